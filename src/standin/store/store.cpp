@@ -41,12 +41,14 @@ void Execute(sqlite3* database, const char* sql) {
 
 }  // namespace
 
-// A statement about the documents of one kind, which is its first parameter: one of the same text
-// that the store keeps prepared, or one prepared anew, kept again as it ends.
+// A statement, about the documents of one kind when that is its first parameter: one of the same
+// text that the store keeps prepared, or one prepared anew, kept again as it ends.
 class Store::Statement {
  public:
-  Statement(Store& store, std::string_view sql, const std::string& kind)
-      : m_database(store.m_database.get()) {
+  Statement(Store& store, std::string_view sql, const std::string& kind) : Statement(store, sql) {
+    sqlite3_bind_text(m_statement, 1, kind.c_str(), -1, SQLITE_TRANSIENT);
+  }
+  Statement(Store& store, std::string_view sql) : m_database(store.m_database.get()) {
     auto found = store.m_idle.find(sql);
     if (found == store.m_idle.end()) found = store.m_idle.try_emplace(std::string(sql)).first;
     m_idle = &found->second;
@@ -58,7 +60,6 @@ class Store::Statement {
       m_statement = m_idle->back();
       m_idle->pop_back();
     }
-    sqlite3_bind_text(m_statement, 1, kind.c_str(), -1, SQLITE_TRANSIENT);
   }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
@@ -120,13 +121,13 @@ Store::~Store() {
 
 void Store::Transaction(const std::function<void()>& work) {
   if (m_isInTransaction) return work();
-  Execute(m_database.get(), "BEGIN");
+  Statement(*this, "BEGIN").Step();
   m_isInTransaction = true;
   std::exception_ptr failure;
   try {
     work();
     Flush();
-    Execute(m_database.get(), "COMMIT");
+    Statement(*this, "COMMIT").Step();
   } catch (...) {
     failure = std::current_exception();
     sqlite3_exec(m_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);

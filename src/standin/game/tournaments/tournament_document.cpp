@@ -28,10 +28,7 @@ int AggregateSeconds(GameServer& server) {
   return static_cast<int>(server.Tables().Figure({"COMPE_AGGREGATE_TIME", 1})) * kSecondsPerMinute;
 }
 
-// Goes through every stored tournament once, for a store that had no index.
-TournamentIndex& IndexOf(GameServer& server) {
-  TournamentIndex& index = server.GetStore().Get<TournamentIndex>();
-  if (index.isBuilt) return index;
+void BuildIndex(GameServer& server, TournamentIndex& index) {
   index.isBuilt = true;
   for (const int roomId : TournamentIds(server)) {
     const TournamentDocument& tournament = server.GetStore().Read<TournamentDocument>(roomId);
@@ -42,7 +39,20 @@ TournamentIndex& IndexOf(GameServer& server) {
     for (const TournamentMember& member : tournament.members)
       NoteTournamentOf(server, member.userId, roomId);
   }
+}
+
+// Goes through every stored tournament once, for a store that had no index.
+TournamentIndex& IndexOf(GameServer& server) {
+  TournamentIndex& index = server.GetStore().Get<TournamentIndex>();
+  if (index.isBuilt) return index;
+  BuildIndex(server, index);
   return index;
+}
+
+// The same, only to read once it is built.
+const TournamentIndex& ReadIndexOf(GameServer& server) {
+  const TournamentIndex& index = server.GetStore().Read<TournamentIndex>();
+  return index.isBuilt ? index : IndexOf(server);
 }
 
 }  // namespace
@@ -159,13 +169,13 @@ bool IsOver(GameServer& server, const TournamentDocument& tournament) {
 }
 
 std::vector<int> LiveTournamentIds(GameServer& server) {
-  const std::set<int>& live = IndexOf(server).live;
+  const std::set<int>& live = ReadIndexOf(server).live;
   return {live.begin(), live.end()};
 }
 
 std::vector<int> PlayerTournamentIds(GameServer& server, int userId) {
-  IndexOf(server);
-  return server.GetStore().Get<PlayerTournaments>(userId).roomIds;
+  ReadIndexOf(server);
+  return server.GetStore().Read<PlayerTournaments>(userId).roomIds;
 }
 
 void NoteTournamentOf(GameServer& server, int userId, int roomId) {
