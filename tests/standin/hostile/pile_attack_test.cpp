@@ -30,6 +30,7 @@
 #include "standin/game/account/guild_document.h"
 #include "standin/game/limits.h"
 #include "standin/guess_limiter.h"
+#include "standin/hostile/allocated_bytes.h"
 #include "standin/hostile/hostile_bed.h"
 #include "standin/hostile/raw_wire.h"
 #include "standin/hostile/relay_host.h"
@@ -177,6 +178,37 @@ TEST(HostilePiles, AReaderThatNeverReadsIsNoLongerRead) {
   // What the sockets' buffers take, and the bound past them.
   EXPECT_LT(served * page.bytes, 2 * kMiB) << served << " asks served";
   EXPECT_LT(waiting, kMiB);
+}
+
+// A signed-in player asks for its large timeline page, then again under the same request id: the
+// answer that was saved goes out again as its bytes, not read and written anew. Asking again then
+// allocates some fourteen times the page's bytes, for the store, the frame and the client's own
+// reading of it, where reading and writing the page anew took some thirty. What is allocated on
+// the bed's thread tells it, the same however busy the machine is.
+TEST(HostilePiles, APageAskedAgainIsNotWrittenAnew) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  FillTimelinePage(mallory);
+  const auto ask = [&](const packet::GamePacket& request) {
+    mallory.SendPacket(request);
+    const auto page = mallory.AnswerTo<ReqGetTweet>(request.session->reqestId);
+    EXPECT_EQ(page.result, Result::SUCCESS);
+    return page.bytes;
+  };
+  // Once each first, so that the buffers that the connection keeps have grown before the counts.
+  const packet::GamePacket warm = PageAgain(mallory);
+  ask(warm);
+  ask(warm);
+  const packet::GamePacket request = PageAgain(mallory);
+  size_t pageBytes = 0;
+  const size_t first = BytesAllocatedBy([&] { pageBytes = ask(request); });
+  const size_t again = BytesAllocatedBy([&] { EXPECT_EQ(ask(request), pageBytes); });
+  const std::string figures = fmt::format(
+      "a page of {} bytes allocates {} bytes asked first, {} asked again", pageBytes, first, again);
+  RecordProperty("asked again", figures);
+  fmt::print("{}\n", figures);
+  ASSERT_GT(pageBytes, 64'000U);
+  EXPECT_LT(again, 20 * pageBytes);
 }
 
 // The connections of one address whose answers wait unwritten: those that the server reads no
