@@ -179,13 +179,17 @@ std::string GameServer::Run(const CommandEntry& command, const PeerPtr& peer,
   // A connection hears the pushes of its latest user only.
   std::erase_if(m_peers, [&](const auto& entry) { return entry.second.lock() == peer; });
   m_peers[header.userId] = peer;
-  LastAnswer& last = m_store.Get<LastAnswer>(header.userId);
   const std::string digest = DigestOf(request);
-  if (last.requestDigest != digest) {
-    Rpc answer;
-    command.run({*this, header, *peer, header.userId, mayWait}, *request.rpc, answer);
-    last = {digest, Written(answer)};
+  // Read alone, the answer given again is neither encoded to be compared nor read from the
+  // database again while the store keeps it.
+  if (const LastAnswer& last = m_store.Read<LastAnswer>(header.userId);
+      last.requestDigest == digest) {
+    return last.answer;
   }
+  Rpc answer;
+  command.run({*this, header, *peer, header.userId, mayWait}, *request.rpc, answer);
+  LastAnswer& last = m_store.Get<LastAnswer>(header.userId);
+  last = {digest, Written(answer)};
   return last.answer;
 }
 

@@ -181,10 +181,11 @@ TEST(HostilePiles, AReaderThatNeverReadsIsNoLongerRead) {
 }
 
 // A signed-in player asks for its large timeline page, then again under the same request id: the
-// answer that was saved goes out again as its bytes, not read and written anew. Asking again then
-// allocates some fourteen times the page's bytes, for the store, the frame and the client's own
-// reading of it, where reading and writing the page anew took some thirty. What is allocated on
-// the bed's thread tells it, the same however busy the machine is.
+// answer that was saved goes out again as its bytes, only read from the store. Asking again then
+// allocates some eight times the page's bytes, for the store's reading, the frame and the client's
+// own reading of it; opened to be changed, the saved answer took some fourteen, and read and
+// written anew some thirty. What is allocated on the bed's thread tells it, the same however busy
+// the machine is.
 TEST(HostilePiles, APageAskedAgainIsNotWrittenAnew) {
   HostileBed bed;
   GameClient& mallory = bed.SignUp("Mallory");
@@ -208,7 +209,7 @@ TEST(HostilePiles, APageAskedAgainIsNotWrittenAnew) {
   RecordProperty("asked again", figures);
   fmt::print("{}\n", figures);
   ASSERT_GT(pageBytes, 64'000U);
-  EXPECT_LT(again, 20 * pageBytes);
+  EXPECT_LT(again, 11 * pageBytes);
 }
 
 // The connections of one address whose answers wait unwritten: those that the server reads no
