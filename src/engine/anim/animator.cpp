@@ -45,8 +45,19 @@ struct Animator::Playback {
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
+namespace {
+
+// Out of the way of the readings that every frame makes of a playback made long before.
+template <class Kept, class Graph>
+[[gnu::noinline]] void StartPlayback(Kept& kept, const Graph& graph) {
+  kept = std::make_unique<typename Kept::element_type>(graph);
+}
+
+}  // namespace
+
 Animator::Playback& Animator::Running() const {
-  if (!m_playback) m_playback = std::make_unique<Playback>(m_graph);
+  if (!m_playback) [[unlikely]]
+    StartPlayback(m_playback, m_graph);
   return *m_playback;
 }
 
