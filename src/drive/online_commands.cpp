@@ -145,12 +145,12 @@ std::string WaitStart(const Arguments& arguments) {
 // For a driver that steps the servers' clock only once they have read all that its clients sent.
 std::string PrintDatagramsSent(const Arguments&) { return fmt::format("{}\n", UdpDatagramsSent()); }
 
-// Pairs of a link's own end and a count of messages, as the stand-in's "written" prints them for
+// Pairs of a link's two ends and a count of messages, as the stand-in's "written" prints them for
 // all its clients: this client waits until each of its own open links has received as many, so
 // that what a server pushed before the line is in the main thread's queue by the next frame. The
 // ends of other clients are skipped, and a link that closes on the way owes nothing.
 std::string AwaitMessages(const Arguments& arguments) {
-  if (arguments.Count() % 2 != 0) throw CommandError("give pairs of a link's end and a count");
+  if (arguments.Count() % 2 != 0) throw CommandError("give pairs of a link's ends and a count");
   std::map<std::string, uint64_t> written;
   for (size_t index = 0; index < arguments.Count(); index += 2) {
     const int count = arguments.Integer(index + 1);

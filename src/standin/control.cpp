@@ -79,8 +79,9 @@ std::string PrintSent(Standin& standin, const Arguments&) {
                      HttpRequestsRead(), DatagramsRead());
 }
 
-// A line for each open web socket connection: its client's address and port, and the messages
-// begun to be written to it, so that a driver of several clients can wait on each for its own.
+// A line for each open web socket connection: its client's address and port and the server's, and
+// the messages begun to be written to it, so that a driver of several clients can wait on each for
+// its own.
 std::string PrintWritten(Standin& standin, const Arguments&) {
   standin.Poll();
   std::string text;

@@ -37,7 +37,7 @@ std::atomic<uint64_t>& LinksClosed() {
 }
 
 // Written by the link threads: how many are open to each host, and what each open link has
-// received, by the address and port of its own end.
+// received, by both its ends.
 struct OpenLinks {
   std::mutex mutex;
   std::map<std::string, int> byHost;
@@ -137,7 +137,7 @@ class Session {
     return true;
   }
 
-  // `end` is this side's address and port, which the peer knows the link by.
+  // `end` is this side's address and port and then the peer's, which the peer knows the link by.
   void Opened(const std::string& host, const std::string& end) {
     m_host = host;
     m_end = end;
@@ -225,7 +225,9 @@ class SessionOver final : public Session {
       if (Failed(error)) return;
       error_code ignored;
       const Tcp::endpoint end = Transport().local_endpoint(ignored);
-      Opened(m_address.host, fmt::format("{}:{}", end.address().to_string(), end.port()));
+      const Tcp::endpoint peer = Transport().remote_endpoint(ignored);
+      Opened(m_address.host, fmt::format("{}:{}>{}:{}", end.address().to_string(), end.port(),
+                                         peer.address().to_string(), peer.port()));
       Tell([](Listener& listener) { listener.handlers.opened(); });
       Read();
     });

@@ -40,7 +40,8 @@ std::unique_ptr<WebSocketLink> OpenSystemWebSocket(const std::string& url,
 // How many messages the system links have received and handed to the main thread's queue.
 uint64_t WebSocketMessagesReceived();
 // What each open system link has received and handed to the main thread's queue, by the address
-// and port of its own end ("127.0.0.1:50312"), as its peer knows it.
+// and port of its own end and then its peer's ("127.0.0.1:50312>127.1.0.4:8040"), as the peer
+// knows it: the system may give links to two ports of one host the same port of their own.
 std::map<std::string, uint64_t> WebSocketMessagesReceivedByLink();
 // How many system links that were open have closed since the program started, by either end.
 uint64_t WebSocketLinksClosed();

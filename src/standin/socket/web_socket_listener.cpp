@@ -72,8 +72,10 @@ size_t& HeldReads() {
 
 class Connection;
 
-// The connections still open, by their client's address and port. A port that a closed one held
-// may come back with a new connection before the old one has gone.
+// The connections still open, by both their ends. A port that a closed one held may come back with
+// a new connection before the old one has gone, and a client's port may serve at once a
+// connection to the game port and one to the lobby port, which the system gives the same port
+// as they go to different places.
 std::map<std::string, const Connection*>& OpenConnections() {
   static std::map<std::string, const Connection*> open;
   return open;
@@ -114,7 +116,9 @@ class Connection final : public WebSocketPeer,
     m_outboxHeld = std::make_unique<HeldBytes>(m_address);
     m_inboxHeld = std::make_unique<HeldBytes>(m_address);
     const Tcp::endpoint client = m_stream.next_layer().remote_endpoint(ignored);
-    m_end = fmt::format("{}:{}", m_address, client.port());
+    const Tcp::endpoint server = m_stream.next_layer().local_endpoint(ignored);
+    m_end = fmt::format("{}:{}>{}:{}", m_address, client.port(), server.address().to_string(),
+                        server.port());
     OpenConnections()[m_end] = this;
     m_stream.next_layer().set_option(Tcp::no_delay(true), ignored);
     m_stream.next_layer().set_option(asio::socket_base::send_buffer_size(kSendBufferBytes),
@@ -302,7 +306,7 @@ class Connection final : public WebSocketPeer,
   boost::beast::flat_buffer m_inbox;
   http::request<http::empty_body> m_upgrade;
   std::string m_address;
-  // The address and port, which the client knows its link by.
+  // Both ends, the client's address and port first, which the client knows its link by.
   std::string m_end;
   std::string m_target;
   uint64_t m_messagesWritten = 0;

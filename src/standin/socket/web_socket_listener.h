@@ -43,8 +43,9 @@ Subscription ListenForWebSockets(Standin& standin, int port, std::string pathPre
 // lockstep can wait for what a step sent it before it runs the next frame.
 uint64_t WebSocketMessagesWritten();
 
-// The same for each connection still open, by its client's address and port ("127.0.0.1:50312"),
-// so that a client with several links can wait for what was sent on each.
+// The same for each connection still open, by its client's address and port and then the
+// server's ("127.0.0.1:50312>127.1.0.4:8040"), so that a client with several links can wait for
+// what was sent on each: a client's port alone may serve links to two ports at once.
 std::map<std::string, uint64_t> WebSocketMessagesWrittenByConnection();
 
 // The bytes of the messages that this process holds for its clients, written or not yet, each
