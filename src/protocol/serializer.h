@@ -17,6 +17,8 @@ class WireError : public std::runtime_error {
 namespace wire {
 
 Bytes Encode(const RecordType& type, const void* record);
+// The length of what Encode writes, counted without writing it.
+size_t EncodedSize(const RecordType& type, const void* record);
 void Decode(const RecordType& type, void* record, std::span<const uint8_t> bytes);
 void CopyDeep(const RecordType& type, const void* source, void* freshTarget);
 std::string Dump(const RecordType& type, const void* record);
@@ -36,6 +38,11 @@ namespace VnxSerializer {
 template <wire::Record T>
 Bytes Write(const T& record) {
   return wire::Encode(T::kWireType, &record);
+}
+
+template <wire::Record T>
+size_t SizeOf(const T& record) {
+  return wire::EncodedSize(T::kWireType, &record);
 }
 
 // Merges into `record`, which is partly filled after a failure.

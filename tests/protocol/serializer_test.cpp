@@ -65,8 +65,27 @@ TEST(Serializer, ReadsEveryAcceptedForm) {
        "65 00 00 C0 7F"},
   };
   for (const Reading& reading : readings) {
-    EXPECT_EQ(ReadAndWrite(reading, reading.type.create().get()), FromHex(reading.written))
+    const auto record = reading.type.create();
+    EXPECT_EQ(ReadAndWrite(reading, record.get()), FromHex(reading.written)) << reading.what;
+    EXPECT_EQ(wire::EncodedSize(reading.type, record.get()), FromHex(reading.written).size())
         << reading.what;
+  }
+}
+
+// Lengths of one, two and three bytes, of a text and of the record that holds it, a negative
+// value of ten bytes, and a row of a command table.
+TEST(Serializer, CountsWhatItWritesWithoutWriting) {
+  for (const size_t length : {0, 1, 127, 128, 16383, 16384, 70000}) {
+    auto session = MakePtr<Session>(Session{.userId = -1, .ticket = std::string(length, 'k')});
+    const GamePacket frame{.session = session};
+    Rpc rpc;
+    rpc.Set(MakePtr<message::ReqLogin>(message::ReqLogin{
+        .userId = 7,
+        .deviceInfo = MakePtr<message::ReqLogin::DeviceInfo>(
+            message::ReqLogin::DeviceInfo{.deviceModel = std::string(length, 'm')})}));
+    EXPECT_EQ(VnxSerializer::SizeOf(*session), Write(*session).size()) << length;
+    EXPECT_EQ(VnxSerializer::SizeOf(frame), Write(frame).size()) << length;
+    EXPECT_EQ(VnxSerializer::SizeOf(rpc), Write(rpc).size()) << length;
   }
 }
 

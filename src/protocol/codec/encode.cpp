@@ -10,15 +10,44 @@
 namespace varnex::wire {
 namespace {
 
-void PrependRecord(ByteWriter& out, const RecordType& type, const void* record, int depth);
+// Takes what a ByteWriter would be given and only counts its bytes, so that a size is known
+// without a message being written.
+class SizeCounter {
+ public:
+  size_t Size() const { return m_size; }
 
-void PrependDelimited(ByteWriter& out, const Field& field, const void* data, size_t size) {
+  void PrependRaw(const void* /*data*/, size_t size) { m_size += size; }
+
+  [[gnu::always_inline]] void PrependVarintField(uint32_t key, uint64_t value) {
+    m_size += VarintSize(key) + VarintSize(value);
+  }
+
+  template <class T>
+  [[gnu::always_inline]] void PrependFixedField(uint32_t key, T /*value*/) {
+    m_size += VarintSize(key) + sizeof(T);
+  }
+
+ private:
+  static constexpr uint32_t kBits = 7;
+
+  [[gnu::always_inline]] static size_t VarintSize(uint64_t value) {
+    return value == 0 ? 1 : (static_cast<uint32_t>(std::bit_width(value)) + kBits - 1) / kBits;
+  }
+
+  size_t m_size = 0;
+};
+
+template <class Out>
+void PrependRecord(Out& out, const RecordType& type, const void* record, int depth);
+
+template <class Out>
+void PrependDelimited(Out& out, const Field& field, const void* data, size_t size) {
   out.PrependRaw(data, size);
   out.PrependVarintField(field.key, size);
 }
 
-template <class T>
-[[gnu::always_inline]] inline void PrependValue(ByteWriter& out, const Field& field, T value) {
+template <class Out, class T>
+[[gnu::always_inline]] inline void PrependValue(Out& out, const Field& field, T value) {
   if constexpr (std::is_floating_point_v<T>) {
     out.PrependFixedField(field.key, value);
   } else {
@@ -26,7 +55,8 @@ template <class T>
   }
 }
 
-void PrependValue(ByteWriter& out, const Field& field, const std::string& text) {
+template <class Out>
+void PrependValue(Out& out, const Field& field, const std::string& text) {
   if (IsValidUtf8(text)) {
     PrependDelimited(out, field, text.data(), text.size());
     return;
@@ -35,7 +65,8 @@ void PrependValue(ByteWriter& out, const Field& field, const std::string& text) 
   PrependDelimited(out, field, repaired.data(), repaired.size());
 }
 
-[[gnu::always_inline]] inline void PrependSubRecord(ByteWriter& out, const Field& field,
+template <class Out>
+[[gnu::always_inline]] inline void PrependSubRecord(Out& out, const Field& field,
                                                     const void* record, int depth) {
   RequireDepth(field, depth + 1);
   const size_t sizeBefore = out.Size();
@@ -43,8 +74,8 @@ void PrependValue(ByteWriter& out, const Field& field, const std::string& text) 
   out.PrependVarintField(field.key, out.Size() - sizeBefore);
 }
 
-[[gnu::noinline]] void PrependList(ByteWriter& out, const Field& field, const void* list,
-                                   int depth) {
+template <class Out>
+[[gnu::noinline]] void PrependList(Out& out, const Field& field, const void* list, int depth) {
   if (field.access == nullptr) {
     VisitPlainKind(field.kind, [&]<class T>() {
       for (const T& value : As<std::vector<T>>(list) | std::views::reverse) {
@@ -65,7 +96,8 @@ void PrependValue(ByteWriter& out, const Field& field, const std::string& text) 
   }
 }
 
-void PrependSingle(ByteWriter& out, const Field& field, const void* member, int depth) {
+template <class Out>
+void PrependSingle(Out& out, const Field& field, const void* member, int depth) {
   if (field.kind == Kind::Record) {
     if (const void* record = field.access->at(member, 0)) {
       PrependSubRecord(out, field, record, depth);
@@ -79,7 +111,8 @@ void PrependSingle(ByteWriter& out, const Field& field, const void* member, int 
   }
 }
 
-void PrependRecord(ByteWriter& out, const RecordType& type, const void* record, int depth) {
+template <class Out>
+void PrependRecord(Out& out, const RecordType& type, const void* record, int depth) {
   const Bytes& unknown = type.UnknownFields(record);
   out.PrependRaw(unknown.data(), unknown.size());
   if (type.isCommandTable) {
@@ -109,6 +142,12 @@ Bytes Encode(const RecordType& type, const void* record) {
   ByteWriter out;
   PrependRecord(out, type, record, 0);
   return out.Result();
+}
+
+size_t EncodedSize(const RecordType& type, const void* record) {
+  SizeCounter out;
+  PrependRecord(out, type, record, 0);
+  return out.Size();
 }
 
 }  // namespace varnex::wire

@@ -61,14 +61,14 @@ class AnswerBudget {
   // What is left of the whole after the answer so far, for one part of many that fill it.
   template <wire::Record Answer>
   static AnswerBudget After(const Answer& answer) {
-    const size_t used = VnxSerializer::Write(answer).size();
+    const size_t used = VnxSerializer::SizeOf(answer);
     return AnswerBudget(used < kMostAnswerBytes ? kMostAnswerBytes - used : 0);
   }
 
   // Whether the record fits in what is left, which it then takes.
   template <wire::Record Record>
   bool Take(const Record& record) {
-    const size_t size = VnxSerializer::Write(record).size();
+    const size_t size = VnxSerializer::SizeOf(record);
     if (size > m_left) return false;
     m_left -= size;
     return true;
