@@ -188,9 +188,8 @@ std::string GameServer::Run(const CommandEntry& command, const PeerPtr& peer,
   }
   Rpc answer;
   command.run({*this, header, *peer, header.userId, mayWait}, *request.rpc, answer);
-  LastAnswer& last = m_store.Get<LastAnswer>(header.userId);
-  last = {digest, Written(answer)};
-  return last.answer;
+  // Replaced whole, the answer saved before is not encoded again to be compared.
+  return m_store.Put<LastAnswer>(header.userId, {digest, Written(answer)}).answer;
 }
 
 void GameServer::Answer(WebSocketPeer& peer, const GamePacket& request, packet::Result result,

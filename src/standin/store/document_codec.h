@@ -25,14 +25,22 @@ concept Pair = requires { typename T::second_type; };
 
 template <class T>
 std::string Encode(const T& value);
+// Appends the value's bytes to `bytes`.
+template <class T>
+void EncodeOnto(std::string& bytes, const T& value);
 template <class T>
 void Decode(T& value, std::string_view bytes);
 
 // A part is its length and then its bytes.
 template <class T>
 void AppendPart(std::string& bytes, const T& part) {
-  const std::string encoded = Encode(part);
-  bytes += Encode(static_cast<uint32_t>(encoded.size())) + encoded;
+  // The length goes in front once the part is written after it.
+  const size_t lengthAt = bytes.size();
+  uint32_t size = 0;
+  bytes.append(sizeof size, '\0');
+  EncodeOnto(bytes, part);
+  size = static_cast<uint32_t>(bytes.size() - lengthAt - sizeof size);
+  std::memcpy(bytes.data() + lengthAt, &size, sizeof size);
 }
 
 // Leaves the part as it is when the bytes have run out.
@@ -48,13 +56,19 @@ void TakePart(std::string_view& bytes, T& part) {
 template <class T>
 std::string Encode(const T& value) {
   std::string bytes;
+  EncodeOnto(bytes, value);
+  return bytes;
+}
+
+template <class T>
+void EncodeOnto(std::string& bytes, const T& value) {
   if constexpr (Plain<T>) {
-    bytes.assign(reinterpret_cast<const char*>(&value), sizeof value);
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
   } else if constexpr (std::same_as<T, std::string>) {
-    bytes = value;
+    bytes += value;
   } else if constexpr (wire::Record<T>) {
     const Bytes written = VnxSerializer::Write(value);
-    bytes.assign(written.begin(), written.end());
+    bytes.append(written.begin(), written.end());
   } else if constexpr (Shared<T>) {
     if (value) AppendPart(bytes, *value);
   } else if constexpr (Listed<T>) {
@@ -66,7 +80,6 @@ std::string Encode(const T& value) {
   } else {
     for (const auto& item : value) AppendPart(bytes, item);
   }
-  return bytes;
 }
 
 template <class Container>

@@ -236,7 +236,8 @@ void Store::Flush() {
     Open& open = m_opened[index]->second;
     if (!open.document || !open.mayChange) continue;
     std::string bytes = open.encode();
-    if (bytes == open.savedBytes) continue;
+    if (!open.isReplaced && bytes == open.savedBytes) continue;
+    open.isReplaced = false;
     Statement replace(*this, "REPLACE INTO documents (kind, id, body) VALUES (?, ?, ?)", key.first);
     replace.WithId(key.second).WithBody(bytes).Step();
     if (open.listing) List(key.first, key.second, open.listing());

@@ -56,6 +56,18 @@ class Store : public Service {
     }
     return *static_cast<T*>(open.document.get());
   }
+  // Gives the document a new value whole, as Get would to change it, but without encoding what it
+  // held to compare: the new value is written when the transaction ends, unchanged or not.
+  template <class T>
+  T& Put(int64_t id, T value) {
+    Open& open = Opened<T>(id);
+    T& document = *static_cast<T*>(open.document.get());
+    document = std::move(value);
+    open.savedBytes.clear();
+    open.mayChange = true;
+    open.isReplaced = true;
+    return document;
+  }
   // The same, to read alone. What only Read has opened is not encoded again to be compared when
   // the transaction ends, and is kept for the next transactions to take without reading it from
   // the database (1 MiB of such documents at most), which spares a request that reads many
@@ -130,6 +142,8 @@ class Store : public Service {
     size_t size = 0;
     // Opened by Get, and so with its saved bytes.
     bool mayChange = false;
+    // Given a new value by Put since it was last written, and so to be written whatever it holds.
+    bool isReplaced = false;
     bool isOpen = false;
     // Its place among the kept ones.
     std::list<Key>::iterator age;

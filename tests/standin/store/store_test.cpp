@@ -188,5 +188,30 @@ TEST(Store, WhatIsReadAndThenChangedIsSaved) {
   });
 }
 
+TEST(Store, WhatPutReplacesIsSavedWhole) {
+  Standin standin({});
+  Store& store = standin.Get<Store>();
+  store.Transaction([&] { store.Get<Old>(1).tags = {"a", "b"}; });
+  store.Transaction([&] {
+    EXPECT_THAT(store.Read<Old>(1).tags, ElementsAre("a", "b"));
+    store.Put<Old>(1, {.tags = {"c"}});
+    store.Get<Old>(1).tags.insert("d");
+    store.Put<Old>(2, {.tags = {"e"}});
+  });
+  const auto failing = [&] {
+    store.Put<Old>(1, {});
+    throw std::runtime_error("refused");
+  };
+  EXPECT_THROW(store.Transaction(failing), std::runtime_error);
+  store.Transaction([&] {
+    EXPECT_THAT(store.Read<Old>(1).tags, ElementsAre("c", "d"));
+    EXPECT_THAT(store.Read<Old>(2).tags, ElementsAre("e"));
+  });
+  // Its old value is not compared, so the same one is written again.
+  const int64_t saved = store.Counted().saved;
+  store.Transaction([&] { store.Put<Old>(2, {.tags = {"e"}}); });
+  EXPECT_GT(store.Counted().saved, saved);
+}
+
 }  // namespace
 }  // namespace varnex::standin
