@@ -13,7 +13,7 @@ endfunction()
 
 varnex_dependencies(base_dependencies PACKAGES fmt spdlog yaml-cpp libcrypto zlib)
 varnex_dependencies(engine_dependencies
-  PACKAGES sdl2 glesv2 egl freetype2 icu-uc icu-i18n openal libcurl libssl bullet stb
+  PACKAGES sdl2 x11 glesv2 egl freetype2 icu-uc icu-i18n openal libcurl libssl bullet stb
   LIBRARIES Recast Detour DetourCrowd ${CMAKE_DL_LIBS})
 varnex_dependencies(standin_dependencies PACKAGES sqlite3)
 varnex_dependencies(pack_dependencies PACKAGES librsvg-2.0 stb)

@@ -57,6 +57,7 @@ void Play(const EntryPoint::Options& options) {
   const std::optional<std::string> ended = LocalServer::Stopped();
   const bool lostOwn = ended && LocalServer::CurrentOrigin() == LocalServer::Origin::ThisProgram;
   LocalServer::Stop();
+  if (window.LostDisplay()) throw IoError("the display went away; what the game keeps was saved");
   if (lostOwn)
     throw IoError(fmt::format("the local server stopped ({}) and was not started again", *ended));
 }

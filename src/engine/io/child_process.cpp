@@ -107,6 +107,10 @@ std::vector<std::vector<std::string>> ChildProcess::Commands(
 
 void ChildProcess::Kill() { End(SIGKILL); }
 
+void ChildProcess::Signal(int signal) {
+  if (m_pid > 0) kill(m_pid, signal);
+}
+
 std::optional<std::string> ChildProcess::Ended() {
   int status = 0;
   if (m_pid > 0 && waitpid(m_pid, &status, WNOHANG) == m_pid) {

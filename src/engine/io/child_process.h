@@ -37,6 +37,8 @@ class ChildProcess {
 
   // Ends it at once, as a crash would.
   void Kill();
+  // Sends it a signal, such as the system's request to end, and leaves it to answer as it will.
+  void Signal(int signal);
   // Nothing while it runs; once it has gone, how it ended: "exit status 1", "signal 9".
   std::optional<std::string> Ended();
 

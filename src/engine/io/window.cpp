@@ -7,6 +7,7 @@
 
 #include "engine/io/input.h"
 #include "engine/io/screen.h"
+#include "engine/render/gl/display_link.h"
 #include "engine/render/gl/pipeline.h"
 #include "engine/scene/frame.h"
 
@@ -97,14 +98,20 @@ Window::Window(const std::string& title) {
     SDL_SetWindowPosition(Handle(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
   SDL_SetWindowMinimumSize(Handle(), kFirstSize.x / 3, kFirstSize.y / 3);
+  m_display = std::make_unique<DisplayLink>(Handle());
 }
 
-Window::~Window() { Pipeline::Close(); }
+Window::~Window() {
+  m_display.reset();
+  Pipeline::Close();
+}
+
+bool Window::LostDisplay() const { return m_display->IsLost(); }
 
 void Window::Run() {
   Clock::time_point previous = Clock::now();
   Clock::time_point due = previous;
-  while (!Lifecycle::Get().quitRequested) {
+  while (!Lifecycle::Get().quitRequested && !LostDisplay()) {
     PollEvents();
     if (m_isMinimized) {
       SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
@@ -113,7 +120,7 @@ void Window::Run() {
     const Clock::time_point now = Clock::now();
     RunFrame(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
     SyncWithGame();
-    Draw();
+    if (!Draw()) break;
     due = std::max(due + Clock::duration(std::chrono::seconds(1)) / Screen::TargetFrameRate(),
                    Clock::now());
     std::this_thread::sleep_until(due);
@@ -121,13 +128,18 @@ void Window::Run() {
   Lifecycle::Get().quitting.Emit();
 }
 
-void Window::Draw() {
+// The display is asked before each step that reaches it, as any of them may be the first to find it
+// gone, and a frame drawn or shown after that spins in the renderer for a minute.
+bool Window::Draw() {
+  if (LostDisplay()) return false;
   glm::ivec2 pixels;
   SDL_GL_GetDrawableSize(Handle(), &pixels.x, &pixels.y);
   const Letterbox box(pixels);
   Screen::SetOutputSize(box.size);
   Pipeline::Current()->DrawFrame();
+  if (LostDisplay()) return false;
   Pipeline::Current()->Present(box.origin, box.size);
+  return true;
 }
 
 void Window::PollEvents() {

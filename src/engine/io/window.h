@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
 struct SDL_TouchFingerEvent;
 
 namespace varnex {
+
+class DisplayLink;
 
 // The resizable portrait window, which shows the game's screen and feeds its input.
 class Window {
@@ -17,17 +20,22 @@ class Window {
   Window& operator=(const Window&) = delete;
   ~Window();
 
-  // Steps and draws frames at the target rate until the player closes the window or the game
-  // quits, then emits `quitting`. Minimising pauses the game; losing the focus does not.
+  // Steps and draws frames at the target rate until the player closes the window, the game quits
+  // or the display goes away, then emits `quitting`. Minimising pauses the game; losing the focus
+  // does not.
   void Run();
+  // Whether the display server has gone; the window then draws nothing more.
+  bool LostDisplay() const;
 
  private:
   void PollEvents();
   void FeedFinger(const SDL_TouchFingerEvent& event);
   void OnWindowEvent(int event);
   void SyncWithGame();
-  void Draw();
+  // False, drawing nothing, once the display has gone.
+  bool Draw();
 
+  std::unique_ptr<DisplayLink> m_display;
   std::array<std::optional<int64_t>, 10> m_fingers;
   bool m_isMinimized = false;
 };

@@ -8,6 +8,8 @@
 #include <link.h>
 #include <malloc.h>
 
+#include "engine/render/gl/display_link.h"
+
 namespace varnex {
 namespace {
 
@@ -93,6 +95,7 @@ bool GlContext::IsSoftware() const {
 }
 
 void GlContext::Close() {
+  if (DisplayLink::AnyLost()) return;
   if (m_context) {
     SDL_GL_DeleteContext(m_context);
   }

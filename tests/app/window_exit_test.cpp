@@ -1,0 +1,78 @@
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/files.h"
+#include "engine/base/paths.h"
+#include "net/standin_process.h"
+
+// The game in a window of a display of its own, which ends whatever its servers and its display
+// are doing, and saves on the way out.
+namespace varnex {
+namespace {
+
+const Path kDisplayServer = "/usr/bin/Xvfb";
+
+// A display server that picks a free number and says it.
+struct TestDisplay {
+  TestDisplay() : server(kDisplayServer, {"-displayfd", "1", "-nolisten", "tcp"}) {
+    const std::optional<std::string> number = server.ReadLine();
+    if (!number) throw IoError("the display server did not start");
+    name = ":" + *number;
+  }
+
+  ChildProcess server;
+  std::string name;
+};
+
+// Waits as long as the program needs, however busy the machine; a hang fails by the test's own
+// time-out.
+void WaitUntil(const auto& done) {
+  while (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+std::string WaitForEnd(ChildProcess& program) {
+  WaitUntil([&] { return program.Ended().has_value(); });
+  return *program.Ended();
+}
+
+enum class Ending { Terminated, DisplayGone, DisplayGoneThenTerminated };
+
+class WindowExitLong : public testing::TestWithParam<Ending> {};
+
+TEST_P(WindowExitLong, EndsAndSavesWithItsServerGone) {
+  if (!FileExists(kDisplayServer)) GTEST_SKIP() << "no display server to open a window on";
+  TemporaryFolder folder;
+  const Path profile = folder.Location() / "profile";
+  auto display = std::make_unique<TestDisplay>();
+  auto standin = std::make_unique<StandinProcess>(
+      StandinProcess::Options{.data = folder.Location() / "servers"});
+  setenv("DISPLAY", display->name.c_str(), 1);
+  ChildProcess game(Paths::Programs() / "varnex",
+                    {"--server", standin->Address(), "--profile", profile.string()});
+  unsetenv("DISPLAY");
+
+  // The tables come from the server once the window is open; the bundles' versions are written
+  // on the way out.
+  WaitUntil([&] { return FileExists(profile / "metadata.cbin") || game.Ended(); });
+  ASSERT_EQ(game.Ended(), std::nullopt);
+  standin.reset();
+  const Path versions = profile / "crc_cache.bin";
+  ASSERT_FALSE(FileExists(versions));
+
+  const Ending ending = GetParam();
+  if (ending != Ending::Terminated) display.reset();
+  if (ending != Ending::DisplayGone) game.Signal(SIGTERM);
+  EXPECT_EQ(WaitForEnd(game), ending == Ending::Terminated ? "exit status 0" : "exit status 1");
+  EXPECT_TRUE(FileExists(versions)) << "the way out saved nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, WindowExitLong,
+                         testing::Values(Ending::Terminated, Ending::DisplayGone,
+                                         Ending::DisplayGoneThenTerminated));
+
+}  // namespace
+}  // namespace varnex
