@@ -38,6 +38,26 @@ const std::vector<Ref<UiCanvas>>& ActiveCanvases() {
   return kept.canvases;
 }
 
+// The main camera, as found when the tree last changed. Whether the one kept is still alive,
+// enabled on an active object and tagged so is asked at each reading, as a camera can be switched
+// off or retagged without the tree hearing of it (a clip that keys its switch).
+struct KeptMainCamera {
+  Ref<Camera> camera;
+  std::optional<unsigned> at;
+};
+
+Camera* MainCamera() {
+  KeptMainCamera& kept = Global<KeptMainCamera>();
+  Camera* camera = kept.camera.Get();
+  if (kept.at != g_treeChanges ||
+      (camera && (!camera->IsActiveAndEnabled() || camera->Object().Tag() != "MainCamera"))) {
+    camera = Camera::Main();
+    kept.camera = camera;
+    kept.at = g_treeChanges;
+  }
+  return camera;
+}
+
 void LayOutCanvases() {
   // A pass that adds or removes widgets changes the tree, and the next frame finds them again.
   for (UiCanvas* canvas : ActiveCanvases()) {
@@ -117,7 +137,7 @@ bool UiCanvas::IsSortedByItself() const { return m_sortingOrder != 0 || &Outermo
 Ref<Camera> UiCanvas::ViewCamera() const {
   const UiCanvas& root = Outermost();
   if (root.m_mode == CanvasMode::Overlay) return nullptr;
-  return root.m_camera ? root.m_camera : Ref<Camera>(Camera::Main());
+  return root.m_camera ? root.m_camera : Ref<Camera>(MainCamera());
 }
 
 void UiCanvas::SetViewCamera(Ref<Camera> camera) { m_camera = camera; }

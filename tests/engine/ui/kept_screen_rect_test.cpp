@@ -1,6 +1,7 @@
 #include "engine/ui/kept_screen_rect.h"
 
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "ui_fixture.h"
 
 namespace varnex {
@@ -69,6 +70,19 @@ TEST_F(KeptScreenRectTest, FollowsEachChangeOfWhatTheBoxIsMadeOf) {
   expectFresh("that camera moved");
   Camera::Main()->SetFieldOfView(30);
   expectFresh("that camera zoomed");
+  Destroy(&camera);
+  StepFrames();
+  kept.Get();
+  SceneObject& second = Spawn("{tag: MainCamera, position: [2, 0, -8], components: [Camera]}");
+  StepFrames();
+  ASSERT_EQ(Camera::Main(), second.GetComponent<Camera>());
+  EXPECT_EQ(Get<UiCanvas>("Seen").ViewCamera(), Camera::Main());
+  expectFresh("through a camera that came in its place");
+  SceneObject& third = Spawn("{tag: MainCamera, position: [-1, 1, -12], components: [Camera]}");
+  second.GetComponent<Camera>()->SetEnabled(false);
+  ASSERT_EQ(Camera::Main(), third.GetComponent<Camera>());
+  EXPECT_EQ(Get<UiCanvas>("Seen").ViewCamera(), Camera::Main());
+  expectFresh("through another once that one was switched off");
   leaf.Object().SetParent(&panel.Object());
   StepFrames();
   expectFresh("back on the overlay");
