@@ -11,6 +11,7 @@
 
 #include "engine/base/log.h"
 #include "standin/control.h"
+#include "standin/socket/address_limits.h"
 
 namespace varnex::standin {
 namespace {
@@ -90,6 +91,10 @@ Standin::Standin(Options options)
     m_clock.SetHeld(true);
     m_clock.SetUnixSeconds(*m_options.heldClock);
   }
+  // On a tick of its own, the memory of connections that went is given back once they are gone
+  // whole, not in the middle of their going.
+  m_memoryTicks =
+      m_clock.OnTick([this](Clock::Due& due) { due.At(ReturnMemoryWhenDue(m_clock.Seconds())); });
 }
 
 Standin::~Standin() {

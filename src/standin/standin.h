@@ -71,6 +71,7 @@ class Standin {
   Faults m_faults;
   std::unique_ptr<boost::asio::io_context> m_io;
   std::vector<std::unique_ptr<Service>> m_services;
+  Subscription m_memoryTicks;
 };
 
 bool RegisterServiceStarter(void (*start)(Standin&));

@@ -81,6 +81,7 @@ class Exchange final : public WaitingConnection, public std::enable_shared_from_
  public:
   Exchange(Tcp::socket socket, std::weak_ptr<Listener> listener)
       : m_stream(std::move(socket)), m_listener(std::move(listener)) {}
+  ~Exchange() override { NoteConnectionGone(); }
 
   void Start() {
     error_code ignored;

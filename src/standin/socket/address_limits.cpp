@@ -1,6 +1,7 @@
 #include "standin/socket/address_limits.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include <malloc.h>
@@ -10,6 +11,11 @@ namespace {
 
 // A fall of what is held by less than this is not worth giving memory back for.
 constexpr size_t kReturnedAtLeast = 4 << 20;
+// What a fall must reach before memory is given back on the loop, and how often at most, since
+// giving it back walks all that the allocator keeps free.
+constexpr size_t kFallenOnTheLoop = 1 << 20;
+constexpr int kGoneOnTheLoop = 32;
+constexpr double kReturnSpacing = 1;
 
 struct Holdings {
   std::map<std::string, size_t> byAddress;
@@ -17,6 +23,10 @@ struct Holdings {
   // The most held since memory was last given back.
   size_t height = 0;
   int returns = 0;
+  // What fell, and how many connections went, since memory was last given back, and when that was.
+  size_t fallen = 0;
+  int gone = 0;
+  double returnedAt = -std::numeric_limits<double>::infinity();
 };
 
 Holdings& Held() {
@@ -28,6 +38,15 @@ void ReturnMemoryAfterAFall(Holdings& held) {
   if (held.height - held.inAll < kReturnedAtLeast || held.inAll > held.height / 2) return;
   malloc_trim(0);
   held.height = held.inAll;
+  ++held.returns;
+}
+
+void ReturnMemory(Holdings& held, double now) {
+  malloc_trim(0);
+  held.height = held.inAll;
+  held.fallen = 0;
+  held.gone = 0;
+  held.returnedAt = now;
   ++held.returns;
 }
 
@@ -80,6 +99,7 @@ bool HeldBytes::Set(size_t bytes) {
     const size_t less = m_bytes - bytes;
     fromHere -= less;
     held.inAll -= less;
+    held.fallen += less;
     if (fromHere == 0) held.byAddress.erase(m_address);
     ReturnMemoryAfterAFall(held);
   }
@@ -95,5 +115,17 @@ size_t BytesHeldFrom(const std::string& address) {
 size_t BytesHeldInAll() { return Held().inAll; }
 
 int MemoryReturns() { return Held().returns; }
+
+void NoteConnectionGone() { ++Held().gone; }
+
+double ReturnMemoryWhenDue(double now) {
+  Holdings& held = Held();
+  if (held.fallen < kFallenOnTheLoop && held.gone < kGoneOnTheLoop) {
+    return std::numeric_limits<double>::infinity();
+  }
+  if (now < held.returnedAt + kReturnSpacing) return held.returnedAt + kReturnSpacing;
+  ReturnMemory(held, now);
+  return std::numeric_limits<double>::infinity();
+}
 
 }  // namespace varnex::standin

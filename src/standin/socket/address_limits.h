@@ -82,4 +82,13 @@ size_t BytesHeldInAll();
 // How many times the allocator was told to give memory back.
 int MemoryReturns();
 
+// A connection has gone, with its buffers and streams. Freed memory that a fall of what is held,
+// or of connections, leaves to the allocator is given back to the system later, on the
+// stand-in's loop, once all that went with them has been freed too.
+void NoteConnectionGone();
+// Called on the stand-in's ticks: gives memory back when what is held fell by a megabyte, or some
+// tens of connections went, since it was last given back, and a second has passed since then.
+// Tells when it next needs a tick, in the clock's seconds; infinity when nothing waits.
+double ReturnMemoryWhenDue(double now);
+
 }  // namespace varnex::standin

@@ -104,6 +104,7 @@ class Connection final : public WebSocketPeer,
     if (m_isReadHeld) --HeldReads();
     Unlist();
     SetOutboxBytes(0);
+    NoteConnectionGone();
   }
 
   void Start() {

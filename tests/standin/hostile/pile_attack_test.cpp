@@ -22,10 +22,12 @@
 #include "protocol/message/guild.h"
 #include "protocol/message/guild_member.h"
 #include "protocol/message/guild_timeline.h"
+#include "protocol/message/report.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/message/timeline.h"
 #include "protocol/serializer.h"
 #include "protocol/structure/battle_replay_data.h"
+#include "protocol/structure/report.h"
 #include "standin/game/account.h"
 #include "standin/game/account/guild_document.h"
 #include "standin/game/limits.h"
@@ -329,6 +331,48 @@ TEST(HostilePiles, ReadersThatNeverReadHoldAFewMegabytesAnAddress) {
       EXPECT_LT(ResidentBytes(), residentBefore + HeldBytes::kMostPerAddress)
           << "resident after the flood, from " << residentBefore / kMiB << " MiB";
     }
+  }
+}
+
+// Guests of one address send error reports of a megabyte one after another, each read and let go
+// at once, so that what is held never rises far; once their connections have closed, the stand-in
+// gives the memory of the flood back on its own loop within a second of its clock.
+TEST(HostilePiles, AFloodOfReportsGivesItsMemoryBackOnceItsConnectionsClose) {
+  constexpr int kGuests = 60;
+  constexpr int kReportsEach = 4;
+  constexpr size_t kReport = kMiB - 4096;
+  HostileBed bed;
+  const std::string address = PrivateLoopbackAddress();
+  const ReqSendErrorReport report{
+      .errorReport = MakePtr<structure::ErrorReport>(structure::ErrorReport{
+          .text = std::string(kReport, 'x'), .os = "Linux", .version = "1.0"})};
+  // Once first, so that what the process keeps for any report is there before the count.
+  GameClient& first = bed.Guest(address);
+  ASSERT_EQ(first.Ask(report).result, Result::SUCCESS);
+  first.Close();
+  ASSERT_TRUE(bed.Until([&] { return ConnectionsOfAddresses({address}) == 0; }));
+  bed.Control("step 2");
+  const size_t residentBefore = ResidentBytes();
+  const int returnsBefore = MemoryReturns();
+
+  std::vector<GameClient*> guests;
+  for (int guest = 0; guest < kGuests; ++guest) {
+    guests.push_back(&bed.Guest(address));
+    for (int sent = 0; sent < kReportsEach; ++sent) {
+      ASSERT_EQ(guests.back()->Ask(report).result, Result::SUCCESS);
+    }
+  }
+  const size_t residentAtHeight = ResidentBytes();
+  for (GameClient* guest : guests) guest->Close();
+  ASSERT_TRUE(bed.Until([&] { return ConnectionsOfAddresses({address}) == 0; }));
+  EXPECT_EQ(BytesHeldFrom(address), 0u);
+  bed.Control("step 2");
+  EXPECT_GT(MemoryReturns(), returnsBefore) << "the memory of the flood was kept";
+  fmt::print("reports: resident {} KiB, {} KiB at the height, then {} KiB\n", residentBefore >> 10,
+             residentAtHeight >> 10, ResidentBytes() >> 10);
+  if (!kIsSanitized) {
+    EXPECT_LT(ResidentBytes(), residentBefore + 3 * kMiB)
+        << "resident after the flood, from " << residentBefore / kMiB << " MiB";
   }
 }
 
