@@ -46,7 +46,8 @@ struct KeptMainCamera {
   std::optional<unsigned> at;
 };
 
-Camera* MainCamera() {
+// Out of line, so that what the overlays ask of their camera stays small enough to be read inline.
+[[gnu::noinline]] Camera* MainCamera() {
   KeptMainCamera& kept = Global<KeptMainCamera>();
   Camera* camera = kept.camera.Get();
   if (kept.at != g_treeChanges ||
