@@ -63,12 +63,23 @@ bool HasVisibleCharacter(std::string_view text) {
   return false;
 }
 
-std::string AsWordCheckLeaves(GameServer& server, std::string_view text) {
+namespace {
+
+// The text as the word check reads it: without its white space, so that a word is found across the
+// spaces typed inside it.
+std::string Compacted(std::string_view text) {
   std::string compact;
   for (size_t next = 0; next < text.size();) {
     const size_t start = next;
     if (!IsWhiteSpace(NextCodePoint(text, next))) compact += text.substr(start, next - start);
   }
+  return compact;
+}
+
+}  // namespace
+
+std::string AsWordCheckLeaves(GameServer& server, std::string_view text) {
+  std::string compact = Compacted(text);
   bool isAcceptable = !compact.empty();
   for (const NgwordRow& row : server.Tables().Rows<NgwordRow>()) {
     if (row.word.empty() || !Contains(compact, row.word)) continue;
@@ -82,6 +93,15 @@ bool PassesWordCheck(GameServer& server, std::string_view text) {
   return HasVisibleCharacter(text) && AsWordCheckLeaves(server, text) == text;
 }
 
+// The check replaces no word that was not in the text before it began, so the first that it finds
+// stands in the text as it came.
+bool HoldsForbiddenWord(GameServer& server, std::string_view text) {
+  const std::string compact = Compacted(text);
+  return std::ranges::any_of(server.Tables().Rows<NgwordRow>(), [&](const NgwordRow& row) {
+    return !row.word.empty() && Contains(compact, row.word);
+  });
+}
+
 bool IsLoungePassword(std::string_view password) {
   return password.empty() || (password.size() == 4 && std::ranges::all_of(password, [](char c) {
                                 return c >= '0' && c <= '9';
@@ -89,8 +109,9 @@ bool IsLoungePassword(std::string_view password) {
 }
 
 void RequireText(GameServer& server, std::string_view text, std::string_view tunable, int param,
-                 Blank blank) {
+                 Blank blank, Words words) {
   Require(blank == Blank::Allowed || HasVisibleCharacter(text));
+  Require(words == Words::Unchecked || !HoldsForbiddenWord(server, text));
   Require(!HasControlCharacters(text, Lines::Many));
   Require(Utf16Length(text) <= TextLimit(server, tunable, param));
 }

@@ -36,18 +36,26 @@ bool HasVisibleCharacter(std::string_view text);
 // lower case as the table lists them, and finds a word across the white space typed inside it.
 std::string AsWordCheckLeaves(GameServer& server, std::string_view text);
 // Whether the client's word check lets a typed text stand: the one check of every field that the
-// client runs it on (`MainUtility::CheckInputField`), of which the server sees a name at the
-// sign-up and at a rename, and a typed lounge chat line.
+// client runs it on (`MainUtility::CheckInputField`), of which the server sees the names of an
+// account, a guild, a lounge and a tournament, the typed lines of a lounge's and a tournament's
+// chat, and, through RequireText, posts, replies and invitations.
 bool PassesWordCheck(GameServer& server, std::string_view text);
+// Whether the word check finds a forbidden word in a text, blank or not. A field whose words the
+// client's form stars silently before it sends them (a guild's description and notice, a
+// tournament's comment at its making) never holds one, nor does one that it checks unless blank.
+bool HoldsForbiddenWord(GameServer& server, std::string_view text);
 
 // A lounge's password as the client's input makes it, wherever it is set: four digits, or none.
 bool IsLoungePassword(std::string_view password);
 
-// Refuses a text over that limit with ERROR_BAD_PARAMERTER, and one with nothing visible unless a
-// blank one is allowed. Line breaks pass, other control characters do not.
+// Refuses a text over that limit with ERROR_BAD_PARAMERTER, one with nothing visible unless a
+// blank one is allowed, and one in which the word check finds a forbidden word unless the client
+// checks none in that field (a guild's short name). Line breaks pass, other control characters do
+// not.
 enum class Blank : bool { Refused, Allowed };
+enum class Words : bool { Checked, Unchecked };
 void RequireText(GameServer& server, std::string_view text, std::string_view tunable, int param = 1,
-                 Blank blank = Blank::Refused);
+                 Blank blank = Blank::Refused, Words words = Words::Checked);
 
 // What one answer gathers of other players, in bytes as it is written: half the frame that the
 // stand-in takes, and far below the client's read limit, whatever was stored. An honest page comes

@@ -188,12 +188,16 @@ LoungeGate& HeldGate(Lounge& lounge, const Call& call, int adapterId) {
   return gate->second;
 }
 
+// A lounge made at a gate is named in the lounge form, which runs the word check on the name; the
+// other kinds of gate carry none.
 void FixAdapter(const Call& call, const ReqFixAdapter& request, ResFixAdapter& answer) {
   Lounge& lounge = JoinedLounge(call, request.roomId);
   LoungeGate& gate = HeldGate(lounge, call, request.adapterId);
   Require(request.adapterType != LobbyAdapterType::LOBBY_ADAPTER_TYPE_UNKNOWN &&
               request.capacity > 0 && FitsLoungeForm(call.server.Game(), request.createRoomName) &&
-              !HasControlCharacters(request.createRoomName, Lines::One),
+              !HasControlCharacters(request.createRoomName, Lines::One) &&
+              (request.createRoomName.empty() ||
+               PassesWordCheck(call.server.Game(), request.createRoomName)),
           ERROR_BAD_PARAMERTER);
   gate.type = request.adapterType;
   gate.createRoomId = request.createRoomId;
@@ -263,7 +267,7 @@ void ChangeInfo(const Call& call, const ReqChangeAdapterInfo& request, ResChange
   Lounge& lounge = JoinedLounge(call, request.roomId);
   LoungeGate& gate = HeldGate(lounge, call, request.adapterId);
   Require(gate.type == LobbyAdapterType::LOBBY_ADAPTER_TYPE_LOBBY_CUSTOM &&
-              !request.createRoomName.empty() &&
+              PassesWordCheck(call.server.Game(), request.createRoomName) &&
               FitsLoungeForm(call.server.Game(), request.createRoomName) &&
               !HasControlCharacters(request.createRoomName, Lines::One),
           ERROR_BAD_PARAMERTER);

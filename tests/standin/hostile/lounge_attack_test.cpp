@@ -412,12 +412,16 @@ TEST_F(HostileLounges, LoungeNamesOverTheLimitAreRefused) {
   };
   EXPECT_EQ(fix(std::string(900'000, 'n')), Result::ERROR_BAD_PARAMERTER);
   EXPECT_EQ(fix(wide + "語"), Result::ERROR_BAD_PARAMERTER);
+  // The form runs the client's word check on the name too.
+  EXPECT_EQ(fix("a bad word"), Result::ERROR_BAD_PARAMERTER);
   EXPECT_EQ(fix(longest), Result::SUCCESS);
-  EXPECT_EQ(lobby
-                .Ask(ReqChangeAdapterInfo{
-                    .roomId = square.roomId, .adapterId = 1, .createRoomName = longest + "n"})
-                .result,
-            Result::ERROR_BAD_PARAMERTER);
+  const auto rename = [&](const std::string& name) {
+    return lobby
+        .Ask(ReqChangeAdapterInfo{.roomId = square.roomId, .adapterId = 1, .createRoomName = name})
+        .result;
+  };
+  EXPECT_EQ(rename(longest + "n"), Result::ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(rename("Badword"), Result::ERROR_BAD_PARAMERTER);
   const Lounge* lounge = bed.Servers().Get<Lounges>().Find(square.roomId);
   ASSERT_NE(lounge, nullptr);
   EXPECT_EQ(lounge->gates.at(1).createRoomName, longest);

@@ -212,12 +212,13 @@ void RequireRoomForAnother(const Call& call, int userId) {
 }
 
 // The texts of a guild within what the client's inputs take: name, short name, description and
-// notice.
+// notice. The form refuses a name with a forbidden word and stars those of the description and the
+// notice before it sends them; it checks no word of the short name.
 void RequireTexts(const Call& call, const std::string& name, const std::string& shortName,
                   const std::string& description, const std::string& notice) {
   constexpr const char* kLengths = "GUILD_INPUT_ITEM_LENGTH";
   RequireText(call.server, name, kLengths, 1);
-  RequireText(call.server, shortName, kLengths, 2, Blank::Allowed);
+  RequireText(call.server, shortName, kLengths, 2, Blank::Allowed, Words::Unchecked);
   RequireText(call.server, description, kLengths, 3, Blank::Allowed);
   RequireText(call.server, notice, kLengths, 4, Blank::Allowed);
 }

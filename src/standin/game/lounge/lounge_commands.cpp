@@ -152,7 +152,8 @@ void GetChatRoomList(const Call& call, const ReqGetChatRoomList& request,
 void CreateChatRoom(const Call& call, const ReqCreateChatRoom& request, ResCreateChatRoom& answer) {
   Require(call.Me().IsPrime());
   Require(request.type == ChatType::CHAT_TYPE_PRIVATE);
-  Require(HasVisibleCharacter(request.roomName) && FitsLoungeForm(call.server, request.roomName) &&
+  Require(PassesWordCheck(call.server, request.roomName) &&
+          FitsLoungeForm(call.server, request.roomName) &&
           !HasControlCharacters(request.roomName, Lines::One));
   Require(IsLoungePassword(request.password));
   Require(request.joinMax >= kMinCapacity && request.joinMax <= kMaxCapacity);

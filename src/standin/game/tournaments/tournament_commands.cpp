@@ -105,7 +105,7 @@ void CheckRoomSettings(const Call& call, const ReqCreateCompetition& request, bo
   GameServer& server = call.server;
   const common::CompetitionRoom& room = *request.room;
   const int nameLimit = static_cast<int>(server.Tables().Figure({"COMPE_TEXT_LIMIT", 1}));
-  Require(HasVisibleCharacter(room.name) &&
+  Require(PassesWordCheck(server, room.name) &&
           (nameLimit < 1 || Utf16Length(room.name) <= nameLimit) &&
           !HasControlCharacters(room.name, Lines::One));
   std::vector<int> terms = OptionsOf(server, "COMPE_SELECT_COMPE_TIME");
@@ -371,9 +371,12 @@ void SetComment(const Call& call, int roomId, const std::string& comment) {
   Require(tournament.room->createUserId == call.userId);
   Require(!tournament.isDissolved, Result::ERROR_COMPE_ALREADY_DISSOLVE);
   const int limit = static_cast<int>(call.server.Tables().Figure({"COMPE_TEXT_LIMIT", 2}));
-  Require(
-      (limit < 1 || Utf16Length(comment) <= limit) && !HasControlCharacters(comment, Lines::Many),
-      Result::ERROR_COMPE_COMMENT_INSERT);
+  // The form stars the forbidden words of a new tournament's comment, and the comment's input
+  // sends none.
+  Require((limit < 1 || Utf16Length(comment) <= limit) &&
+              !HasControlCharacters(comment, Lines::Many) &&
+              !HoldsForbiddenWord(call.server, comment),
+          Result::ERROR_COMPE_COMMENT_INSERT);
   tournament.room->comment = comment;
   TournamentsOf(call).PushToRoom(tournament, PshCompeCommentUpdate{.comment = comment});
 }
@@ -394,7 +397,7 @@ void SendChat(const Call& call, const ReqSendChat& request, ResSendChat&) {
   Require(IsFollowing(tournament, call.userId));
   const int limit =
       static_cast<int>(call.server.Tables().Figure({"COMPE_CHAT_CHARACTER_LIMIT", 1}));
-  Require(HasVisibleCharacter(request.chatMessage) &&
+  Require(PassesWordCheck(call.server, request.chatMessage) &&
           (limit < 1 || Utf16Length(request.chatMessage) <= limit) &&
           !HasControlCharacters(request.chatMessage, Lines::Many));
   const TournamentMember* member = MemberOf(tournament, call.userId);
