@@ -1,6 +1,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -16,15 +18,29 @@ namespace {
 
 const Path kDisplayServer = "/usr/bin/Xvfb";
 
-// A display server that picks a free number and says it.
+// A display server on the first free number from high up: people and programs that choose a
+// number of their own choose low ones, and the lowest free one that the server would pick by
+// itself could be the very one that another asks for while the test runs. A number in use makes
+// the server end at once; it says the number once it serves it.
 struct TestDisplay {
-  TestDisplay() : server(kDisplayServer, {"-displayfd", "1", "-nolisten", "tcp"}) {
-    const std::optional<std::string> number = server.ReadLine();
-    if (!number) throw IoError("the display server did not start");
-    name = ":" + *number;
+  static constexpr int kFirstNumber = 1000;
+  static constexpr int kNumbersTried = 200;
+
+  TestDisplay() {
+    for (int number = kFirstNumber; number < kFirstNumber + kNumbersTried; ++number) {
+      const std::string said = std::to_string(number);
+      auto started = std::make_unique<ChildProcess>(
+          kDisplayServer,
+          std::vector<std::string>{":" + said, "-displayfd", "1", "-nolisten", "tcp"});
+      if (started->ReadLine() != said) continue;
+      server = std::move(started);
+      name = ":" + said;
+      return;
+    }
+    throw IoError("no display number was free for the display server");
   }
 
-  ChildProcess server;
+  std::unique_ptr<ChildProcess> server;
   std::string name;
 };
 
