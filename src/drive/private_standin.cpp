@@ -7,6 +7,7 @@
 #include "engine/base/files.h"
 #include "engine/base/global.h"
 #include "engine/base/jobs.h"
+#include "engine/base/log.h"
 #include "engine/base/paths.h"
 #include "engine/base/time.h"
 #include "engine/io/http_request.h"
@@ -89,7 +90,12 @@ PrivateStandin::PrivateStandin(std::optional<uint64_t> seed, std::optional<doubl
 }
 
 PrivateStandin::~PrivateStandin() {
-  KeepClock(true);
+  // A full disk fails the run rather than ending the program here.
+  try {
+    KeepClock(true);
+  } catch (const IoError& error) {
+    LogError("the stand-in's clock was not kept for the next run: {}", error.what());
+  }
   LocalServer::Stop();
   Global<Current>().standin = nullptr;
   Global<UdpNetwork>() = {};

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "data/observable_user_data.h"
+#include "engine/base/files.h"
 #include "engine/base/global.h"
 #include "engine/base/settings.h"
 #include "engine/io/udp_socket.h"
@@ -19,6 +20,7 @@
 #include "protocol/structure/user.h"
 #include "protocol/user_print.h"
 #include "protocol/wire_frame.h"
+#include "support/base/logged_errors.h"
 #include "support/home_test.h"
 #include "support/signed_in_client.h"
 
@@ -58,6 +60,19 @@ TEST_F(PrivateStandinTest, ARunWithTheSameSeedDrawsTheSameCards) {
   const auto first = TenDrawnCards(5);
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(TenDrawnCards(5), first);
+}
+
+// A run whose profile cannot take the stand-in's clock, as on a full disk, ends with an error that
+// says so, where the program ended itself at once.
+TEST_F(PrivateStandinTest, AClockThatCannotBeKeptFailsTheRunThatEnds) {
+  const TemporaryFolder profile;
+  WriteFile(profile.Location() / "standin_clock" / "in_the_way", "");
+  Launch({{.profile = profile.Location()}});
+  Do({"frames 1"});
+  Quit();
+  EXPECT_EQ(TakeLoggedErrors("not kept for the next run"), 1);
+  // The minute's clock, which the run tried to keep as it went, failed it already.
+  EXPECT_GE(TakeLoggedErrors("standin_clock"), 1);
 }
 
 // However busy the machine, a killed stand-in's links are broken for the client by the next frame.
