@@ -3,7 +3,9 @@
 #include <deque>
 #include <map>
 
+#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/read.hpp>
@@ -12,6 +14,7 @@
 
 #include "engine/base/log.h"
 #include "standin/socket/address_limits.h"
+#include "standin/socket/fair_turns.h"
 #include "standin/socket/waiting_connections.h"
 #include "standin/standin.h"
 
@@ -70,6 +73,34 @@ size_t& HeldReads() {
   return held;
 }
 
+// The turns of every listener of the process, so that one address's connections to the game and to
+// the lobby share them: each message read, and each next piece of a message not yet whole, waits
+// for a turn of its address. A connection reads nothing more while it waits, so its answers keep
+// its requests' order, and what it holds meanwhile counts for its address.
+class ServingTurns final : public Service {
+ public:
+  explicit ServingTurns(Standin& standin) : m_io(standin.Io()) {}
+
+  void Queue(const std::string& address, FairTurns::Work work) {
+    if (m_turns->Queue(address, std::move(work))) Post(m_io, m_turns);
+  }
+
+ private:
+  // One turn a handler of the loop, so that what the sockets bring meanwhile joins the turns.
+  static void Post(asio::io_context& io, const std::weak_ptr<FairTurns>& weak) {
+    asio::post(io, [&io, weak] {
+      const auto turns = weak.lock();
+      if (!turns) return;
+      bool isMore = true;
+      Guarded("web socket", [&] { isMore = turns->RunTurn(); });
+      if (isMore) Post(io, turns);
+    });
+  }
+
+  asio::io_context& m_io;
+  std::shared_ptr<FairTurns> m_turns = std::make_shared<FairTurns>();
+};
+
 class Connection;
 
 // The connections still open, by both their ends. A port that a closed one held may come back with
@@ -85,6 +116,7 @@ struct Endpoint {
   Standin& standin;
   std::string pathPrefix;
   WebSocketHandlers handlers;
+  ServingTurns& turns;
   ConnectionsByAddress connections;
 };
 
@@ -94,6 +126,7 @@ class Connection final : public WebSocketPeer,
  public:
   Connection(Tcp::socket socket, const std::shared_ptr<Endpoint>& endpoint)
       : m_standin(endpoint->standin),
+        m_turns(endpoint->turns),
         m_endpoint(endpoint),
         m_stream(std::move(socket)),
         m_upgradeTimer(m_stream.get_executor()),
@@ -202,16 +235,48 @@ class Connection final : public WebSocketPeer,
   static size_t Cost(const Bytes& message) { return message.size() + kWaitingMessageCost; }
 
   void Read() {
-    m_stream.async_read_some(
-        m_inbox, kReadPiece, [self = shared_from_this()](error_code error, size_t read) {
-          BytesRead() += read;
-          if (!error && !self->m_stream.is_message_done()) return self->ReadOn();
-          self->EndMessage();
-          const auto endpoint = self->m_endpoint.lock();
-          if (!endpoint) return;
-          Guarded("web socket", [&] { self->Deliver(endpoint->handlers, error); });
-          if (!error) self->ReadUnlessBehind();
-        });
+    m_stream.async_read_some(m_inbox, kReadPiece,
+                             [self = shared_from_this()](error_code error, size_t read) {
+                               BytesRead() += read;
+                               if (error) return self->Ended();
+                               if (!self->m_stream.is_message_done()) return self->ReadOn();
+                               self->TakeMessage();
+                             });
+  }
+
+  // The message waits for its address's turn, counted for it as it waits.
+  void TakeMessage() {
+    EndMessage();
+    const auto* first = static_cast<const uint8_t*>(m_inbox.cdata().data());
+    Bytes message(first, first + m_inbox.size());
+    m_inbox.clear();
+    if (m_inbox.capacity() > kKeptInbox) m_inbox.shrink_to_fit();
+    if (m_isClosed || !m_inboxHeld->Set(message.capacity())) {
+      Close();
+      return Read();
+    }
+    m_turns.Queue(m_address, [self = shared_from_this(), message = std::move(message)] {
+      self->Serve(message);
+    });
+  }
+
+  void Serve(const Bytes& message) {
+    const auto endpoint = m_endpoint.lock();
+    if (!endpoint) return;
+    // A connection closed while its message waited is not served; the next read tells the
+    // handlers that it went.
+    if (!m_isClosed) {
+      Guarded("web socket", [&] { endpoint->handlers.received(shared_from_this(), message); });
+    }
+    m_inboxHeld->Set(0);
+    ReadUnlessBehind();
+  }
+
+  void Ended() {
+    EndMessage();
+    const auto endpoint = m_endpoint.lock();
+    if (!endpoint || !endpoint->handlers.closed) return;
+    Guarded("web socket", [&] { endpoint->handlers.closed(shared_from_this()); });
   }
 
   // While a write is under way and what waits behind it passes its bound, the next message is
@@ -232,7 +297,10 @@ class Connection final : public WebSocketPeer,
 
   // A message not yet whole counts what it holds for its address, and has its time.
   void ReadOn() {
-    if (m_isClosed || !m_inboxHeld->Set(m_inbox.capacity())) return Close();
+    if (m_isClosed || !m_inboxHeld->Set(m_inbox.capacity())) {
+      Close();
+      return Read();
+    }
     if (!m_isMidMessage) {
       m_isMidMessage = true;
       m_messageTimer.expires_after(kMessageTime);
@@ -241,25 +309,13 @@ class Connection final : public WebSocketPeer,
         if (!error && self && self->m_isMidMessage) self->Close();
       });
     }
-    Read();
+    m_turns.Queue(m_address, [self = shared_from_this()] { self->Read(); });
   }
 
   void EndMessage() {
     m_isMidMessage = false;
     m_messageTimer.cancel();
     m_inboxHeld->Set(0);
-  }
-
-  void Deliver(const WebSocketHandlers& handlers, error_code error) {
-    if (!error) {
-      const auto* first = static_cast<const uint8_t*>(m_inbox.cdata().data());
-      Bytes message(first, first + m_inbox.size());
-      m_inbox.clear();
-      if (m_inbox.capacity() > kKeptInbox) m_inbox.shrink_to_fit();
-      handlers.received(shared_from_this(), std::move(message));
-    } else if (handlers.closed) {
-      handlers.closed(shared_from_this());
-    }
   }
 
   void Unlist() {
@@ -302,6 +358,7 @@ class Connection final : public WebSocketPeer,
   }
 
   Standin& m_standin;
+  ServingTurns& m_turns;
   std::weak_ptr<Endpoint> m_endpoint;
   boost::beast::websocket::stream<Tcp::socket, false> m_stream;
   boost::beast::flat_buffer m_inbox;
@@ -353,7 +410,8 @@ Subscription ListenForWebSockets(Standin& standin, int port, std::string pathPre
                                  WebSocketHandlers handlers) {
   const Tcp::endpoint address(asio::ip::make_address(standin.GetOptions().listen), port);
   const auto acceptor = std::make_shared<Tcp::acceptor>(standin.Io(), address);
-  auto endpoint = std::make_shared<Endpoint>(standin, std::move(pathPrefix), std::move(handlers));
+  auto endpoint = std::make_shared<Endpoint>(standin, std::move(pathPrefix), std::move(handlers),
+                                             standin.Get<ServingTurns>());
   Accept(acceptor, endpoint);
   return Subscription([acceptor, endpoint]() mutable {
     endpoint.reset();

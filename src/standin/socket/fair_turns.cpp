@@ -1,0 +1,34 @@
+#include "standin/socket/fair_turns.h"
+
+#include <utility>
+
+namespace varnex::standin {
+
+bool FairTurns::Queue(const std::string& address, Work work) {
+  const bool wasIdle = m_order.empty();
+  std::deque<Work>& queued = m_byAddress[address];
+  if (queued.empty()) m_order.push_back(address);
+  queued.push_back(std::move(work));
+  ++m_waiting;
+  return wasIdle;
+}
+
+bool FairTurns::RunTurn() {
+  if (m_order.empty()) return false;
+  std::string address = std::move(m_order.front());
+  m_order.pop_front();
+  const auto queued = m_byAddress.find(address);
+  Work work = std::move(queued->second.front());
+  queued->second.pop_front();
+  --m_waiting;
+  // The address goes to the back of the turns, and what the work queues comes after that.
+  if (queued->second.empty()) {
+    m_byAddress.erase(queued);
+  } else {
+    m_order.push_back(std::move(address));
+  }
+  work();
+  return !m_order.empty();
+}
+
+}  // namespace varnex::standin

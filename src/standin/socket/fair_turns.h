@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace varnex::standin {
+
+// What the clients' connections have read and the loop has yet to serve, taken by turns between
+// their addresses: each turn serves the oldest work of the next address that has some, so that an
+// address with many connections is served as often as one with a single connection, and a request
+// of a client waits behind at most one of each other address that keeps the loop busy. An
+// address alone takes every turn, its work in the order that it came.
+class FairTurns {
+ public:
+  using Work = std::function<void()>;
+
+  // True when no turn was due before this, so that the caller has one run.
+  bool Queue(const std::string& address, Work work);
+  // Serves one turn, if any is due; tells whether another is.
+  bool RunTurn();
+  size_t Waiting() const { return m_waiting; }
+
+ private:
+  std::map<std::string, std::deque<Work>> m_byAddress;
+  // The addresses that have work, the next to be served first.
+  std::deque<std::string> m_order;
+  size_t m_waiting = 0;
+};
+
+}  // namespace varnex::standin

@@ -1,0 +1,131 @@
+// One address that keeps the stand-in's one thread busy with many connections of small valid
+// messages, heartbeats or a message in fragments of a byte: an honest player's request waits behind
+// about one of them, where it waited behind one of each connection. Counted by what the stand-in
+// wrote to and read from the flooding address between the honest request and its answer, which
+// does not hang on the machine's speed.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/settings.h"
+#include "engine/io/loopback.h"
+#include "protocol/message/sign_in.h"
+#include "standin/hostile/hostile_bed.h"
+#include "standin/hostile/raw_wire.h"
+#include "standin/socket/web_socket_listener.h"
+
+namespace varnex::standin::hostile {
+namespace {
+
+using packet::Result;
+
+constexpr int kConnections = 64;
+
+// The messages that the stand-in has begun to write to one address's connections.
+uint64_t WrittenTo(const std::string& address) {
+  uint64_t written = 0;
+  for (const auto& [end, count] : WebSocketMessagesWrittenByConnection()) {
+    if (end.starts_with(address + ":")) written += count;
+  }
+  return written;
+}
+
+std::string Whole(const Bytes& message) {
+  return FrameHead(message.size(), true) + std::string(message.begin(), message.end());
+}
+
+std::string Heartbeats(int count) {
+  std::string frames;
+  for (int beat = 1; beat <= count; ++beat) {
+    packet::GamePacket envelope{
+        .session = MakePtr<packet::Session>(packet::Session{.reqestId = beat}),
+        .rpc = MakePtr<packet::Rpc>()};
+    envelope.rpc->Set(MakePtr<message::ReqHeartbeat>(message::ReqHeartbeat{.seqNo = beat}));
+    frames += Whole(SealFrame(envelope));
+  }
+  return frames;
+}
+
+// A binary message begun with one byte and carried on, a byte a frame, never finished.
+std::string OneByteFragments(int count) {
+  std::string frames = FrameHead(1, false) + "x";
+  const std::string goOn = std::string("\x00\x81", 2) + std::string(4, '\0') + "x";
+  for (int fragment = 1; fragment < count; ++fragment) frames += goOn;
+  return frames;
+}
+
+struct Flood {
+  HostileBed bed;
+  std::string honestAddress = PrivateLoopbackAddress();
+  GameClient& ann = bed.SignUp("Ann", honestAddress);
+  std::string mallory = PrivateLoopbackAddress();
+  std::vector<std::shared_ptr<Wire>> wires;
+
+  void Open() {
+    for (int connection = 0; connection < kConnections; ++connection) {
+      wires.push_back(Upgraded(bed, mallory, Settings::Int("game_port"), "/Corvane"));
+      ASSERT_TRUE(wires.back()->Heard().starts_with("HTTP/1.1 101"));
+    }
+    ann.Sync();
+  }
+
+  // Ann asks for her account, which she is given once `counted` has grown by what the stand-in
+  // did for the flood before it served her; that is what it tells.
+  template <class Count>
+  uint64_t CountedBeforeTheAnswer(Count counted) {
+    const uint64_t annBefore = WrittenTo(honestAddress);
+    const uint64_t before = counted();
+    const int asked = ann.Send(message::ReqUser{.userId = ann.UserId()});
+    uint64_t seen = 0;
+    EXPECT_TRUE(bed.Until([&] {
+      seen = counted();
+      return WrittenTo(honestAddress) > annBefore;
+    }));
+    EXPECT_EQ(ann.AnswerTo<message::ReqUser>(asked).result, Result::SUCCESS);
+    return seen - before;
+  }
+};
+
+TEST(HostileTurns, AnHonestRequestWaitsBehindOneHeartbeatOfAnAddressOfManyConnections) {
+  constexpr int kBeats = 40;
+  Flood flood;
+  ASSERT_NO_FATAL_FAILURE(flood.Open());
+  const uint64_t before = WrittenTo(flood.mallory);
+  for (const auto& wire : flood.wires) wire->Write(Heartbeats(kBeats));
+  // Every connection is under way.
+  ASSERT_TRUE(
+      flood.bed.Until([&] { return WrittenTo(flood.mallory) >= before + 4 * kConnections; }));
+  const uint64_t answered = flood.CountedBeforeTheAnswer([&] { return WrittenTo(flood.mallory); });
+  fmt::print("{} heartbeats answered before the honest request\n", answered);
+  EXPECT_LE(answered, 4U) << "heartbeats answered before the honest request";
+  // The flood is served whole meanwhile, each connection's answers in their order.
+  ASSERT_TRUE(
+      flood.bed.Until([&] { return WrittenTo(flood.mallory) == before + kConnections * kBeats; }));
+  for (const auto& wire : flood.wires) EXPECT_FALSE(wire->IsEnded());
+  flood.bed.ExpectServing(flood.ann);
+}
+
+TEST(HostileTurns, AnHonestRequestWaitsBehindOneFragmentOfAnAddressOfManyConnections) {
+  constexpr int kFragments = 2000;
+  Flood flood;
+  ASSERT_NO_FATAL_FAILURE(flood.Open());
+  const uint64_t before = WebSocketBytesRead();
+  for (const auto& wire : flood.wires) wire->Write(OneByteFragments(kFragments));
+  ASSERT_TRUE(flood.bed.Until([&] { return WebSocketBytesRead() >= before + 4 * kConnections; }));
+  packet::GamePacket request{.session = MakePtr<packet::Session>(flood.ann.NextSession()),
+                             .rpc = MakePtr<packet::Rpc>()};
+  request.rpc->Set(MakePtr<message::ReqUser>(message::ReqUser{.userId = flood.ann.UserId()}));
+  const uint64_t honestBytes = SealFrame(request).size();
+  const uint64_t read = flood.CountedBeforeTheAnswer([] { return WebSocketBytesRead(); });
+  fmt::print("{} bytes read before the honest request of {} was answered\n", read, honestBytes);
+  EXPECT_LE(read, honestBytes + 4) << "bytes read before the honest request was answered";
+  ASSERT_TRUE(
+      flood.bed.Until([&] { return WebSocketBytesRead() >= before + kConnections * kFragments; }));
+  flood.bed.ExpectServing(flood.ann);
+}
+
+}  // namespace
+}  // namespace varnex::standin::hostile
