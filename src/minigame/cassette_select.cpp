@@ -72,7 +72,7 @@ VARNEX_COMPONENT(CassetteListController);
 
 void CassetteListController::OnStart() {
   cachedTransform = &UiRect::Of(Object());
-  cachedItemSize = itemTemplate->LayoutElement().preferredSize;
+  cachedItemSize = itemTemplate->LayoutElement().PreferredSize();
   CreateList(owner->CurrentIndex());
   owner->CurrentIndexReactiveProperty().Pairwise().Subscribe(this, [this](const Change<int>& step) {
     SetPosition(step.current);
@@ -95,7 +95,7 @@ void CassetteListController::SetPosition(int index) {
 
 Vec2 CassetteListController::GetListPosition(int index) const {
   const float width = cachedItemSize.x;
-  return {-(index * width) - width * 0.5f - index * layoutGroup->gap, 0};
+  return {-(index * width) - width * 0.5f - index * layoutGroup->Gap(), 0};
 }
 
 void CassetteListController::FocusItem(int oldIndex, int newIndex) {

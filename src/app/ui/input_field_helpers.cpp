@@ -60,7 +60,7 @@ void MultiLineInputFieldResizer::Describe(Schema<MultiLineInputFieldResizer>& sc
 }
 VARNEX_COMPONENT(MultiLineInputFieldResizer);
 
-void MultiLineInputFieldResizer::OnCreate() { m_bgDefaultMinHeight = m_bgImageLayout->minSize.y; }
+void MultiLineInputFieldResizer::OnCreate() { m_bgDefaultMinHeight = m_bgImageLayout->MinSize().y; }
 
 void MultiLineInputFieldResizer::Init(const std::string& text) {
   m_input->SetText(text);
@@ -82,7 +82,7 @@ void MultiLineInputFieldResizer::Resize(const std::string& text) {
   const float growth = height - display.Height();
   display.SetHeight(height);
   display.SetAnchoredY(display.AnchoredPosition().y - growth * (1 - display.Pivot().y));
-  m_bgImageLayout->minSize.y = std::max(m_bgDefaultMinHeight, height + m_margineHight);
+  m_bgImageLayout->SetMinSize(kAxisY, std::max(m_bgDefaultMinHeight, height + m_margineHight));
   if (m_rootLayout) m_rootLayout->RebuildLayout();
 }
 

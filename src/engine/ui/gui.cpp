@@ -66,8 +66,8 @@ void Gui::Fill(Node& node, const Body& body) {
 Gui::Node& Gui::Group(LayoutKind kind, Vec2 size, const Body& body) {
   Node& node = Next("", size);
   UiLayout& layout = node.object->GetOrAddComponent<UiLayout>();
-  layout.kind = kind;
-  layout.gap = kGap;
+  layout.SetKind(kind);
+  layout.SetGap(kGap);
   Fill(node, body);
   return node;
 }
@@ -88,7 +88,7 @@ bool Gui::Button(const std::string& text, Vec2 size) {
   Node& node = NextText("plain_button", text, skin.buttonFontSize, size);
   node.object->SetName(text);
   if (!node.onOperated.IsActive()) {
-    node.object->RequireComponent<UiLayoutItem>().minSize = Vec2(-1);
+    node.object->RequireComponent<UiLayoutItem>().SetMinSize(Vec2(-1));
     node.onOperated = node.object->RequireComponent<UiButton>().Clicked().Subscribe(
         [&node] { node.wasOperated = true; });
   }
@@ -111,7 +111,7 @@ int Gui::SelectionGrid(int selected, std::span<const std::string> texts, int col
       if (Button(texts[index])) selected = index;
     }
   });
-  grid.object->RequireComponent<UiLayout>().columns = columns;
+  grid.object->RequireComponent<UiLayout>().SetColumns(columns);
   for (int index = 0; index < std::ssize(texts); ++index) {
     auto& face = grid.children[index]->object->RequireComponent<UiImage>();
     face.SetColor(ThemeColor(index == selected ? "blue" : "control"));

@@ -26,15 +26,15 @@ bool LayoutPass::Node::Runs(int axis) const {
 }
 
 std::optional<float> LayoutPass::Node::Wish(int axis) const {
-  if (item && item->preferredSize[axis] >= 0) return item->preferredSize[axis];
-  if (item && item->aspect > 0 && axis == kAxisY) return size.x / item->aspect;
+  if (item && item->PreferredSize()[axis] >= 0) return item->PreferredSize()[axis];
+  if (item && item->Aspect() > 0 && axis == kAxisY) return size.x / item->Aspect();
   return rect->FixedSize(axis);
 }
 
 float LayoutPass::Node::Limit(int axis, float length) const {
   if (!item) return length;
-  if (item->maxSize[axis] >= 0) length = std::min(length, item->maxSize[axis]);
-  return std::max(length, item->minSize[axis]);
+  if (item->MaxSize()[axis] >= 0) length = std::min(length, item->MaxSize()[axis]);
+  return std::max(length, item->MinSize()[axis]);
 }
 
 std::vector<LayoutPass::Node*> LayoutPass::Node::Flow() {
@@ -46,11 +46,11 @@ std::vector<LayoutPass::Node*> LayoutPass::Node::Flow() {
 }
 
 int LayoutPass::Node::ColumnCount(const std::vector<Node*>& cells) const {
-  if (layout->columns > 0) return layout->columns;
+  if (layout->Columns() > 0) return layout->Columns();
   float widest = 1;
   for (const Node* cell : cells) widest = std::max(widest, cell->preferred.x);
-  const float room = size.x - layout->padding.Sum(kAxisX) + layout->gap;
-  return std::max(FloorToInt(room / (widest + layout->gap)), 1);
+  const float room = size.x - layout->Padding().Sum(kAxisX) + layout->Gap();
+  return std::max(FloorToInt(room / (widest + layout->Gap())), 1);
 }
 
 LayoutPass::LayoutPass(UiRect& root, std::optional<Held> held) : m_held(held) {
@@ -159,7 +159,7 @@ void LayoutPass::MeasureChildren(Node& node, int axis) {
   }
   float totalGrow = 0;
   float largestShare = 0;
-  preferred = minimum = Gaps(flow.size(), node.layout->gap);
+  preferred = minimum = Gaps(flow.size(), node.layout->Gap());
   for (const Node* child : flow) {
     minimum += child->minimum[axis];
     totalGrow += child->Grow(axis);
@@ -176,12 +176,12 @@ void LayoutPass::MeasureGrid(Node& node, int axis) {
   const std::vector<Node*> cells = node.Flow();
   float cell = 0;
   for (const Node* each : cells) cell = std::max(cell, each->preferred[axis]);
-  size_t count = node.layout->columns > 0 ? node.layout->columns : cells.size();
+  size_t count = node.layout->Columns() > 0 ? node.layout->Columns() : cells.size();
   if (axis == kAxisY) {
     const size_t columns = node.ColumnCount(cells);
     count = (cells.size() + columns - 1) / columns;
   }
-  node.preferred[axis] = cell * static_cast<float>(count) + Gaps(count, node.layout->gap);
+  node.preferred[axis] = cell * static_cast<float>(count) + Gaps(count, node.layout->Gap());
   node.minimum[axis] = axis == kAxisY ? node.preferred[axis] : cell;
 }
 
@@ -195,7 +195,7 @@ void LayoutPass::Arrange(Node& node, int axis) {
     if (!node.layout || child.rect->IsFloating()) {
       ArrangeAnchored(child, node.size[axis], axis);
     } else if (!node.Runs(axis) && node.Kind() != LayoutKind::Grid) {
-      ArrangeAcross(child, node.layout->align, start, room, axis);
+      ArrangeAcross(child, node.layout->Align(), start, room, axis);
     }
     Arrange(child, axis);
   }
@@ -249,14 +249,14 @@ void LayoutPass::Share(const std::vector<Node*>& flow, float room, int axis) {
 
 void LayoutPass::ArrangeAlong(Node& node, float start, float room, int axis) {
   const std::vector<Node*> flow = node.Flow();
-  float gap = node.layout->gap;
+  float gap = node.layout->Gap();
   float spare = room - Gaps(flow.size(), gap);
   Share(flow, spare, axis);
   for (const Node* child : flow) spare -= child->size[axis];
-  if (node.layout->justify == LayoutAlign::Stretch && flow.size() > 1) {
+  if (node.layout->Justify() == LayoutAlign::Stretch && flow.size() > 1) {
     gap += std::max(spare, 0.0f) / static_cast<float>(flow.size() - 1);
   } else {
-    start += spare * RatioOf(node.layout->justify);
+    start += spare * RatioOf(node.layout->Justify());
   }
   for (Node* child : flow) {
     child->offset[axis] = start;
@@ -267,7 +267,7 @@ void LayoutPass::ArrangeAlong(Node& node, float start, float room, int axis) {
 void LayoutPass::ArrangeGrid(Node& node, float start, float room, int axis) {
   const std::vector<Node*> cells = node.Flow();
   const size_t columns = node.ColumnCount(cells);
-  const float gap = node.layout->gap;
+  const float gap = node.layout->Gap();
   float cell = 0;
   if (axis == kAxisX) {
     cell = (room - Gaps(columns, gap)) / static_cast<float>(columns);
@@ -276,7 +276,7 @@ void LayoutPass::ArrangeGrid(Node& node, float start, float room, int axis) {
   }
   for (size_t i = 0; i < cells.size(); ++i) {
     const auto position = static_cast<float>(axis == kAxisX ? i % columns : i / columns);
-    ArrangeAcross(*cells[i], node.layout->align, start + position * (cell + gap), cell, axis);
+    ArrangeAcross(*cells[i], node.layout->Align(), start + position * (cell + gap), cell, axis);
   }
 }
 

@@ -50,6 +50,12 @@ class LayoutRecord {
     const UiLayoutItem* item;
     ItemInputs itemInputs;
     std::optional<int> scrollAxis;
+    // The object's arrangement version (`SceneObject::ArrangementVersion`) when all of the above
+    // last read as it does now. Every input above that can change tells the object, so a branch
+    // whose version stays needs no reading, unless a text in it waits for its key.
+    unsigned arranged;
+    bool waitsForKey;
+    unsigned waitingBelow;  // the texts of the branch that wait for their keys, its own too
   };
 
   // After this only a pass from scratch will do.
@@ -69,6 +75,8 @@ class LayoutRecord {
   std::optional<size_t> HolderOf(const SceneObject& object) const;
   size_t ParentOf(size_t index) const;
   std::optional<size_t> ChangeAt(size_t index) const;
+  bool StandsAsRead(size_t index) const;
+  std::vector<int> ChangedBranches();
   size_t HeldFrom(size_t index) const;
   void Reach(size_t index);
   bool KeepsChildren(size_t index) const;
@@ -127,9 +135,9 @@ class LayoutPass {
     Vec2 size{0};
     Vec2 offset{0};  // right of and below the upper left corner of the parent
 
-    LayoutKind Kind() const { return layout ? layout->kind : LayoutKind::Stack; }
-    Insets Padding() const { return layout ? layout->padding : Insets{}; }
-    float Grow(int axis) const { return item && !Wish(axis) ? item->grow : 0; }
+    LayoutKind Kind() const { return layout ? layout->Kind() : LayoutKind::Stack; }
+    Insets Padding() const { return layout ? layout->Padding() : Insets{}; }
+    float Grow(int axis) const { return item && !Wish(axis) ? item->Grow() : 0; }
     bool Runs(int axis) const;
     std::optional<float> Wish(int axis) const;
     float Limit(int axis, float length) const;
@@ -151,8 +159,8 @@ class LayoutPass {
   static void Commit(Node& node);
   static void Place(Node& child, const Rect& box, bool getsSlot);
   float RootSize(int axis);
-  static void Remember(const Node& node, bool anchored, unsigned update,
-                       std::vector<LayoutRecord::Entry>& entries);
+  static unsigned Remember(const Node& node, bool anchored, unsigned update,
+                           std::vector<LayoutRecord::Entry>& entries);
   std::vector<LayoutRecord::Entry> RememberBranch(bool anchored, unsigned update) const;
   static bool MovesInParent(const LayoutRecord::Entry& entry);
   static bool ReachesParent(const LayoutRecord::Entry& entry);

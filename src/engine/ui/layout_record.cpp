@@ -9,7 +9,8 @@ bool operator==(const Insets& a, const Insets& b) {
 }
 
 LayoutRecord::LayoutInputs InputsOf(const UiLayout& layout) {
-  return {layout.kind, layout.padding, layout.gap, layout.align, layout.justify, layout.columns};
+  return {layout.Kind(),  layout.Padding(), layout.Gap(),
+          layout.Align(), layout.Justify(), layout.Columns()};
 }
 
 bool operator==(const LayoutRecord::LayoutInputs& a, const LayoutRecord::LayoutInputs& b) {
@@ -18,7 +19,7 @@ bool operator==(const LayoutRecord::LayoutInputs& a, const LayoutRecord::LayoutI
 }
 
 LayoutRecord::ItemInputs InputsOf(const UiLayoutItem& item) {
-  return {item.minSize, item.preferredSize, item.maxSize, item.grow, item.aspect};
+  return {item.MinSize(), item.PreferredSize(), item.MaxSize(), item.Grow(), item.Aspect()};
 }
 
 bool operator==(const LayoutRecord::ItemInputs& a, const LayoutRecord::ItemInputs& b) {
@@ -42,8 +43,9 @@ std::vector<LayoutRecord::Entry> LayoutPass::RememberBranch(bool anchored, unsig
   return entries;
 }
 
-void LayoutPass::Remember(const Node& node, bool anchored, unsigned update,
-                          std::vector<LayoutRecord::Entry>& entries) {
+// Returns how many texts of the branch wait for their keys.
+unsigned LayoutPass::Remember(const Node& node, bool anchored, unsigned update,
+                              std::vector<LayoutRecord::Entry>& entries) {
   const size_t at = entries.size();
   LayoutRecord::Entry& entry = entries.emplace_back();
   entry.rect = node.rect;
@@ -63,10 +65,16 @@ void LayoutPass::Remember(const Node& node, bool anchored, unsigned update,
   entry.item = node.item;
   if (node.item) entry.itemInputs = varnex::InputsOf(*node.item);
   entry.scrollAxis = node.scrollAxis;
+  entry.waitsForKey = node.text && !node.text->PendingKey().empty();
+  // Read after the pass, which moved and reshaped what it laid out.
+  entry.arranged = node.rect->Object().ArrangementVersion();
+  unsigned waiting = entry.waitsForKey ? 1 : 0;
   for (const Node& child : node.children) {
-    Remember(child, !node.layout || child.rect->IsFloating(), update, entries);
+    waiting += Remember(child, !node.layout || child.rect->IsFloating(), update, entries);
   }
   entries[at].end = entries.size();
+  entries[at].waitingBelow = waiting;
+  return waiting;
 }
 
 // A change of the rectangle or of what it asks of its parent's layout moves it in its parent;
@@ -107,6 +115,7 @@ std::optional<Vec2> LayoutRecord::KeptPreferred(const UiRect& rect) const {
   // A height is measured at a width: the one that the pass gave, which a stretched rectangle may
   // work out otherwise in the last digit.
   if (!index || m_entries[*index].size.x != rect.Size().x) return std::nullopt;
+  if (StandsAsRead(*index)) return m_entries[*index].preferred;
   bool reachesParent = false;
   for (size_t at = *index; at < m_entries[*index].end; ++at) {
     if (LayoutPass::Changed(m_entries[at], reachesParent)) return std::nullopt;
@@ -139,13 +148,38 @@ bool LayoutRecord::Update(std::span<const Ref<SceneObject>> reshaped) {
     }
   };
   const bool reshapedAny = !starts.empty();
-  starts.clear();
-  for (size_t index = 0; index < m_entries.size(); ++index) {
-    if (m_entries[index].update == m_update) continue;
-    if (const std::optional<size_t> start = ChangeAt(index)) starts.push_back(m_entries[*start].id);
-  }
+  starts = ChangedBranches();
   reachAll(starts);
   return reshapedAny || !starts.empty();
+}
+
+// Whether nothing that the branch's entries hold can have changed since they were read.
+bool LayoutRecord::StandsAsRead(size_t index) const {
+  const Entry& entry = m_entries[index];
+  return entry.waitingBelow == 0 && entry.rect->Object().ArrangementVersion() == entry.arranged;
+}
+
+// Where the branches whose inputs changed are to be laid out from. Only the branches that moved,
+// came, went or were reshaped within are read, and each that is read whole is noted as read.
+std::vector<int> LayoutRecord::ChangedBranches() {
+  std::vector<int> starts;
+  for (size_t index = 0; index < m_entries.size();) {
+    Entry& entry = m_entries[index];
+    const unsigned arranged = entry.rect->Object().ArrangementVersion();
+    if (arranged == entry.arranged && entry.waitingBelow == 0) {
+      index = entry.end;
+      continue;
+    }
+    // Its branch is read below, entry by entry, before anything is laid out.
+    entry.arranged = arranged;
+    if (entry.update != m_update) {
+      if (const std::optional<size_t> start = ChangeAt(index)) {
+        starts.push_back(m_entries[*start].id);
+      }
+    }
+    ++index;
+  }
+  return starts;
 }
 
 std::optional<size_t> LayoutRecord::ChangeAt(size_t index) const {
@@ -291,6 +325,11 @@ bool LayoutRecord::LayOutNewChildren(size_t index) {
   }
   if (!dropTo(kept.size())) return false;
   branch.front().end = branch.size();
+  unsigned waiting = branch.front().waitsForKey ? 1 : 0;
+  for (size_t child = 1; child < branch.size(); child = branch[child].end) {
+    waiting += branch[child].waitingBelow;
+  }
+  branch.front().waitingBelow = waiting;
   Replace(index, branch);
   return true;
 }
@@ -314,8 +353,11 @@ void LayoutRecord::LayOutBranch(size_t index) {
 void LayoutRecord::Replace(size_t index, const std::vector<Entry>& branch) {
   const size_t oldEnd = m_entries[index].end;
   const auto shift = static_cast<ptrdiff_t>(branch.size()) - static_cast<ptrdiff_t>(oldEnd - index);
+  const unsigned waitingBefore = m_entries[index].waitingBelow;
   for (size_t above = 0; above < index; ++above) {
-    if (m_entries[above].end > index) m_entries[above].end += shift;
+    if (m_entries[above].end <= index) continue;
+    m_entries[above].end += shift;
+    m_entries[above].waitingBelow += branch.front().waitingBelow - waitingBefore;
   }
   for (size_t after = oldEnd; after < m_entries.size(); ++after) m_entries[after].end += shift;
   const auto at = static_cast<ptrdiff_t>(index);

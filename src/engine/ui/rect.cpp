@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/kept_screen_rect.h"
 #include "engine/ui/layout_pass.h"
+#include "engine/ui/text/text.h"
 
 namespace varnex {
 namespace {
@@ -255,12 +256,17 @@ void UiRect::Describe(Schema<UiRect>& schema) {
 }
 VARNEX_COMPONENT(UiRect);
 
-// A clip that keys a rectangle's fields writes them past its setters.
+// A clip that keys a widget's fields writes them past its setters. All that a layout or an item
+// holds is what it asks of the layout; of a text's, only its words and style.
 void UiRect::HearFieldWrite(Component& component) {
-  auto* rect = component.As<UiRect>();
-  if (!rect) return;
-  ++rect->m_inputsRevision;
-  rect->Object().NoteReshaped();
+  if (auto* rect = component.As<UiRect>()) {
+    ++rect->m_inputsRevision;
+    rect->Object().NoteReshaped();
+    return;
+  }
+  const auto* text = component.As<UiText>();
+  if (component.As<UiLayout>() || component.As<UiLayoutItem>() || (text && text->NeedsShaping()))
+    component.Object().NoteReshaped();
 }
 const bool UiRect::kHearsFieldWrites = (ListenToFieldWrites(&UiRect::HearFieldWrite), true);
 

@@ -47,17 +47,17 @@ void GpsEventRewardPanel::OnLateUpdate() {
 }
 
 float GpsEventRewardPanel::GetHeight() const {
-  const Insets& margins = easyLayout->padding;
-  return margins.top + margins.bottom + easyLayout->gap * 2 +
+  const Insets& margins = easyLayout->Padding();
+  return margins.top + margins.bottom + easyLayout->Gap() * 2 +
          UiRect::Of(imgBanner->Object()).Height() + UiRect::Of(txtDescription->Object()).Height() +
          UiRect::Of(btnReceipt->Object()).Height();
 }
 
 void GpsEventRewardPanel::PlaceRewardIcon() {
   constexpr float kShareAbove = 0.45f;
-  const float top = easyLayout->padding.top;
+  const float top = easyLayout->Padding().top;
   const float banner = UiRect::Of(imgBanner->Object()).Height();
-  const float free = GetHeight() - (banner + top + easyLayout->padding.bottom);
+  const float free = GetHeight() - (banner + top + easyLayout->Padding().bottom);
   UiRect::Of(*iconRoot).SetAnchoredY(-(free * kShareAbove + banner + top));
 }
 

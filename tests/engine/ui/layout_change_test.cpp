@@ -52,8 +52,8 @@ TEST_F(LayoutChangeTest, EachChangeIsLaidOutAsAFullPassWould) {
       {"floating", [this] { Get("Left").SetFloating(true); }},
       {"activity", [this] { Get("Hidden").Object().SetActive(true); }},
       {"order", [this] { Get("Last").Object().SetAsFirstSibling(); }},
-      {"layout field", [this] { Get<UiLayout>("Column").gap = 64; }},
-      {"item field", [this] { Get<UiLayoutItem>("Right").minSize.x = 1040; }},
+      {"layout field", [this] { Get<UiLayout>("Column").SetGap(64); }},
+      {"item field", [this] { Get<UiLayoutItem>("Right").SetMinSize(kAxisX, 1040); }},
       {"layout switched off", [this] { Get<UiLayout>("Row").SetEnabled(false); }},
       {"child added", [this] { Spawn("{text: New, font_size: 90}", &Get("Row").Object()); }},
       {"child destroyed", [this] { Destroy(&Get("Title").Object()); }},
@@ -106,6 +106,37 @@ TEST_F(LayoutChangeTest, FieldsThatAClipKeysAreLaidOut) {
   EXPECT_NE(seen.front(), seen.back());
 }
 
+// As it does those of a text, a layout and an item, which the canvas is told of as their setters
+// tell it.
+TEST_F(LayoutChangeTest, FieldsOfTextsLayoutsAndItemsThatAClipKeysAreLaidOut) {
+  const std::pair<const char*, const char*> keyed[] = {
+      {"a text's size",
+       "{name: Keyed, text: Keyed, font_size: 30, components: [{ClipPlayer: "
+       "{clips: {play: {length: 0.2, ease: linear, .UiText.font_size: [30, 90]}}}}]}"},
+      {"a layout's gap",
+       "{name: Keyed, gap: 0, column: [{text: One}, {text: Two}], components: [{ClipPlayer: "
+       "{clips: {play: {length: 0.2, ease: linear, .UiLayout.gap: [0, 120]}}}}]}"},
+      {"an item's least size",
+       "{name: Keyed, text: Item, min_width: 10, components: [{ClipPlayer: {clips: {play: "
+       "{length: 0.2, ease: linear, .UiLayoutItem.min_size: [[10, 10], [700, 400]]}}}}]}"},
+  };
+  for (const auto& [name, widget] : keyed) {
+    Destroy(m_canvas);
+    StepFrames();
+    Show(std::string("{name: Column, padding: 8, column: [{text: Above}, ") + widget +
+         ", {name: Below, text: Below}]}");
+    Get<ClipPlayer>("Keyed").Play("play");
+    std::vector<Rect> seen;
+    for (int frame = 0; frame < 8; ++frame) {
+      StepFrames();
+      seen.push_back(Get("Below").ScreenRect());
+      m_canvas->RequireComponent<UiRect>().RebuildLayout();
+      EXPECT_EQ(Get("Below").ScreenRect(), seen.back()) << name << ", frame " << frame;
+    }
+    EXPECT_NE(seen.front(), seen.back()) << name;
+  }
+}
+
 TEST_F(LayoutChangeTest, AKeptMeasureHoldsOnlyWhileNothingInItsBranchChanged) {
   UiRect& row = Get("Row");
   const auto Fresh = [&] { return Vec2(row.PreferredWidth(), row.PreferredHeight(row.Width())); };
@@ -127,6 +158,14 @@ TEST_F(LayoutChangeTest, AKeptMeasureHoldsOnlyWhileNothingInItsBranchChanged) {
   EXPECT_TRUE(Canvas().KeptPreferredSize(row));
   Get("Left").SetWidth(300);
   EXPECT_FALSE(Canvas().KeptPreferredSize(row)) << "a size in the branch changed";
+  StepFrames();
+  ASSERT_TRUE(Canvas().KeptPreferredSize(row));
+  Get<UiLayoutItem>("Right").SetMinSize(kAxisX, 900);
+  EXPECT_FALSE(Canvas().KeptPreferredSize(row)) << "an item in the branch changed";
+  StepFrames();
+  EXPECT_EQ(*Canvas().KeptPreferredSize(row), Fresh());
+  Get<UiLayout>("Row").SetGap(200);
+  EXPECT_FALSE(Canvas().KeptPreferredSize(row)) << "its layout changed";
 }
 
 // Changes that reach up through rows, columns and widgets that fit their content, into a panel

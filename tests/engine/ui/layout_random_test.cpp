@@ -96,13 +96,13 @@ class LayoutRandomTest : public UiTest {
       }
       case 5:
         if (auto* layout = object->GetComponent<UiLayout>()) {
-          layout->gap = static_cast<float>(Roll(40));
+          layout->SetGap(static_cast<float>(Roll(40)));
           return "gap " + object->Name();
         }
         return "none";
       case 6:
         if (auto* item = object->GetComponent<UiLayoutItem>()) {
-          item->grow = static_cast<float>(Roll(3));
+          item->SetGrow(static_cast<float>(Roll(3)));
           return "grow " + object->Name();
         }
         return "none";

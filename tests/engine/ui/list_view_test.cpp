@@ -17,7 +17,7 @@ template <ListKind Kind>
 struct HeightList : UiListView<HeightRow, float> {
   HeightList() : UiListView(Kind) {}
   void SetData(HeightRow& row, const float& height) override {
-    row.Object().GetOrAddComponent<UiLayoutItem>().preferredSize.y = height;
+    row.Object().GetOrAddComponent<UiLayoutItem>().SetPreferredSize(kAxisY, height);
   }
 };
 

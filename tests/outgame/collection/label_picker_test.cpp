@@ -78,8 +78,8 @@ TEST_F(LabelPickerTest, ABadgeIsWideWhenItsTextIsLong) {
     text.SetText(c.text);
     EXPECT_EQ(ProfileLabelUtility::IsSmallLabel(&text), c.small) << c.text;
     ProfileLabelUtility::SetLayoutElementWidthFromLabelSize(&text, &item, 100, 300);
-    EXPECT_EQ(item.minSize.x, c.small ? 100 : 300);
-    EXPECT_EQ(item.preferredSize.x, c.small ? 100 : 300);
+    EXPECT_EQ(item.MinSize().x, c.small ? 100 : 300);
+    EXPECT_EQ(item.PreferredSize().x, c.small ? 100 : 300);
   }
 }
 

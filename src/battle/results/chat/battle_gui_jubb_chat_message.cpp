@@ -52,7 +52,7 @@ void AcBattleGuiJubbChatMessage::ShowIcons(EChatColor color, bool isSpecial) con
   m_IconStar->SetActive(color == EChatColor::Orange || (isMixed && !isSpecial));
   m_IconEx->SetActive(isMixed && isSpecial);
   m_IconStarEx->SetActive(isMixed && isSpecial);
-  m_layout->gap = color == EChatColor::Normal ? m_normalSpacing : m_iconSpacing;
+  m_layout->SetGap(color == EChatColor::Normal ? m_normalSpacing : m_iconSpacing);
 }
 
 }  // namespace varnex

@@ -72,17 +72,17 @@ void UiListViewBase::MeasureLines() {
   const int axis = ScrollView().Axis();
   const int across = 1 - axis;
   const Ref<UiLayout> layout = Container().Object().GetComponent<UiLayout>();
-  const Insets padding = layout ? layout->padding : Insets{};
+  const Insets padding = layout ? layout->Padding() : Insets{};
   const float room = Container().Size()[across] - padding.Sum(across);
   UiRect& sample = Template().OwnRect();
-  m_gap = layout ? layout->gap : 0;
+  m_gap = layout ? layout->Gap() : 0;
   m_origin = {padding.left, padding.top};
   m_itemSize.x = std::max(sample.PreferredWidth(), 1.0f);
   m_perLine = 1;
   if (m_kind == ListKind::Tiles) {
     const float tile = axis == kAxisY ? m_itemSize.x : sample.PreferredHeight(m_itemSize.x);
     const int fitting = std::max(FloorToInt((room + m_gap) / (tile + m_gap)), 1);
-    m_perLine = layout && layout->columns > 0 ? layout->columns : fitting;
+    m_perLine = layout && layout->Columns() > 0 ? layout->Columns() : fitting;
   }
   m_pitch = (room + m_gap) / static_cast<float>(m_perLine);
   const bool keepsItsSize = m_kind == ListKind::Tiles && sample.FixedSize(across);

@@ -56,8 +56,6 @@ void TextKeys::Check(const DataNode& text) {
 
 // What has been worked out for the present text and style.
 struct UiText::Shaped {
-  using Style = std::tuple<float, float, bool, bool, bool, bool>;
-
   std::string text;
   Style style;
   std::vector<StyledChar> characters;
@@ -85,13 +83,28 @@ const std::string& UiText::Text() const {
 }
 
 void UiText::SetText(std::string text) {
+  if (m_pendingKey.empty() && m_text == text) return;
   m_text = std::move(text);
   m_pendingKey.clear();
+  NoteReshaped();
 }
 
 void UiText::SetTextKey(std::string key) {
+  if (m_text.empty() && m_pendingKey == key) return;
   m_text.clear();
   m_pendingKey = std::move(key);
+  NoteReshaped();
+}
+
+void UiText::NoteReshaped() { Object().NoteReshaped(); }
+
+UiText::Style UiText::CurrentStyle() const {
+  return {m_fontSize, m_lineSpacing, m_bold, m_wraps, m_shrinks, m_readsTags};
+}
+
+bool UiText::NeedsShaping() const {
+  return !m_shaped || !m_pendingKey.empty() || m_shaped->style != CurrentStyle() ||
+         m_shaped->text != m_text;
 }
 
 void UiText::SetTextOrKey(std::string text) {
@@ -99,7 +112,7 @@ void UiText::SetTextOrKey(std::string text) {
 }
 
 UiText::Shaped& UiText::Shape() {
-  const Shaped::Style style(m_fontSize, m_lineSpacing, m_bold, m_wraps, m_shrinks, m_readsTags);
+  const Style style = CurrentStyle();
   const std::string& text = Text();
   if (m_shaped && m_shaped->style == style && m_shaped->text == text) return *m_shaped;
   m_shaped = std::make_unique<Shaped>(text, style, ParseStyledText(text, m_bold, m_readsTags));

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "engine/base/enum.h"
 #include "engine/ui/graphics/graphic.h"
@@ -43,14 +45,16 @@ class UiText : public UiGraphic {
   void SetTextOrKey(std::string text);
   // The key that has not been resolved yet, if any.
   const std::string& PendingKey() const { return m_pendingKey; }
+  // What changes the words or their style tells the object that it was reshaped, so that a canvas
+  // can tell that nothing of a text changed without reading it.
   float FontSize() const { return m_fontSize; }
-  void SetFontSize(float size) { m_fontSize = size; }
+  void SetFontSize(float size) { Restyle(m_fontSize, size); }
   TextAlign Alignment() const { return m_align; }
   void SetAlignment(TextAlign align) { m_align = align; }
-  void SetBold(bool bold) { m_bold = bold; }
-  void SetWraps(bool wraps) { m_wraps = wraps; }
-  void SetShrinks(bool shrinks) { m_shrinks = shrinks; }
-  void SetReadsTags(bool reads) { m_readsTags = reads; }
+  void SetBold(bool bold) { Restyle(m_bold, bold); }
+  void SetWraps(bool wraps) { Restyle(m_wraps, wraps); }
+  void SetShrinks(bool shrinks) { Restyle(m_shrinks, shrinks); }
+  void SetReadsTags(bool reads) { Restyle(m_readsTags, reads); }
 
   // The width without wrapping, and the height when wrapped, both at the full font size.
   float PreferredWidth();
@@ -61,6 +65,9 @@ class UiText : public UiGraphic {
   unsigned ShapeVersion();
   // True when even the smallest size does not fit the rectangle, so that the end is cut off.
   bool IsCutOff();
+  // Whether the words or the style differ from those last shaped, as after a write of the fields by
+  // their names.
+  bool NeedsShaping() const;
 
   // The thin upright box before the character at an index, in the rectangle's space, and back.
   Rect CaretRect(size_t index);
@@ -71,6 +78,14 @@ class UiText : public UiGraphic {
  private:
   struct Shaped;
 
+  using Style = std::tuple<float, float, bool, bool, bool, bool>;
+
+  template <class T>
+  void Restyle(T& field, T value) {
+    if (std::exchange(field, value) != value) NoteReshaped();
+  }
+  void NoteReshaped();
+  Style CurrentStyle() const;
   Shaped& Shape();
   Shaped& Fit(Vec2 size);
   Vec2 LineOrigin(const TextLine& line, const Rect& rect) const;

@@ -21,6 +21,12 @@ constexpr float kArrowStep = 230;
 constexpr float kArrowStart = 130;
 constexpr const char* kParamMax = "HOME_CARD_PARAM_MAX";
 
+void SetTopPadding(UiLayout& layout, float top) {
+  Insets padding = layout.Padding();
+  padding.top = top;
+  layout.SetPadding(padding);
+}
+
 }  // namespace
 
 void CardEditWindowBase::SetData(int cardId, int cardIndex) {
@@ -108,7 +114,7 @@ void CardEditWindowBase::Describe(Schema<CardEditWindowBase>& schema) {
 void CardEditWindow1::OnCreate() {
   thisHeight = OwnRect().PreferredHeight(OwnRect().Width());
   arrowHeight = ArrowHeight();
-  marginTopDefault = layoutHelper->padding.top;
+  marginTopDefault = layoutHelper->Padding().top;
 }
 
 void CardEditWindow1::OnStart() {
@@ -136,15 +142,15 @@ void CardEditWindow1::PlaceUnderSlots() {
 void CardEditWindow1::Follow(float factor) {
   PlaceUnderSlots();
   if (thisHeight <= 0) thisHeight = OwnRect().PreferredHeight(OwnRect().Width());
-  layoutHelper->padding.top = marginTopDefault + (thisHeight + arrowHeight) * factor;
+  SetTopPadding(*layoutHelper, marginTopDefault + (thisHeight + arrowHeight) * factor);
 }
 
 void CardEditWindow1::Settle() {
   if (m_CardId != 0) {
-    layoutHelper->padding.top = marginTopDefault + thisHeight + arrowHeight;
+    SetTopPadding(*layoutHelper, marginTopDefault + thisHeight + arrowHeight);
     return;
   }
-  layoutHelper->padding.top = marginTopDefault;
+  SetTopPadding(*layoutHelper, marginTopDefault);
   Object().SetActive(false);
 }
 

@@ -306,12 +306,12 @@ VARNEX_COMPONENT(CardListRow);
 
 float CardRow::LayoutGap() const {
   const auto* layout = GetComponent<UiLayout>();
-  return layout ? layout->gap : 0;
+  return layout ? layout->Gap() : 0;
 }
 
 float CardRow::GetHeight(const CardRowItem& item) {
   const auto* layout = GetComponent<UiLayout>();
-  const float margins = layout ? layout->padding.top + layout->padding.bottom : 0;
+  const float margins = layout ? layout->Padding().top + layout->Padding().bottom : 0;
   const float width = OwnRect().Width();
   if (item.separaterIsActive) {
     return margins + UiRect::Of(*m_SeparaterTemplate).PreferredHeight(width);
@@ -332,7 +332,7 @@ CardEditWindow2& CardRow::CardEditWindow() {
     rect.SetAnchors({0, 1}, {1, 1});
     rect.SetPivot({0.5f, 1});
     const auto* layout = GetComponent<UiLayout>();
-    const float top = (layout ? layout->padding.top : 0) +
+    const float top = (layout ? layout->Padding().top : 0) +
                       cardListRow->OwnRect().PreferredHeight(OwnRect().Width()) + LayoutGap();
     rect.SetAnchoredPosition({0, -top});
     m_CardEditWindow->Object().SetActive(true);

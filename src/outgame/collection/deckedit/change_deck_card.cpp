@@ -61,7 +61,7 @@ void ChangeDeckButton::SetData(const Ptr<ChangeDeckButtonItem>& item) {
   imgMainDeck->SetActive(item->isMainDeck);
   imgLock->SetActive(item->isLocked);
   if (imgSelected) imgSelected->SetActive(item->isSelected);
-  if (layoutElement) layoutElement->grow = item->isSelected ? 2.0f : 1.0f;
+  if (layoutElement) layoutElement->SetGrow(item->isSelected ? 2.0f : 1.0f);
   btnSelect->SetInteractable(!item->isSelected && !item->isLocked);
 }
 

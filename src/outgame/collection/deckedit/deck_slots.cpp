@@ -60,7 +60,7 @@ void DeckButton::SetData(const Ptr<DeckButtonItem>& item) {
   LoadedImage::Load(*imgIcon, AcMasterDataUtility::DeckIconPath(item->iconNo));
   imgLock->SetActive(item->isLocked);
   imgMainDeck->SetActive(item->isSelected);
-  if (layoutElement) layoutElement->grow = item->isSelected ? 2.0f : 1.0f;
+  if (layoutElement) layoutElement->SetGrow(item->isSelected ? 2.0f : 1.0f);
 }
 
 void DeckButton::SetIcon(int deckIconNo) {

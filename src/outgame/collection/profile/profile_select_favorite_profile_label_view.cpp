@@ -143,7 +143,7 @@ void ProfileSelectFavoriteProfileLabelList::Measure() {
   if (!cardInfoSize) cardInfoSize = GetComponent<UiRect>();
   // The list is as tall as its lines, so that every label shows inside its group.
   const float lines = Container().Height();
-  if (m_ownSize) m_ownSize->preferredSize.y = lines;
+  if (m_ownSize) m_ownSize->SetPreferredSize(kAxisY, lines);
   m_cardInfoSizeHeight = lines;
   if (m_measured) m_measured();
 }
@@ -154,7 +154,7 @@ void ProfileSelectFavoriteProfileLabelList::LayOutTiles(
   UiLayout* content = Container().Object().GetComponent<UiLayout>();
   if (!m_tileWidth) {
     m_tileWidth = tile.FixedSize(kAxisX);
-    m_gridGap = content ? content->gap : 0;
+    m_gridGap = content ? content->Gap() : 0;
   }
   float widest = 0;
   for (const ProfileSelectFavoriteProfileLabelItem& item : items) {
@@ -162,7 +162,7 @@ void ProfileSelectFavoriteProfileLabelList::LayOutTiles(
   }
   const bool packed = m_isOneLine && widest > 0;
   tile.SetFixedSize(kAxisX, packed ? std::optional(widest) : *m_tileWidth);
-  if (content) content->gap = packed ? kOneLineGap : m_gridGap;
+  if (content) content->SetGap(packed ? kOneLineGap : m_gridGap);
 }
 
 void ProfileSelectFavoriteProfileLabelList::MarkSelected(int labelNo, bool isSelected) {
@@ -183,10 +183,11 @@ void ProfileSelectFavoriteProfileLabelGroupComponent::OnStart() {
   openToggleBtn->Clicked().Subscribe(this, [this] { Toggle(); });
   if (tcaleExttScaleExt) {
     tcaleExttScaleExt->OnUpdateExt.Subscribe(this, [this](float factor) {
-      if (tcaleExttScaleExt->IsTweening()) layoutElement->preferredSize.y = maxHeight * factor;
+      if (tcaleExttScaleExt->IsTweening())
+        layoutElement->SetPreferredSize(kAxisY, maxHeight * factor);
     });
     tcaleExttScaleExt->Finished().Subscribe(this, [this] {
-      layoutElement->preferredSize.y = IsOpen() ? maxHeight : 0;
+      layoutElement->SetPreferredSize(kAxisY, IsOpen() ? maxHeight : 0);
       if (OnTweenerHasFinished) OnTweenerHasFinished();
     });
   }
@@ -205,7 +206,7 @@ void ProfileSelectFavoriteProfileLabelGroupComponent::SetData(
         [self, finish = std::move(finish)] {
           if (!self) return;
           Insets margins;
-          if (self->cardInfoLayoutGroup) margins = self->cardInfoLayoutGroup->padding;
+          if (self->cardInfoLayoutGroup) margins = self->cardInfoLayoutGroup->Padding();
           self->maxHeight = self->profileSelectFavoriteProfileLabelList->MeasuredHeight() +
                             margins.top + margins.bottom;
           if (!self->tcaleExttScaleExt || !self->tcaleExttScaleExt->IsTweening())
@@ -221,7 +222,7 @@ void ProfileSelectFavoriteProfileLabelGroupComponent::SetData(
 
 void ProfileSelectFavoriteProfileLabelGroupComponent::SetSizeByToggleStatus() {
   const bool open = IsOpen();
-  layoutElement->preferredSize.y = open ? maxHeight : 0;
+  layoutElement->SetPreferredSize(kAxisY, open ? maxHeight : 0);
   layoutElement->Object().SetLocalScale({1, open ? 1.0f : 0.0f, 1});
   StartArrowAnimationImmediate();
 }

@@ -140,7 +140,7 @@ void GuildTopProfileComponent::SetData(const Ptr<GuildTopProfileItem>& item) {
   DrawMember(item->profile, *m_imgIcon, *m_imgHero, *m_imgRank, *m_txtName, *m_lastLogin);
   const bool isMember = item->guild->joinStatus == structure::Guild::JoinStatus::JOINED;
   const float height = static_cast<float>(isMember ? m_heightJoin : m_heightNotJoin);
-  Object().GetOrAddComponent<UiLayoutItem>().preferredSize.y = height;
+  Object().GetOrAddComponent<UiLayoutItem>().SetPreferredSize(kAxisY, height);
   item->Height = height;
   m_goComment->SetActive(isMember);
   m_txtComment->SetText(item->comment);

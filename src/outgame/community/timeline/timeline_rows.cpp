@@ -139,7 +139,7 @@ bool SNSTweetItem::IsMine() const {
 bool SNSTweetItem::IsFollow() const { return ObservableUserData::IsFollow(userId); }
 
 void SNSTweetComponent::OnCreate() {
-  if (m_verticalLayout) defaultPadding = m_verticalLayout->padding;
+  if (m_verticalLayout) defaultPadding = m_verticalLayout->Padding();
   emptyPadding = {};
 }
 
@@ -163,7 +163,7 @@ void SNSTweetComponent::SetData(const Ptr<SNSTweetItem>& item) {
   const bool isSystem = item->itemType == EItemType::System;
   for (const Ref<SceneObject>& object : goTweetObjects) object->SetActive(!isSystem);
   goSystemRoot->SetActive(isSystem);
-  if (m_verticalLayout) m_verticalLayout->padding = isSystem ? emptyPadding : defaultPadding;
+  if (m_verticalLayout) m_verticalLayout->SetPadding(isSystem ? emptyPadding : defaultPadding);
   if (isSystem) {
     textSystemMsg->SetText(item->content);
     guildIcon->SetData(item->guildIconItem);

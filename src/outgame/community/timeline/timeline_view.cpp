@@ -81,8 +81,8 @@ void TimeLineTab::OnStart() {
 void TimeLineTab::SetData(const TimeLineTabItem& item) {
   // The followed players' tab holds a word, where a guild's holds a short name of a few letters.
   constexpr float kFollowTabShares = 2;
-  Object().GetOrAddComponent<UiLayoutItem>().grow =
-      item.type == TabType::Private ? kFollowTabShares : 1;
+  Object().GetOrAddComponent<UiLayoutItem>().SetGrow(
+      item.type == TabType::Private ? kFollowTabShares : 1);
   // A guild slot without a guild says at a tap what it is for.
   Common::LockedEntry::LockUntil(
       *m_btnTab, item.isLocked,

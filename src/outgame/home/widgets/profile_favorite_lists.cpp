@@ -67,8 +67,8 @@ void ProfileLabelUtility::SetLayoutElementWidthFromLabelSize(const UiText* text,
                                                              float smallWidth, float largeWidth) {
   if (!layoutElement) return;
   const float width = IsSmallLabel(text) ? smallWidth : largeWidth;
-  layoutElement->minSize.x = width;
-  layoutElement->preferredSize.x = width;
+  layoutElement->SetMinSize(kAxisX, width);
+  layoutElement->SetPreferredSize(kAxisX, width);
 }
 
 void ProfileFavoriteIconComponent::OnStart() {

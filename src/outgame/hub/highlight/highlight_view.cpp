@@ -207,7 +207,7 @@ void HighlightWebView::Show(const std::string& address,
         m_imgBanner->SetEnabled(true);
         if (!m_layoutBanner) return;
         m_imgBanner->OwnRect().SetSize(MainUtility::GetPreserveAspect(
-            m_layoutBanner->preferredSize.x, m_layoutBanner->preferredSize.y,
+            m_layoutBanner->PreferredSize().x, m_layoutBanner->PreferredSize().y,
             static_cast<float>(picture->Width()), static_cast<float>(picture->Height())));
       });
 }

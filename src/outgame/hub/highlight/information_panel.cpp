@@ -304,7 +304,7 @@ void InfomationPanel::ScrollToUnread(int firstNew, float savedPosition) {
   // The cells that were just filled may not have their final sizes yet.
   m_ScrollRect->OwnRect().RebuildLayout();
   const auto* layout = m_ScrollRect->Content()->Object().GetComponent<UiLayout>();
-  const float spacing = layout ? layout->gap : 0;
+  const float spacing = layout ? layout->Gap() : 0;
   float offset = 0;
   const std::vector<Ref<SNSInfoComponent>> cells = Components();
   for (size_t index = 0; index < std::min<size_t>(firstNew, cells.size()); ++index) {

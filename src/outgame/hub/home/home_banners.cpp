@@ -125,8 +125,8 @@ void SNSHomeView::BuildBannerPage(const AcMasterDataRotationBannerRecord& record
         picture->Object().SetActive(true);
         if (!layout) return;
         const Vec2 size = MainUtility::GetPreserveAspect(
-            layout->preferredSize.x, layout->preferredSize.y, static_cast<float>(texture->Width()),
-            static_cast<float>(texture->Height()));
+            layout->PreferredSize().x, layout->PreferredSize().y,
+            static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
         picture->OwnRect().SetSize(size);
       });
 }

@@ -150,7 +150,7 @@ bool CompeChatList::IsNearBottom() {
   const float rowHeight = ItemSize().y;
   const float viewHeight = UiRect::Of(ScrollView().Object()).Height();
   const float contentHeight = Container().Height();
-  const float bottomInset = m_contentLayoutGroup ? m_contentLayoutGroup->padding.bottom : 0;
+  const float bottomInset = m_contentLayoutGroup ? m_contentLayoutGroup->Padding().bottom : 0;
   const float hidden = contentHeight - viewHeight;
   return hidden <= 0 || ScrollView().VerticalPosition() <= (rowHeight + bottomInset) / hidden;
 }
