@@ -156,8 +156,21 @@ float UiCanvas::ScaleFactor() const {
 
 void UiCanvas::FitScreen() {
   if (m_mode == CanvasMode::World) return;
+  const UiCanvas& root = Outermost();
+  // Another pose, or other inputs of the rectangle, given by anyone, undo the fit.
+  const auto fitted = [&] {
+    return Fitted{Screen::Size(), root.m_referenceSize, root.m_match, Object().PoseVersion(),
+                  OwnRect().InputsRevision()};
+  };
+  const bool isOverlay = root.m_mode == CanvasMode::Overlay;
+  if (isOverlay && m_fitted == fitted()) return;
+  m_fitted.reset();
+  FitTo(ViewCamera().Get());
+  if (isOverlay) m_fitted = fitted();
+}
+
+void UiCanvas::FitTo(const Camera* camera) {
   float scale = ScaleFactor();
-  const Camera* camera = ViewCamera();
   const Vec2 size = (camera ? camera->PixelRect().Size() : Screen::Size()) / scale;
   OwnRect().SetSize(size);
   Vec3 position(Screen::Size() / 2.0f, 0);

@@ -48,7 +48,8 @@ class UiCanvas : public UiComponent, public CanvasDrawer {
   // Screen pixels per canvas unit.
   float ScaleFactor() const;
 
-  // Gives a root canvas the size, scale and place that its mode asks for.
+  // Gives a root canvas the size, scale and place that its mode asks for. An overlay that stays as
+  // it was fitted, on a screen of the same size, is left as it is.
   void FitScreen();
   // Lays out what has changed in the tree of a root canvas since the last time.
   void LayOut();
@@ -71,6 +72,7 @@ class UiCanvas : public UiComponent, public CanvasDrawer {
 
  private:
   Vec2 PixelSize() const;
+  void FitTo(const Camera* camera);
 
   CanvasMode m_mode = CanvasMode::Overlay;
   Ref<Camera> m_camera;
@@ -88,6 +90,17 @@ class UiCanvas : public UiComponent, public CanvasDrawer {
   // another parent and of the canvases that came or went.
   mutable UiCanvas* m_outermost = nullptr;
   mutable std::pair<unsigned, unsigned> m_outermostAt;
+  // What an overlay was last fitted to, and its pose and rectangle's inputs as the fit left them.
+  struct Fitted {
+    Vec2 screen;
+    Vec2 referenceSize;
+    float match;
+    unsigned pose;
+    unsigned rectInputs;
+
+    bool operator==(const Fitted&) const = default;
+  };
+  std::optional<Fitted> m_fitted;
 };
 
 // Fades, disables or lets touches through everything at and below its object.

@@ -1,7 +1,9 @@
 #include "engine/ui/canvas.h"
 
 #include <functional>
+#include <tuple>
 
+#include "engine/io/screen.h"
 #include "ui_fixture.h"
 
 namespace varnex {
@@ -61,6 +63,43 @@ TEST_F(CanvasTest, ACanvasIsLaidOutFromTheFrameItComesOntoAnActiveObject) {
   Destroy(&shown.Object());
   StepFrames(2);
   EXPECT_EQ(moved.LayoutPasses(), 1) << "after a canvas went";
+}
+
+// An overlay that stays as it was fitted is not fitted again; whatever anyone changes of what the
+// fit gives it, or of the screen or the canvas's scaling, is fitted again in the next frame.
+TEST_F(CanvasTest, AnOverlayIsFittedAgainOnceItsScreenOrWhatTheFitGaveItChanges) {
+  Show("{name: Leaf, size: 10}");
+  UiCanvas& canvas = m_canvas->RequireComponent<UiCanvas>();
+  UiRect& rect = m_canvas->RequireComponent<UiRect>();
+  const auto fit = [&] {
+    return std::tuple(rect.Size(), m_canvas->Position(), m_canvas->WorldScale());
+  };
+  const auto fitted = fit();
+  const std::pair<const char*, std::function<void()>> undone[] = {
+      {"moved", [&] { m_canvas->SetPosition({3, 4, 0}); }},
+      {"turned", [&] { m_canvas->SetLocalEulerAngles({0, 0, 30}); }},
+      {"scaled", [&] { m_canvas->SetLocalScale(Vec3(2)); }},
+      {"resized", [&] { rect.SetSize({100, 100}); }},
+      {"given a parent that is scaled",
+       [&] { m_canvas->SetParent(&Spawn("{name: Holder, scale: 3}"), Keep::LocalPose); }},
+  };
+  for (const auto& [name, change] : undone) {
+    change();
+    StepFrames();
+    EXPECT_EQ(fit(), fitted) << name;
+  }
+
+  canvas.SetReferenceSize({540, 960});
+  StepFrames();
+  EXPECT_EQ(rect.Size(), Vec2(Screen::Size()) * 0.5f) << "another reference size";
+  canvas.SetReferenceSize({1080, 1920});
+  const Vec2 screen = Screen::Size();
+  Screen::SetResolution(600, 900);
+  StepFrames();
+  EXPECT_EQ(m_canvas->Position(), Vec3(300, 450, 0)) << "another screen";
+  Screen::SetResolution(static_cast<int>(screen.x), static_cast<int>(screen.y));
+  StepFrames();
+  EXPECT_EQ(fit(), fitted) << "the screen as it was";
 }
 
 }  // namespace
