@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include "engine/base/geometry.h"
@@ -15,6 +16,10 @@ class UiRect;
 // world matrix and `camera` the one through which its canvas is seen, none for an overlay.
 // `UiRect::ScreenRect` is this.
 Rect ScreenBoxOf(const Rect& local, const Mat4& toWorld, const Camera* camera);
+// The point of a widget's own plane that a point of the screen falls on, or none where it misses
+// the plane: `UiRect::ScreenToLocal`, for a widget whose canvas is known to be seen through
+// `camera`.
+std::optional<Vec2> ScreenToPlane(Vec2 point, const Mat4& toWorld, const Camera* camera);
 
 // A widget's box on the screen (`UiRect::ScreenRect`), kept from one reading to the next while
 // what it is made of stays as it was. On an overlay canvas, whose world is the screen, that is the

@@ -203,10 +203,12 @@ Rect UiRect::ScreenRect() const {
 }
 
 std::optional<Vec2> UiRect::ScreenToLocal(Vec2 point) const {
-  const Ref<Camera> camera = CameraOf(Object());
+  return ScreenToPlane(point, Object().WorldMatrix(), CameraOf(Object()).Get());
+}
+
+std::optional<Vec2> ScreenToPlane(Vec2 point, const Mat4& toWorld, const Camera* camera) {
   const Ray ray = camera ? camera->ScreenPointToRay(point) : Ray(Vec3(point, 0), kForward);
   // Solves origin + t * direction = position + x * right + y * up, which needs no z scale.
-  const Mat4 toWorld = Object().WorldMatrix();
   const glm::mat3 axes(Vec3(toWorld[0]), Vec3(toWorld[1]), -ray.direction);
   if (glm::determinant(axes) == 0) return std::nullopt;
   const Vec3 solution = glm::inverse(axes) * (ray.origin - Vec3(toWorld[3]));

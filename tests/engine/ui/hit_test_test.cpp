@@ -36,5 +36,19 @@ TEST_F(HitTestTest, ManyPointsAtOnceFindWhatEachFindsAlone) {
   EXPECT_EQ(found, (std::set<std::string>{"A", "B", "C", "Cover", "E"}));
 }
 
+// A search is made through the camera that a canvas is seen through.
+TEST_F(HitTestTest, AWidgetOnACanvasSeenThroughACameraIsFoundWhereItShows) {
+  m_canvas = Spawn(R"(children:
+    - {tag: MainCamera, position: [0, 0, -10], components: [Camera]}
+    - {components: [{UiCanvas: {mode: Camera, plane_distance: 5}}],
+       children: [{name: Seen, size: 200, offset: [150, 100], components: [UiButton]}]})");
+  StepFrames();
+  const Rect box = Get("Seen").ScreenRect();
+  ASSERT_GT(box.width, 0);
+  EXPECT_EQ(FindWidgetAt(box.Center()).Get(), &Get("Seen").Object());
+  EXPECT_EQ(FindWidgetAt(box.Min() + box.Size() * 0.1f).Get(), &Get("Seen").Object());
+  EXPECT_FALSE(FindWidgetAt(box.Center() + Vec2(box.width, 0)));
+}
+
 }  // namespace
 }  // namespace varnex

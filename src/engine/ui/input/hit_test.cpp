@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/kept_screen_rect.h"
 
 namespace varnex {
 namespace {
@@ -78,6 +79,10 @@ class Search {
  public:
   explicit Search(std::span<const Vec2> points) : m_points(points), m_hits(points.size()) {}
 
+  // All that a search of one canvas meets is seen through that canvas's camera, as the canvases
+  // below it that it passes into are drawn with it.
+  void SeenThrough(const Camera* camera) { m_camera = camera; }
+
   const std::vector<SceneObject*>& Hits() const { return m_hits; }
 
   // Those of `points` that have no hit yet, searched in the object and below it. A canvas below
@@ -112,11 +117,17 @@ class Search {
     if (reaching.empty() || !parts.StopTouches()) return;
     const UiRect& rect = parts.rect ? *parts.rect : UiRect::Of(object);
     for (const uint32_t point : reaching) {
-      if (rect.ContainsScreenPoint(m_points[point])) m_hits[point] = &object;
+      if (Contains(rect, m_points[point])) m_hits[point] = &object;
     }
   }
 
  private:
+  // `UiRect::ContainsScreenPoint`, with the camera that the canvas is seen through.
+  bool Contains(const UiRect& rect, Vec2 point) const {
+    const std::optional<Vec2> local = ScreenToPlane(point, rect.Object().WorldMatrix(), m_camera);
+    return local && rect.LocalRect().Contains(*local);
+  }
+
   // Keeps the points at which a component lets a touch reach its object and that object's
   // descendants.
   void LetThrough(Component& part, uint8_t roles, std::vector<uint32_t>& points) const {
@@ -134,7 +145,7 @@ class Search {
     }
     if (roles & kMaskRole) {
       const UiRect& rect = part.As<UiMask>()->OwnRect();
-      return keep([&](Vec2 point) { return rect.ContainsScreenPoint(point); });
+      return keep([&](Vec2 point) { return Contains(rect, point); });
     }
     if (roles & kFilterRole) {
       auto* filter = part.As<HitFilter>();
@@ -143,6 +154,7 @@ class Search {
   }
 
   std::span<const Vec2> m_points;
+  const Camera* m_camera = nullptr;
   std::vector<SceneObject*> m_hits;
   // The points that reach the object searched at each depth.
   std::deque<std::vector<uint32_t>> m_levels;
@@ -165,7 +177,9 @@ std::vector<Ref<SceneObject>> FindWidgetsAt(std::span<const Vec2> screenPoints) 
   const std::vector<Ref<UiCanvas>> canvases = UiCanvas::Sorted();
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
     SceneObject& root = (*canvas)->Object();
-    if (!IsBelowClosedGroup(root)) search.In(root, all);
+    if (IsBelowClosedGroup(root)) continue;
+    search.SeenThrough((*canvas)->ViewCamera().Get());
+    search.In(root, all);
   }
   return {search.Hits().begin(), search.Hits().end()};
 }
