@@ -360,12 +360,14 @@ void LayoutRecord::Replace(size_t index, const std::vector<Entry>& branch) {
     m_entries[above].waitingBelow += branch.front().waitingBelow - waitingBefore;
   }
   for (size_t after = oldEnd; after < m_entries.size(); ++after) m_entries[after].end += shift;
-  const auto at = static_cast<ptrdiff_t>(index);
-  if (shift != 0) {
-    m_entries.erase(m_entries.begin() + at, m_entries.begin() + static_cast<ptrdiff_t>(oldEnd));
-    m_entries.insert(m_entries.begin() + at, branch.size(), Entry{});
-    m_ids.erase(m_ids.begin() + at, m_ids.begin() + static_cast<ptrdiff_t>(oldEnd));
-    m_ids.insert(m_ids.begin() + at, branch.size(), 0);
+  // The entries after the branch move once, by as many as it grew or shrank.
+  const auto end = static_cast<ptrdiff_t>(oldEnd);
+  if (shift > 0) {
+    m_entries.insert(m_entries.begin() + end, static_cast<size_t>(shift), Entry{});
+    m_ids.insert(m_ids.begin() + end, static_cast<size_t>(shift), 0);
+  } else if (shift < 0) {
+    m_entries.erase(m_entries.begin() + end + shift, m_entries.begin() + end);
+    m_ids.erase(m_ids.begin() + end + shift, m_ids.begin() + end);
   }
   for (size_t i = 0; i < branch.size(); ++i) {
     m_ids[index + i] = branch[i].id;
