@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/global.h"
 #include "engine/physics/body.h"
 
 namespace varnex {
@@ -14,16 +15,34 @@ constexpr float kLeastMotion = 1e-5f;
 constexpr float kBallInertia = 0.4f;
 constexpr float kLeastMass = 1e-4f;
 
-// Sorts the deepest first and drops the seams.
+// Few enough to be sorted in place, where a stable sort of the library takes a buffer each time.
+constexpr size_t kSortedInPlace = 32;
+
+// Sorts the deepest first, equal ones in the order found, and drops the seams.
 template <class T, class ContactOf>
 void KeepTrueContacts(std::vector<T>& found, ContactOf contactOf) {
-  std::ranges::stable_sort(found, {}, [&](const T& item) { return contactOf(item).separation; });
-  std::vector<T> kept;
-  for (const T& item : found) {
-    const auto hides = [&](const T& deeper) { return IsSeam(contactOf(item), contactOf(deeper)); };
-    if (std::ranges::none_of(kept, hides)) kept.push_back(item);
+  const auto depth = [&](const T& item) { return contactOf(item).separation; };
+  if (found.size() > kSortedInPlace) {
+    std::ranges::stable_sort(found, {}, depth);
+  } else {
+    for (size_t i = 1; i < found.size(); ++i) {
+      T item = found[i];
+      size_t at = i;
+      for (; at > 0 && depth(item) < depth(found[at - 1]); --at) found[at] = found[at - 1];
+      found[at] = item;
+    }
   }
-  found = std::move(kept);
+  // Those kept gather at the front, in order; an item is only ever moved forward.
+  size_t kept = 0;
+  for (size_t i = 0; i < found.size(); ++i) {
+    const auto hides = [&](const T& deeper) {
+      return IsSeam(contactOf(found[i]), contactOf(deeper));
+    };
+    if (std::none_of(found.begin(), found.begin() + static_cast<ptrdiff_t>(kept), hides)) {
+      found[kept++] = found[i];
+    }
+  }
+  found.resize(kept);
 }
 
 // One point would leave a box rocking, so its corners near the surface carry it too.
@@ -44,6 +63,32 @@ void AppendCorners(const Convex& box, const Aabb& support, SolverContact main,
 
 }  // namespace
 
+// What a step's lists hold between steps: only their room.
+struct BodyStep::Room {
+  // Swaps each list with the step's.
+  void Trade(BodyStep& step) {
+    movers.swap(step.m_movers);
+    contacts.swap(step.m_contacts);
+    seen.swap(step.m_seen);
+    seenPoints.swap(step.m_seenPoints);
+    bodies.swap(step.m_bodies);
+    sums.swap(step.m_sums);
+    found.swap(step.m_found);
+    withBodies.swap(step.m_withBodies);
+    points.swap(step.m_points);
+  }
+
+  std::vector<Mover> movers;
+  std::vector<SolverContact> contacts;
+  std::vector<Seen> seen;
+  std::vector<ContactPoint> seenPoints;
+  std::vector<SolverBody> bodies;
+  std::vector<Vec3> sums;
+  std::vector<Found> found;
+  std::vector<Found> withBodies;
+  std::vector<ContactPoint> points;
+};
+
 void AppendContacts(const Convex& shape, std::span<const Convex> pieces,
                     std::vector<ContactPoint>& contacts) {
   const Aabb reach = shape.bounds.Grown(kContactGap);
@@ -57,11 +102,24 @@ void AppendContacts(const Convex& shape, std::span<const Convex> pieces,
 
 BodyStep::BodyStep(const PhysicsWorld& world, std::span<const ColliderEntry> entries, float seconds)
     : m_world(world), m_entries(entries), m_seconds(seconds) {
+  Global<Room>().Trade(*this);
+  m_contacts.clear();
+  m_seen.clear();
+  m_seenPoints.clear();
+  // Each mover keeps the room of its list of solids from the last step.
+  size_t movers = 0;
   for (Body* body : world.bodies) {
-    if (!body->IsKinematic()) m_movers.push_back({body, {}, body->Object().Position()});
+    if (body->IsKinematic()) continue;
+    if (movers == m_movers.size()) m_movers.emplace_back();
+    Mover& mover = m_movers[movers++];
+    mover.body = body;
+    mover.solids.clear();
+    mover.center = body->Object().Position();
   }
+  m_movers.resize(movers);
   // Each mover's solids in the order of the entries, its centre the mean of theirs.
-  std::vector<Vec3> sums(m_movers.size());
+  std::vector<Vec3>& sums = m_sums;
+  sums.assign(m_movers.size(), Vec3{});
   for (const ColliderEntry& entry : entries) {
     if (!entry.body || entry.trigger) continue;
     const auto mover = std::ranges::find(m_movers, entry.body, &Mover::body);
@@ -73,8 +131,11 @@ BodyStep::BodyStep(const PhysicsWorld& world, std::span<const ColliderEntry> ent
   }
 }
 
+BodyStep::~BodyStep() { Global<Room>().Trade(*this); }
+
 void BodyStep::Run() {
-  std::vector<SolverBody> bodies;
+  std::vector<SolverBody>& bodies = m_bodies;
+  bodies.clear();
   for (const Mover& mover : m_movers) {
     bodies.push_back(Accelerate(mover));
     for (const ColliderEntry* solid : mover.solids) {
@@ -129,10 +190,11 @@ int BodyStep::IndexOf(const ColliderEntry& entry) const {
 }
 
 void BodyStep::FindContacts(const ColliderEntry& solid, const Convex& shape) {
-  using Found = std::pair<const ColliderEntry*, ContactPoint>;
-  std::vector<Found> found;
-  std::vector<Found> withBodies;
-  std::vector<ContactPoint> points;
+  std::vector<Found>& found = m_found;
+  std::vector<Found>& withBodies = m_withBodies;
+  std::vector<ContactPoint>& points = m_points;
+  found.clear();
+  withBodies.clear();
   for (const ColliderEntry& other : m_entries) {
     if (other.trigger || (other.dynamic && &other <= &solid)) continue;
     if (!m_world.MayMeet(solid, other)) continue;

@@ -19,6 +19,9 @@ void AppendContacts(const Convex& shape, std::span<const Convex> pieces,
 class BodyStep {
  public:
   BodyStep(const PhysicsWorld& world, std::span<const ColliderEntry> entries, float seconds);
+  ~BodyStep();
+  BodyStep(const BodyStep&) = delete;
+  BodyStep& operator=(const BodyStep&) = delete;
 
   void Run();
 
@@ -29,10 +32,11 @@ class BodyStep {
 
  private:
   struct Mover {
-    Body* body;
+    Body* body = nullptr;
     std::vector<const ColliderEntry*> solids;
-    Vec3 center;
+    Vec3 center{};
   };
+  using Found = std::pair<const ColliderEntry*, ContactPoint>;
 
   SolverBody Accelerate(const Mover& mover) const;
   int IndexOf(const ColliderEntry& entry) const;
@@ -54,10 +58,18 @@ class BodyStep {
   const PhysicsWorld& m_world;
   std::span<const ColliderEntry> m_entries;
   float m_seconds;
+  // The lists below keep their room from one step to the next: a step takes them over from the
+  // Room when it starts and gives them back when it ends.
+  struct Room;
   std::vector<Mover> m_movers;
   std::vector<SolverContact> m_contacts;
   std::vector<Seen> m_seen;  // In order of solid, then other.
   std::vector<ContactPoint> m_seenPoints;
+  std::vector<SolverBody> m_bodies;
+  std::vector<Vec3> m_sums;
+  std::vector<Found> m_found;
+  std::vector<Found> m_withBodies;
+  std::vector<ContactPoint> m_points;
 };
 
 }  // namespace varnex

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -31,6 +32,19 @@ class ContactReporter {
     m_current.push_back({key, Touch{&a, &b, std::move(points)}});
   }
 
+  // An empty list with the room of one that an earlier step reported, to fill and Add; one that
+  // stays empty is given back.
+  std::vector<ContactPoint> Room() {
+    if (m_spare.empty()) return {};
+    std::vector<ContactPoint> room = std::move(m_spare.back());
+    m_spare.pop_back();
+    return room;
+  }
+  void GiveBack(std::vector<ContactPoint> room) {
+    room.clear();
+    m_spare.push_back(std::move(room));
+  }
+
   // Ends the step.
   void Report() {
     SortByKey(m_current);
@@ -50,6 +64,9 @@ class ContactReporter {
       }
     }
     m_previous.swap(m_current);
+    for (auto& [key, touch] : m_current) {
+      if (touch.points.capacity() > 0) GiveBack(std::move(touch.points));
+    }
     m_current.clear();
     ForgetUnheard();
     ++m_step;
@@ -140,10 +157,14 @@ class ContactReporter {
 
   void TellBoth(const Touch& touch, void (Listener::*hook)(const CollisionOf<ColliderType>&)) {
     Tell(touch, touch.a, [&](Listener& listener) { (listener.*hook)({*touch.b, touch.points}); });
+    // Turned once for all of b's listeners, in a list that keeps its room.
+    bool turned = false;
     Tell(touch, touch.b, [&](Listener& listener) {
-      std::vector<ContactPoint> reversed = touch.points;
-      for (ContactPoint& point : reversed) point.normal = -point.normal;
-      (listener.*hook)({*touch.a, reversed});
+      if (!std::exchange(turned, true)) {
+        m_reversed.assign(touch.points.begin(), touch.points.end());
+        for (ContactPoint& point : m_reversed) point.normal = -point.normal;
+      }
+      (listener.*hook)({*touch.a, m_reversed});
     });
   }
 
@@ -151,6 +172,8 @@ class ContactReporter {
   Touches m_current;
   Touches m_sorted;
   std::vector<std::pair<Key, size_t>> m_order;
+  std::vector<std::vector<ContactPoint>> m_spare;
+  std::vector<ContactPoint> m_reversed;
   std::unordered_map<int, Gathered> m_listeners;
   uint64_t m_step = 1;
 };

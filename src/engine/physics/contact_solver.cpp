@@ -46,9 +46,14 @@ btManifoldPoint PointOf(const SolverContact& source) {
   return point;
 }
 
-// Kept from step to step, so that its pools keep their room; each solve fills them afresh.
+// Kept from step to step, so that its pools and the lists keep their room; each solve fills them
+// afresh.
 struct KeptSolver {
   btSequentialImpulseConstraintSolver solver;
+  std::vector<btRigidBody> rigids;
+  std::vector<btCollisionObject*> objects;
+  std::vector<btPersistentManifold> manifolds;
+  std::vector<btPersistentManifold*> touching;
 };
 
 }  // namespace
@@ -56,19 +61,24 @@ struct KeptSolver {
 void SolveContacts(std::span<SolverBody> bodies, std::span<const SolverContact> contacts,
                    float seconds) {
   if (contacts.empty()) return;
+  KeptSolver& kept = Global<KeptSolver>();
   btRigidBody immovable(0, nullptr, nullptr);
   // Room for all at once, so that no body or manifold moves once the solver points at it.
-  std::vector<btRigidBody> rigids;
+  std::vector<btRigidBody>& rigids = kept.rigids;
+  rigids.clear();
   rigids.reserve(bodies.size());
-  std::vector<btCollisionObject*> objects;
+  std::vector<btCollisionObject*>& objects = kept.objects;
+  objects.clear();
   for (const SolverBody& body : bodies) {
     objects.push_back(
         &rigids.emplace_back(body.mass, nullptr, nullptr, ToBullet(Vec3(body.inertia))));
     Describe(body, rigids.back());
   }
-  std::vector<btPersistentManifold> manifolds;
+  std::vector<btPersistentManifold>& manifolds = kept.manifolds;
+  manifolds.clear();
   manifolds.reserve(contacts.size());
-  std::vector<btPersistentManifold*> touching;
+  std::vector<btPersistentManifold*>& touching = kept.touching;
+  touching.clear();
   for (const SolverContact& contact : contacts) {
     const btRigidBody* other =
         contact.other == SolverContact::kImmovable ? &immovable : &rigids.at(contact.other);
@@ -77,7 +87,7 @@ void SolveContacts(std::span<SolverBody> bodies, std::span<const SolverContact> 
     manifolds.back().addManifoldPoint(PointOf(contact));
   }
 
-  btSequentialImpulseConstraintSolver& solver = Global<KeptSolver>().solver;
+  btSequentialImpulseConstraintSolver& solver = kept.solver;
   // As a new solver would start, although it only draws when told to shuffle its rows.
   solver.setRandSeed(0);
   solver.solveGroup(objects.data(), static_cast<int>(objects.size()), touching.data(),

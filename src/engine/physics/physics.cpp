@@ -55,8 +55,16 @@ std::vector<RayHit> Sweep(const Convex& shape, Vec3 towards, float reach, Filter
 
 }  // namespace
 
+// The first of the nearest hits in the world's order, as the first of RaycastAll's.
 std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float reach, Filter filter) {
-  return First(RaycastAll(origin, direction, reach, filter));
+  const Ray ray(origin, direction);
+  const Aabb region = Aabb{origin, origin}.Swept(ray.direction * std::min(reach, kFarthestCast));
+  std::optional<RayHit> nearest;
+  ForEachCandidate(region, filter, [&](Collider& collider) {
+    std::optional<RayHit> hit = collider.Raycast(ray, reach);
+    if (hit && (!nearest || hit->distance < nearest->distance)) nearest = std::move(hit);
+  });
+  return nearest;
 }
 
 std::optional<RayHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float reach,

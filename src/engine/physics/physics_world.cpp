@@ -23,12 +23,6 @@ bool AnyOverlap(const Collider& a, const Collider& b) {
 
 bool Seeks(const ColliderEntry& entry) { return entry.trigger || entry.dynamic; }
 
-// A collider's box in the sweep for pairs; boxes that do not overlap never meet.
-struct Swept {
-  Aabb extent;
-  const ColliderEntry* entry;
-};
-
 const bool kStepped =
     AddFrameStep(FramePhase::Physics, [] { PhysicsWorld::Get().Step(Time::Delta()); });
 
@@ -36,20 +30,20 @@ const bool kStepped =
 
 PhysicsWorld& PhysicsWorld::Get() { return Global<PhysicsWorld>(); }
 
-std::vector<ColliderEntry> PhysicsWorld::Survey() const {
-  std::vector<ColliderEntry> entries;
-  entries.reserve(colliders.size());
+void PhysicsWorld::Survey() {
+  m_entries.clear();
+  m_entries.reserve(colliders.size());
   const BodiesByObject<Body> attached(bodies);
   for (Collider* collider : colliders) {
     Body* body = attached.NearestAbove(collider->Object());
-    entries.push_back({collider, body, collider->Object().Layer(), collider->IsTrigger(),
-                       body && !body->IsKinematic(), collider->Extent().Grown(kContactGap)});
+    m_entries.push_back({collider, body, collider->Object().Layer(), collider->IsTrigger(),
+                         body && !body->IsKinematic(), collider->Extent().Grown(kContactGap)});
   }
-  return entries;
 }
 
 void PhysicsWorld::Step(float seconds) {
-  std::vector<ColliderEntry> entries = Survey();
+  Survey();
+  const std::span<ColliderEntry> entries = m_entries;
   BodyStep step(*this, entries, seconds);
   step.Run();
   for (ColliderEntry& entry : entries) {
@@ -59,10 +53,10 @@ void PhysicsWorld::Step(float seconds) {
   // other. So the boxes of those that seek and of the rest are each kept in order of their left
   // sides, and each pair that overlaps along x is found from the one whose left side comes first:
   // those that seek among themselves, then with the rest. Of those, most lie apart along y or z.
-  std::vector<Swept> seekers;
-  std::vector<Swept> others;
-  seekers.reserve(entries.size());
-  others.reserve(entries.size());
+  std::vector<Swept>& seekers = m_seekers;
+  std::vector<Swept>& others = m_others;
+  seekers.clear();
+  others.clear();
   for (const ColliderEntry& entry : entries) {
     if (!std::isnan(entry.extent.min.x) && !std::isnan(entry.extent.max.x)) {
       (Seeks(entry) ? seekers : others).push_back({entry.extent, &entry});
@@ -114,12 +108,16 @@ void PhysicsWorld::FindTouch(const ColliderEntry& a, const ColliderEntry& b, con
   }
   // Of two solids, `a` is a moving body's. The step found their contacts before the move, and
   // unless either has moved since, they are still the same.
-  std::vector<ContactPoint> points;
+  std::vector<ContactPoint> points = m_reporter.Room();
   const std::span<const Convex> pieces = a.collider->Pieces();
   if (pieces.size() != 1 || !step.FoundBefore(a, b, points)) {
     for (const Convex& piece : pieces) AppendContacts(piece, b.collider->Pieces(), points);
   }
-  if (!points.empty()) m_reporter.Add(*a.collider, *b.collider, std::move(points));
+  if (points.empty()) {
+    m_reporter.GiveBack(std::move(points));
+  } else {
+    m_reporter.Add(*a.collider, *b.collider, std::move(points));
+  }
 }
 
 }  // namespace varnex

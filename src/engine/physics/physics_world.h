@@ -80,11 +80,21 @@ class PhysicsWorld {
   std::array<std::bitset<Layers::kCount>, Layers::kCount> layersApart{};
 
  private:
-  std::vector<ColliderEntry> Survey() const;
+  // A collider's box in the sweep for pairs; boxes that do not overlap never meet.
+  struct Swept {
+    Aabb extent;
+    const ColliderEntry* entry;
+  };
+
+  void Survey();
   void Meet(const ColliderEntry& a, const ColliderEntry& b, const BodyStep& step);
   void FindTouch(const ColliderEntry& a, const ColliderEntry& b, const BodyStep& step);
 
   ContactReporter<Collider> m_reporter;
+  // A step's lists, kept with their room from one step to the next.
+  std::vector<ColliderEntry> m_entries;
+  std::vector<Swept> m_seekers;
+  std::vector<Swept> m_others;
 };
 
 }  // namespace varnex
