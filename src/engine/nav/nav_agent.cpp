@@ -57,7 +57,7 @@ void NavAgent::Settle(const NavPlace& place) {
   m_place = place;
   Object().SetPosition(place.position);
   m_lastPosition = Object().Position();
-  m_corners = Mesh().Corners(place.position, m_route);
+  Mesh().Corners(place.position, m_route, m_corners);
 }
 
 void NavAgent::Plan() {
@@ -66,7 +66,7 @@ void NavAgent::Plan() {
   if (!m_place || !m_destination) return;
   if (const std::optional<NavPlace> end = Mesh().GroundOf(*m_destination, m_areaMask)) {
     m_route = Mesh().FindRoute(*m_place, *end, m_areaMask);
-    m_corners = Mesh().Corners(m_place->position, m_route);
+    Mesh().Corners(m_place->position, m_route, m_corners);
   }
 }
 
@@ -117,7 +117,9 @@ NavPathStatus NavAgent::PathStatus() {
 }
 
 NavPath NavAgent::Path() {
-  NavPath path{PathStatus(), {Object().Position()}};
+  NavPath path{PathStatus(), {}};
+  path.corners.reserve(std::max<size_t>(m_corners.size(), 1));
+  path.corners.push_back(Object().Position());
   for (size_t i = 1; i < m_corners.size(); ++i) path.corners.push_back(m_corners[i].position);
   return path;
 }
@@ -132,7 +134,16 @@ Vec3 NavAgent::SteeringTarget() {
   return PathEnd();
 }
 
-float NavAgent::RemainingDistance() { return Path().Length(); }
+// The length of Path(), summed in the same order, without making the path.
+float NavAgent::RemainingDistance() {
+  float length = 0;
+  Vec3 from = Object().Position();
+  for (size_t i = 1; i < m_corners.size(); ++i) {
+    length += Distance(from, m_corners[i].position);
+    from = m_corners[i].position;
+  }
+  return length;
+}
 
 Vec3 NavAgent::DesiredVelocity() {
   if (RemainingDistance() <= std::max(m_stoppingDistance, kArrived)) return kZero;

@@ -61,9 +61,9 @@ void NavMesh::SetTile(int tile, const std::string& bytes) {
   Require(status);
 }
 
-bool NavMesh::SetCarvedBoxes(std::vector<NavBox> boxes) {
+bool NavMesh::SetCarvedBoxes(const std::vector<NavBox>& boxes) {
   if (boxes == m_carved) return false;
-  const std::vector<NavBox> before = std::exchange(m_carved, std::move(boxes));
+  const std::vector<NavBox> before = std::exchange(m_carved, boxes);
   for (int tile = 0; tile < m_builder.TileCount(); ++tile) {
     const auto onTile = [&](std::vector<NavBox> list) {
       std::erase_if(list, [&](const NavBox& box) { return !m_builder.Touches(tile, box); });
@@ -102,8 +102,9 @@ NavRoute NavMesh::FindRoute(const NavPlace& from, const NavPlace& to, NavAreaMas
   return route;
 }
 
-std::vector<NavCorner> NavMesh::Corners(Vec3 from, const NavRoute& route) const {
-  if (route.polygons.empty()) return {};
+void NavMesh::Corners(Vec3 from, const NavRoute& route, std::vector<NavCorner>& corners) const {
+  corners.clear();
+  if (route.polygons.empty()) return;
   std::array<float, size_t{3} * kMaxCorners> points;
   std::array<unsigned char, kMaxCorners> flags;
   std::array<dtPolyRef, kMaxCorners> polygons;
@@ -111,13 +112,12 @@ std::vector<NavCorner> NavMesh::Corners(Vec3 from, const NavRoute& route) const 
   m_query->findStraightPath(&from.x, &route.end.x, route.polygons.data(),
                             static_cast<int>(route.polygons.size()), points.data(), flags.data(),
                             polygons.data(), &count, kMaxCorners);
-  std::vector<NavCorner> corners(count);
+  corners.resize(count);
   for (size_t i = 0; i < corners.size(); ++i) {
     corners[i] = {{points[3 * i], points[3 * i + 1], points[3 * i + 2]},
                   polygons[i],
                   (flags[i] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) != 0};
   }
-  return corners;
 }
 
 NavPlace NavMesh::Slide(const NavPlace& from, Vec3 to, NavAreaMask areas, NavRoute& route) const {

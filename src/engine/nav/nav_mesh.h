@@ -38,15 +38,15 @@ class NavMesh {
 
   // Rebuilds the tiles where these differ from the last ones. Returns whether any did; places and
   // routes found before are then void.
-  bool SetCarvedBoxes(std::vector<NavBox> boxes);
+  bool SetCarvedBoxes(const std::vector<NavBox>& boxes);
 
   std::optional<NavPlace> Nearest(Vec3 point, Vec3 reach, NavAreaMask areas) const;
   // The ground that a walker or a destination at this point belongs to.
   std::optional<NavPlace> GroundOf(Vec3 point, NavAreaMask areas) const;
 
   NavRoute FindRoute(const NavPlace& from, const NavPlace& to, NavAreaMask areas) const;
-  // The first corner is `from`.
-  std::vector<NavCorner> Corners(Vec3 from, const NavRoute& route) const;
+  // Puts the route's corners into `corners`, in place of what it held; the first is `from`.
+  void Corners(Vec3 from, const NavRoute& route, std::vector<NavCorner>& corners) const;
 
   // Moves along the ground as far as its edges allow, and keeps the route starting at the result.
   NavPlace Slide(const NavPlace& from, Vec3 to, NavAreaMask areas, NavRoute& route) const;

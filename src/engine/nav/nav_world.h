@@ -34,6 +34,7 @@ class NavWorld {
   const NavSurface* m_surface = nullptr;
   std::unique_ptr<NavMesh> m_mesh;
   int m_revision = 0;
+  std::vector<NavBox> m_boxes;  // The obstacles' boxes in the last step, kept for their room.
 };
 
 }  // namespace varnex

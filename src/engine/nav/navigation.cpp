@@ -68,6 +68,11 @@ static_assert(sizeof(SampleQuestion) == 5 * sizeof(uint32_t), "no padding to com
 
 // Where the ends of paths stand on the mesh.
 using KnownGround = KeptAnswers<GroundQuestion, std::optional<NavPlace>>;
+
+// The corners of the path last found, kept for their room.
+struct FoundCorners {
+  std::vector<NavCorner> corners;
+};
 // The nearest points of the mesh within a radius.
 using KnownSamples = KeptAnswers<SampleQuestion, std::optional<Vec3>>;
 
@@ -96,9 +101,9 @@ void NavWorld::Release(const NavSurface& surface) {
 
 void NavWorld::Step(float seconds) {
   if (!m_mesh) return;
-  std::vector<NavBox> boxes;
-  for (NavObstacle* obstacle : obstacles) boxes.push_back(obstacle->Settle());
-  if (m_mesh->SetCarvedBoxes(std::move(boxes))) ++m_revision;
+  m_boxes.clear();
+  for (NavObstacle* obstacle : obstacles) m_boxes.push_back(obstacle->Settle());
+  if (m_mesh->SetCarvedBoxes(m_boxes)) ++m_revision;
   for (NavAgent* agent : agents) agent->Walk(seconds);
 }
 
@@ -125,9 +130,10 @@ bool Navigation::FindPath(Vec3 from, Vec3 to, NavAreaMask areas, NavPath& path, 
   if (!start || !end || !MayBeWithin(start->position, end->position, longest)) return false;
   const NavRoute route = mesh->FindRoute(*start, *end, areas);
   path.status = route.status;
-  for (const NavCorner& corner : mesh->Corners(start->position, route)) {
-    path.corners.push_back(corner.position);
-  }
+  std::vector<NavCorner>& corners = Global<FoundCorners>().corners;
+  mesh->Corners(start->position, route, corners);
+  path.corners.reserve(corners.size());
+  for (const NavCorner& corner : corners) path.corners.push_back(corner.position);
   return path.status != NavPathStatus::Invalid;
 }
 
