@@ -1,5 +1,8 @@
 #include "battle/hero/skill/hero_action_driver.h"
 
+#include <algorithm>
+#include <array>
+
 #include "battle/actions/hero_action.h"
 #include "battle/actions/hero_action_trunk_control.h"
 #include "battle/actions/hero_real.h"
@@ -29,6 +32,23 @@ constexpr float HeroActionTargetPositionOffestLength = 10;
 
 // The loops of this file walk a copy of the list, since an action may bring about a mode change.
 HeroActionDriver::ActionList HeroActionDriver::Snapshot() const { return m_heroActions; }
+
+// The same walk over a copy, which for a short list, as a hero's nearly always is, is held in
+// place rather than in a list of its own; the copies are let go in the list's order, as a list's
+// would be.
+template <class Visit>
+void HeroActionDriver::EachAction(Visit visit) const {
+  constexpr size_t kHeldInPlace = 4;
+  if (m_heroActions.size() > kHeldInPlace) {
+    for (const Ptr<AcHeroAction>& action : Snapshot()) visit(*action);
+    return;
+  }
+  std::array<Ptr<AcHeroAction>, kHeldInPlace> held;
+  const size_t count = m_heroActions.size();
+  std::ranges::copy(m_heroActions, held.begin());
+  for (size_t i = 0; i < count; ++i) visit(*held[i]);
+  for (size_t i = 0; i < count; ++i) held[i] = nullptr;
+}
 
 void HeroActionDriver::InitializeHeroAction() {
   if (m_hasList) return;
@@ -94,7 +114,7 @@ void HeroActionDriver::BeginHeroAction() {
   m_control.Targeting().SkillTargetObj = nullptr;
   m_control.Skills().AbortSkillAll();
   m_control.Targeting().Release();
-  for (const Ptr<AcHeroAction>& action : Snapshot()) action->Start();
+  EachAction([](AcHeroAction& action) { action.Start(); });
 }
 
 bool HeroActionDriver::IsForceCancelHeroAction() const {
@@ -115,7 +135,7 @@ void HeroActionDriver::UpdateHeroAction(float deltaTime) {
   if (hero.IsHeroAction() || hero.IsHeroActionAfter() || entersRelease) {
     ProcessActionSkillTimeline();
   }
-  for (const Ptr<AcHeroAction>& action : Snapshot()) action->Update(deltaTime);
+  EachAction([deltaTime](AcHeroAction& action) { action.Update(deltaTime); });
 
   if (!hero.TrigChangeStateTag() || !hero.IsPreHeroAction()) return;
   const bool isWatchedToTheEnd = AcBattleController::IsReplayOrSpectate() && Flow().IsGameEnded();
@@ -173,12 +193,12 @@ void HeroActionDriver::SyncHeroActionEnabled(bool isHeld) {
 }
 
 void HeroActionDriver::CancelHeroAction() {
-  for (const Ptr<AcHeroAction>& action : Snapshot()) action->Cancel();
+  EachAction([](AcHeroAction& action) { action.Cancel(); });
   m_latches.IsHeroActionForceCancelForAI = false;
 }
 
 void HeroActionDriver::FixedUpdateHeroAction(float deltaTime) {
-  for (const Ptr<AcHeroAction>& action : Snapshot()) action->FixedUpdate(deltaTime);
+  EachAction([deltaTime](AcHeroAction& action) { action.FixedUpdate(deltaTime); });
 }
 
 void HeroActionDriver::ResetTimers() {

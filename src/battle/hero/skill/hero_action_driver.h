@@ -59,6 +59,8 @@ class HeroActionDriver : public HeroUnit {
 
  private:
   ActionList Snapshot() const;
+  template <class Visit>
+  void EachAction(Visit visit) const;
   void DropActions();
   bool IsForceCancelHeroAction() const;
   void BeginHeroAction();
