@@ -114,5 +114,37 @@ TEST_F(ListViewTest, APaginatorRestsOnWholePages) {
   EXPECT_EQ(paginator.CurrentPage(), 0);
 }
 
+// Each page is as long as the viewport, whichever pages come, go or are put in another order.
+TEST_F(ListViewTest, APaginatorSizesThePagesThatComeAndGo) {
+  Show(R"({name: View, box: clear, size: 400,
+           components: [{UiScrollView: {content: Content, horizontal: true}},
+                        {UiPaginator: {scroll_view: .}}],
+           children: [{name: Content, anchor: left_edge, gap: 0,
+                       row: [{name: First, box: red}, {name: Second, box: blue}]}]})");
+  SceneObject& content = Get("Content").Object();
+  const auto expectPagesOf = [&](float length, const char* after) {
+    for (SceneObject* page : content.Children()) {
+      EXPECT_EQ(UiRect::Of(*page).FixedSize(kAxisX), length) << page->Name() << " " << after;
+    }
+  };
+  expectPagesOf(400, "at first");
+  SceneObject& added = Spawn("{box: green, width: 10}", &content);
+  StepFrames();
+  expectPagesOf(400, "a page added");
+  Destroy(&Get("First").Object());
+  StepFrames(2);
+  Spawn("{box: green, width: 20}", &content);
+  StepFrames();
+  expectPagesOf(400, "one gone and another come");
+  added.SetAsFirstSibling();
+  UiRect::Of(added).SetWidth(30);
+  StepFrames();
+  expectPagesOf(400, "put first and resized");
+  Get("View").SetWidth(300);
+  StepFrames(2);
+  expectPagesOf(300, "the viewport narrowed");
+  EXPECT_EQ(Get<UiPaginator>("View").PageCount(), 3);
+}
+
 }  // namespace
 }  // namespace varnex

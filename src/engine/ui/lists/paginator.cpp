@@ -28,10 +28,22 @@ void UiPaginator::OnStart() {
   if (m_next) m_next->Clicked().Subscribe(this, [this] { Next(); });
 }
 
-void UiPaginator::OnUpdate() {
-  for (SceneObject* page : m_scrollView->Content()->Object().Children()) {
-    UiRect::Of(*page).SetFixedSize(m_scrollView->Axis(), PageLength());
+// Found again only when the content's children differ from those that they were found among, or
+// one of the rectangles is gone.
+const std::vector<Ref<UiRect>>& UiPaginator::PageRects() {
+  const std::vector<SceneObject*>& pages = m_scrollView->Content()->Object().Children();
+  const auto present = [](const Ref<UiRect>& rect) { return static_cast<bool>(rect); };
+  if (pages != m_pagesAmong || !std::ranges::all_of(m_pageRects, present)) {
+    m_pagesAmong = pages;
+    m_pageRects.clear();
+    for (SceneObject* page : pages) m_pageRects.emplace_back(&UiRect::Of(*page));
   }
+  return m_pageRects;
+}
+
+void UiPaginator::OnUpdate() {
+  const float length = PageLength();
+  for (const Ref<UiRect>& page : PageRects()) page->SetFixedSize(m_scrollView->Axis(), length);
   const int count = PageCount();
   if (std::exchange(m_knownPageCount, count) != count) GoToPage(m_page, true);
   if (m_scrollView->IsDragging()) return;

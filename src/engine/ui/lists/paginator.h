@@ -32,6 +32,7 @@ class UiPaginator : public UiComponent {
 
  private:
   float PageLength() const;
+  const std::vector<Ref<UiRect>>& PageRects();
   void Step(int pages);
   void SettleAfterDrag();
   void ShowDots();
@@ -44,6 +45,9 @@ class UiPaginator : public UiComponent {
   bool m_loops = false;
   int m_page = 0;
   int m_knownPageCount = 0;
+  // The pages' rectangles, as found among the content's children that they were found among.
+  std::vector<Ref<UiRect>> m_pageRects;
+  std::vector<SceneObject*> m_pagesAmong;
   Event<int> m_pageChanged;
 };
 
