@@ -100,6 +100,33 @@ TEST_F(ListViewTest, LinesFollowTheHeaderAsItGrows) {
   EXPECT_EQ(Get("Row0").ScreenRect().Max().y, top);
 }
 
+// The header's canvas, which the list asks what it measured of the header, is found again once the
+// list goes to another canvas, where the header grows.
+TEST_F(ListViewTest, LinesFollowTheHeaderOnTheCanvasThatTheListWentTo) {
+  Show(R"({name: View, box: clear, size: [320, 450],
+           components: [{UiScrollView: {content: Content}}, {HeadedList: {header: Content/Head}}],
+           children: [{name: Content, anchor: top_edge, gap: 10,
+                       column: [{name: Head, column: [{text: Short}]},
+                                {name: Row, size: 100, components: [HeightRow]}]}]})");
+  Get<HeadedList>("View").SetNewItems(std::vector<float>(10, 100));
+  StepFrames();
+  SceneObject& view = Get("View").Object();
+  SceneObject& other = Spawn("{canvas: 0}");
+  StepFrames();
+  view.SetParent(&other, Keep::LocalPose);
+  StepFrames(2);
+  const auto gap = [&] {
+    return UiRect::Of(*view.FindDescendant("Head")).ScreenRect().y -
+           UiRect::Of(*view.FindDescendant("Row0")).ScreenRect().Max().y;
+  };
+  // Its pose on the other canvas is worked out in floats.
+  constexpr float kRounding = 0.01f;
+  EXPECT_NEAR(gap(), 10, kRounding);
+  Spawn("{text: A line that came}", view.FindDescendant("Head"));
+  StepFrames(2);
+  EXPECT_NEAR(gap(), 10, kRounding);
+}
+
 TEST_F(ListViewTest, APaginatorRestsOnWholePages) {
   Show(R"({name: View, box: clear, size: 400,
            components: [{UiScrollView: {content: Content, horizontal: true}},

@@ -106,7 +106,13 @@ float UiListViewBase::HeaderLength() const {
   if (!m_header || !m_header->Object().IsActive()) return 0;
   const int axis = ScrollView().Axis();
   // Asked every frame: what the canvas measured holds as long as nothing in the header changed.
-  const UiCanvas* canvas = UiCanvas::Root(m_header->Object());
+  const std::pair at = UiCanvas::TreeChanges();
+  if (m_headerCanvasOf != m_header.Get() || m_headerCanvasAt != at) {
+    m_headerCanvas = UiCanvas::Root(m_header->Object());
+    m_headerCanvasOf = m_header.Get();
+    m_headerCanvasAt = at;
+  }
+  const UiCanvas* canvas = m_headerCanvas.Get();
   if (const std::optional<Vec2> kept = canvas ? canvas->KeptPreferredSize(*m_header) : std::nullopt)
     return (*kept)[axis];
   return axis == kAxisY ? m_header->PreferredHeight(m_header->Width()) : m_header->PreferredWidth();

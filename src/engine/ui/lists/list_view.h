@@ -1,11 +1,14 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/lists/item_list.h"
 
 namespace varnex {
+
+class UiCanvas;
 
 // The base of a list view's rows.
 class UiListRow : public UiComponent {
@@ -102,6 +105,11 @@ class UiListViewBase : public UiComponent {
   mutable Ref<UiScrollView> m_scrollView;
   mutable Ref<UiListRow> m_template;
   Ref<UiRect> m_header;
+  // The header's outermost canvas, as found at the count of the changes of the tree that can give
+  // it another (`UiCanvas::TreeChanges`).
+  mutable Ref<UiCanvas> m_headerCanvas;
+  mutable const UiRect* m_headerCanvasOf = nullptr;
+  mutable std::pair<unsigned, unsigned> m_headerCanvasAt;
   Ref<UiListRow> m_measuringCopy;
   std::vector<Ref<UiListRow>> m_shown;
   std::vector<Ref<UiListRow>> m_spare;
