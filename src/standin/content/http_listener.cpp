@@ -16,6 +16,7 @@
 #include "engine/base/log.h"
 #include "standin/clock.h"
 #include "standin/socket/address_limits.h"
+#include "standin/socket/fair_turns.h"
 #include "standin/socket/waiting_connections.h"
 #include "standin/standin.h"
 
@@ -71,6 +72,7 @@ using Pacing = std::set<std::shared_ptr<Exchange>>;
 struct Listener {
   Handler handler;
   Clock& clock;
+  ServingTurns& turns;
   Pacing pacing;
   ConnectionsByAddress connections;
 };
@@ -94,14 +96,22 @@ class Exchange final : public WaitingConnection, public std::enable_shared_from_
     m_stream.socket().set_option(asio::socket_base::send_buffer_size(kSendBufferBytes), ignored);
     NoteWaiting(weak_from_this());
     m_stream.expires_after(kHeadTime);
-    http::async_read(m_stream, m_buffer, m_request,
-                     [self = shared_from_this()](error_code error, size_t) {
-                       self->m_hasHead = true;
-                       if (error) return;
-                       ++RequestsRead();
-                       self->m_stream.expires_after(kConnectionLife);
-                       self->Send(self->Answer());
-                     });
+    // The head is read at the address's turn, and answered at its next one.
+    listener->turns.Queue(m_address, [self = shared_from_this()] { self->ReadHead(); });
+  }
+
+  void ReadHead() {
+    http::async_read(
+        m_stream, m_buffer, m_request, [self = shared_from_this()](error_code error, size_t) {
+          self->m_hasHead = true;
+          if (error) return;
+          ++RequestsRead();
+          self->m_stream.expires_after(kConnectionLife);
+          // Answered at its address's turn.
+          const auto listener = self->m_listener.lock();
+          if (!listener) return;
+          listener->turns.Queue(self->m_address, [self] { self->Send(self->Answer()); });
+        });
   }
 
   bool IsWaiting() const override { return !m_hasHead; }
@@ -269,7 +279,8 @@ uint64_t HttpRequestsRead() { return RequestsRead(); }
 Subscription ListenForHttp(Standin& standin, int port, Handler handler) {
   const Tcp::endpoint endpoint(asio::ip::make_address(standin.GetOptions().listen), port);
   const auto acceptor = std::make_shared<Tcp::acceptor>(standin.Io(), endpoint);
-  auto listener = std::make_shared<Listener>(std::move(handler), standin.GetClock());
+  auto listener = std::make_shared<Listener>(std::move(handler), standin.GetClock(),
+                                             standin.Get<ServingTurns>());
   Accept(acceptor, listener);
   return Subscription([acceptor, listener]() mutable {
     // What is still under way ends here, while the clock and the sockets' loop are still there.

@@ -2,7 +2,26 @@
 
 #include <utility>
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+
+#include "engine/base/log.h"
+
 namespace varnex::standin {
+namespace {
+
+// One turn a handler of the loop, so that what the sockets bring meanwhile joins the turns.
+void PostTurn(boost::asio::io_context& io, const std::weak_ptr<FairTurns>& weak) {
+  boost::asio::post(io, [&io, weak] {
+    const auto turns = weak.lock();
+    if (!turns) return;
+    bool isMore = true;
+    Guarded("serving turn", [&] { isMore = turns->RunTurn(); });
+    if (isMore) PostTurn(io, turns);
+  });
+}
+
+}  // namespace
 
 bool FairTurns::Queue(const std::string& address, Work work) {
   const bool wasIdle = m_order.empty();
@@ -29,6 +48,10 @@ bool FairTurns::RunTurn() {
   }
   work();
   return !m_order.empty();
+}
+
+void ServingTurns::Queue(const std::string& address, FairTurns::Work work) {
+  if (m_turns->Queue(address, std::move(work))) PostTurn(m_io, m_turns);
 }
 
 }  // namespace varnex::standin

@@ -4,7 +4,10 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+
+#include "standin/standin.h"
 
 namespace varnex::standin {
 
@@ -28,6 +31,23 @@ class FairTurns {
   // The addresses that have work, the next to be served first.
   std::deque<std::string> m_order;
   size_t m_waiting = 0;
+};
+
+// The turns of every listener of the stand-in, WebSocket and HTTP, so that one address's
+// connections to the game, the lobby and the content server share them. A listener queues, as its
+// address's work, what it would do next for a connection: read the next piece of a message not yet
+// whole, serve a whole message, read a download's request, answer it. A connection reads nothing
+// more while its work waits, so that its answers keep its requests' order, and what it holds
+// meanwhile counts for its address.
+class ServingTurns final : public Service {
+ public:
+  explicit ServingTurns(Standin& standin) : m_io(standin.Io()) {}
+
+  void Queue(const std::string& address, FairTurns::Work work);
+
+ private:
+  boost::asio::io_context& m_io;
+  std::shared_ptr<FairTurns> m_turns = std::make_shared<FairTurns>();
 };
 
 }  // namespace varnex::standin

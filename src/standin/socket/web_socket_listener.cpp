@@ -3,9 +3,7 @@
 #include <deque>
 #include <map>
 
-#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/read.hpp>
@@ -72,34 +70,6 @@ size_t& HeldReads() {
   static size_t held = 0;
   return held;
 }
-
-// The turns of every listener of the process, so that one address's connections to the game and to
-// the lobby share them: each message read, and each next piece of a message not yet whole, waits
-// for a turn of its address. A connection reads nothing more while it waits, so its answers keep
-// its requests' order, and what it holds meanwhile counts for its address.
-class ServingTurns final : public Service {
- public:
-  explicit ServingTurns(Standin& standin) : m_io(standin.Io()) {}
-
-  void Queue(const std::string& address, FairTurns::Work work) {
-    if (m_turns->Queue(address, std::move(work))) Post(m_io, m_turns);
-  }
-
- private:
-  // One turn a handler of the loop, so that what the sockets bring meanwhile joins the turns.
-  static void Post(asio::io_context& io, const std::weak_ptr<FairTurns>& weak) {
-    asio::post(io, [&io, weak] {
-      const auto turns = weak.lock();
-      if (!turns) return;
-      bool isMore = true;
-      Guarded("web socket", [&] { isMore = turns->RunTurn(); });
-      if (isMore) Post(io, turns);
-    });
-  }
-
-  asio::io_context& m_io;
-  std::shared_ptr<FairTurns> m_turns = std::make_shared<FairTurns>();
-};
 
 class Connection;
 
@@ -427,6 +397,16 @@ std::map<std::string, uint64_t> WebSocketMessagesWrittenByConnection() {
     written[end] = connection->Written();
   }
   return written;
+}
+
+size_t WebSocketConnectionsFrom(const std::string& address) {
+  const std::string prefix = address + ":";
+  size_t open = 0;
+  for (auto at = OpenConnections().lower_bound(prefix);
+       at != OpenConnections().end() && at->first.starts_with(prefix); ++at) {
+    ++open;
+  }
+  return open;
 }
 
 size_t WebSocketBytesWaiting() { return BytesWaiting(); }

@@ -48,6 +48,10 @@ uint64_t WebSocketMessagesWritten();
 // what was sent on each: a client's port alone may serve links to two ports at once.
 std::map<std::string, uint64_t> WebSocketMessagesWrittenByConnection();
 
+// The connections still open from one client address, on every port; counted without copying the
+// list, so that it can be asked after every step of the loop.
+size_t WebSocketConnectionsFrom(const std::string& address);
+
 // The bytes of the messages that this process holds for its clients, written or not yet, each
 // with what keeping it costs besides.
 size_t WebSocketBytesWaiting();

@@ -218,10 +218,7 @@ TEST(HostilePiles, APageAskedAgainIsNotWrittenAnew) {
 // further, and the rest, which it has ended.
 size_t ConnectionsOfAddresses(const std::vector<std::string>& addresses) {
   size_t open = 0;
-  for (const auto& [end, written] : WebSocketMessagesWrittenByConnection()) {
-    open += std::ranges::any_of(
-        addresses, [&](const std::string& address) { return end.starts_with(address + ":"); });
-  }
+  for (const std::string& address : addresses) open += WebSocketConnectionsFrom(address);
   return open;
 }
 

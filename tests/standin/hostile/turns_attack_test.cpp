@@ -13,6 +13,7 @@
 #include "engine/base/settings.h"
 #include "engine/io/loopback.h"
 #include "protocol/message/sign_in.h"
+#include "standin/content/content_server.h"
 #include "standin/hostile/hostile_bed.h"
 #include "standin/hostile/raw_wire.h"
 #include "standin/socket/web_socket_listener.h"
@@ -125,6 +126,42 @@ TEST(HostileTurns, AnHonestRequestWaitsBehindOneFragmentOfAnAddressOfManyConnect
   ASSERT_TRUE(
       flood.bed.Until([&] { return WebSocketBytesRead() >= before + kConnections * kFragments; }));
   flood.bed.ExpectServing(flood.ann);
+}
+
+// Downloads are answered by the same turns: 64 requests of one address whose heads end at once
+// are answered one a turn, so that the honest request that came with them waits behind one.
+TEST(HostileTurns, AnHonestRequestWaitsBehindOneDownloadOfAnAddressOfManyConnections) {
+  Flood flood;
+  const std::string get =
+      "GET /REAL/assetbundle/android/manifest_crc.txt HTTP/1.1\r\nHost: varnex\r\n\r\n";
+  const size_t half = get.size() / 2;
+  const int port = Settings::Int("content_port");
+  for (int connection = 0; connection < kConnections; ++connection) {
+    flood.wires.push_back(Wire::Open(flood.bed, flood.mallory, port, Wire::Reads::All));
+    flood.wires.back()->Write(get.substr(0, half));
+  }
+  // Each head has begun to be read.
+  const auto honest = Wire::Open(flood.bed, flood.honestAddress, port, Wire::Reads::All);
+  honest->Write(get);
+  ASSERT_TRUE(flood.bed.Until([&] { return honest->IsEnded(); }));
+  ASSERT_TRUE(honest->Heard().starts_with("HTTP/1.1 200")) << honest->Heard();
+  ContentServer& content = flood.bed.Servers().Get<ContentServer>();
+  flood.bed.Control("clock");
+  content.TakeRequestLog();
+
+  for (const auto& wire : flood.wires) wire->Write(get.substr(half));
+  size_t answered = 0;
+  const uint64_t read = flood.CountedBeforeTheAnswer([&] {
+    const std::string log = content.TakeRequestLog();
+    answered += std::ranges::count(log, '\n');
+    return answered;
+  });
+  fmt::print("{} downloads answered before the honest request\n", read);
+  EXPECT_LE(read, 4U) << "downloads answered before the honest request";
+  ASSERT_TRUE(flood.bed.Until([&] {
+    return std::ranges::all_of(flood.wires, [](const auto& wire) { return wire->IsEnded(); });
+  }));
+  for (const auto& wire : flood.wires) EXPECT_TRUE(wire->Heard().starts_with("HTTP/1.1 200"));
 }
 
 }  // namespace
