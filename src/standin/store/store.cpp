@@ -1,5 +1,8 @@
 #include "standin/store/store.h"
 
+#include <mutex>
+#include <set>
+
 #include <sqlite3.h>
 
 #include "engine/base/log.h"
@@ -16,6 +19,12 @@ constexpr const char* kSetUp =
     "  kind TEXT NOT NULL, id INTEGER NOT NULL, words TEXT NOT NULL, rank INTEGER NOT NULL,"
     "  PRIMARY KEY (kind, id));"
     "CREATE INDEX IF NOT EXISTS listings_by_rank ON listings (kind, rank DESC, id)";
+
+// Changed in place where it is stored, where a replacement would delete the row and insert it
+// anew, and so write the pages of its index and of the free list too.
+constexpr const char* kWriteDocument =
+    "INSERT INTO documents (kind, id, body) VALUES (?, ?, ?)"
+    " ON CONFLICT (kind, id) DO UPDATE SET body = excluded.body";
 
 // What the kept documents may take, counted by the size of their stored forms and a little more
 // for each; a larger one is not kept.
@@ -146,9 +155,18 @@ void Store::AfterCommit(std::function<void()> action) {
 
 int Store::NextNumber(const std::string& name) { return ++Get<Counters>().last[name]; }
 
+const std::string& Store::KindNamed(std::string_view name) {
+  static std::mutex guard;
+  static std::set<std::string, std::less<>> kinds;
+  const std::scoped_lock lock(guard);
+  auto found = kinds.find(name);
+  if (found == kinds.end()) found = kinds.emplace(name).first;
+  return *found;
+}
+
 Store::Open& Store::Find(const std::string& kind, int64_t id) {
   if (!m_isInTransaction) throw std::logic_error("the store is used outside a transaction");
-  const auto [entry, isNew] = m_documents.try_emplace({kind, id});
+  const auto [entry, isNew] = m_documents.try_emplace({&kind, id});
   Open& open = entry->second;
   if (open.isOpen) return open;
   if (!isNew) {
@@ -238,9 +256,9 @@ void Store::Flush() {
     std::string bytes = open.encode();
     if (!open.isReplaced && bytes == open.savedBytes) continue;
     open.isReplaced = false;
-    Statement replace(*this, "REPLACE INTO documents (kind, id, body) VALUES (?, ?, ?)", key.first);
+    Statement replace(*this, kWriteDocument, *key.first);
     replace.WithId(key.second).WithBody(bytes).Step();
-    if (open.listing) List(key.first, key.second, open.listing());
+    if (open.listing) List(*key.first, key.second, open.listing());
     m_traffic.saved += std::ssize(bytes);
     open.savedBytes = std::move(bytes);
   }

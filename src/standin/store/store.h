@@ -81,35 +81,35 @@ class Store : public Service {
   template <class T>
   bool Has(int64_t id) {
     Flush();
-    return Load(T::kKind, id).has_value();
+    return Load(KindOf<T>(), id).has_value();
   }
   // In ascending order.
   template <class T>
   std::vector<int64_t> Ids() {
-    return Ids(T::kKind);
+    return Ids(KindOf<T>());
   }
   template <class T>
   void Erase(int64_t id) {
-    Erase(T::kKind, id);
+    Erase(KindOf<T>(), id);
   }
 
   // The ids of the listed documents of a kind, by rank from the highest and then by id, until
   // `visit` answers false.
   template <class T>
   void VisitByRank(const std::function<bool(int64_t id)>& visit) {
-    Visit(T::kKind, "ORDER BY rank DESC, id", "", visit);
+    Visit(KindOf<T>(), "ORDER BY rank DESC, id", "", visit);
   }
   // Those whose words hold these, by id.
   template <class T>
   void VisitHolding(const std::string& words, const std::function<bool(int64_t id)>& visit) {
-    Visit(T::kKind, "AND instr(words, ?3) > 0 ORDER BY id", words, visit);
+    Visit(KindOf<T>(), "AND instr(words, ?3) > 0 ORDER BY id", words, visit);
   }
   // Writes the listing of each stored document of the kind, as a store from before listings needs.
   template <class T>
   void ListAll() {
     for (const int64_t id : Ids<T>()) {
       T& document = Get<T>(id);
-      List(T::kKind, id, document.Listed());
+      List(KindOf<T>(), id, document.Listed());
     }
   }
 
@@ -129,7 +129,9 @@ class Store : public Service {
   const Traffic& Counted() const { return m_traffic; }
 
  private:
-  using Key = std::pair<std::string, int64_t>;
+  // A document's kind is one string of the process for each name, so that a key compares as two
+  // numbers however many documents are open.
+  using Key = std::pair<const std::string*, int64_t>;
   // A document that the transaction has opened, or that one before it only read, kept for the next
   // to take.
   struct Open {
@@ -150,12 +152,19 @@ class Store : public Service {
   };
   class Statement;
 
+  static const std::string& KindNamed(std::string_view name);
+  template <class T>
+  static const std::string& KindOf() {
+    static const std::string& kind = KindNamed(T::kKind);
+    return kind;
+  }
+
   template <class T>
   Open& Opened(int64_t id) {
-    Open& open = Find(T::kKind, id);
+    Open& open = Find(KindOf<T>(), id);
     if (!open.document) {
       const auto loaded = std::make_shared<T>();
-      const std::optional<std::string> bytes = Load(T::kKind, id);
+      const std::optional<std::string> bytes = Load(KindOf<T>(), id);
       if (bytes) document::Decode(*loaded, *bytes);
       open.document = loaded;
       open.encode = [loaded] { return document::Encode(*loaded); };
@@ -169,6 +178,7 @@ class Store : public Service {
   // Keeps what the transaction that has just ended only read, the least recently used going first
   // past the bound, and lets the rest go.
   void Close();
+  // Of a kind as KindNamed gives it.
   Open& Find(const std::string& kind, int64_t id);
   std::optional<std::string> Load(const std::string& kind, int64_t id);
   std::vector<int64_t> Ids(const std::string& kind);
