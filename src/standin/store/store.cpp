@@ -169,28 +169,32 @@ Store::Open& Store::Find(const std::string& kind, int64_t id) {
   const auto [entry, isNew] = m_documents.try_emplace({&kind, id});
   Open& open = entry->second;
   if (open.isOpen) return open;
-  if (!isNew) {
+  if (isNew) {
+    open.age = m_taken.insert(m_taken.end(), entry->first);
+  } else {
     m_keptBytes -= open.size + kKeptOverhead;
-    m_ages.erase(open.age);
+    m_taken.splice(m_taken.end(), m_ages, open.age);
     m_traffic.loaded += static_cast<int64_t>(open.size);
   }
   open.isOpen = true;
-  m_opened.push_back(entry);
+  m_opened.push_back(&*entry);
   return open;
 }
 
 void Store::Close() {
-  for (const auto entry : m_opened) {
+  for (auto* const entry : m_opened) {
     Open& open = entry->second;
     // What Get gave out may have changed, or share records with others, an answer's or another
     // document's, which later changes to them would change unsaved. What was only read is as the
     // database holds it, whether the transaction was saved or not.
     if (!open.document || open.mayChange || open.size > kLargestKept) {
-      m_documents.erase(entry);
+      m_taken.erase(open.age);
+      const Key key = entry->first;
+      m_documents.erase(key);
       continue;
     }
     open.isOpen = false;
-    open.age = m_ages.insert(m_ages.end(), entry->first);
+    m_ages.splice(m_ages.end(), m_taken, open.age);
     m_keptBytes += open.size + kKeptOverhead;
   }
   m_opened.clear();
@@ -223,7 +227,7 @@ void Store::Erase(const std::string& kind, int64_t id) {
   // References to it stay good for the rest of the transaction.
   Open& open = Find(kind, id);
   AfterCommit([kept = std::move(open.document)] {});
-  open = {.isOpen = true};
+  open = {.isOpen = true, .age = open.age};
   Statement(*this, "DELETE FROM documents WHERE kind = ? AND id = ?", kind).WithId(id).Step();
   Statement(*this, "DELETE FROM listings WHERE kind = ? AND id = ?", kind).WithId(id).Step();
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <unordered_map>
 
 #include "standin/standin.h"
 #include "standin/store/document_codec.h"
@@ -132,6 +133,12 @@ class Store : public Service {
   // A document's kind is one string of the process for each name, so that a key compares as two
   // numbers however many documents are open.
   using Key = std::pair<const std::string*, int64_t>;
+  struct KeyHash {
+    size_t operator()(const Key& key) const {
+      constexpr uint64_t kSpread = 0x9e3779b97f4a7c15;
+      return std::hash<const void*>()(key.first) ^ (static_cast<uint64_t>(key.second) * kSpread);
+    }
+  };
   // A document that the transaction has opened, or that one before it only read, kept for the next
   // to take.
   struct Open {
@@ -147,7 +154,7 @@ class Store : public Service {
     // Given a new value by Put since it was last written, and so to be written whatever it holds.
     bool isReplaced = false;
     bool isOpen = false;
-    // Its place among the kept ones.
+    // Its place among the kept ones, or the open ones.
     std::list<Key>::iterator age;
   };
   class Statement;
@@ -193,11 +200,14 @@ class Store : public Service {
   // its text is asked for takes one more.
   std::map<std::string, std::vector<sqlite3_stmt*>, std::less<>> m_idle;
   bool m_isInTransaction = false;
-  std::map<Key, Open> m_documents;
+  // Its elements stay where they are as others come and go.
+  std::unordered_map<Key, Open, KeyHash> m_documents;
   // Those that the transaction opened.
-  std::vector<std::map<Key, Open>::iterator> m_opened;
-  // Those kept, the least recently used first.
+  std::vector<std::pair<const Key, Open>*> m_opened;
+  // Those kept, the least recently used first, and the places of the open ones, which move between
+  // the two lists as they are opened and kept again.
   std::list<Key> m_ages;
+  std::list<Key> m_taken;
   size_t m_keptBytes = 0;
   std::vector<std::function<void()>> m_afterCommit;
   Traffic m_traffic;

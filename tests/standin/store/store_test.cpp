@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include "protocol/structure/card.h"
+#include "standin/hostile/allocated_bytes.h"
 
 namespace varnex::standin {
 namespace {
@@ -159,6 +160,39 @@ TEST(Store, KeepsWhatWasOnlyReadForTheNextTransactions) {
   // Only what was opened to be changed, in a failed transaction or not, is looked for again, and
   // only once.
   EXPECT_EQ(store.Counted().lookups - before.lookups, 5);
+}
+
+struct Tally {
+  static constexpr const char* kKind = "a tally of a long kind name";
+  auto Fields() { return std::tie(count); }
+
+  int count = 0;
+};
+
+// A kept document is found and kept again as it is, however many a transaction reads: nothing is
+// copied or made for each.
+TEST(Store, ReadingKeptDocumentsAllocatesNothingForEach) {
+  constexpr int kDocuments = 300;
+  Standin standin({});
+  Store& store = standin.Get<Store>();
+  store.Transaction([&] {
+    for (int id = 1; id <= kDocuments; ++id) store.Get<Tally>(id).count = id;
+    store.Get<Old>(1).tags = {"a"};
+  });
+  int sum = 0;
+  const auto readAll = [&] {
+    store.Transaction([&] {
+      for (int id = 1; id <= kDocuments; ++id) sum += store.Read<Tally>(id).count;
+      sum += static_cast<int>(store.Read<Old>(1).tags.size());
+    });
+  };
+  readAll();
+  readAll();
+  const int64_t lookups = store.Counted().lookups;
+  const size_t allocated = hostile::BytesAllocatedBy(readAll);
+  EXPECT_EQ(store.Counted().lookups, lookups);
+  EXPECT_EQ(sum, 3 * (kDocuments * (kDocuments + 1) / 2 + 1));
+  EXPECT_LT(allocated, static_cast<size_t>(kDocuments)) << "bytes for " << kDocuments;
 }
 
 TEST(Store, WhatIsReadAndThenChangedIsSaved) {
