@@ -18,4 +18,8 @@ std::optional<Bytes> DecryptWithIV(std::span<const uint8_t> frame) {
   return aes::Open(Settings::Text("wire_key"), frame);
 }
 
+std::optional<Bytes> DecryptHeadWithIV(std::span<const uint8_t> head) {
+  return aes::OpenHead(Settings::Text("wire_key"), head);
+}
+
 }  // namespace varnex::LcAes

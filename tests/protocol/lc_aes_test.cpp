@@ -31,6 +31,25 @@ TEST(LcAes, RejectsDamagedFramesAndBadKeys) {
   EXPECT_FALSE(LcAes::EncryptWithIV(Bytes(3)));
 }
 
+// The head of a frame of which only a part has come opens as far as its whole blocks go, and
+// matches the start of the whole.
+TEST(LcAes, TheHeadOfAFrameOpensAsFarAsItsWholeBlocks) {
+  Bytes plain(100);
+  for (size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<uint8_t>(i);
+  const Bytes frame = LcAes::EncryptWithIV(plain).value();
+  for (const auto& [came, opened] : {std::pair{16U, 0U}, {31U, 0U}, {32U, 16U}, {70U, 48U}}) {
+    const std::optional<Bytes> head = LcAes::DecryptHeadWithIV(std::span(frame).first(came));
+    if (opened == 0) {
+      EXPECT_FALSE(head) << came;
+      continue;
+    }
+    ASSERT_TRUE(head) << came;
+    EXPECT_EQ(*head, Bytes(plain.begin(), plain.begin() + opened)) << came;
+  }
+  // The whole frame, its padding block too, unchecked.
+  EXPECT_EQ(LcAes::DecryptHeadWithIV(frame).value().size(), frame.size() - aes::kBlockSize);
+}
+
 // NIST SP 800-38A, F.2.1.
 TEST(Aes, MatchesThePublishedVector) {
   const Bytes key = FromHex("2b 7e 15 16 28 ae d2 a6 ab f7 15 88 09 cf 4f 3c");

@@ -31,7 +31,7 @@ const EVP_CIPHER* CipherForKey(std::string_view key) {
 // Returns `output` with the transformed input appended.
 std::optional<std::vector<uint8_t>> Transform(Direction direction, std::string_view key,
                                               const uint8_t* iv, std::span<const uint8_t> input,
-                                              std::vector<uint8_t> output) {
+                                              std::vector<uint8_t> output, bool isPadded = true) {
   const EVP_CIPHER* cipher = CipherForKey(key);
   const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(
       EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
@@ -46,6 +46,7 @@ std::optional<std::vector<uint8_t>> Transform(Direction direction, std::string_v
   int tail = 0;
   const bool done = EVP_CipherInit_ex2(context.get(), cipher, keyBytes, iv,
                                        static_cast<int>(direction), nullptr) == 1 &&
+                    EVP_CIPHER_CTX_set_padding(context.get(), isPadded ? 1 : 0) == 1 &&
                     EVP_CipherUpdate(context.get(), target, &body, input.data(),
                                      static_cast<int>(input.size())) == 1 &&
                     EVP_CipherFinal_ex(context.get(), target + body, &tail) == 1;
@@ -79,6 +80,16 @@ std::optional<std::vector<uint8_t>> Open(std::string_view key, std::span<const u
     return std::nullopt;
   }
   return Transform(Direction::Decrypt, key, sealed.data(), sealed.subspan(kBlockSize), {});
+}
+
+std::optional<std::vector<uint8_t>> OpenHead(std::string_view key,
+                                             std::span<const uint8_t> sealed) {
+  if (sealed.size() < 2 * kBlockSize) {
+    return std::nullopt;
+  }
+  const size_t whole = (sealed.size() - kBlockSize) / kBlockSize * kBlockSize;
+  return Transform(Direction::Decrypt, key, sealed.data(), sealed.subspan(kBlockSize, whole), {},
+                   false);
 }
 
 }  // namespace varnex::aes

@@ -24,4 +24,9 @@ std::optional<std::vector<uint8_t>> Seal(std::string_view key, const Iv& iv,
 // Nothing when the key's length, the text's length or the padding is wrong.
 std::optional<std::vector<uint8_t>> Open(std::string_view key, std::span<const uint8_t> sealed);
 
+// The plain text of as many whole blocks as have come of a sealed text, its padding unchecked: the
+// head of a text of which only the first part is here. Nothing when the key's length is wrong or
+// not one whole block has come after the IV.
+std::optional<std::vector<uint8_t>> OpenHead(std::string_view key, std::span<const uint8_t> sealed);
+
 }  // namespace varnex::aes

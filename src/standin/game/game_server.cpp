@@ -80,7 +80,12 @@ GameServer::GameServer(Standin& standin)
   Own(ListenForWebSockets(
       standin, Settings::Int("game_port"), kPath,
       {.received = [this](const PeerPtr& peer, const Bytes& sealed) { Receive(peer, sealed); },
-       .closed = [this](const PeerPtr& peer) { OnClosed(peer); }}));
+       .closed = [this](const PeerPtr& peer) { OnClosed(peer); },
+       // A guest's requests and reports take a few kB, so a larger one is read no further.
+       .mayBeLarge =
+           [this](const PeerPtr&, std::span<const uint8_t> head) {
+             return Sessions::HeadHoldsTicket(*this, head);
+           }}));
   standin.GetClock().OnTick(this, [this](Clock::Due& due) {
     ServePostponed(true);
     for (const Postponed& entry : m_postponed) due.At(entry.until);

@@ -3,6 +3,8 @@
 #include <deque>
 
 #include "engine/base/hash.h"
+#include "protocol/codec/byte_reader.h"
+#include "protocol/lc_aes.h"
 
 namespace varnex::standin::Sessions {
 namespace {
@@ -122,6 +124,28 @@ void CheckTicket(GameServer& server, const packet::Session& header) {
   const Ticket& ticket = server.GetStore().Get<Ticket>(header.userId);
   Require(ticket.digest == Sha256(header.ticket), ERROR_INVALID_TICKET);
   Require(server.Now() < ticket.expiresAt, ERROR_EXPIRED_TICKET);
+}
+
+bool HeadHoldsTicket(GameServer& server, std::span<const uint8_t> head) {
+  // A session with its ticket takes some tens of bytes.
+  constexpr size_t kMostSessionBytes = 1024;
+  const std::optional<Bytes> plain =
+      LcAes::DecryptHeadWithIV(head.first(std::min(head.size(), kMostSessionBytes)));
+  if (!plain) return false;
+  Ptr<packet::Session> session;
+  try {
+    wire::ByteReader reader(*plain);
+    if (reader.Key() != wire::MakeKey(1, wire::WireType::Delimited)) return false;
+    session = VnxSerializer::Read<packet::Session>(reader.Delimited());
+  } catch (const WireError&) {
+    return false;
+  }
+  if (session->userId <= 0 || session->ticket.empty()) return false;
+  bool holds = false;
+  server.GetStore().Transaction([&] {
+    holds = server.GetStore().Read<Ticket>(session->userId).digest == Sha256(session->ticket);
+  });
+  return holds;
 }
 
 }  // namespace varnex::standin::Sessions

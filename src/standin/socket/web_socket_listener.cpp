@@ -216,7 +216,13 @@ class Connection final : public WebSocketPeer,
 
   // The message waits for its address's turn, counted for it as it waits.
   void TakeMessage() {
+    const bool mayBe = MayBeAsLarge();
     EndMessage();
+    if (!mayBe) {
+      m_inbox.clear();
+      Close();
+      return Read();
+    }
     const auto* first = static_cast<const uint8_t*>(m_inbox.cdata().data());
     Bytes message(first, first + m_inbox.size());
     m_inbox.clear();
@@ -265,9 +271,24 @@ class Connection final : public WebSocketPeer,
     Read();
   }
 
+  // Whether the message may hold what has come of it, asked of the server once it passes a small
+  // one's size.
+  bool MayBeAsLarge() {
+    if (m_isAskedLarge || m_inbox.size() <= kSmallMessage) return true;
+    m_isAskedLarge = true;
+    const auto endpoint = m_endpoint.lock();
+    if (!endpoint || !endpoint->handlers.mayBeLarge) return true;
+    const auto* first = static_cast<const uint8_t*>(m_inbox.cdata().data());
+    bool mayBe = false;
+    Guarded("web socket", [&] {
+      mayBe = endpoint->handlers.mayBeLarge(shared_from_this(), {first, m_inbox.size()});
+    });
+    return mayBe;
+  }
+
   // A message not yet whole counts what it holds for its address, and has its time.
   void ReadOn() {
-    if (m_isClosed || !m_inboxHeld->Set(m_inbox.capacity())) {
+    if (!MayBeAsLarge() || m_isClosed || !m_inboxHeld->Set(m_inbox.capacity())) {
       Close();
       return Read();
     }
@@ -284,6 +305,7 @@ class Connection final : public WebSocketPeer,
 
   void EndMessage() {
     m_isMidMessage = false;
+    m_isAskedLarge = false;
     m_messageTimer.cancel();
     m_inboxHeld->Set(0);
   }
@@ -351,6 +373,8 @@ class Connection final : public WebSocketPeer,
   asio::steady_timer m_writeTimer;
   asio::steady_timer m_messageTimer;
   bool m_isMidMessage = false;
+  // Whether the server has been asked if the message being read may be large.
+  bool m_isAskedLarge = false;
   bool m_isUpgraded = false;
   AddressSlot m_slot;
   // Null until the connection is counted under its address.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/base/bytes.h"
@@ -29,9 +30,15 @@ class WebSocketPeer {
 
 using PeerPtr = std::shared_ptr<WebSocketPeer>;
 
+// What one message may hold before a server is asked whether it may hold more.
+inline constexpr size_t kSmallMessage = 16 << 10;
+
 struct WebSocketHandlers {
   std::function<void(const PeerPtr& peer, const Bytes& message)> received;
   std::function<void(const PeerPtr& peer)> closed;
+  // Asked once of a message that passes kSmallMessage, with what has come of it, before the rest
+  // is read; false closes the connection. Unset, a message may hold as much as a frame does.
+  std::function<bool(const PeerPtr& peer, std::span<const uint8_t> head)> mayBeLarge;
 };
 
 // Serves connections whose path starts with `pathPrefix`, until the subscription ends. Throws if

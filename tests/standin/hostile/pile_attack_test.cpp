@@ -296,7 +296,7 @@ TEST(HostilePiles, ReadersThatNeverReadHoldAFewMegabytesAnAddress) {
       for (int message = 0; message < round.unfinishedEach; ++message) {
         const auto& wire = unfinished.emplace_back(Upgraded(bed, address, port, "/Corvane"));
         const uint64_t read = WebSocketBytesRead();
-        wire->Write(FrameHead(kMessage, false) + std::string(kMessage, 'x'));
+        wire->Write(FrameHead(kMessage, false) + SignedInPayload(mallory, kMessage));
         EXPECT_TRUE(bed.Until([&] {
           measure();
           return wire->IsEnded() || WebSocketBytesRead() >= read + kMessage;
@@ -331,20 +331,22 @@ TEST(HostilePiles, ReadersThatNeverReadHoldAFewMegabytesAnAddress) {
   }
 }
 
-// Guests of one address send error reports of a megabyte one after another, each read and let go
-// at once, so that what is held never rises far; once their connections have closed, the stand-in
-// gives the memory of the flood back on its own loop within a second of its clock.
+// Connections of one address in a player's name send error reports of a megabyte one after
+// another (a guest's would be read no further than their heads), each read and let go at once, so
+// that what is held never rises far; once their connections have closed, the stand-in gives the
+// memory of the flood back on its own loop within a second of its clock.
 TEST(HostilePiles, AFloodOfReportsGivesItsMemoryBackOnceItsConnectionsClose) {
   constexpr int kGuests = 60;
   constexpr int kReportsEach = 4;
   constexpr size_t kReport = kMiB - 4096;
   HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
   const std::string address = PrivateLoopbackAddress();
   const ReqSendErrorReport report{
       .errorReport = MakePtr<structure::ErrorReport>(structure::ErrorReport{
           .text = std::string(kReport, 'x'), .os = "Linux", .version = "1.0"})};
   // Once first, so that what the process keeps for any report is there before the count.
-  GameClient& first = bed.Guest(address);
+  GameClient& first = bed.Connect(mallory, address);
   ASSERT_EQ(first.Ask(report).result, Result::SUCCESS);
   first.Close();
   ASSERT_TRUE(bed.Until([&] { return ConnectionsOfAddresses({address}) == 0; }));
@@ -354,7 +356,7 @@ TEST(HostilePiles, AFloodOfReportsGivesItsMemoryBackOnceItsConnectionsClose) {
 
   std::vector<GameClient*> guests;
   for (int guest = 0; guest < kGuests; ++guest) {
-    guests.push_back(&bed.Guest(address));
+    guests.push_back(&bed.Connect(mallory, address));
     for (int sent = 0; sent < kReportsEach; ++sent) {
       ASSERT_EQ(guests.back()->Ask(report).result, Result::SUCCESS);
     }

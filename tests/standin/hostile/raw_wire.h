@@ -115,6 +115,19 @@ inline std::string FrameHead(size_t size, bool isFinal) {
   return head + std::string(4, '\0');
 }
 
+// The first bytes of a sealed request in the player's name, as a message of that many bytes that
+// is never finished begins: the game server reads a large message only from one whose head holds
+// a player's ticket.
+inline std::string SignedInPayload(GameClient& player, size_t size) {
+  packet::GamePacket envelope{.session = MakePtr<packet::Session>(player.NextSession()),
+                              .rpc = MakePtr<packet::Rpc>()};
+  envelope.rpc->Set(MakePtr<message::ReqHeartbeat>());
+  Bytes plain = VnxSerializer::Write(envelope);
+  plain.resize(size);
+  const Bytes sealed = LcAes::EncryptWithIV(plain).value();
+  return {sealed.begin(), sealed.begin() + static_cast<std::ptrdiff_t>(size)};
+}
+
 // An empty pong, which a WebSocket peer may send at any time and which keeps a connection alive.
 inline const std::string kPong("\x8a\x80\0\0\0\0", 6);
 

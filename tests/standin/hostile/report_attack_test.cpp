@@ -1,17 +1,22 @@
-// Error reports, which need no sign-in, sent by guests of one address: of a megabyte each, and
-// without end. A report's texts are cut before it is written out, and an address's guests have a
-// few kept within ten minutes.
+// Error reports, which need no sign-in, sent by guests: of a megabyte each, and without end, from
+// one address and from many. A guest's large request is read no further than its head, a report's
+// texts are cut before it is written out, and guests have a few kept within ten minutes, from one
+// address and from all.
 #include <algorithm>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/strings.h"
+#include "engine/io/loopback.h"
+#include "protocol/message/profile.h"
 #include "protocol/message/report.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/report.h"
+#include "protocol/structure/user.h"
 #include "standin/hostile/allocated_bytes.h"
 #include "standin/hostile/hostile_bed.h"
+#include "standin/socket/web_socket_listener.h"
 
 namespace varnex::standin::hostile {
 namespace {
@@ -31,42 +36,97 @@ int KeptReports(HostileBed& bed) {
   return static_cast<int>(std::ranges::count(bed.Control("reports"), '\n'));
 }
 
-// A report of a megabyte of control characters, each of which is written out as several, costs the
-// server about what a heartbeat of a megabyte does, which is only read: the report's texts are cut
-// before it is written out, as the kept line is. Written out whole, it allocated several times as
-// much. What each allocates on the bed's thread, with its client's own share, tells it, where the
-// time that each takes rises with the machine's other work.
+// A player's report of a megabyte of control characters, each of which is written out as several,
+// costs the server about what a rename to the same megabyte does, which is read and refused at
+// once: the report's texts are cut before it is written out, as the kept line is. Written out
+// whole, it allocated several times as much. What each allocates on the bed's thread, with its
+// client's own share, tells it, where the time that each takes rises with the machine's other
+// work. (A guest's report of a megabyte is not read at all, below.)
 TEST(HostileReports, AReportOfAMegabyteCostsWhatReadingItDoes) {
   HostileBed bed;
-  GameClient& guest = bed.Guest("127.0.0.2");
-  const ReqSendErrorReport large = ErrorReport(std::string(kMegabyte, '\x01'));
-  const auto report = [&] { EXPECT_EQ(guest.Ask(large).result, Result::SUCCESS); };
-  // The same bytes after a heartbeat, in a field of no known number.
-  Bytes padding = {0xc2, 0x3e};  // field 1000, length-delimited
-  for (size_t length = kMegabyte; length > 0; length >>= 7)
-    padding.push_back(static_cast<uint8_t>(length >= 0x80 ? (0x80 | (length & 0x7f)) : length));
-  padding.resize(padding.size() + kMegabyte, 'x');
-  const auto heartbeat = [&] {
-    packet::GamePacket envelope{.session = MakePtr<packet::Session>(guest.NextSession()),
-                                .rpc = MakePtr<packet::Rpc>()};
-    envelope.rpc->Set(MakePtr<ReqHeartbeat>());
-    guest.SendWritten(envelope, padding);
-    guest.Sync();
+  GameClient& mallory = bed.SignUp("Mallory");
+  const std::string text(kMegabyte, '\x01');
+  const auto report = [&] { EXPECT_EQ(mallory.Ask(ErrorReport(text)).result, Result::SUCCESS); };
+  const auto rename = [&] {
+    EXPECT_EQ(
+        mallory
+            .Ask(ReqUpdateProfile{.user = MakePtr<structure::User>(structure::User{.name = text})})
+            .result,
+        Result::ERROR_BAD_PARAMERTER);
   };
   // Once each first, so that the buffers that a connection keeps have grown before the counts.
   report();
-  heartbeat();
+  rename();
   const size_t reportBytes = BytesAllocatedBy(report);
-  const size_t heartbeatBytes = BytesAllocatedBy(heartbeat);
+  const size_t renameBytes = BytesAllocatedBy(rename);
   const std::string figures =
-      fmt::format("a report allocates {} bytes, a heartbeat {} (with its own heartbeat after it)",
-                  reportBytes, heartbeatBytes);
+      fmt::format("a report allocates {} bytes, a refused rename {}", reportBytes, renameBytes);
   RecordProperty("one megabyte", figures);
   fmt::print("one megabyte: {}\n", figures);
-  EXPECT_LE(reportBytes, 3 * heartbeatBytes / 2);
+  EXPECT_LE(reportBytes, 3 * renameBytes / 2);
   const std::vector<std::string> kept = Split(bed.Control("reports"), '\n');
   EXPECT_THAT(kept, testing::Contains(testing::HasSubstr("text: ")));
   EXPECT_THAT(kept, testing::Each(testing::SizeIs(testing::Le(4000u))));
+}
+
+// Nothing that a client sends before it signs in takes more than a few kB: a guest's report of a
+// megabyte ends its connection once its first pieces are in, and the rest is never read, while a
+// report as long as the client makes one is kept. A player's own request of a megabyte is read,
+// and so is one whose ticket has run out, which is answered as such; one with a ticket that is not
+// its user's is not.
+TEST(HostileReports, AGuestsReportOfAMegabyteIsReadNoFurtherThanItsHead) {
+  HostileBed bed;
+  const std::string large(kMegabyte, 'e');
+  const auto readFor = [&](GameClient& sender, auto request) {
+    const uint64_t before = WebSocketBytesRead();
+    sender.Send(request);
+    EXPECT_TRUE(bed.Until([&] { return !sender.IsOpen(); }));
+    return WebSocketBytesRead() - before;
+  };
+  GameClient& guest = bed.Guest("127.0.0.2");
+  const uint64_t guestRead = readFor(guest, ErrorReport(large));
+  EXPECT_LT(guestRead, 256u << 10) << "bytes read of a guest's megabyte";
+  EXPECT_LT(readFor(bed.Guest("127.0.0.2"), ReqRecordResourceStatus{.url = large}), 256u << 10);
+  EXPECT_EQ(KeptReports(bed), 0);
+
+  // The longest that the client sends: 800 units of the exception's text, each of three bytes
+  // here, with the device's texts and the failed download's address and error.
+  std::string longest;
+  for (int unit = 0; unit < 800; ++unit) longest += "語";
+  GameClient& honest = bed.Guest("127.0.0.2");
+  EXPECT_EQ(
+      honest
+          .Ask(ReqSendErrorReport{
+              .errorReport = MakePtr<structure::ErrorReport>(structure::ErrorReport{
+                  .text = longest, .os = std::string(256, 'o'), .version = std::string(64, 'v')})})
+          .result,
+      Result::SUCCESS);
+  EXPECT_EQ(honest
+                .Ask(ReqRecordResourceStatus{.errorMessage = std::string(1000, 'm'),
+                                             .url = std::string(2000, 'u')})
+                .result,
+            Result::SUCCESS);
+  EXPECT_EQ(KeptReports(bed), 2);
+
+  GameClient& ann = bed.SignUp("Ann");
+  EXPECT_EQ(ann.Ask(ErrorReport(large)).result, Result::SUCCESS);
+  EXPECT_EQ(KeptReports(bed), 3);
+  GameClient& forger = bed.Guest("127.0.0.2");
+  packet::GamePacket forged{.session = MakePtr<packet::Session>(ann.NextSession()),
+                            .rpc = MakePtr<packet::Rpc>()};
+  forged.session->ticket += "x";
+  forged.rpc->Set(MakePtr<ReqSendErrorReport>(ErrorReport(large)));
+  const uint64_t before = WebSocketBytesRead();
+  forger.SendPacket(forged);
+  EXPECT_TRUE(bed.Until([&] { return !forger.IsOpen(); }));
+  EXPECT_LT(WebSocketBytesRead() - before, 256u << 10) << "bytes read under a forged ticket";
+  bed.Control("expire");
+  EXPECT_EQ(
+      ann.Ask(ReqUpdateProfile{.user = MakePtr<structure::User>(structure::User{.name = large})})
+          .result,
+      Result::ERROR_EXPIRED_TICKET);
+  bed.RenewTicket(ann);
+  bed.ExpectServing(ann);
 }
 
 // Guests of one address send reports without end: twenty within ten minutes are kept, the others
@@ -100,6 +160,41 @@ TEST(HostileReports, AnAddressHasAFewReportsKeptWithinTenMinutes) {
   EXPECT_EQ(KeptReports(bed), 41);
   GameClient& honest = bed.SignUp("Ann");
   bed.ExpectServing(honest);
+}
+
+// Guests of many addresses send reports, each address as many as may be kept of it: a hundred are
+// kept in all within ten minutes, and a sixth address's are answered and left out, until ten
+// minutes on.
+TEST(HostileReports, ManyAddressesHaveAHundredKeptInAll) {
+  HostileBed bed;
+  std::vector<GameClient*> guests;
+  for (int address = 0; address < 6; ++address) {
+    guests.push_back(&bed.Guest(PrivateLoopbackAddress()));
+  }
+  const auto send = [&](const std::vector<GameClient*>& senders, const std::string& text) {
+    std::vector<std::pair<GameClient*, int>> sent;
+    for (GameClient* guest : senders) {
+      for (int report = 0; report < 20; ++report) {
+        sent.emplace_back(guest, guest->Send(ErrorReport(fmt::format("{} {}", text, report))));
+      }
+    }
+    for (const auto& [guest, id] : sent) {
+      EXPECT_EQ(guest->AnswerTo<ReqSendErrorReport>(id).result, Result::SUCCESS);
+    }
+  };
+  const auto keptOf = [&](const std::string& text) {
+    return std::ranges::count_if(Split(bed.Control("reports"), '\n'),
+                                 [&](const std::string& line) { return Contains(line, text); });
+  };
+  send({guests.begin(), guests.end() - 1}, "early");
+  EXPECT_EQ(keptOf("early"), 100);
+  send({guests.back()}, "sixth");
+  EXPECT_EQ(keptOf("sixth"), 0);
+  EXPECT_EQ(keptOf("early"), 100);
+  bed.Control("step 600");
+  send({guests.back()}, "later");
+  EXPECT_EQ(keptOf("later"), 20);
+  bed.ExpectServing(bed.SignUp("Ann"));
 }
 
 }  // namespace

@@ -24,29 +24,45 @@ struct Reports {
   std::vector<std::string> lines;
 };
 
-// The reports that guests sent from each address lately. A guest has no account to hold to a
-// bound, and a client sends one when a download or the program fails, so a few a minute at most.
+// The reports that guests kept lately, from each address and from all. A guest has no account to
+// hold to a bound, and a client sends one when a download or the program fails, so a few a minute
+// at most; many addresses together have no more kept than five of them, so that each one kept,
+// which rewrites the list, costs the others little.
 class GuestReports : public Service {
  public:
   static constexpr int kMostPerAddress = 20;
+  static constexpr int kMostInAll = 100;
   static constexpr double kWindowSeconds = 10 * 60;
 
   explicit GuestReports(Standin& standin) : m_clock(standin.GetClock()) {}
 
   // Counts the report if it may be kept.
   bool MayKeep(const std::string& address) {
-    std::deque<double>& sent = m_sent[address];
     const double now = m_clock.Seconds();
-    while (!sent.empty() && (now - sent.front() >= kWindowSeconds || sent.front() > now))
-      sent.pop_front();
-    if (std::ssize(sent) >= kMostPerAddress) return false;
-    sent.push_back(now);
+    // A clock set back forgets them all.
+    if (!m_kept.empty() && m_kept.back().first > now) {
+      m_kept.clear();
+      m_byAddress.clear();
+    }
+    for (; !m_kept.empty() && now - m_kept.front().first >= kWindowSeconds; m_kept.pop_front()) {
+      const auto counted = m_byAddress.find(m_kept.front().second);
+      if (--counted->second == 0) m_byAddress.erase(counted);
+    }
+    const auto counted = m_byAddress.find(address);
+    if (std::ssize(m_kept) >= kMostInAll ||
+        (counted != m_byAddress.end() && counted->second >= kMostPerAddress)) {
+      return false;
+    }
+    ++m_byAddress[address];
+    m_kept.emplace_back(now, address);
     return true;
   }
 
  private:
   Clock& m_clock;
-  std::map<std::string, std::deque<double>> m_sent;
+  // Oldest first, with each address's count of them.
+  std::deque<std::pair<double, std::string>> m_kept;
+  std::map<std::string, int> m_byAddress;
 };
 
 void Cut(std::string& text) {
