@@ -1,6 +1,7 @@
 #include "engine/nav/nav_agent.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/nav/nav_world.h"
 #include "engine/scene/scene_object.h"
@@ -21,6 +22,7 @@ const NavMesh& Mesh() { return *NavWorld::Get().Mesh(); }
 void NavAgent::OnEnable() {
   NavWorld::Get().agents.push_back(this);
   m_revision = -1;
+  m_warped.reset();
 }
 
 void NavAgent::OnDisable() {
@@ -28,11 +30,15 @@ void NavAgent::OnDisable() {
   ResetPath();
   m_place.reset();
   m_linkEnd.reset();
+  m_warped.reset();
   m_velocity = kZero;
 }
 
 void NavAgent::SetAreaMask(NavAreaMask areas) {
-  if (std::exchange(m_areaMask, areas) != areas) m_revision = -1;
+  if (std::exchange(m_areaMask, areas) != areas) {
+    m_revision = -1;
+    m_warped.reset();
+  }
 }
 
 void NavAgent::Refresh() {
@@ -43,17 +49,25 @@ void NavAgent::Refresh() {
 }
 
 bool NavAgent::Warp(Vec3 position) {
-  const NavMesh* mesh = IsActiveAndEnabled() ? NavWorld::Get().Mesh() : nullptr;
+  const bool isActive = IsActiveAndEnabled();
+  if (isActive && m_warped && std::memcmp(&m_warped->position, &position, sizeof position) == 0 &&
+      m_warped->revision == NavWorld::Get().Revision() &&
+      m_warped->poseVersion == Object().PoseVersion()) {
+    return m_place.has_value();
+  }
+  const NavMesh* mesh = isActive ? NavWorld::Get().Mesh() : nullptr;
   m_revision = NavWorld::Get().Revision();
   m_linkEnd.reset();
   m_place = mesh ? mesh->Nearest(position, kGroundReach, m_areaMask) : std::nullopt;
   Object().SetPosition(m_place ? m_place->position : position);
   m_lastPosition = Object().Position();
   Plan();
+  if (isActive) m_warped = Warped{position, m_revision, Object().PoseVersion()};
   return m_place.has_value();
 }
 
 void NavAgent::Settle(const NavPlace& place) {
+  m_warped.reset();
   m_place = place;
   Object().SetPosition(place.position);
   m_lastPosition = Object().Position();
@@ -61,6 +75,7 @@ void NavAgent::Settle(const NavPlace& place) {
 }
 
 void NavAgent::Plan() {
+  m_warped.reset();
   m_route = {};
   m_corners.clear();
   if (!m_place || !m_destination) return;
@@ -93,6 +108,7 @@ bool NavAgent::SetDestination(Vec3 destination) {
   const std::optional<NavPlace> end = Mesh().GroundOf(destination, m_areaMask);
   if (!end) return false;
   m_destination = destination;
+  m_warped.reset();
   if (m_linkEnd) return true;
   // Keeping the route while the goal stays on one polygon stops dithering between two ways round.
   if (m_route.status == NavPathStatus::Complete && m_route.polygons.back() == end->polygon) {
@@ -179,6 +195,7 @@ bool NavAgent::EnterLink(float reach) {
   for (size_t i = 0; i + 1 < m_corners.size(); ++i) {
     if (Length(WithY(m_corners[i].position - m_place->position, 0)) > reach) return false;
     if (m_corners[i].startsLink) {
+      m_warped.reset();
       m_corners.erase(m_corners.begin(), m_corners.begin() + static_cast<ptrdiff_t>(i));
       m_linkEnd = m_corners[1].position;
       return true;
@@ -193,6 +210,7 @@ void NavAgent::CrossLink(float seconds) {
     Warp(position);
     return;
   }
+  m_warped.reset();
   Object().SetPosition(position);
   m_lastPosition = Object().Position();
 }

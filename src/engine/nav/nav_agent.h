@@ -79,7 +79,16 @@ class NavAgent : public Component {
   float m_radius = 0.5f;
   NavAreaMask m_areaMask = kAllNavAreas;
 
+  // What the last warp was asked and found, for as long as nothing has changed the agent since: a
+  // warp to the same point then finds the same place and route, and is skipped.
+  struct Warped {
+    Vec3 position;
+    int revision;
+    unsigned poseVersion;
+  };
+
   int m_revision = -1;
+  std::optional<Warped> m_warped;
   Vec3 m_lastPosition{};
   Vec3 m_velocity{};
   std::optional<NavPlace> m_place;

@@ -173,6 +173,27 @@ TEST_F(NavigationTest, TheEndsOfAPathAreFoundAgainOnceTheMeshChangesUnderThem) {
   EXPECT_EQ(again.corners, open.corners);
 }
 
+// A warp to the point of the one before is skipped only while nothing has moved the agent since.
+TEST_F(NavigationTest, AWarpToTheSamePointAgainTakesTheAgentBackWhereverItWasMoved) {
+  const Vec3 start{0, 0, -10};
+  NavAgent& agent = AgentAt(start);
+  ASSERT_TRUE(agent.SetDestination({0, 0, 10}));
+  ASSERT_TRUE(agent.Warp(start));
+  const Vec3 placed = agent.Object().Position();
+  const std::vector<Vec3> corners = agent.Path().corners;
+  ASSERT_GT(corners.size(), 2u);
+
+  const auto movedAway = {+[](NavAgent& moved) { moved.Object().SetPosition({5, 0, -5}); },
+                          +[](NavAgent& moved) { moved.Move({3, 0, 0}); }};
+  for (const auto moveAway : movedAway) {
+    moveAway(agent);
+    ASSERT_GT(Distance(agent.Object().Position(), placed), 1);
+    EXPECT_TRUE(agent.Warp(start));
+    EXPECT_EQ(agent.Object().Position(), placed);
+    EXPECT_EQ(agent.Path().corners, corners);
+  }
+}
+
 TEST_F(NavigationTest, ABakedMeshRepeatsSurvivesPackingAndRefusesTruncation) {
   const NavSource source = yard->GetComponent<NavSurface>()->CollectSource();
   const std::string bytes = BakedNavMesh::Bake(source).Encode();
