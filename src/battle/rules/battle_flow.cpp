@@ -95,11 +95,13 @@ bool IsBattleMode(AcGameStatus::EBattleMode mode) {
   return AcGameStatus::IsValid() && AcGameStatus::Instance()->battleMode == mode;
 }
 
-// Most heroes' code asks this several times a frame: the mode is read once.
+// Most heroes' code asks this many times a frame: the mode is read once, from the registered
+// status itself, which is what IsValid() tests and Instance() then gives without a search.
 bool IsWatchedBattle() {
-  if (!AcGameStatus::IsValid()) return false;
+  const AcGameStatus* status = Global<detail::SingletonSlot<AcGameStatus>>().instance.Get();
+  if (!status) return false;
   using EBattleMode = AcGameStatus::EBattleMode;
-  const EBattleMode mode = AcGameStatus::Instance()->battleMode;
+  const EBattleMode mode = status->battleMode;
   return mode == EBattleMode::Replay || mode == EBattleMode::Spectate ||
          mode == EBattleMode::ARReplay;
 }
