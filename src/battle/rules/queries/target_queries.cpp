@@ -111,11 +111,13 @@ Vec2 ConvertWorldToGuiPosition(const Vec3& world, const UiRect& parent, const Ca
   return parent.ScreenToLocal(Vec2(mainCamera.WorldToScreenPoint(world))).value_or(Vec2(0));
 }
 
+// The point is taken to the screen once for its depth and its place.
 Vec2 ConvertWorldToGuiPosition(const Vec3& world, bool& isInFront, float& depth,
                                const UiRect& parent, const Camera& mainCamera) {
-  depth = mainCamera.WorldToScreenPoint(world).z;
+  const Vec3 screen = mainCamera.WorldToScreenPoint(world);
+  depth = screen.z;
   isInFront = depth > 0;
-  return ConvertWorldToGuiPosition(world, parent, mainCamera);
+  return parent.ScreenToLocal(Vec2(screen)).value_or(Vec2(0));
 }
 
 }  // namespace varnex::AcBattleUtility
