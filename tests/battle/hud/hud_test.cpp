@@ -1199,6 +1199,18 @@ TEST_F(HudTest, TheMinimapFacesEachTeamTheirWay) {
   EXPECT_EQ(map.MapBaseRotY(), 90);
 }
 
+// An icon stands upright against the map in every frame, whatever else has turned it meanwhile.
+TEST_F(HudTest, TheMinimapsHeroIconsStayUprightAgainstTheMap) {
+  StepFrames();
+  const auto icons = At("Minimap/Map/Heroes").GetComponentsInChildren<AcBattleMinimapIconHero>();
+  ASSERT_FALSE(icons.empty());
+  SceneObject& icon = icons.front()->Object();
+  const Quat upright = icon.LocalRotation();
+  icon.SetLocalEulerAngles({0, 0, 33});
+  StepFrames();
+  EXPECT_EQ(icon.LocalRotation(), upright);
+}
+
 TEST_F(HudTest, TheMinimapCanBeMovedAndKeepsDrawing) {
   SceneObject& map = At("Minimap");
   const Vec2 before = UiRect::Of(map).ScreenRect().Center();

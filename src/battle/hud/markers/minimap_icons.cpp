@@ -1,5 +1,8 @@
 #include "battle/hud/markers/minimap_icons.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hud/battle_gui_resource_holder.h"
@@ -32,7 +35,13 @@ void AcBattleMinimapIcon::UpdatePosition(const MinimapView& view) {
   if (!m_rect) m_rect = OwnRect();
   m_rect->SetAnchoredPosition(Vec2(place.x, place.z) * view.rate);
   // Upright, however the map has turned.
-  Object().SetLocalEulerAngles({0, 0, -view.angle});
+  const float angle = -view.angle;
+  if (m_upright && std::bit_cast<uint32_t>(m_upright->angle) == std::bit_cast<uint32_t>(angle) &&
+      m_upright->turn == Object().LocalRotation()) {
+    return;
+  }
+  Object().SetLocalEulerAngles({0, 0, angle});
+  m_upright = Upright{angle, Object().LocalRotation()};
 }
 
 bool AcBattleMinimapIcon::ShowWhileAlive(bool isConcealed) const {

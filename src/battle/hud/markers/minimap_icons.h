@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "assets/ui/ui_tween_group.h"
 #include "engine/ui/rect.h"
 #include "protocol/fwd.h"
@@ -34,6 +36,14 @@ class AcBattleMinimapIcon : public UiComponent {
  private:
   // Its own rectangle, which it moves in every frame: found at the first move and kept.
   Ref<UiRect> m_rect;
+  // The map's angle that it was last turned upright against, and the turn that it was given: while
+  // both stay so, it is upright already. Turning it again would give it the same turn and only
+  // mark its pose as moved.
+  struct Upright {
+    float angle;
+    Quat turn;
+  };
+  std::optional<Upright> m_upright;
 };
 
 // The own hero's arrow.
