@@ -123,7 +123,11 @@ double ReturnMemoryWhenDue(double now) {
   if (held.fallen < kFallenOnTheLoop && held.gone < kGoneOnTheLoop) {
     return std::numeric_limits<double>::infinity();
   }
-  if (now < held.returnedAt + kReturnSpacing) return held.returnedAt + kReturnSpacing;
+  // The holdings are the process's, each stand-in's clock its own: one that reads before the
+  // last return was not the clock that made it, or was set back, and keeps no spacing from it.
+  if (now >= held.returnedAt && now < held.returnedAt + kReturnSpacing) {
+    return held.returnedAt + kReturnSpacing;
+  }
   ReturnMemory(held, now);
   return std::numeric_limits<double>::infinity();
 }
