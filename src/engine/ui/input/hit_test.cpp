@@ -49,6 +49,13 @@ uint8_t RolesOf(Component& part) {
   return slot.roles;
 }
 
+// A part whose roles say that it is one of these classes, which derive from Component alone and
+// need no search to be cast to.
+template <class T>
+T& Known(Component& part) {
+  return static_cast<T&>(part);
+}
+
 // What the walk found in an object's parts: its first graphic, whether it is a control or handles
 // presses or drags, and its rectangle.
 struct Parts {
@@ -59,7 +66,7 @@ struct Parts {
 
   void Note(Component& part, uint8_t roles) {
     if (!graphic && (roles & kGraphicRole)) graphic = &part;
-    if (!rect && (roles & kRectRole)) rect = part.As<UiRect>();
+    if (!rect && (roles & kRectRole)) rect = &Known<UiRect>(part);
     isControl = isControl || (roles & kControlRole);
     isHandler = isHandler || (roles & kHandlerRole);
   }
@@ -68,7 +75,7 @@ struct Parts {
   bool StopTouches() const {
     if (!graphic) return isControl;
     if (!graphic->IsEnabled()) return false;
-    return graphic->As<UiGraphic>()->HitTargetSetting().value_or(isHandler);
+    return Known<UiGraphic>(*graphic).HitTargetSetting().value_or(isHandler);
   }
 };
 
@@ -101,7 +108,7 @@ class Search {
       if (reaching.empty()) return;
       const uint8_t roles = RolesOf(*part);
       if ((roles & kCanvasRole) && !std::exchange(seenCanvas, true) && depth > 0 &&
-          part->As<UiCanvas>()->IsSortedByItself()) {
+          Known<UiCanvas>(*part).IsSortedByItself()) {
         return;
       }
       LetThrough(*part, roles, reaching);
@@ -135,16 +142,16 @@ class Search {
       std::erase_if(points, [&](uint32_t point) { return !accepts(m_points[point]); });
     };
     if (roles & kCanvasRole) {
-      if (!part.IsEnabled() || !part.As<UiCanvas>()->TakesPointer()) points.clear();
+      if (!part.IsEnabled() || !Known<UiCanvas>(part).TakesPointer()) points.clear();
       return;
     }
     if (!part.IsEnabled()) return;
     if (roles & kGroupRole) {
-      if (!part.As<UiGroup>()->TakesPointer()) points.clear();
+      if (!Known<UiGroup>(part).TakesPointer()) points.clear();
       return;
     }
     if (roles & kMaskRole) {
-      const UiRect& rect = part.As<UiMask>()->OwnRect();
+      const UiRect& rect = Known<UiMask>(part).OwnRect();
       return keep([&](Vec2 point) { return Contains(rect, point); });
     }
     if (roles & kFilterRole) {
