@@ -8,6 +8,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/body_step.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/structure.h"
 
 namespace varnex {
 namespace {
@@ -31,11 +32,28 @@ const bool kStepped =
 PhysicsWorld& PhysicsWorld::Get() { return Global<PhysicsWorld>(); }
 
 void PhysicsWorld::Survey() {
+  const bool sameBodies = m_keptParentChanges == ParentChanges() &&
+                          m_keptBodyIds.size() == bodies.size() &&
+                          std::ranges::equal(m_keptBodyIds, bodies, {}, {}, &Body::InstanceId);
+  if (!sameBodies) {
+    m_keptBodies.clear();
+    m_keptBodyIds.clear();
+    for (const Body* body : bodies) m_keptBodyIds.push_back(body->InstanceId());
+    m_keptParentChanges = ParentChanges();
+  }
+  m_keptBodies.resize(colliders.size(), {-1, nullptr});
+  // The table of the bodies' objects is made only if a collider's body is to be found again.
+  std::optional<BodiesByObject<Body>> table;
   m_entries.clear();
   m_entries.reserve(colliders.size());
-  const BodiesByObject<Body> attached(bodies);
-  for (Collider* collider : colliders) {
-    Body* body = attached.NearestAbove(collider->Object());
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    Collider* collider = colliders[i];
+    KeptBody& kept = m_keptBodies[i];
+    if (kept.collider != collider->InstanceId()) {
+      if (!table) table.emplace(bodies);
+      kept = {collider->InstanceId(), table->NearestAbove(collider->Object())};
+    }
+    Body* body = kept.body;
     m_entries.push_back({collider, body, collider->Object().Layer(), collider->IsTrigger(),
                          body && !body->IsKinematic(), collider->Extent().Grown(kContactGap)});
   }

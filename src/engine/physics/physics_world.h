@@ -4,6 +4,7 @@
 #include <array>
 #include <bitset>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -91,6 +92,16 @@ class PhysicsWorld {
   void FindTouch(const ColliderEntry& a, const ColliderEntry& b, const BodyStep& step);
 
   ContactReporter<Collider> m_reporter;
+  // Each collider's body as the last step found it, by the collider's instance id, in the order
+  // of the colliders. It holds while no object has been given another parent and the bodies are
+  // the same ones in the same order (their instance ids, since their places may be reused).
+  struct KeptBody {
+    int collider;
+    Body* body;
+  };
+  std::vector<KeptBody> m_keptBodies;
+  std::vector<int> m_keptBodyIds;
+  unsigned m_keptParentChanges = 0;
   // A step's lists, kept with their room from one step to the next.
   std::vector<ColliderEntry> m_entries;
   std::vector<Swept> m_seekers;

@@ -233,6 +233,15 @@ children:
   StepFrames(2);
   EXPECT_EQ(rider.log, "Ess");
   EXPECT_EQ(part.log, "");
+
+  // Given another parent, or another body above it, a collider belongs to that one from the next
+  // step on.
+  carrier.Child(1).Child(0).SetParent(&carrier.Child(0));
+  StepFrames(2);
+  EXPECT_EQ(part.log, "Ess");
+  carrier.Child(0).GetComponent<Body>()->SetEnabled(false);
+  StepFrames(2);
+  EXPECT_EQ(part.log, "EssX");
 }
 
 // A body that stood still reports the contacts that the step found before moving the bodies; one
