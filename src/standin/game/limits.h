@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "protocol/serializer.h"
 #include "standin/game/game_server.h"
@@ -76,14 +78,46 @@ class AnswerBudget {
   // Whether the record fits in what is left, which it then takes.
   template <wire::Record Record>
   bool Take(const Record& record) {
-    const size_t size = VnxSerializer::SizeOf(record);
+    return Fits(VnxSerializer::SizeOf(record));
+  }
+  // The same, told the most bytes that the record can take, so that none is counted while the
+  // most that all taken so far can take fits: only once one does not are those counted, and it
+  // answers as Take would. What was taken stays, unchanged, while the budget lives.
+  template <wire::Record Record>
+  bool Take(const Record& record, size_t most) {
+    if (most > m_left) return Take(record);
+    m_left -= most;
+    m_uncounted.push_back({.record = &record, .size = &SizeOf<Record>, .most = most});
+    return true;
+  }
+
+ private:
+  struct Uncounted {
+    const void* record;
+    size_t (*size)(const void*);
+    size_t most;
+  };
+
+  template <wire::Record Record>
+  static size_t SizeOf(const void* record) {
+    return VnxSerializer::SizeOf(*static_cast<const Record*>(record));
+  }
+
+  bool Fits(size_t size) {
+    if (size > m_left) {
+      for (const Uncounted& taken : m_uncounted) {
+        m_left += taken.most;
+        m_left -= std::min(m_left, taken.size(taken.record));
+      }
+      m_uncounted.clear();
+    }
     if (size > m_left) return false;
     m_left -= size;
     return true;
   }
 
- private:
   size_t m_left;
+  std::vector<Uncounted> m_uncounted;
 };
 
 }  // namespace varnex::standin

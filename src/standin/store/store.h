@@ -3,6 +3,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "standin/standin.h"
@@ -76,6 +77,19 @@ class Store : public Service {
   template <class T>
   const T& Read(int64_t id = 0) {
     return *static_cast<const T*>(Opened<T>(id).document.get());
+  }
+  // The same, with the bytes of the stored form that it holds unchanged: none for one that this
+  // transaction has opened with Get or Put, which may have changed since.
+  template <class T>
+  struct Sized {
+    const T& document;
+    std::optional<size_t> storedBytes;
+  };
+  template <class T>
+  Sized<T> ReadSized(int64_t id = 0) {
+    const Open& open = Opened<T>(id);
+    return {.document = *static_cast<const T*>(open.document.get()),
+            .storedBytes = open.mayChange ? std::nullopt : std::optional<size_t>(open.size)};
   }
 
   // A document exists once it has been changed.

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "protocol/codec/record_pool.h"
 #include "protocol/message/competition.h"
 #include "protocol/message/competition_battle.h"
 #include "protocol/message/competition_chat.h"
@@ -14,6 +15,7 @@
 #include "protocol/structure/user.h"
 #include "standin/game/account.h"
 #include "standin/game/tournaments/tournament_document.h"
+#include "standin/hostile/allocated_bytes.h"
 #include "standin/hostile/hostile_bed.h"
 
 namespace varnex::standin::hostile {
@@ -105,8 +107,20 @@ TEST(HostileTournamentPiles, AListOfManyOpenTournamentsLooksForNoneOfThemAgain) 
     const Store::Traffic after = bed.Game().GetStore().Counted();
     return std::pair(after.lookups - before.lookups, after.prepared - before.prepared);
   };
+  // What the stand-in and the client allocate for a list, with the answer's length.
+  const auto allocated = [&](size_t listed) {
+    size_t bytes = 0;
+    const size_t allocatedBytes = BytesAllocatedBy([&] {
+      const auto answer = ann.Ask(ReqGetCompetitionList{});
+      ASSERT_TRUE(answer.message);
+      EXPECT_EQ(answer.message->competitionRoomList.size(), listed);
+      bytes = answer.bytes;
+    });
+    return std::pair(allocatedBytes, bytes);
+  };
   list(1);
   const auto [alone, alonePrepared] = list(1);
+  const auto [aloneAllocated, aloneBytes] = allocated(1);
 
   bed.Read([&] {
     Store& store = bed.Game().GetStore();
@@ -125,6 +139,15 @@ TEST(HostileTournamentPiles, AListOfManyOpenTournamentsLooksForNoneOfThemAgain) 
   list(300);
   const auto [many, manyPrepared] = list(300);
   RecordProperty("lookups", fmt::format("{} with one tournament, {} with 300", alone, many));
+  // Nor does it allocate for each room much more than its bytes written and read a few times over
+  // (about 18 times its bytes, where a copy of each room from the allocator took 25): the copy of a
+  // room that each viewer is given takes a block of the lists that records read come from.
+  const auto [manyAllocated, manyBytes] = allocated(300);
+  const double perRoom = static_cast<double>(manyAllocated - aloneAllocated) / 299;
+  const double bytesPerRoom = static_cast<double>(manyBytes - aloneBytes) / 299;
+  RecordProperty("allocated", fmt::format("{:.0f} bytes a room of {:.0f}", perRoom, bytesPerRoom));
+  // A sanitizer's build takes every record from its own allocator, which finds what a pool hides.
+  if (VARNEX_POOLS_RECORDS) EXPECT_LT(perRoom, 20 * bytesPerRoom);
   EXPECT_LE(many, alone);
   EXPECT_EQ(manyPrepared, 0);
   EXPECT_EQ(alonePrepared, 0);

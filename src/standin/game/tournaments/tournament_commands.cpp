@@ -17,6 +17,7 @@
 #include "standin/game/tournaments/tournament_rules.h"
 #include "standin/game/tournaments/tournaments.h"
 #include "standin/guess_limiter.h"
+#include "standin/store/store.h"
 
 namespace varnex::standin {
 namespace {
@@ -250,15 +251,35 @@ std::vector<int> ListedIds(const Call& call) {
   return ids;
 }
 
+// The stored tournament holds its room, written as it is sent. The room as one viewer sees it adds
+// at most the organiser's name as now named and the phase, the counts and the viewer's status: five
+// fields' keys and lengths or numbers, and the name's letters. A text that is not UTF-8, as an
+// older version may have stored, grows threefold at most when written.
+constexpr size_t kMostAddedBytes = 5 * 16;
+constexpr size_t kMostTextGrowth = 3;
+
+// Lists the room of a listed tournament as the viewer sees it, if it fits in what is left.
+bool AddListed(const Call& call, const Store::Sized<TournamentDocument>& read, AnswerBudget& budget,
+               std::vector<Ptr<common::CompetitionRoom>>& rooms) {
+  auto room = RoomFor(call.server, read.document, call.userId);
+  const bool fits = read.storedBytes
+                        ? budget.Take(*room, kMostTextGrowth * (*read.storedBytes +
+                                                                room->sponsorUserName.size()) +
+                                                 kMostAddedBytes)
+                        : budget.Take(*room);
+  if (fits) rooms.push_back(std::move(room));
+  return fits;
+}
+
 void GetCompetitionList(const Call& call, const ReqGetCompetitionList&,
                         ResGetCompetitionList& answer) {
   AnswerBudget budget;
-  for (const int roomId : ListedIds(call)) {
-    const TournamentDocument& tournament = call.server.GetStore().Read<TournamentDocument>(roomId);
-    if (!IsListed(call.server, tournament, call.userId)) continue;
-    auto room = RoomFor(call.server, tournament, call.userId);
-    if (!budget.Take(*room)) break;
-    answer.competitionRoomList.push_back(std::move(room));
+  const std::vector<int> ids = ListedIds(call);
+  answer.competitionRoomList.reserve(ids.size());
+  for (const int roomId : ids) {
+    const auto read = call.server.GetStore().ReadSized<TournamentDocument>(roomId);
+    if (!IsListed(call.server, read.document, call.userId)) continue;
+    if (!AddListed(call, read, budget, answer.competitionRoomList)) break;
   }
   answer.maintenanceData = MakePtr<structure::MaintenanceData>();
 }
@@ -269,14 +290,12 @@ void SearchCompetition(const Call& call, const ReqSearchCompetition& request,
   if (wanted.empty()) return;
   AnswerBudget budget;
   for (const int roomId : ListedIds(call)) {
-    const TournamentDocument& tournament = call.server.GetStore().Read<TournamentDocument>(roomId);
-    if (!IsListed(call.server, tournament, call.userId)) continue;
-    const common::CompetitionRoom& room = *tournament.room;
+    const auto read = call.server.GetStore().ReadSized<TournamentDocument>(roomId);
+    if (!IsListed(call.server, read.document, call.userId)) continue;
+    const common::CompetitionRoom& room = *read.document.room;
     const bool matches = room.searchId == wanted || room.name.find(wanted) != std::string::npos;
     if (!matches) continue;
-    auto found = RoomFor(call.server, tournament, call.userId);
-    if (!budget.Take(*found)) break;
-    answer.competitionRoomList.push_back(std::move(found));
+    if (!AddListed(call, read, budget, answer.competitionRoomList)) break;
   }
 }
 

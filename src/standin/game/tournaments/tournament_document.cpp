@@ -5,6 +5,7 @@
 
 #include "masterdata/records/packed_tables.h"
 #include "masterdata/records/rows/general_rows.h"
+#include "protocol/codec/record_pool.h"
 #include "protocol/public_fields.h"
 #include "protocol/structure/profile.h"
 #include "protocol/structure/user.h"
@@ -53,6 +54,17 @@ TournamentIndex& IndexOf(GameServer& server) {
 const TournamentIndex& ReadIndexOf(GameServer& server) {
   const TournamentIndex& index = server.GetStore().Read<TournamentIndex>();
   return index.isBuilt ? index : IndexOf(server);
+}
+
+// Each list copies every room that it shows, so a copy takes one block, object and count together,
+// from the lists that records read from the wire take theirs from.
+Ptr<common::CompetitionRoom> CopyOf(const common::CompetitionRoom& room) {
+  if constexpr (VARNEX_POOLS_RECORDS) {
+    return std::allocate_shared<common::CompetitionRoom>(
+        wire::PoolAllocator<common::CompetitionRoom>(), room);
+  } else {
+    return MakePtr<common::CompetitionRoom>(room);
+  }
 }
 
 }  // namespace
@@ -108,7 +120,7 @@ int CountOnTeam(const TournamentDocument& tournament, CompetitionTeam team) {
 
 Ptr<common::CompetitionRoom> RoomFor(GameServer& server, const TournamentDocument& tournament,
                                      int viewerId) {
-  auto room = MakePtr<common::CompetitionRoom>(*tournament.room);
+  auto room = CopyOf(*tournament.room);
   // The organiser as now named.
   room->sponsorUserName = server.AccountOf(room->createUserId).StoredUser().name;
   room->competitionState = PhaseOf(server, tournament, server.Now());
