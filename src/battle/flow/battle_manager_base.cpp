@@ -12,6 +12,7 @@
 #include "battle/stage/land/stage_land.h"
 #include "battle/stage/stage_relay_point.h"
 #include "engine/base/log.h"
+#include "engine/scene/asset_unloading.h"
 #include "engine/scene/frame.h"
 #include "masterdata/hero/hero_table.h"
 #include "net/battle/network_controller.h"
@@ -40,6 +41,8 @@ void AcBattleManagerBase::OnStart() {
 
 Routine AcBattleManagerBase::StateStart() {
   co_await Frames(kFramesBeforeStart);
+  AssetLibrary::UnloadUnused();
+  CollectGarbage();
   AcMasterDataHero::Instance()->StartLoadAsync();
   AcAudioManager::LoadCommon();
   AcAudioManager::LoadSE(kBattleSounds);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/base/data_node.h"
 #include "engine/base/diagnostics.h"
@@ -175,4 +176,16 @@ void ThrowMissing(std::string_view path, const std::type_info& type) {
 }
 
 }  // namespace AssetLibrary
+
+namespace {
+int g_collections = 0;
+}  // namespace
+
+void CollectGarbage() {
+  malloc_trim(0);
+  ++g_collections;
+}
+
+int GarbageCollections() { return g_collections; }
+
 }  // namespace varnex

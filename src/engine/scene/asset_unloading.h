@@ -15,3 +15,13 @@ size_t UnloadUnused();
 bool KeepsWhileUnused(std::string_view kind);
 
 }  // namespace varnex::AssetLibrary
+
+namespace varnex {
+
+// The engine's full collection, after assets are unloaded: with no collector, what the program
+// freed is given back to the system, so that a scene's memory does not stay with the process.
+void CollectGarbage();
+// How many collections have run.
+int GarbageCollections();
+
+}  // namespace varnex

@@ -23,6 +23,8 @@
 #include "drive/driver.h"
 #include "engine/anim/clip.h"
 #include "engine/anim/tween/tweens.h"
+#include "engine/scene/asset.h"
+#include "engine/scene/asset_unloading.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text/text.h"
@@ -52,6 +54,17 @@ TEST_F(OfflineBattleTest, BotsAreNumberedInOrderAndAnUnknownHeroIsReplaced) {
   EXPECT_EQ(Manager().GetTargetObject(battle::TARGET_TYPE::PLAYER, 11), Enemy().Hero().Get());
   EXPECT_EQ(Manager().GetTargetObject(battle::TARGET_TYPE::LAND, 11)->Type(),
             battle::TARGET_TYPE::LAND);
+}
+
+// Once the battle's scene stands, what nothing holds any more is unloaded and the memory that the
+// last scene freed is given back, before the battle's own tables and sounds are loaded.
+TEST_F(OfflineBattleTest, ABattleCollectsWhatTheLastSceneLeftAsItStarts) {
+  const WeakPtr<Asset> page = AssetLibrary::FindAny("Common/Pages/about");
+  ASSERT_FALSE(page.expired());
+  const int collections = GarbageCollections();
+  StartBattle({.allies = {{}}, .enemies = {{}}});
+  EXPECT_TRUE(page.expired());
+  EXPECT_EQ(GarbageCollections(), collections + 1);
 }
 
 // While a battle without a server loads, the stage panel names its stage; a trial shows no song,
