@@ -46,7 +46,8 @@ std::optional<std::vector<uint8_t>> Transform(Direction direction, std::string_v
   int tail = 0;
   const bool done = EVP_CipherInit_ex2(context.get(), cipher, keyBytes, iv,
                                        static_cast<int>(direction), nullptr) == 1 &&
-                    EVP_CIPHER_CTX_set_padding(context.get(), isPadded ? 1 : 0) == 1 &&
+                    // Padding is the default; setting it goes through the provider's parameters.
+                    (isPadded || EVP_CIPHER_CTX_set_padding(context.get(), 0) == 1) &&
                     EVP_CipherUpdate(context.get(), target, &body, input.data(),
                                      static_cast<int>(input.size())) == 1 &&
                     EVP_CipherFinal_ex(context.get(), target + body, &tail) == 1;
