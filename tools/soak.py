@@ -166,7 +166,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", type=Path, help="the build folder, such as build/dev")
     parser.add_argument("--rounds", type=int, default=30)
-    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    # The cores that this process may run on: under `taskset` fewer than the machine has.
+    cores = len(os.sched_getaffinity(0))
+    parser.add_argument("--jobs", type=int, default=cores)
     parser.add_argument("--load", type=int, default=2, help="busy workers a core")
     parser.add_argument("--most-minutes", type=float, default=120)
     parser.add_argument("--regex", help="only the tests whose names this matches")
@@ -181,7 +183,6 @@ def main():
     for old in logs.glob("*.log"):
         old.unlink()
 
-    cores = os.cpu_count()
     seconds = arguments.most_minutes * 60
     print(f"soak: {arguments.rounds} rounds of {len(tests)} tests, {arguments.jobs} at a time, "
           f"beside {arguments.load} busy workers on each of {cores} cores", flush=True)
