@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <numbers>
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
@@ -73,6 +76,57 @@ std::optional<float> SegmentCoresGap(const Convex& a, const Convex& b) {
   return static_cast<float>(distance - a.radius - b.radius);
 }
 
+// At least how far the hull of `points` lies from a box's or a triangle's core, from the gaps
+// between their shadows on the box's axes or on the triangle's normal: no point of one is nearer
+// to a point of the other along any axis than their shadows. Exact for a point and a box. In
+// double precision, measured from the target's first point; nothing for a segment's core.
+std::optional<double> HullGapBound(std::span<const Vec3> points, const Convex& target) {
+  using Exact = glm::dvec3;
+  const Exact origin(target.points[0]);
+  const auto shadowGap = [&](const Exact& axis, double low, double high) {
+    double least = INFINITY;
+    double most = -INFINITY;
+    for (const Vec3& point : points) {
+      const double along = glm::dot(Exact(point) - origin, axis);
+      least = std::min(least, along);
+      most = std::max(most, along);
+    }
+    return std::max({0.0, low - most, least - high});
+  };
+  if (target.core == Convex::Core::Box) {
+    const glm::dmat3 axes(glm::mat3_cast(target.rotation));
+    double squared = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+      const double half = target.halfSize[axis];
+      const double gap = shadowGap(axes[axis], -half, half);
+      squared += gap * gap;
+    }
+    return std::sqrt(squared);
+  }
+  if (target.core == Convex::Core::Triangle) {
+    const Exact normal =
+        glm::cross(Exact(target.points[1]) - origin, Exact(target.points[2]) - origin);
+    const double length = glm::length(normal);
+    if (!(length > 0)) return std::nullopt;
+    const Exact axis = normal / length;
+    const double second = glm::dot(Exact(target.points[1]) - origin, axis);
+    const double third = glm::dot(Exact(target.points[2]) - origin, axis);
+    return shadowGap(axis, std::min({0.0, second, third}), std::max({0.0, second, third}));
+  }
+  return std::nullopt;
+}
+
+// How far a sphere's or capsule's core lies at least from a box's or a triangle's, beyond their
+// radii, either way round; nothing for other pairs.
+std::optional<double> SegmentFlatGapBound(const Convex& a, const Convex& b) {
+  const bool roundA = a.core == Convex::Core::Segment;
+  if (roundA == (b.core == Convex::Core::Segment)) return std::nullopt;
+  const Convex& round = roundA ? a : b;
+  const std::optional<double> gap = HullGapBound(std::span(round.points).first(2), roundA ? b : a);
+  if (!gap) return std::nullopt;
+  return *gap - a.radius - b.radius;
+}
+
 // A gap this far from a bound, or farther, is judged the same way by Bullet's distance routine,
 // whose answers are good to a ten-thousandth of the distance.
 float SureMargin(float gap) { return kSureMargin * (1 + std::abs(gap)); }
@@ -103,7 +157,7 @@ class CoreShape {
 };
 
 // Nothing when the cores themselves meet.
-std::optional<ContactPoint> ContactOfSeparateCores(const Convex& a, const Convex& b) {
+std::optional<ContactPoint> AskDistanceRoutine(const Convex& a, const Convex& b) {
   const Vec3 origin = a.points[0];
   const CoreShape coreA(a, origin, 0);
   const CoreShape coreB(b, origin, 0);
@@ -120,6 +174,66 @@ std::optional<ContactPoint> ContactOfSeparateCores(const Convex& a, const Convex
   const Vec3 normal = gap / distance;
   return ContactPoint{origin + FromBullet(result.witnesses[1]) + normal * b.radius, normal,
                       distance - a.radius - b.radius};
+}
+
+// The distance routine is asked about the same two shapes again and again: by a body that rests
+// on another, whose contacts are found in every step, and by probes that repeat the same cast. Its
+// answer depends on nothing but what it is asked, so the answers to the last questions are kept
+// by their exact bits, each in a slot that the bits choose.
+class DistanceAnswers {
+ public:
+  std::optional<ContactPoint> Ask(const Convex& a, const Convex& b) {
+    const Question question{Shape::Of(a), Shape::Of(b)};
+    Answer& slot = m_slots[SlotOf(question)];
+    if (!slot.filled || std::memcmp(&slot.question, &question, sizeof question) != 0) {
+      slot = {question, AskDistanceRoutine(a, b), true};
+    }
+    return slot.contact;
+  }
+
+ private:
+  static constexpr size_t kSlots = 256;
+
+  // All that the routine reads of a convex.
+  struct Shape {
+    static Shape Of(const Convex& convex) {
+      return {convex.core, convex.points, convex.rotation, convex.halfSize, convex.radius};
+    }
+
+    Convex::Core core;
+    Triangle points;
+    Quat rotation;
+    Vec3 halfSize;
+    float radius;
+  };
+  struct Question {
+    Shape a;
+    Shape b;
+  };
+  // Compared byte by byte, so it must have no padding.
+  static_assert(sizeof(Question) == 2 * (sizeof(Convex::Core) + 17 * sizeof(float)));
+  struct Answer {
+    Question question;
+    std::optional<ContactPoint> contact;
+    bool filled = false;
+  };
+
+  static size_t SlotOf(const Question& question) {
+    std::array<uint32_t, sizeof(Question) / sizeof(uint32_t)> words{};
+    std::memcpy(words.data(), &question, sizeof question);
+    uint64_t hash = 0;
+    for (const uint32_t word : words) hash = (hash ^ word) * 0x100000001b3ull;
+    return static_cast<size_t>(hash ^ (hash >> 29)) % kSlots;
+  }
+
+  std::array<Answer, kSlots> m_slots{};
+};
+
+// Nothing when the cores themselves meet.
+std::optional<ContactPoint> ContactOfSeparateCores(const Convex& a, const Convex& b) {
+  thread_local std::unique_ptr<DistanceAnswers> answers;
+  if (!answers) answers = std::make_unique<DistanceAnswers>();
+  return answers->Ask(a, b);
 }
 
 ContactPoint ContactOfMeetingCores(const Convex& a, const Convex& b) {
@@ -309,14 +423,19 @@ bool Overlap(const Convex& a, const Convex& b) {
   if (const std::optional<float> gap = SegmentCoresGap(a, b)) {
     if (*gap > SureMargin(*gap)) return false;
     if (*gap < -SureMargin(*gap)) return true;
+  } else if (SurelyApart(a, b, 0)) {
+    return false;
   }
   const std::optional<ContactPoint> contact = ContactOfSeparateCores(a, b);
   return !contact || contact->separation <= 0;
 }
 
 bool SurelyApart(const Convex& a, const Convex& b, float gap) {
-  const std::optional<float> between = SegmentCoresGap(a, b);
-  return between && *between - gap > SureMargin(*between);
+  if (const std::optional<float> between = SegmentCoresGap(a, b)) {
+    return *between - gap > SureMargin(*between);
+  }
+  const std::optional<double> atLeast = SegmentFlatGapBound(a, b);
+  return atLeast && *atLeast - gap > SureMargin(static_cast<float>(*atLeast));
 }
 
 ContactPoint NearestContact(const Convex& a, const Convex& b) {
@@ -336,13 +455,28 @@ std::optional<SurfaceHit> CastRay(Vec3 origin, Vec3 direction, float reach, cons
 
 namespace {
 
+// Whether a cast sphere or capsule surely stays farther than a touch from a box or a triangle all
+// the way, so that no step of Advance can come within one of it.
+bool SurelyMissed(const Convex& shape, Vec3 direction, float reach, const Convex& target) {
+  if (shape.core != Convex::Core::Segment || !(reach <= kFarthestCast)) return false;
+  const Vec3 motion = direction * reach;
+  const std::array<Vec3, 4> way{shape.points[0], shape.points[1], shape.points[0] + motion,
+                                shape.points[1] + motion};
+  const std::optional<double> gap = HullGapBound(way, target);
+  if (!gap) return false;
+  const auto beyond = static_cast<float>(*gap - shape.radius - target.radius);
+  return beyond - kTouching > SureMargin(beyond);
+}
+
 // The nearest hit, or with `anyHit` the first target's that is hit.
 std::optional<SurfaceHit> CastAt(const Convex& shape, Vec3 direction, float reach,
                                  std::span<const Convex> targets, bool anyHit) {
   const Aabb region = shape.bounds.Swept(direction * std::min(reach, kFarthestCast));
   std::optional<SurfaceHit> first;
   for (const Convex& target : targets) {
-    if (!region.Overlaps(target.bounds)) continue;
+    if (!region.Overlaps(target.bounds) || SurelyMissed(shape, direction, reach, target)) {
+      continue;
+    }
     const auto contactAt = [&](float distance) {
       return ContactOfSeparateCores(shape.Moved(direction * distance), target);
     };
