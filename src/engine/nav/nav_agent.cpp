@@ -79,10 +79,19 @@ void NavAgent::Plan() {
   m_route = {};
   m_corners.clear();
   if (!m_place || !m_destination) return;
-  if (const std::optional<NavPlace> end = Mesh().GroundOf(*m_destination, m_areaMask)) {
+  if (const std::optional<NavPlace> end = GroundOfDestination(*m_destination)) {
     m_route = Mesh().FindRoute(*m_place, *end, m_areaMask);
     Mesh().Corners(m_place->position, m_route, m_corners);
   }
+}
+
+std::optional<NavPlace> NavAgent::GroundOfDestination(Vec3 destination) {
+  const int revision = NavWorld::Get().Revision();
+  if (!m_end || m_end->revision != revision || m_end->areas != m_areaMask ||
+      std::memcmp(&m_end->destination, &destination, sizeof destination) != 0) {
+    m_end = KnownEnd{destination, m_areaMask, revision, Mesh().GroundOf(destination, m_areaMask)};
+  }
+  return m_end->ground;
 }
 
 bool NavAgent::IsOnMesh() {
@@ -105,7 +114,7 @@ Vec3 NavAgent::Destination() const { return m_destination.value_or(Object().Posi
 bool NavAgent::SetDestination(Vec3 destination) {
   if (!IsOnMesh()) return false;
   if (destination == m_destination) return true;
-  const std::optional<NavPlace> end = Mesh().GroundOf(destination, m_areaMask);
+  const std::optional<NavPlace> end = GroundOfDestination(destination);
   if (!end) return false;
   m_destination = destination;
   m_warped.reset();

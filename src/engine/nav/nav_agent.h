@@ -68,6 +68,7 @@ class NavAgent : public Component {
   void Refresh();
   void Settle(const NavPlace& place);
   void Plan();
+  std::optional<NavPlace> GroundOfDestination(Vec3 destination);
   void Walk(float seconds);
   bool EnterLink(float reach);
   void CrossLink(float seconds);
@@ -87,8 +88,18 @@ class NavAgent : public Component {
     unsigned poseVersion;
   };
 
+  // Where the destination lies on the mesh, kept while the destination, the areas and the mesh
+  // stay the same: the route is planned again from each place that the agent is warped to.
+  struct KnownEnd {
+    Vec3 destination;
+    NavAreaMask areas;
+    int revision;
+    std::optional<NavPlace> ground;
+  };
+
   int m_revision = -1;
   std::optional<Warped> m_warped;
+  std::optional<KnownEnd> m_end;
   Vec3 m_lastPosition{};
   Vec3 m_velocity{};
   std::optional<NavPlace> m_place;

@@ -173,6 +173,33 @@ TEST_F(NavigationTest, TheEndsOfAPathAreFoundAgainOnceTheMeshChangesUnderThem) {
   EXPECT_EQ(again.corners, open.corners);
 }
 
+// Where an agent's destination lies is found again when a carved box comes over it and goes, and
+// when the agent may walk on other areas.
+TEST_F(NavigationTest, AnAgentsDestinationIsFoundAgainOnceTheMeshOrItsAreasChange) {
+  const Vec3 goal{10, 0, 10};
+  NavAgent& agent = AgentAt({10, 0, -10});
+  ASSERT_TRUE(agent.SetDestination(goal));
+  const Vec3 open = agent.PathEnd();
+  ASSERT_LT(Distance(open, goal), 0.15f);
+  SceneObject& box =
+      Spawn("{position: [10, 75, 10], scale: [4, 150, 4], components: [NavObstacle]}");
+  StepFrames();
+  EXPECT_GT(Distance(agent.PathEnd(), goal), 1.5f);
+  Destroy(&box);
+  StepFrames(2);
+  EXPECT_EQ(agent.PathEnd(), open);
+
+  // Kept off the bridge, it walks to the ground nearest the point on it, not as far as it can.
+  const Vec3 bridge{22, 0, 0};
+  ASSERT_TRUE(agent.SetDestination(bridge));
+  ASSERT_LT(Distance(agent.PathEnd(), bridge), 0.15f);
+  agent.SetAreaMask(~MaskOf(NavArea::Fly));
+  EXPECT_EQ(agent.PathStatus(), NavPathStatus::Complete);
+  EXPECT_GT(Distance(agent.PathEnd(), bridge), 1);
+  agent.SetAreaMask(kAllNavAreas);
+  EXPECT_LT(Distance(agent.PathEnd(), bridge), 0.15f);
+}
+
 // A warp to the point of the one before is skipped only while nothing has moved the agent since.
 TEST_F(NavigationTest, AWarpToTheSamePointAgainTakesTheAgentBackWhereverItWasMoved) {
   const Vec3 start{0, 0, -10};
