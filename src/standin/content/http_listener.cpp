@@ -96,8 +96,8 @@ class Exchange final : public WaitingConnection, public std::enable_shared_from_
     m_stream.socket().set_option(asio::socket_base::send_buffer_size(kSendBufferBytes), ignored);
     NoteWaiting(weak_from_this());
     m_stream.expires_after(kHeadTime);
-    // The head is read at the address's turn, and answered at its next one.
-    listener->turns.Queue(m_address, [self = shared_from_this()] { self->ReadHead(); });
+    // The head is read at the address's turn, once its pace lets it, and answered at its next.
+    listener->turns.QueueOpening(m_address, [self = shared_from_this()] { self->ReadHead(); });
   }
 
   void ReadHead() {

@@ -52,6 +52,23 @@ void ReturnMemory(Holdings& held, double now) {
 
 }  // namespace
 
+double ConnectionPace::LeftAt(const Allowance& allowance, double now) {
+  // A clock read before the last one gives nothing back.
+  return std::min(kBurst, allowance.left + std::max(0.0, now - allowance.at) * kPerSecond);
+}
+
+double ConnectionPace::Delay(const std::string& address, double now) {
+  if (now >= m_sweptAt + 1) {
+    m_sweptAt = now;
+    std::erase_if(m_allowances,
+                  [&](const auto& entry) { return LeftAt(entry.second, now) >= kBurst; });
+  }
+  Allowance& allowance = m_allowances.try_emplace(address, Allowance{.at = now}).first->second;
+  allowance.left = LeftAt(allowance, now) - 1;
+  allowance.at = std::max(allowance.at, now);
+  return allowance.left >= 0 ? 0 : -allowance.left / kPerSecond;
+}
+
 AddressSlot ConnectionsByAddress::Take(const std::string& address) {
   AddressSlot slot;
   int& count = (*m_counts)[address];

@@ -47,6 +47,37 @@ class AddressSlot {
   std::string m_address;
 };
 
+// How fast one address's new connections are served over every listener of a stand-in, on the
+// machine's clock: kBurst at once, then kPerSecond for each second after, up to kBurst again. A
+// client that downloads the whole game opens some 500 in a second, five at a time, and a few
+// clients behind one address as many each; a flood of connections that close at once opens
+// thousands, each of which costs the loop what a request does before its address has its turn.
+// One past them waits for its share of a second, counted under its address as it waits, so that
+// an address that opens them faster soon holds all its listener's connections, and the rest are
+// closed as they are taken, which costs little. Addresses that are back at kBurst are forgotten
+// once a second.
+class ConnectionPace {
+ public:
+  static constexpr double kBurst = 2000;
+  static constexpr double kPerSecond = 200;
+
+  // How long a connection that the address opens at `now`, in seconds, waits before it is served:
+  // 0 while its burst lasts.
+  double Delay(const std::string& address, double now);
+  size_t Addresses() const { return m_allowances.size(); }
+
+ private:
+  struct Allowance {
+    // Below 0 for connections that wait.
+    double left = kBurst;
+    double at = 0;
+  };
+  static double LeftAt(const Allowance& allowance, double now);
+
+  std::map<std::string, Allowance> m_allowances;
+  double m_sweptAt = 0;
+};
+
 // Bytes that the process holds for one connection of a client address: answers waiting to be
 // written, a message not yet whole, the part of a download on its way. Over every listener, one
 // address holds kMostPerAddress at most, and all addresses together kMostInAll, past which only an

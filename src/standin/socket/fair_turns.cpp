@@ -1,9 +1,11 @@
 #include "standin/socket/fair_turns.h"
 
+#include <chrono>
 #include <utility>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 #include "engine/base/log.h"
 
@@ -48,6 +50,21 @@ bool FairTurns::RunTurn() {
   }
   work();
   return !m_order.empty();
+}
+
+void ServingTurns::QueueOpening(const std::string& address, FairTurns::Work work) {
+  const double now =
+      std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  const double delay = m_pace.Delay(address, now);
+  if (delay <= 0) return Queue(address, std::move(work));
+  auto timer = std::make_shared<boost::asio::steady_timer>(
+      m_io, std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(delay)));
+  timer->async_wait([&io = m_io, weak = std::weak_ptr(m_turns), timer, address,
+                     work = std::move(work)](boost::system::error_code) mutable {
+    const auto turns = weak.lock();
+    if (turns && turns->Queue(address, std::move(work))) PostTurn(io, turns);
+  });
 }
 
 void ServingTurns::Queue(const std::string& address, FairTurns::Work work) {

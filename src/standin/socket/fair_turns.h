@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "standin/socket/address_limits.h"
 #include "standin/standin.h"
 
 namespace varnex::standin {
@@ -35,8 +36,9 @@ class FairTurns {
 
 // The turns of every listener of the stand-in, WebSocket and HTTP, so that one address's
 // connections to the game, the lobby and the content server share them. A listener queues, as its
-// address's work, what it would do next for a connection: read the next piece of a message not yet
-// whole, serve a whole message, read a download's request, answer it. A connection reads nothing
+// address's work, what it would do next for a connection: read a WebSocket upgrade, answer it, read
+// the next piece of a message not yet whole, serve a whole message, read a download's request,
+// answer it. A connection reads nothing
 // more while its work waits, so that its answers keep its requests' order, and what it holds
 // meanwhile counts for its address.
 class ServingTurns final : public Service {
@@ -44,9 +46,13 @@ class ServingTurns final : public Service {
   explicit ServingTurns(Standin& standin) : m_io(standin.Io()) {}
 
   void Queue(const std::string& address, FairTurns::Work work);
+  // Queues a new connection's first work, reading its upgrade or its request, once its address's
+  // pace of new connections over every listener lets it start (`ConnectionPace`).
+  void QueueOpening(const std::string& address, FairTurns::Work work);
 
  private:
   boost::asio::io_context& m_io;
+  ConnectionPace m_pace;
   std::shared_ptr<FairTurns> m_turns = std::make_shared<FairTurns>();
 };
 

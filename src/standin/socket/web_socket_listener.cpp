@@ -135,10 +135,8 @@ class Connection final : public WebSocketPeer,
       const auto self = weak.lock();
       if (!error && self && !self->m_isUpgraded) self->Close();
     });
-    http::async_read(m_stream.next_layer(), m_inbox, m_upgrade,
-                     [self = shared_from_this()](error_code error, size_t) {
-                       if (!error) self->Accept();
-                     });
+    // The upgrade is read at its address's turn, once its pace lets it, and answered at its next.
+    m_turns.QueueOpening(m_address, [self = shared_from_this()] { self->ReadUpgrade(); });
   }
 
   bool IsWaiting() const override { return !m_isUpgraded; }
@@ -179,6 +177,14 @@ class Connection final : public WebSocketPeer,
     double dueAt = 0;
     Bytes message;
   };
+
+  void ReadUpgrade() {
+    http::async_read(m_stream.next_layer(), m_inbox, m_upgrade,
+                     [self = shared_from_this()](error_code error, size_t) {
+                       if (error) return;
+                       self->m_turns.Queue(self->m_address, [self] { self->Accept(); });
+                     });
+  }
 
   void Accept() {
     const auto endpoint = m_endpoint.lock();

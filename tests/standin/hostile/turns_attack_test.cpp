@@ -1,8 +1,10 @@
 // One address that keeps the stand-in's one thread busy with many connections of small valid
-// messages, heartbeats or a message in fragments of a byte: an honest player's request waits behind
-// about one of them, where it waited behind one of each connection. Counted by what the stand-in
-// wrote to and read from the flooding address between the honest request and its answer, which
-// does not hang on the machine's speed.
+// messages, heartbeats or a message in fragments of a byte, or with upgrades and downloads: an
+// honest player's request waits behind about one of them, where it waited behind one of each
+// connection. Counted by what the stand-in wrote to and read from the flooding address between the
+// honest request and its answer, which does not hang on the machine's speed. And one address that
+// opens connections faster than a client that downloads the whole game is served at its pace.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "standin/content/content_server.h"
 #include "standin/hostile/hostile_bed.h"
 #include "standin/hostile/raw_wire.h"
+#include "standin/socket/address_limits.h"
 #include "standin/socket/web_socket_listener.h"
 
 namespace varnex::standin::hostile {
@@ -162,6 +165,93 @@ TEST(HostileTurns, AnHonestRequestWaitsBehindOneDownloadOfAnAddressOfManyConnect
     return std::ranges::all_of(flood.wires, [](const auto& wire) { return wire->IsEnded(); });
   }));
   for (const auto& wire : flood.wires) EXPECT_TRUE(wire->Heard().starts_with("HTTP/1.1 200"));
+}
+
+// Upgrades are read and answered by the same turns: 64 connections of one address whose upgrades
+// end at once are upgraded one a turn, so that the honest request that came with them waits behind
+// one, where all 64 were upgraded first. Counted by what the clients have heard when the honest
+// answer comes, all on the bed's loop, in the order in which the stand-in wrote it.
+TEST(HostileTurns, AnHonestRequestWaitsBehindOneUpgradeOfAnAddressOfManyConnections) {
+  Flood flood;
+  const std::string upgrade = Upgrade("/Corvane");
+  const size_t half = upgrade.size() / 2;
+  const int port = Settings::Int("game_port");
+  for (int connection = 0; connection < kConnections; ++connection) {
+    flood.wires.push_back(Wire::Open(flood.bed, flood.mallory, port, Wire::Reads::All));
+    flood.wires.back()->Write(upgrade.substr(0, half));
+  }
+  const auto honest = Upgraded(flood.bed, flood.honestAddress, port, "/Corvane");
+  ASSERT_TRUE(honest->Heard().starts_with("HTTP/1.1 101"));
+  ASSERT_TRUE(flood.bed.Until(
+      [&] { return WebSocketConnectionsFrom(flood.mallory) == size_t{kConnections}; }));
+  flood.ann.Sync();
+
+  const size_t heard = honest->Heard().size();
+  for (const auto& wire : flood.wires) wire->Write(upgrade.substr(half));
+  honest->Write(Heartbeats(1));
+  const auto upgraded = [&] {
+    return std::ranges::count_if(
+        flood.wires, [](const auto& wire) { return wire->Heard().starts_with("HTTP/1.1 101"); });
+  };
+  ASSERT_TRUE(flood.bed.Until([&] { return honest->Heard().size() > heard; }));
+  const auto before = upgraded();
+  fmt::print("{} upgrades answered before the honest request\n", before);
+  EXPECT_LE(before, 4) << "upgrades answered before the honest request";
+  ASSERT_TRUE(flood.bed.Until([&] { return upgraded() == kConnections; }));
+  flood.bed.ExpectServing(flood.ann);
+}
+
+// Connections that fetch a small file or upgrade and are closed, opened one after another as fast
+// as the bed opens them, over the content and the game port: past its burst, the address is served
+// no faster than its pace, however fast it opens them, while an honest address is served at once.
+TEST(HostileTurns, AnAddressThatOpensConnectionsFasterThanItsPaceIsServedAtItsPace) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kPast = 400;
+  HostileBed bed;
+  const std::string mallory = PrivateLoopbackAddress();
+  const std::string get =
+      "GET /REAL/assetbundle/android/manifest_crc.txt HTTP/1.1\r\nHost: varnex\r\n\r\n";
+  const int contentPort = Settings::Int("content_port");
+  const int gamePort = Settings::Int("game_port");
+  // A quarter of one listener's connections of an address each, so that the ones before have all
+  // gone.
+  constexpr int kBatch = 16;
+  int opened = 0;
+  const auto start = Clock::now();
+  while (opened < ConnectionPace::kBurst + kPast) {
+    std::vector<std::shared_ptr<Wire>> downloads;
+    std::vector<std::shared_ptr<Wire>> upgrades;
+    for (int i = 0; i < kBatch; ++i) {
+      downloads.push_back(Wire::Open(bed, mallory, contentPort, Wire::Reads::All));
+      downloads.back()->Write(get);
+      upgrades.push_back(Wire::Open(bed, mallory, gamePort, Wire::Reads::All));
+      upgrades.back()->Write(Upgrade("/Corvane"));
+    }
+    ASSERT_TRUE(bed.Until([&] {
+      return std::ranges::all_of(downloads, [](const auto& wire) { return wire->IsEnded(); }) &&
+             std::ranges::all_of(upgrades, [](const auto& wire) {
+               return wire->IsEnded() || wire->Heard().starts_with("HTTP/1.1 101");
+             });
+    }));
+    for (const auto& wire : downloads) ASSERT_TRUE(wire->Heard().starts_with("HTTP/1.1 200"));
+    for (const auto& wire : upgrades) {
+      ASSERT_TRUE(wire->Heard().starts_with("HTTP/1.1 101"));
+      wire->Close();
+    }
+    opened += 2 * kBatch;
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  const double least = (opened - ConnectionPace::kBurst) / ConnectionPace::kPerSecond;
+  fmt::print("{} connections served in {:.2f} s, which their pace gives in {:.2f} s at least\n",
+             opened, seconds, least);
+  EXPECT_GE(seconds, least) << "seconds to serve " << opened << " connections";
+
+  const std::string honest = PrivateLoopbackAddress();
+  const auto download = Wire::Open(bed, honest, contentPort, Wire::Reads::All);
+  download->Write(get);
+  ASSERT_TRUE(bed.Until([&] { return download->IsEnded(); }));
+  EXPECT_TRUE(download->Heard().starts_with("HTTP/1.1 200"));
+  EXPECT_TRUE(Upgraded(bed, honest, gamePort, "/Corvane")->Heard().starts_with("HTTP/1.1 101"));
 }
 
 }  // namespace
