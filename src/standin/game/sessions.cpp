@@ -1,10 +1,12 @@
 #include "standin/game/sessions.h"
 
 #include <deque>
+#include <list>
 
 #include "engine/base/hash.h"
 #include "protocol/codec/byte_reader.h"
 #include "protocol/lc_aes.h"
+#include "protocol/lobbypacket/lobby_packet.h"
 
 namespace varnex::standin::Sessions {
 namespace {
@@ -24,38 +26,77 @@ struct Members {
 };
 
 // The members who have authenticated and not yet signed up, with the address of each: the newest
-// few from each address, since a client signs up right after it authenticates. They are not
-// stored, so that made-up member numbers, which any connection may authenticate, cost nothing to
-// the store's documents.
+// few from each address, since a client signs up right after it authenticates, for as long as a
+// ticket lasts, and from the addresses that authenticated last. They are not stored, so that
+// made-up member numbers, which any connection may authenticate, cost nothing to the store's
+// documents, and however many addresses authenticate they hold some megabytes at most.
 class Authentications : public Service {
  public:
   static constexpr size_t kMostPerAddress = 30;
+  static constexpr size_t kMostAddresses = 500;
+  static constexpr double kLifeSeconds = kTicketLifeSeconds;
 
-  explicit Authentications(Standin&) {}
+  explicit Authentications(Standin& standin) : m_clock(standin.GetClock()) {}
 
   void Note(const std::string& member, const std::string& address) {
+    const double now = m_clock.Seconds();
     Forget(member);
-    m_addresses[member] = address;
-    std::deque<std::string>& fromHere = m_members[address];
+    m_members[member] = {address, now};
+    auto [at, isNew] = m_addresses.try_emplace(address);
+    if (!isNew) m_order.erase(at->second.place);
+    at->second.place = m_order.insert(m_order.end(), address);
+    std::deque<std::string>& fromHere = at->second.members;
     fromHere.push_back(member);
     if (fromHere.size() > kMostPerAddress) Forget(fromHere.front());
+    // The address that authenticated least recently goes first, once there are too many or its
+    // newest authentication has outlived its use.
+    while (!m_order.empty() &&
+           (m_addresses.size() > kMostAddresses || IsOver(m_addresses.at(m_order.front()), now))) {
+      const std::string oldest = m_order.front();
+      ForgetAddress(oldest);
+    }
   }
   bool IsFrom(const std::string& member, const std::string& address) const {
-    const auto found = m_addresses.find(member);
-    return found != m_addresses.end() && found->second == address;
+    const auto found = m_members.find(member);
+    return found != m_members.end() && found->second.address == address &&
+           m_clock.Seconds() < found->second.at + kLifeSeconds;
   }
   void Forget(const std::string& member) {
-    const auto found = m_addresses.find(member);
-    if (found == m_addresses.end()) return;
-    std::deque<std::string>& fromThere = m_members.at(found->second);
-    std::erase(fromThere, member);
-    if (fromThere.empty()) m_members.erase(found->second);
-    m_addresses.erase(found);
+    const auto found = m_members.find(member);
+    if (found == m_members.end()) return;
+    const auto from = m_addresses.find(found->second.address);
+    std::erase(from->second.members, member);
+    if (from->second.members.empty()) {
+      m_order.erase(from->second.place);
+      m_addresses.erase(from);
+    }
+    m_members.erase(found);
   }
 
  private:
-  std::map<std::string, std::string> m_addresses;
-  std::map<std::string, std::deque<std::string>> m_members;
+  struct Noted {
+    std::string address;
+    double at = 0;
+  };
+  struct Address {
+    // Oldest first.
+    std::deque<std::string> members;
+    std::list<std::string>::iterator place;
+  };
+
+  bool IsOver(const Address& address, double now) const {
+    return now >= m_members.at(address.members.back()).at + kLifeSeconds;
+  }
+  void ForgetAddress(const std::string& address) {
+    const std::deque<std::string> members = m_addresses.at(address).members;
+    for (const std::string& member : members) Forget(member);
+  }
+
+  Clock& m_clock;
+  std::map<std::string, Noted> m_members;
+  std::map<std::string, Address> m_addresses;
+  // The addresses, the one that authenticated least recently first.
+  std::list<std::string> m_order;
 };
 
 const bool kRegistered = RegisterService<Authentications>();
@@ -126,17 +167,21 @@ void CheckTicket(GameServer& server, const packet::Session& header) {
   Require(server.Now() < ticket.expiresAt, ERROR_EXPIRED_TICKET);
 }
 
-bool HeadHoldsTicket(GameServer& server, std::span<const uint8_t> head) {
+namespace {
+
+// Both envelopes hold their session first, with the user and the ticket in the same fields.
+template <class Session>
+bool HeadHolds(GameServer& server, std::span<const uint8_t> head) {
   // A session with its ticket takes some tens of bytes.
   constexpr size_t kMostSessionBytes = 1024;
   const std::optional<Bytes> plain =
       LcAes::DecryptHeadWithIV(head.first(std::min(head.size(), kMostSessionBytes)));
   if (!plain) return false;
-  Ptr<packet::Session> session;
+  Ptr<Session> session;
   try {
     wire::ByteReader reader(*plain);
     if (reader.Key() != wire::MakeKey(1, wire::WireType::Delimited)) return false;
-    session = VnxSerializer::Read<packet::Session>(reader.Delimited());
+    session = VnxSerializer::Read<Session>(reader.Delimited());
   } catch (const WireError&) {
     return false;
   }
@@ -146,6 +191,16 @@ bool HeadHoldsTicket(GameServer& server, std::span<const uint8_t> head) {
     holds = server.GetStore().Read<Ticket>(session->userId).digest == Sha256(session->ticket);
   });
   return holds;
+}
+
+}  // namespace
+
+bool HeadHoldsTicket(GameServer& server, std::span<const uint8_t> head) {
+  return HeadHolds<packet::Session>(server, head);
+}
+
+bool LobbyHeadHoldsTicket(GameServer& server, std::span<const uint8_t> head) {
+  return HeadHolds<lobbypacket::Session>(server, head);
 }
 
 }  // namespace varnex::standin::Sessions

@@ -46,6 +46,8 @@ void CheckTicket(GameServer& server, const packet::Session& header);
 // envelope's session, its first field as every client writes it, holds the ticket that its user was
 // last given, live or run out. Nothing that a guest sends takes more than a few kB.
 bool HeadHoldsTicket(GameServer& server, std::span<const uint8_t> head);
+// The same of a frame to a lobby server, whose envelope holds its session in the same way.
+bool LobbyHeadHoldsTicket(GameServer& server, std::span<const uint8_t> head);
 
 }  // namespace Sessions
 }  // namespace varnex::standin

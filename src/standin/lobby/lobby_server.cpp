@@ -54,7 +54,13 @@ LobbyServer::LobbyServer(Standin& standin)
   Own(ListenForWebSockets(
       standin, Settings::Int("lobby_port"), kPath,
       {.received = [this](const PeerPtr& peer, const Bytes& sealed) { Receive(peer, sealed); },
-       .closed = [this](const PeerPtr& peer) { OnClosed(peer); }}));
+       .closed = [this](const PeerPtr& peer) { OnClosed(peer); },
+       // Every request carries its player's ticket, and none takes more than a few kB, so a
+       // larger one of anybody else is read no further.
+       .mayBeLarge =
+           [this](const PeerPtr&, std::span<const uint8_t> head) {
+             return Sessions::LobbyHeadHoldsTicket(m_game, head);
+           }}));
   // A member who is gone leaves the lounge, as if it had said so.
   m_lounges.FellSilent().Subscribe(this, [this](Lounge& lounge, int userId) {
     SendOut(lounge, userId, common::LobbyPlayerStatusReason::LOBBY_PLAYER_STATUS_REASON_NONE);

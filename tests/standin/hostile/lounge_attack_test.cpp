@@ -1,8 +1,10 @@
 // A hostile player in the lounges: floods the public lounge's chat, guesses a lounge's password,
-// makes lounges without end and comes back at once after a kick.
+// makes lounges without end, comes back at once after a kick, and sends a megabyte in nobody's
+// name.
 #include <gmock/gmock.h>
 
 #include "engine/base/format.h"
+#include "engine/base/settings.h"
 #include "masterdata/records/packed_tables.h"
 #include "protocol/datagram_body.h"
 #include "protocol/lobbybattle/session.h"
@@ -15,6 +17,7 @@
 #include "standin/lobby/lobby_room_server.h"
 #include "standin/lobby/lobby_server.h"
 #include "standin/lobby/lounges.h"
+#include "standin/socket/web_socket_listener.h"
 
 namespace varnex::standin::hostile {
 namespace {
@@ -116,6 +119,44 @@ TEST_F(HostileLounges, AFloodOfHugeChatLinesLeavesTheNewcomersJoinSmall) {
   ASSERT_EQ(joined.message->recentChatList.size(), 1U);
   EXPECT_EQ(joined.message->recentChatList[0]->chatMessage, "hello all");
   bed.ExpectServing(ann);
+}
+
+// Every lobby request carries its player's ticket, and none takes more than a few kB: a message of
+// a megabyte whose head holds no player's ticket, from a connection in nobody's name or under a
+// forged ticket, ends its connection once its first pieces are in, and the rest is never read. A
+// member's own megabyte is read and answered, and so is the longest line that the input types.
+TEST_F(HostileLounges, AMegabyteWithoutAPlayersTicketIsReadNoFurtherThanItsHead) {
+  const common::ChatRoomInfo square = PublicLounge(mallory);
+  const std::string path =
+      std::string(LobbyServer::kPath) + std::to_string(square.serverInfo->serverId);
+  const int port = Settings::Int("lobby_port");
+  const ReqSendChat large{.roomId = square.roomId,
+                          .chatMessage = std::string(1000 << 10, 'x'),
+                          .messageType = common::MessageType::MESTYPE_FREE};
+  const auto readFor = [&](LobbyClient& sender) {
+    const uint64_t before = WebSocketBytesRead();
+    sender.Send(large);
+    EXPECT_TRUE(bed.Until([&] { return !sender.IsOpen(); }));
+    return WebSocketBytesRead() - before;
+  };
+  LobbyClient stranger(bed, port, path, 0, "");
+  EXPECT_LT(readFor(stranger), 256U << 10) << "bytes read of a stranger's megabyte";
+  LobbyClient forger(bed, port, path, ann.UserId(), ann.Ticket() + "x");
+  EXPECT_LT(readFor(forger), 256U << 10) << "bytes read under a forged ticket";
+
+  LobbyClient& member = Enter(bed, mallory, square);
+  EXPECT_EQ(member.Ask(large).result, Result::ERROR_BAD_PARAMERTER);
+  const auto characters =
+      static_cast<int>(bed.Game().Tables().Figure({"LOBBY_INPUT_ITEM_LENGTH", 2}));
+  std::string longest;
+  for (int unit = 0; unit < characters; ++unit) longest += "語";
+  EXPECT_EQ(member
+                .Ask(ReqSendChat{.roomId = square.roomId,
+                                 .chatMessage = longest,
+                                 .messageType = common::MessageType::MESTYPE_FREE})
+                .result,
+            Result::SUCCESS);
+  EXPECT_TRUE(member.IsOpen());
 }
 
 // A typed line of characters that draw nothing is refused; a stamp carries no text and is taken.

@@ -1,6 +1,7 @@
 // Roads round the stand-in's limits that its own cases leave open: another listener than the game
 // port for idle sockets; waiting reports whose records weigh more in memory than on the wire; other
-// spellings of control characters; a flood of authentications that make no account.
+// spellings of control characters; a flood of authentications that make no account, from one
+// address and from many.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -167,6 +168,63 @@ TEST(HostileSecondLook, AuthenticationsThatMakeNoAccountKeepOnlyTheNewestFromAnA
   };
   EXPECT_EQ(signUp(0), packet::Result::ERROR_AUTH);
   EXPECT_EQ(signUp(kMembers - 1), packet::Result::SUCCESS);
+  GameClient& honest = bed.Guest();
+  EXPECT_EQ(bed.SignUpAsGuest(honest, "honest", "Ann"), packet::Result::SUCCESS);
+}
+
+// A guest's request as a developer's client sends it, with no platform ticket.
+template <class Request>
+packet::Result AskAsGuest(GameClient& guest, Request request) {
+  packet::GamePacket envelope{.session = MakePtr<packet::Session>(guest.NextSession()),
+                              .rpc = MakePtr<packet::Rpc>()};
+  envelope.session->useQLM = false;
+  envelope.rpc->Set(MakePtr<Request>(std::move(request)));
+  guest.SendPacket(envelope);
+  return guest.AnswerTo<Request>(envelope.session->reqestId).result;
+}
+
+packet::Result Authenticate(GameClient& guest, const std::string& member) {
+  return AskAsGuest(
+      guest,
+      message::ReqAuth{.sno = member,
+                       .protoVer = static_cast<int>(message::ReqAuth::ProtocolVersion::VERSION)});
+}
+
+packet::Result SignUp(GameClient& guest, const std::string& member) {
+  return AskAsGuest(guest,
+                    message::ReqCreateUser{
+                        .sno = member, .onetiemPass = Settings::Text("sign_up_pass"), .name = "M"});
+}
+
+// Authentications that make no account from more addresses than the stand-in keeps: those of the
+// addresses that authenticated last are kept, the oldest address's going first, and each for as
+// long as a ticket lasts, so that however many addresses come they hold a bounded few megabytes,
+// and an honest sign-up right after its authentication is made.
+TEST(HostileSecondLook, AuthenticationsFromManyAddressesKeepOnlyTheLatestAddresses) {
+  constexpr int kAddressesKept = 500;
+  HostileBed bed;
+  const auto address = [](int number) {
+    return fmt::format("127.0.{}.{}", 1 + number / 200, 10 + number % 200);
+  };
+  const auto member = [](int number) { return fmt::format("member{}", number); };
+  for (int number = 0; number <= kAddressesKept; ++number) {
+    GameClient& guest = bed.Guest(address(number));
+    ASSERT_EQ(Authenticate(guest, member(number)), packet::Result::SUCCESS);
+    guest.Close();
+  }
+  EXPECT_EQ(SignUp(bed.Guest(address(0)), member(0)), packet::Result::ERROR_AUTH)
+      << "the oldest address's authentication was kept";
+  EXPECT_EQ(SignUp(bed.Guest(address(1)), member(1)), packet::Result::SUCCESS);
+  EXPECT_EQ(SignUp(bed.Guest(address(kAddressesKept)), member(kAddressesKept)),
+            packet::Result::SUCCESS);
+
+  // A day on, an authentication serves no sign-up; a new one does.
+  GameClient& late = bed.Guest(address(kAddressesKept + 1));
+  ASSERT_EQ(Authenticate(late, "late"), packet::Result::SUCCESS);
+  bed.Control("step 86400");
+  EXPECT_EQ(SignUp(late, "late"), packet::Result::ERROR_AUTH);
+  ASSERT_EQ(Authenticate(late, "late"), packet::Result::SUCCESS);
+  EXPECT_EQ(SignUp(late, "late"), packet::Result::SUCCESS);
   GameClient& honest = bed.Guest();
   EXPECT_EQ(bed.SignUpAsGuest(honest, "honest", "Ann"), packet::Result::SUCCESS);
 }
