@@ -188,6 +188,7 @@ void Store::Close() {
     // document's, which later changes to them would change unsaved. What was only read is as the
     // database holds it, whether the transaction was saved or not.
     if (!open.document || open.mayChange || open.size > kLargestKept) {
+      if (open.mayChange || !open.document) ++m_changes[entry->first.first];
       m_taken.erase(open.age);
       const Key key = entry->first;
       m_documents.erase(key);
@@ -224,6 +225,7 @@ std::vector<int64_t> Store::Ids(const std::string& kind) {
 }
 
 void Store::Erase(const std::string& kind, int64_t id) {
+  ++m_changes[&kind];
   // References to it stay good for the rest of the transaction.
   Open& open = Find(kind, id);
   AfterCommit([kept = std::move(open.document)] {});

@@ -50,6 +50,7 @@ class Store : public Service {
   // its defaults. The id 0 suits one of which there is only one.
   template <class T>
   T& Get(int64_t id = 0) {
+    ++m_changes[&KindOf<T>()];
     Open& open = Opened<T>(id);
     if (!open.mayChange) {
       // Unchanged so far, so as it was stored.
@@ -62,6 +63,7 @@ class Store : public Service {
   // held to compare: the new value is written when the transaction ends, unchanged or not.
   template <class T>
   T& Put(int64_t id, T value) {
+    ++m_changes[&KindOf<T>()];
     Open& open = Opened<T>(id);
     T& document = *static_cast<T*>(open.document.get());
     document = std::move(value);
@@ -78,18 +80,24 @@ class Store : public Service {
   const T& Read(int64_t id = 0) {
     return *static_cast<const T*>(Opened<T>(id).document.get());
   }
-  // The same, with the bytes of the stored form that it holds unchanged: none for one that this
-  // transaction has opened with Get or Put, which may have changed since.
+  // The same, with the bytes of the stored form that it holds unchanged, and the number of its
+  // reading: none for one that this transaction has opened with Get or Put, which may have changed
+  // since. A document read from the database takes a number that no other reading of the store's
+  // has had, and keeps it while it is kept as stored, so that what was worked out from it holds
+  // while the number is the same.
   template <class T>
   struct Sized {
     const T& document;
     std::optional<size_t> storedBytes;
+    std::optional<uint64_t> reading;
   };
   template <class T>
   Sized<T> ReadSized(int64_t id = 0) {
     const Open& open = Opened<T>(id);
+    if (open.mayChange) return {.document = *static_cast<const T*>(open.document.get())};
     return {.document = *static_cast<const T*>(open.document.get()),
-            .storedBytes = open.mayChange ? std::nullopt : std::optional<size_t>(open.size)};
+            .storedBytes = open.size,
+            .reading = open.reading};
   }
 
   // A document exists once it has been changed.
@@ -106,6 +114,14 @@ class Store : public Service {
   template <class T>
   void Erase(int64_t id) {
     Erase(KindOf<T>(), id);
+  }
+  // How many times a document of the kind may have changed: each Get, Put and Erase of one counts,
+  // and so does the end of a transaction that changed one. What was worked out from the documents
+  // of a kind holds while the count stays the same.
+  template <class T>
+  uint64_t Changes() const {
+    const auto found = m_changes.find(&KindOf<T>());
+    return found == m_changes.end() ? 0 : found->second;
   }
 
   // The ids of the listed documents of a kind, by rank from the highest and then by id, until
@@ -163,6 +179,8 @@ class Store : public Service {
     std::function<Listing()> listing;
     // Of its stored form.
     size_t size = 0;
+    // Its number among the readings of the store's documents.
+    uint64_t reading = 0;
     // Opened by Get, and so with its saved bytes.
     bool mayChange = false;
     // Given a new value by Put since it was last written, and so to be written whatever it holds.
@@ -190,6 +208,7 @@ class Store : public Service {
       open.document = loaded;
       open.encode = [loaded] { return document::Encode(*loaded); };
       open.size = bytes ? bytes->size() : 0;
+      open.reading = ++m_readings;
       if constexpr (requires { loaded->Listed(); }) {
         open.listing = [loaded] { return loaded->Listed(); };
       }
@@ -223,6 +242,9 @@ class Store : public Service {
   std::list<Key> m_ages;
   std::list<Key> m_taken;
   size_t m_keptBytes = 0;
+  uint64_t m_readings = 0;
+  // By kind.
+  std::unordered_map<const std::string*, uint64_t> m_changes;
   std::vector<std::function<void()>> m_afterCommit;
   Traffic m_traffic;
 };

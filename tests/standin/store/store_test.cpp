@@ -1,5 +1,7 @@
 #include "standin/store/store.h"
 
+#include <functional>
+#include <optional>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -245,6 +247,55 @@ TEST(Store, WhatPutReplacesIsSavedWhole) {
   const int64_t saved = store.Counted().saved;
   store.Transaction([&] { store.Put<Old>(2, {.tags = {"e"}}); });
   EXPECT_GT(store.Counted().saved, saved);
+}
+
+// A document read alone keeps the number of its reading while it is kept as stored; one that may
+// have changed is read anew with another, and its kind counts the change, also for the end of the
+// transaction that made it, whether it was saved or not.
+TEST(Store, AReadingKeepsItsNumberWhileTheDocumentStaysAsStored) {
+  Standin standin({});
+  Store& store = standin.Get<Store>();
+  store.Transaction([&] { store.Get<Old>(1).tags = {"a"}; });
+  const auto readingOf = [&](int64_t id) {
+    std::optional<uint64_t> reading;
+    store.Transaction([&] { reading = store.ReadSized<Old>(id).reading; });
+    return reading;
+  };
+  const std::optional<uint64_t> first = readingOf(1);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(readingOf(1), first);
+  EXPECT_NE(readingOf(2), first);
+
+  const auto changesAfter = [&](const std::function<void()>& work) {
+    const uint64_t before = store.Changes<Old>();
+    const uint64_t tallies = store.Changes<Tally>();
+    try {
+      store.Transaction(work);
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(store.Changes<Tally>(), tallies) << "another kind";
+    return store.Changes<Old>() - before;
+  };
+  EXPECT_EQ(changesAfter([&] { store.Read<Old>(1); }), 0u);
+  EXPECT_EQ(readingOf(1), first);
+  std::optional<uint64_t> changed;
+  EXPECT_EQ(changesAfter([&] {
+              store.Get<Old>(1);
+              changed = store.Changes<Old>();
+              EXPECT_FALSE(store.ReadSized<Old>(1).reading);
+            }),
+            2u);
+  EXPECT_GT(store.Changes<Old>(), *changed) << "at the end of the transaction";
+  const std::optional<uint64_t> second = readingOf(1);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(changesAfter([&] {
+              store.Get<Old>(1).tags = {"undone"};
+              throw std::runtime_error("refused");
+            }),
+            2u);
+  EXPECT_NE(readingOf(1), second);
+  EXPECT_EQ(changesAfter([&] { store.Put<Old>(3, {}); }), 2u);
+  EXPECT_EQ(changesAfter([&] { store.Erase<Old>(3); }), 2u);
 }
 
 }  // namespace
