@@ -90,6 +90,8 @@ class AnswerBudget {
     m_uncounted.push_back({.record = &record, .size = &SizeOf<Record>, .most = most});
     return true;
   }
+  // Whether a record already written, of so many bytes, fits in what is left, which it then takes.
+  bool TakeWritten(size_t bytes) { return Fits(bytes); }
 
  private:
   struct Uncounted {

@@ -140,8 +140,8 @@ TEST(HostileTournamentPiles, AListOfManyOpenTournamentsLooksForNoneOfThemAgain) 
   const auto [many, manyPrepared] = list(300);
   RecordProperty("lookups", fmt::format("{} with one tournament, {} with 300", alone, many));
   // Nor does it allocate for each room much more than its bytes written and read a few times over
-  // (about 18 times its bytes, where a copy of each room from the allocator took 25): the copy of a
-  // room that each viewer is given takes a block of the lists that records read come from.
+  // (about 17 times its bytes, where a copy of each room from the allocator took 25): a room that
+  // looks the same to every stranger is kept written, and the list copies its bytes.
   const auto [manyAllocated, manyBytes] = allocated(300);
   const double perRoom = static_cast<double>(manyAllocated - aloneAllocated) / 299;
   const double bytesPerRoom = static_cast<double>(manyBytes - aloneBytes) / 299;

@@ -14,6 +14,7 @@
 #include "standin/game/commands.h"
 #include "standin/game/ledger.h"
 #include "standin/game/limits.h"
+#include "standin/game/tournaments/listed_rooms.h"
 #include "standin/game/tournaments/tournament_rules.h"
 #include "standin/game/tournaments/tournaments.h"
 #include "standin/guess_limiter.h"
@@ -233,70 +234,24 @@ void CreateCompetition(const Call& call, const ReqCreateCompetition& request,
   answer.searchId = room->searchId;
 }
 
-// Open tournaments, and finished ones to those who were in them, who open them again to see the
-// result, their rewards taken or not.
-bool IsListed(GameServer& server, const TournamentDocument& tournament, int viewerId) {
-  if (!tournament.room || tournament.isDissolved) return false;
-  if (PhaseOf(server, tournament, server.Now()) != CompetitionState::STATE_FINISH) return true;
-  return IsFollowing(tournament, viewerId);
-}
-
-// Those not over and the player's own, oldest first; what is over and not the player's is not
-// read.
-std::vector<int> ListedIds(const Call& call) {
-  std::vector<int> ids = LiveTournamentIds(call.server);
-  std::ranges::copy(PlayerTournamentIds(call.server, call.userId), std::back_inserter(ids));
-  std::ranges::sort(ids);
-  ids.erase(std::ranges::unique(ids).begin(), ids.end());
-  return ids;
-}
-
-// The stored tournament holds its room, written as it is sent. The room as one viewer sees it adds
-// at most the organiser's name as now named and the phase, the counts and the viewer's status: five
-// fields' keys and lengths or numbers, and the name's letters. A text that is not UTF-8, as an
-// older version may have stored, grows threefold at most when written.
-constexpr size_t kMostAddedBytes = 5 * 16;
-constexpr size_t kMostTextGrowth = 3;
-
-// Lists the room of a listed tournament as the viewer sees it, if it fits in what is left.
-bool AddListed(const Call& call, const Store::Sized<TournamentDocument>& read, AnswerBudget& budget,
-               std::vector<Ptr<common::CompetitionRoom>>& rooms) {
-  auto room = RoomFor(call.server, read.document, call.userId);
-  const bool fits = read.storedBytes
-                        ? budget.Take(*room, kMostTextGrowth * (*read.storedBytes +
-                                                                room->sponsorUserName.size()) +
-                                                 kMostAddedBytes)
-                        : budget.Take(*room);
-  if (fits) rooms.push_back(std::move(room));
-  return fits;
-}
-
 void GetCompetitionList(const Call& call, const ReqGetCompetitionList&,
                         ResGetCompetitionList& answer) {
-  AnswerBudget budget;
-  const std::vector<int> ids = ListedIds(call);
-  answer.competitionRoomList.reserve(ids.size());
-  for (const int roomId : ids) {
-    const auto read = call.server.GetStore().ReadSized<TournamentDocument>(roomId);
-    if (!IsListed(call.server, read.document, call.userId)) continue;
-    if (!AddListed(call, read, budget, answer.competitionRoomList)) break;
-  }
+  RoomList rooms(call.server, call.userId);
+  rooms.AddListed();
   answer.maintenanceData = MakePtr<structure::MaintenanceData>();
+  rooms.WriteInto(answer);
 }
 
 void SearchCompetition(const Call& call, const ReqSearchCompetition& request,
                        ResSearchCompetition& answer) {
   const std::string wanted = Trim(request.searchStr);
   if (wanted.empty()) return;
-  AnswerBudget budget;
-  for (const int roomId : ListedIds(call)) {
-    const auto read = call.server.GetStore().ReadSized<TournamentDocument>(roomId);
-    if (!IsListed(call.server, read.document, call.userId)) continue;
-    const common::CompetitionRoom& room = *read.document.room;
-    const bool matches = room.searchId == wanted || room.name.find(wanted) != std::string::npos;
-    if (!matches) continue;
-    if (!AddListed(call, read, budget, answer.competitionRoomList)) break;
-  }
+  RoomList rooms(call.server, call.userId);
+  rooms.AddListed([&](const TournamentDocument& tournament) {
+    const common::CompetitionRoom& room = *tournament.room;
+    return room.searchId == wanted || room.name.find(wanted) != std::string::npos;
+  });
+  rooms.WriteInto(answer);
 }
 
 void GetJoinCompetition(const Call& call, const ReqGetJoinCompetition&,

@@ -11,6 +11,7 @@
 #include "protocol/structure/user.h"
 #include "standin/game/account.h"
 #include "standin/game/commands.h"
+#include "standin/game/tournaments/listed_rooms.h"
 #include "standin/game/tournaments/tournaments.h"
 
 namespace varnex::standin {
@@ -212,6 +213,9 @@ void ForgetTournamentOf(GameServer& server, int userId, int roomId) {
 
 void NoteLive(GameServer& server, int roomId) { IndexOf(server).live.insert(roomId); }
 
-void NoteOver(GameServer& server, int roomId) { IndexOf(server).live.erase(roomId); }
+void NoteOver(GameServer& server, int roomId) {
+  IndexOf(server).live.erase(roomId);
+  server.Host().Get<ListedRooms>().Forget(roomId);
+}
 
 }  // namespace varnex::standin
