@@ -57,9 +57,10 @@ void ServingTurns::QueueOpening(const std::string& address, FairTurns::Work work
       std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
   const double delay = m_pace.Delay(address, now);
   if (delay <= 0) return Queue(address, std::move(work));
+  // Never before its share of a second, however the seconds are rounded.
   auto timer = std::make_shared<boost::asio::steady_timer>(
-      m_io, std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                std::chrono::duration<double>(delay)));
+      m_io,
+      std::chrono::ceil<std::chrono::steady_clock::duration>(std::chrono::duration<double>(delay)));
   timer->async_wait([&io = m_io, weak = std::weak_ptr(m_turns), timer, address,
                      work = std::move(work)](boost::system::error_code) mutable {
     const auto turns = weak.lock();
