@@ -1,10 +1,14 @@
 #include "battle/rules/queries/teams.h"
 
+#include <array>
+#include <optional>
+
 #include "assets/presentation/ac_color_define.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/object/battle_object.h"
+#include "engine/base/global.h"
 
 namespace varnex::AcBattleUtility {
 namespace {
@@ -15,6 +19,25 @@ int ViewerGroupId() {
   const int local = AcBattleController::GetLocalPlayerGroupId();
   if (local != 0 || !AcBattleController::IsReplay()) return local;
   return AcBattlePlayerManager::GetBattlePlayerOwnerGroupId();
+}
+
+// The icon colours of the named groups, kept with the colour table that they were read from, whose
+// colours are set as it is made: the lands' icons and names ask for their owners' in every frame,
+// and each asking looked the side up in the table by its name.
+struct KeptIconColors {
+  int table = 0;                               // The table's instance id; none is 0.
+  std::array<std::optional<Color>, 3> colors;  // Blue, red, free.
+};
+
+Color IconColor(EGroupId group) {
+  KeptIconColors& kept = Global<KeptIconColors>();
+  const int table = AcColorDefine::IsValid() ? AcColorDefine::Instance()->InstanceId() : 0;
+  if (kept.table != table) kept = {table, {}};
+  std::optional<Color>& color = kept.colors[group == EGroupId::Blue  ? 0
+                                            : group == EGroupId::Red ? 1
+                                                                     : 2];
+  if (!color) color = AcColorDefine::GetTeamSideColorIcon(group);
+  return *color;
 }
 
 }  // namespace
@@ -56,8 +79,7 @@ ETeamSide GetTeamSide(const AcBattlePlayer& player) { return GetTeamSide(player.
 Color GetTeamColor(GroupArg group) {
   if (group.Is(EGroupId::None)) return kBlack;
   const bool isNamed = group.Is(EGroupId::Blue) || group.Is(EGroupId::Free);
-  return AcColorDefine::GetTeamSideColorIcon(isNamed ? static_cast<EGroupId>(group.id)
-                                                     : EGroupId::Red);
+  return IconColor(isNamed ? static_cast<EGroupId>(group.id) : EGroupId::Red);
 }
 
 Color GetTeamColor(ETeamSide side) {
