@@ -58,6 +58,8 @@ std::vector<RayHit> Sweep(const Convex& shape, Vec3 towards, float reach, Filter
 // The first of the nearest hits in the world's order, as the first of RaycastAll's.
 std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float reach, Filter filter) {
   const Ray ray(origin, direction);
+  // Every collider misses a ray of no direction, so none is looked at.
+  if (ray.direction == kZero) return std::nullopt;
   const Aabb region = Aabb{origin, origin}.Swept(ray.direction * std::min(reach, kFarthestCast));
   std::optional<RayHit> nearest;
   ForEachCandidate(region, filter, [&](Collider& collider) {
@@ -84,6 +86,7 @@ bool SphereCastHits(Vec3 origin, float radius, Vec3 towards, float reach, Filter
 
 std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float reach, Filter filter) {
   const Ray ray(origin, direction);
+  if (ray.direction == kZero) return {};
   const Aabb region = Aabb{origin, origin}.Swept(ray.direction * std::min(reach, kFarthestCast));
   std::vector<RayHit> hits;
   ForEachCandidate(region, filter, [&](Collider& collider) {
