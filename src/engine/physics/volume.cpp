@@ -192,7 +192,7 @@ class DistanceAnswers {
   }
 
  private:
-  static constexpr size_t kSlots = 256;
+  static constexpr size_t kSlots = 1024;
 
   // All that the routine reads of a convex.
   struct Shape {
