@@ -128,6 +128,9 @@ class Connection final : public WebSocketPeer,
     m_stream.next_layer().set_option(asio::socket_base::send_buffer_size(kSendBufferBytes),
                                      ignored);
     m_stream.binary(true);
+    // A message goes out as one frame, in one write, however long: split into frames of the
+    // write buffer's size, a list of a few kilobytes took two frames and two sends.
+    m_stream.auto_fragment(false);
     m_stream.read_message_max(kMaxMessageSize);
     NoteWaiting(weak_from_this());
     m_upgradeTimer.expires_after(kUpgradeTime);
