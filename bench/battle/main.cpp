@@ -128,10 +128,15 @@ void ForgetCachedContent() {
 }
 
 // The growth is the game's own: the record of the frames' times is made whole, and written over,
-// before the first battle, and the memory is read before the percentile's copy of it.
+// before the first battle, and the memory is read before the percentile's copy of it. A reading
+// is taken and dropped first: the first call of each library function that a reading makes binds
+// it, which reads its name from the program's file, and the 16 pages that the kernel maps around
+// that name would count as grown whenever no page near them had been read before (the program is
+// loaded at a random page, so that differs from run to run).
 void MeasureBattles(Json& figures) {
   std::vector<double> frames(kBattles * kLongestBattleFrames, -1.0);
   frames.clear();
+  ResidentMegabytes();
   double afterSecond = 0;
   for (int number = 1; number <= kBattles; ++number) {
     PlayBattle(number, frames);
