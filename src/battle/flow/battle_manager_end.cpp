@@ -12,6 +12,7 @@
 #include "battle/players/factory/battle_factory.h"
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "engine/scene/asset_unloading.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/battle/network_controller.h"
@@ -155,7 +156,10 @@ void AcBattleManagerBase::StandDownHeroes() {
   }
 }
 
+// The play is over: the memory that it freed goes back to the system as the result begins, so that
+// what the heap took at the busiest moment of this battle does not stay with the process.
 Routine AcBattleManagerBase::StateGameResult() {
+  CollectGarbage();
   AcBattleGuiUtility::CloseSkillRangeOwner(-1, true);
   co_await Until([this] { return m_isIncreaseResultStep; });
   const HeroList winners = CollectWinners();

@@ -67,6 +67,16 @@ TEST_F(OfflineBattleTest, ABattleCollectsWhatTheLastSceneLeftAsItStarts) {
   EXPECT_EQ(GarbageCollections(), collections + 1);
 }
 
+// As the battle ends, the memory that its play freed is given back, once.
+TEST_F(OfflineBattleTest, ABattleGivesBackWhatItsPlayFreedAsItEnds) {
+  StartBattle({.seconds = 1, .enemies = {{}}});
+  const int collections = GarbageCollections();
+  ASSERT_TRUE(StepUntil([] { return Flow().IsGameEnded(); }, 2));
+  EXPECT_EQ(GarbageCollections(), collections + 1);
+  StepFrames(30);
+  EXPECT_EQ(GarbageCollections(), collections + 1);
+}
+
 // While a battle without a server loads, the stage panel names its stage; a trial shows no song,
 // a single battle its song, and neither counts players still preparing.
 class OfflineStagePanel : public BattleTest, public testing::WithParamInterface<bool> {};
