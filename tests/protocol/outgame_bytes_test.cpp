@@ -13,6 +13,7 @@
 #include "protocol/message/highlight.h"
 #include "protocol/message/matching.h"
 #include "protocol/message/profile.h"
+#include "protocol/message/purchase.h"
 #include "protocol/message/ranking.h"
 #include "protocol/message/reward.h"
 #include "protocol/message/sign_in.h"
@@ -80,11 +81,28 @@ TEST(OutgameBytes, CommandRows) {
   ExpectBytes(Carrying<ReqGetTimeReward>(), "AA 38 00");
   ExpectBytes(Carrying<ReqLeaveCompetitionRoom>(), "8A 58 00");
   ExpectBytes(Carrying<ResCreateChatRoom>(), "92 6B 00");
+  ExpectBytes(Carrying<ReqCheckAppChargeStatus>(), "CA 70 00");
+  ExpectBytes(Carrying<ResDeliverStorePurchase>(), "E2 70 00");
   ExpectBytes(Carrying<DbgReqRankChange>(), "AA FF 2B 00");
   ExpectBytes(Carrying<DbgResGetRankResetInfo>(), "D2 81 2C 00");
   ExpectBytes(Carrying<PshAnnounce>(), "8A E8 92 26 00");
   ExpectBytes(Carrying<PshLobbyRoom>(), "92 E8 92 26 00");
   ExpectBytes(Carrying<PshDbgCompeServerRestart>(), "8A E5 93 26 00");
+}
+
+// The numbers past the last row of a block, and the hundreds that no family uses, are kept as
+// unrecognised fields whatever they carry, and written back after every row.
+TEST(OutgameBytes, NumbersThatNameNoCommandStayUnrecognised) {
+  for (const std::string_view field :
+       {"D8 0B 05", "DA 0B 01 80", "E2 0B 00", "EA 0B 02 08 01", "F2 0B 00", "EA 1F 00", "DA 38 00",
+        "DA 51 00", "E2 2B 00", "DA 81 2C 00"}) {
+    SCOPED_TRACE(field);
+    const Ptr<packet::Rpc> rpc = VnxSerializer::Read<packet::Rpc>(FromHex(field));
+    EXPECT_EQ(rpc->CommandId(), 0);
+    EXPECT_EQ(rpc->unknownFields, FromHex(field));
+    rpc->Set(MakePtr<PshLobbyRoom>());
+    EXPECT_EQ(VnxSerializer::Write(*rpc), FromHex("92 E8 92 26 00 " + std::string(field)));
+  }
 }
 
 TEST(OutgameBytes, Account) {
