@@ -24,29 +24,53 @@ JubbliveLibrary::Callback Step(const char* failure, StatusCallback answer,
 
 JubbliveBridge& JubbliveBridge::Instance() { return Global<JubbliveBridge>(); }
 
+// A library call that fails, or no library at all, counts as a refusal and is not logged.
 bool JubbliveBridge::OpenBroadcast() {
-  const bool opened = nativeProxy && nativeProxy->openBroadcast();
+  bool opened = false;
+  if (!AskLibrary([&] { opened = nativeProxy->openBroadcast(); })) return false;
   LogInfo("JubbliveAndroidBridge.OpenBroadcast() : {}", opened);
   isJubbliveStarted |= opened;
   return opened;
 }
 
 bool JubbliveBridge::OpenList(const std::string& tagType, const std::string& tag) {
-  const bool opened = nativeProxy && nativeProxy->openList(tagType, EscapeUrlData(tag));
+  bool opened = false;
+  if (!AskLibrary([&] { opened = nativeProxy->openList(tagType, EscapeUrlData(tag)); }))
+    return false;
   LogInfo("JubbliveAndroidBridge.OpenList() : {}", opened);
   return opened;
 }
 
+// The battle's finish report waits for the answer, so a step whose call fails still answers,
+// with nobody broadcasting.
 void JubbliveBridge::GetStatus(StatusCallback answer) {
   if (!answer) return;
   if (!isJubbliveStarted) return answer({});
+  const auto ask = [this, answer](const std::function<void()>& call) {
+    if (!AskLibrary(call)) answer({});
+  };
   const auto onViewCount =
       Step("Can't get current viewer count.", answer, [=](int count) { answer({true, count}); });
   const auto onPublishing =
-      Step("Can't get current publishing state.", answer,
-           [=, this](int isOn) { isOn ? nativeProxy->getViewCount(onViewCount) : answer({}); });
-  nativeProxy->connect(Step("Can't connect to jubblive app.", answer,
-                            [=, this](int) { nativeProxy->getIsPublishing(onPublishing); }));
+      Step("Can't get current publishing state.", answer, [=, this](int isOn) {
+        if (!isOn) return answer({});
+        ask([=, this] { nativeProxy->getViewCount(onViewCount); });
+      });
+  ask([=, this] {
+    nativeProxy->connect(Step("Can't connect to jubblive app.", answer, [=, this](int) {
+      ask([=, this] { nativeProxy->getIsPublishing(onPublishing); });
+    }));
+  });
+}
+
+bool JubbliveBridge::AskLibrary(const std::function<void()>& call) const {
+  if (!nativeProxy) return false;
+  try {
+    call();
+    return true;
+  } catch (...) {
+    return false;
+  }
 }
 
 }  // namespace varnex::JubbliveBridge

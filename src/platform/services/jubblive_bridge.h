@@ -34,14 +34,18 @@ class JubbliveBridge {
 
   void SetLibrary(Ptr<JubbliveLibrary> library) { nativeProxy = std::move(library); }
 
-  // True if the app accepted.
+  // True if the app accepted; false also when there is no app or its library fails.
   bool OpenBroadcast();
   bool OpenList(const std::string& tagType, const std::string& tag);
 
-  // Answers once.
+  // Answers once, provided that the library answers each of its calls. A call of the library that
+  // fails answers that nobody broadcasts, with no failure.
   void GetStatus(std::function<void(const BroadcastStatus&)> onGetStatus);
 
  private:
+  // Runs one call of the library; false if there is none or the call fails.
+  bool AskLibrary(const std::function<void()>& call) const;
+
   Ptr<JubbliveLibrary> nativeProxy;
   bool isJubbliveStarted = false;
 };

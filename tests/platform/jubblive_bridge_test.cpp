@@ -1,0 +1,128 @@
+#include "platform/services/jubblive_bridge.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/log.h"
+
+namespace varnex {
+namespace {
+
+using JubbliveBridge::BroadcastStatus;
+using JubbliveBridge::JubbliveLibrary;
+
+// A broadcast app that answers at once, or whose calls all fail.
+class FakeLibrary final : public JubbliveLibrary {
+ public:
+  void connect(Callback callback) override { Answer("connect", connectCode, 0, callback); }
+  void getIsPublishing(Callback callback) override {
+    Answer("getIsPublishing", 0, publishing, callback);
+  }
+  void getViewCount(Callback callback) override { Answer("getViewCount", 0, viewers, callback); }
+  bool openBroadcast() override {
+    Call("openBroadcast");
+    return accepts;
+  }
+  bool openList(const std::string& tagType, const std::string& tag) override {
+    Call("openList " + tagType + " " + tag);
+    return accepts;
+  }
+
+  bool accepts = true;
+  // Calls whose name begins with this throw; "" makes every call throw.
+  std::optional<std::string> failing;
+  int connectCode = 0;
+  int publishing = 1;
+  int viewers = 12;
+  std::vector<std::string> calls;
+
+ private:
+  void Call(const std::string& call) {
+    calls.push_back(call);
+    if (failing && call.starts_with(*failing)) throw std::runtime_error("the app has gone");
+  }
+  void Answer(const std::string& call, int code, int value, const Callback& callback) {
+    Call(call);
+    callback(code, value);
+  }
+};
+
+struct LiveBroadcastBridge : testing::Test {
+  LiveBroadcastBridge() { bridge.SetLibrary(library); }
+
+  BroadcastStatus Status() {
+    std::vector<BroadcastStatus> answers;
+    bridge.GetStatus([&](const BroadcastStatus& status) { answers.push_back(status); });
+    EXPECT_EQ(answers.size(), 1U);
+    return answers.empty() ? BroadcastStatus{.failure = "no answer"} : answers.front();
+  }
+
+  Ptr<FakeLibrary> library = MakePtr<FakeLibrary>();
+  JubbliveBridge::JubbliveBridge bridge;
+  std::vector<std::string> lines;
+  Subscription listening = ListenToLog([this](LogLevel, std::string_view line) {
+    if (line.starts_with("JubbliveAndroidBridge")) lines.emplace_back(line);
+  });
+};
+
+TEST_F(LiveBroadcastBridge, AStatusNeedsABroadcastOpenedInThisRun) {
+  EXPECT_FALSE(Status().isPublishing);
+  EXPECT_TRUE(library->calls.empty());
+  ASSERT_TRUE(bridge.OpenBroadcast());
+  const BroadcastStatus status = Status();
+  EXPECT_TRUE(status.isPublishing);
+  EXPECT_EQ(status.viewCount, 12);
+  EXPECT_FALSE(status.failure);
+  EXPECT_EQ(lines, std::vector<std::string>{"JubbliveAndroidBridge.OpenBroadcast() : true"});
+}
+
+TEST_F(LiveBroadcastBridge, AnEndedBroadcastOrAFailedStepAnswersNobodyWatching) {
+  ASSERT_TRUE(bridge.OpenBroadcast());
+  library->publishing = 0;
+  library->calls.clear();
+  const BroadcastStatus ended = Status();
+  EXPECT_FALSE(ended.isPublishing);
+  EXPECT_FALSE(ended.failure);
+  EXPECT_EQ(library->calls, (std::vector<std::string>{"connect", "getIsPublishing"}));
+  library->connectCode = 3;
+  const BroadcastStatus refused = Status();
+  EXPECT_EQ(refused.failure, "Can't connect to jubblive app. (3)");
+  EXPECT_EQ(refused.viewCount, 0);
+}
+
+TEST_F(LiveBroadcastBridge, ATagIsPercentEncoded) {
+  EXPECT_TRUE(bridge.OpenList("tag", "ヴァ ネ/x"));
+  EXPECT_EQ(library->calls,
+            std::vector<std::string>{"openList tag %E3%83%B4%E3%82%A1%20%E3%83%8D%2Fx"});
+  EXPECT_EQ(lines, std::vector<std::string>{"JubbliveAndroidBridge.OpenList() : true"});
+}
+
+// The finish report of a battle waits for the status, so a failing app must still answer.
+TEST_F(LiveBroadcastBridge, ALibraryThatFailsRefusesQuietlyAndTheStatusStillComes) {
+  ASSERT_TRUE(bridge.OpenBroadcast());
+  lines.clear();
+  for (const char* call : {"connect", "getIsPublishing", "getViewCount"}) {
+    SCOPED_TRACE(call);
+    library->failing = call;
+    const BroadcastStatus status = Status();
+    EXPECT_FALSE(status.isPublishing);
+    EXPECT_EQ(status.viewCount, 0);
+    EXPECT_FALSE(status.failure);
+  }
+  library->failing = "";
+  EXPECT_FALSE(bridge.OpenBroadcast());
+  EXPECT_FALSE(bridge.OpenList("tag", "x"));
+  EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(LiveBroadcastBridge, WithoutALibraryNothingOpensAndNothingIsLogged) {
+  JubbliveBridge::JubbliveBridge none;
+  EXPECT_FALSE(none.OpenBroadcast());
+  EXPECT_FALSE(none.OpenList("tag", "x"));
+  EXPECT_TRUE(lines.empty());
+}
+
+}  // namespace
+}  // namespace varnex
