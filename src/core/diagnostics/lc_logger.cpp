@@ -4,13 +4,13 @@
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 
-namespace varnex::LcLogger {
+namespace varnex {
 namespace {
 
 constexpr int kDeepestDump = 10;
 
 struct LoggerState {
-  EDebugLevel mask = DefaultDebugLevel;
+  EDebugLevel mask = LcLogger::DefaultDebugLevel;
   int64_t mCounter = 0;
   Event<std::string> mirror;
 };
@@ -39,32 +39,40 @@ std::string DumpElements(const DataNode& list, int recursion) {
   for (const DataNode& element : list.Items()) {
     if (element.IsNull()) break;
     text += DumpLine(recursion + 1, fmt::format("{}[{}]", list.Key(), index++), element);
-    text += var_dump_ret(element, recursion + 2);
+    text += LcLogger::var_dump_ret(element, recursion + 2);
   }
   return text;
 }
 
 }  // namespace
 
-EDebugLevel CurrentDebugLevel() { return State().mask; }
-void SetCurrentDebugLevel(EDebugLevel mask) { State().mask = mask; }
-void Init() { SetLogLevel(LogLevel::Off); }
-Event<std::string>& Mirror() { return State().mirror; }
+StackFrame StackFrame::Here(std::source_location where) {
+  return {where.file_name(), static_cast<int>(where.line()), where.function_name()};
+}
 
-void Debug(std::string_view message) {
+EDebugLevel LcLogger::CurrentDebugLevel() { return State().mask; }
+void LcLogger::SetCurrentDebugLevel(EDebugLevel mask) { State().mask = mask; }
+void LcLogger::Init() { SetLogLevel(LogLevel::Off); }
+Event<std::string>& LcLogger::Mirror() { return State().mirror; }
+
+void LcLogger::Debug(std::string_view message) {
   if (!IsOn(EDebugLevel::DEBUG)) return;
   Write(LogLevel::Info, "[log]", fmt::format("({}){}", State().mCounter, message));
 }
 
-void Warning(std::string_view message) {
+void LcLogger::Warning(std::string_view message, int /*stackDepth*/) {
   if (IsOn(EDebugLevel::WARNING)) Write(LogLevel::Warning, "[warning]", message);
 }
 
-void Error(std::string_view message) {
+void LcLogger::Warning(std::string_view message, const StackFrame& /*frame*/) { Warning(message); }
+
+void LcLogger::Error(std::string_view message, int /*stackDepth*/) {
   if (IsOn(EDebugLevel::ERROR)) Write(LogLevel::Error, "[error]", message);
 }
 
-void DebugDump(std::string_view bytes, std::string_view tag) {
+void LcLogger::Error(std::string_view message, const StackFrame& /*frame*/) { Error(message); }
+
+void LcLogger::DebugDump(std::string_view bytes, std::string_view tag) {
   if (!IsOn(EDebugLevel::BYTE_DUMP)) return;
   std::string text;
   for (size_t count = 1; count <= bytes.size(); ++count) {
@@ -75,7 +83,7 @@ void DebugDump(std::string_view bytes, std::string_view tag) {
   LogDebug("{}\n{}", tag, text);
 }
 
-std::string var_dump_ret(const DataNode& record, int recursion) {
+std::string LcLogger::var_dump_ret(const DataNode& record, int recursion) {
   std::string text;
   if (recursion >= kDeepestDump || !record.IsMap()) return text;
   for (const DataNode& value : record.Items()) {
@@ -85,4 +93,11 @@ std::string var_dump_ret(const DataNode& record, int recursion) {
   return text;
 }
 
-}  // namespace varnex::LcLogger
+std::string LcLogger::_BuildMessage(const StackFrame& frame, std::string_view message) {
+  const std::string_view path = frame.fileName;
+  const std::string_view file = path.substr(path.rfind('\\') + 1);
+  return fmt::format("({}) {} {}\n{}\n{}", State().mCounter, file, frame.lineNumber, frame.method,
+                     message);
+}
+
+}  // namespace varnex
