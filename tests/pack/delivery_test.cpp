@@ -1,4 +1,5 @@
 // The whole road: published bundles, the stand-in's content server, and the client's loader.
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "engine/base/global.h"
 #include "engine/base/paths.h"
 #include "engine/base/settings.h"
+#include "engine/io/http_request.h"
 #include "engine/prefab/prefab.h"
 #include "engine/reactive/observe.h"
 #include "engine/reactive/subject.h"
@@ -29,6 +31,7 @@
 #include "protocol/serializer.h"
 #include "protocol/structure/asset_bundle.h"
 #include "support/engine/frames.h"
+#include "support/engine/scripted_http_server.h"
 #include "support/engine/text_assets.h"
 
 namespace varnex {
@@ -274,6 +277,42 @@ TEST_F(Delivery, EachFailureShowsItsCodeAndRetryRecovers) {
     m_answer.OnNext(true);
     EXPECT_EQ(m_report->errorCodeNumber, code);
     EXPECT_EQ(Await(text), "plain");
+  }
+}
+
+// A content server that the game server named may answer a bundle with more than the bundle list
+// gives its size: endlessly, with a length past it, or with bytes after the bundle. The client
+// takes no more than the size, asks once, and a Retry of the player's asks again.
+TEST_F(Delivery, ABundleLongerThanItsListedSizeIsRefusedWithoutAnotherAttempt) {
+  using Reply = ScriptedHttpServer::Reply;
+  const Path served = m_folder / "packed/server/android";
+  const std::string bundle = ReadFile(served / "p0.bundle");
+  const Reply cases[] = {{.isEndless = true},
+                         {.body = bundle, .length = uint64_t{1} << 40},
+                         {.body = bundle + std::string(bundle.size(), 'x')}};
+  std::atomic<const Reply*> hostile = nullptr;
+  ScriptedHttpServer server([&](const std::string& path) {
+    const Path file = served / Path(path).filename();
+    if (const Reply* reply = hostile; reply && file.filename() == "p0.bundle") return *reply;
+    if (!FileExists(file)) return Reply{.status = 404};
+    const std::string bytes = ReadFile(file);
+    return Reply{.body = bytes, .length = bytes.size()};
+  });
+  Loader::Instance().SetServerBaseUrl(server.Url());
+  for (const Reply& reply : cases) {
+    SCOPED_TRACE(reply.isEndless ? "endless" : reply.length ? "a length past the size" : "more");
+    EXPECT_TRUE(Loader::Instance().ClearAssetCache());
+    hostile = &reply;
+    server.TakeRequests();
+    const uint64_t received = HttpBytesReceived();
+    const auto text = Start(Text("P0/a"));
+    EXPECT_EQ(AwaitErrorDialog(), 10);
+    EXPECT_EQ(std::ranges::count(server.TakeRequests(), "/android/p0.bundle"), 1);
+    EXPECT_LT(HttpBytesReceived() - received, bundle.size() + (1 << 20));
+    hostile = nullptr;
+    m_answer.OnNext(true);
+    EXPECT_EQ(Await(text), "plain");
+    EXPECT_EQ(std::ranges::count(server.TakeRequests(), "/android/p0.bundle"), 1);
   }
 }
 

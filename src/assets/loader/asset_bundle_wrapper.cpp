@@ -50,8 +50,8 @@ void AssetBundleWrapper::StartLoading(const Observer<int64_t>& first, const std:
                                       const std::string& passPhrase) {
   m_loadingSubject.emplace().Subscribe(first);
   Observable<Ptr<AssetBundle>> open = ObservableWebRequest::GetAssetBundle(
-      uri, kCacheVersion, Metadata().CRC, true, AsIncrements(*m_loadingSubject, Metadata().Size),
-      Metadata().Name);
+      uri, kCacheVersion, Metadata().CRC, Metadata().Size, true,
+      AsIncrements(*m_loadingSubject, Metadata().Size), Metadata().Name);
   if (Metadata().IsEncrypted && !passPhrase.empty()) {
     open = open.SelectMany([passPhrase](const Ptr<AssetBundle>& outer) {
       return DecryptAssetBundle(*outer, passPhrase);

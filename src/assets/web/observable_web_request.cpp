@@ -18,10 +18,12 @@ constexpr int kRetriesPerCause = 3;
 constexpr uint32_t kEvictingCrc = 1;
 
 Observable<Ptr<HttpResult>> Send(const std::string& uri, bool addTimeStamp,
-                                 const Progress& progress = {}) {
+                                 const Progress& progress = {},
+                                 uint64_t largestBody = HttpRequest::kLargestBody) {
   return Observe::Defer([=] {
-    const auto request = MakePtr<HttpRequest>(
-        addTimeStamp ? LcStringHelper::AddTimeStampToSuffix(uri) : uri, DisableHttpCaching());
+    const auto request =
+        MakePtr<HttpRequest>(addTimeStamp ? LcStringHelper::AddTimeStampToSuffix(uri) : uri,
+                             DisableHttpCaching(), largestBody);
     return Observe::EveryUpdate()
         .First([request, progress] {
           if (progress) progress(request->Progress());
@@ -43,9 +45,12 @@ void ThrowIfFailed(const HttpResult& result, const std::string& statusMessage) {
 
 // What the attempts of one bundle request share.
 struct BundleRequest {
+  // An answer longer than the bundle is no bundle, and the same server would send it again.
   bool AllowsAnotherAttempt(const Failure& failure) {
     const int cause = failure.ErrorCode();
-    if (failure.IsHttpError()) return false;
+    if (failure.IsHttpError() || failure.ErrorMessage().starts_with(HttpResult::kTooLarge)) {
+      return false;
+    }
     const bool mayPass = cause == Failure::WEB_REQUEST_ERROR_UNABLE_TO_WRITE_DATA ||
                          cause == Failure::WEB_REQUEST_ERROR_RECEIVED_NO_DATA ||
                          cause == Failure::WEB_REQUEST_ERROR_NULL_ASSETBUNDLE;
@@ -55,10 +60,15 @@ struct BundleRequest {
 
   uint32_t ExpectedCrc() const { return overrideStage == 1 ? kEvictingCrc : crc; }
 
+  uint64_t LargestBody() const {
+    return size > 0 ? static_cast<uint64_t>(size) : HttpRequest::kLargestBody;
+  }
+
   std::string uri;
   std::string cacheName;
   uint32_t version;
   uint32_t crc;
+  int64_t size;
   bool addTimeStamp;
   Progress progress;
   std::map<int, int> retries;
@@ -88,7 +98,7 @@ Observable<Archive> Attempt(const BundleRequest& request) {
       if (request.progress) request.progress(1);
       return Observe::Return(*kept);
     }
-    return Send(request.uri, request.addTimeStamp, request.progress)
+    return Send(request.uri, request.addTimeStamp, request.progress, request.LargestBody())
         .SelectMany([request](const Ptr<HttpResult>& got) { return KeepDownload(request, got); });
   });
 }
@@ -110,11 +120,15 @@ Observable<Bytes> GetBytes(const std::string& uri, bool addTimeStamp) {
 }
 
 Observable<Ptr<AssetBundle>> GetAssetBundle(const std::string& uri, uint32_t version, uint32_t crc,
-                                            bool addTimeStamp, Progress progressHandler,
-                                            std::string cacheName) {
-  const BundleRequest first{uri,          cacheName.empty() ? uri : std::move(cacheName),
-                            version,      crc,
-                            addTimeStamp, std::move(progressHandler)};
+                                            int64_t size, bool addTimeStamp,
+                                            Progress progressHandler, std::string cacheName) {
+  const BundleRequest first{.uri = uri,
+                            .cacheName = cacheName.empty() ? uri : std::move(cacheName),
+                            .version = version,
+                            .crc = crc,
+                            .size = size,
+                            .addTimeStamp = addTimeStamp,
+                            .progress = std::move(progressHandler)};
   return Observe::Defer([first] {
     const auto request = MakePtr<BundleRequest>(first);
     return Observe::Defer([request] { return Attempt(*request); })

@@ -20,10 +20,11 @@ Observable<std::string> GetText(const std::string& uri, bool addTimeStamp);
 Observable<Bytes> GetBytes(const std::string& uri, bool addTimeStamp);
 
 // Goes through the bundle cache, and tries again by itself after most failures. A `crc` of 0 is
-// not checked. `progressHandler` hears a share from 0 to 1 every frame. The bundle is kept
-// under `cacheName`, or else under its address.
+// not checked. A `size` above 0 is the bundle's length as the bundle list gives it: a longer
+// answer is refused, and not asked for again. `progressHandler` hears a share from 0 to 1 every
+// frame. The bundle is kept under `cacheName`, or else under its address.
 Observable<Ptr<AssetBundle>> GetAssetBundle(const std::string& uri, uint32_t version, uint32_t crc,
-                                            bool addTimeStamp,
+                                            int64_t size, bool addTimeStamp,
                                             std::function<void(float)> progressHandler = {},
                                             std::string cacheName = {});
 

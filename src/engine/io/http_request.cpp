@@ -11,7 +11,6 @@
 namespace varnex {
 namespace {
 
-constexpr size_t kLargestBody = size_t{512} << 20;
 constexpr long kStallSeconds = 30;
 constexpr long kMostRedirects = 8;
 constexpr int kPollMilliseconds = 100;
@@ -69,6 +68,7 @@ struct HttpRequest::Transfer {
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(largestBody));
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, CountHeader);
     if (result.url.starts_with("http://127.") || result.url.starts_with("http://localhost")) {
       curl_easy_setopt(easy, CURLOPT_PROXY, "");
@@ -86,7 +86,10 @@ struct HttpRequest::Transfer {
     }
     int queued = 0;
     const CURLMsg* end = curl_multi_info_read(session, &queued);
-    result.error = Describe(end ? end->data.result : CURLE_ABORTED_BY_CALLBACK);
+    const CURLcode code = end ? end->data.result : CURLE_ABORTED_BY_CALLBACK;
+    result.error = isTooLarge || code == CURLE_FILESIZE_EXCEEDED
+                       ? fmt::format("{}: {} bytes at most", HttpResult::kTooLarge, largestBody)
+                       : Describe(code);
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     result.status = status;
@@ -98,7 +101,10 @@ struct HttpRequest::Transfer {
   static size_t AppendToBody(char* bytes, size_t, size_t count, void* target) {
     auto& transfer = *static_cast<Transfer*>(target);
     std::string& body = transfer.result.body;
-    if (body.size() + count > kLargestBody) return 0;
+    if (body.size() + count > transfer.largestBody) {
+      transfer.isTooLarge = true;
+      return 0;
+    }
     body.append(bytes, count);
     curl_off_t length = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
@@ -119,16 +125,19 @@ struct HttpRequest::Transfer {
   CURL* easy = curl_easy_init();
   curl_slist* headers = nullptr;
   HttpResult result;
+  uint64_t largestBody = HttpRequest::kLargestBody;
+  bool isTooLarge = false;
   std::atomic<float> progress = 0;
   std::shared_ptr<BusyToken> landing;
   bool done = false;
   std::jthread thread;
 };
 
-HttpRequest::HttpRequest(std::string url, std::vector<std::string> headers)
+HttpRequest::HttpRequest(std::string url, std::vector<std::string> headers, uint64_t largestBody)
     : m_transfer(std::make_shared<Transfer>()) {
   Transfer* transfer = m_transfer.get();
   transfer->result.url = std::move(url);
+  transfer->largestBody = largestBody;
   for (const std::string& header : headers) {
     transfer->headers = curl_slist_append(transfer->headers, header.c_str());
   }

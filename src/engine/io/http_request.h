@@ -15,9 +15,12 @@ struct HttpResult {
   static constexpr std::string_view kCannotWrite = "Unable to write data";
   static constexpr std::string_view kNoData = "Received no data in response";
   static constexpr std::string_view kCannotResolve = "Cannot resolve destination host";
+  static constexpr std::string_view kTooLarge = "The answer is larger than allowed";
 
   bool IsNetworkError() const { return !error.empty(); }
   bool IsHttpError() const { return error.empty() && status >= 400; }
+  // The body passed the request's bound, or its announced length did, and the transfer ended there.
+  bool IsTooLarge() const { return error.starts_with(kTooLarge); }
 
   std::string url;
   // Why the transfer failed; empty if an answer came, whatever its status.
@@ -36,8 +39,13 @@ uint64_t HttpRequestsMade();
 // start of a frame, and a stepped run waits for it. Destroying it aborts the transfer.
 class HttpRequest {
  public:
-  // Each header is "Name: value".
-  explicit HttpRequest(std::string url, std::vector<std::string> headers = {});
+  // What a body may hold when the caller knows no better.
+  static constexpr uint64_t kLargestBody = uint64_t{512} << 20;
+
+  // Each header is "Name: value". A body of more than `largestBody` bytes ends the transfer as
+  // too large, as soon as its length is announced or its bytes pass the bound.
+  explicit HttpRequest(std::string url, std::vector<std::string> headers = {},
+                       uint64_t largestBody = kLargestBody);
   ~HttpRequest();
 
   bool IsDone() const;
