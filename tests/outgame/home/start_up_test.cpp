@@ -88,6 +88,19 @@ TEST_F(StartUpTest, EachSignInFailureShowsItsCodeAndRecovers) {
   }
 }
 
+// A login refused with a code that the game has no use for at the start offers Retry alone.
+TEST_F(StartUpTest, ARefusedLoginOffersItsRetryAndRecovers) {
+  Do({"home", "standin fault refuse reqLogin ERROR_MATCHING_ROOM_NOT_FOUND"});
+  AcGameStatus::Instance()->user = nullptr;
+  Scenes::Load("Main");
+  Do({"wait NetworkError/Frame/Body/Object/Retry 10"});
+  EXPECT_THAT(Do({"tree NetworkError"}), Not(HasSubstr("Close")));
+  EXPECT_EQ(View(), "");
+  Do({"standin fault refuse off", "tap NetworkError/Frame/Body/Object/Retry", "home"});
+  EXPECT_EQ(View(), "SNSMenu");
+  EXPECT_EQ(Blocks(), 0);
+}
+
 TEST_F(StartUpTest, OnePassingFailureIsRetriedUnseen) {
   Relaunch();
   Do({"fail-login -2130653183", "home"});

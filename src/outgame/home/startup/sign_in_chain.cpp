@@ -12,12 +12,14 @@
 #include "core/lc_utility_platform.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
+#include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/device/device.h"
 #include "masterdata/text/system_text_master.h"
 #include "masterdata/text/web_addresses.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
+#include "net/server/server_hooks.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/home_util.h"
 #include "outgame/home/main_control.h"
@@ -27,6 +29,8 @@
 #include "platform/signin/idp_mapping_controller.h"
 #include "platform/signin/login_manager.h"
 #include "protocol/message/sign_in.h"
+#include "protocol/packet/result.h"
+#include "protocol/serializer.h"
 #include "protocol/structure/tutorial.h"
 
 namespace varnex::Main {
@@ -34,7 +38,9 @@ namespace {
 
 using CacheData::ObservableMasterData;
 using CacheData::ObservableUserData;
+using Network::WebSocket::ButtonMode;
 using Network::WebSocket::ObservableSocket;
+using Network::WebSocket::ServerHooks;
 using SystemTextMaster::GetText;
 using SystemTextMaster::SystemTextId;
 using enum SystemTextMaster::SystemTextId;
@@ -145,12 +151,33 @@ void StoreUser(const message::ResLogin& answer) {
 
 MainControl& SignInChain::Control() const { return Object().RequireComponent<MainControl>(); }
 
-Routine SignInChain::Attempt(Routine step) {
+void SignInChain::LoginRequest(const std::string& sno) {
+  StartRoutine(Attempt(Authenticate(sno), [this, sno] { LoginRequest(sno); }));
+}
+
+void SignInChain::Login(int userId) {
+  StartRoutine(Attempt(LogIn(userId), [this, userId] { Login(userId); }));
+}
+
+// The connection holds a request that failed for the player's Retry, and has told the player
+// already; what reaches the chain is an answer that it cannot use, a refusal, or a request that
+// the connection dropped with its dialog. Its dialog is offered, with Retry alone, unless one is
+// up: its Retry finds nothing left to send, so the chain takes the step up again once it closes.
+Routine SignInChain::Attempt(Routine step, std::function<void()> again) {
   try {
     co_await step;
+    co_return;
   } catch (const std::runtime_error& error) {
-    LogWarning("the sign-in ends: {}", error.what());
+    LogWarning("the sign-in cannot go on: {}", error.what());
   }
+  if (!ObservableSocket::IsOpenedModalDialog()) {
+    Global<ServerHooks>().failed.Emit({.code = static_cast<int>(packet::Result::ERROR_SERIALIZE),
+                                       .name = EnumName(packet::Result::ERROR_SERIALIZE),
+                                       .buttons = ButtonMode::RETRY});
+  }
+  if (!ObservableSocket::IsOpenedModalDialog()) co_return;
+  co_await Until([] { return !ObservableSocket::IsOpenedModalDialog(); });
+  again();
 }
 
 void SignInChain::Resume() {
@@ -241,6 +268,7 @@ Routine SignInChain::Authenticate(std::string sno) {
       .version = AcGameStatus::Instance()->GetVersion(),
       .protoVer = static_cast<int>(message::ReqAuth::ProtocolVersion::VERSION)};
   const Ptr<message::ResAuth> answer = co_await ObservableSocket::Request(request);
+  if (!answer) throw WireError("the answer to the authentication is another command's");
   StoreAuthentication(*answer);
 
   const bool isRegistered = answer->isRegisterd && !answer->isSalvageAccount;
@@ -248,7 +276,7 @@ Routine SignInChain::Authenticate(std::string sno) {
     FitMenuOffsets(isRegistered);
   });
   if (isRegistered) {
-    co_await LogIn(answer->userId);
+    Login(answer->userId);
     co_return;
   }
   co_await LoadMinimum();
@@ -259,6 +287,7 @@ Routine SignInChain::Authenticate(std::string sno) {
 Routine SignInChain::LogIn(int userId) {
   const Ptr<message::ResLogin> answer =
       co_await ObservableSocket::Request(MakeLoginRequest(userId));
+  if (!answer) throw WireError("the answer to the login is another command's");
   AllowDownloads(answer->assetBundleServerUrl);
   co_await LoadMinimum();
   if (answer->isMaintenance) {
@@ -266,6 +295,7 @@ Routine SignInChain::LogIn(int userId) {
     Ref(Windows::WindowsManager::Instance()->Get<Windows::MaintenanceDialog>())->Open();
     co_return;
   }
+  if (!answer->user) throw WireError("the answer to the login holds no user");
   StoreUser(*answer);
   co_await Tutorial().loadProgress();
   if (Tutorial().hasFinished(structure::TutorialId::TUTORIAL_SEQUENTIAL_ID_END)) {

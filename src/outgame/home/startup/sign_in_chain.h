@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -17,14 +18,15 @@ class SignInChain final : public Component {
   // For a user who has logged in earlier in this run.
   void Resume();
   void SignIn();
-  void LoginRequest(const std::string& sno) { StartRoutine(Attempt(Authenticate(sno))); }
-  void Login(int userId) { StartRoutine(Attempt(LogIn(userId))); }
+  void LoginRequest(const std::string& sno);
+  void Login(int userId);
 
  private:
   static constexpr int QLM_RETRY_COUNT = 1;
 
-  // The connection has told the player of a failed request, so the chain just ends there.
-  static Routine Attempt(Routine step);
+  // The game cannot start without the step, so a failure of it offers the player a Retry, which
+  // calls `again`.
+  static Routine Attempt(Routine step, std::function<void()> again);
 
   MainControl& Control() const;
   void realLogin();

@@ -1,0 +1,117 @@
+// A sign-in answer that the game cannot use offers the error dialog, whose Retry asks again: the
+// test plays the server.
+
+#include <chrono>
+#include <span>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "assets/asset_loader_hooks.h"
+#include "engine/base/global.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/controls/button.h"
+#include "net/server/observable_socket.h"
+#include "outgame/home/startup/sign_in_chain.h"
+#include "protocol/message/sign_in.h"
+#include "protocol/packet/game_packet.h"
+#include "protocol/structure/user.h"
+#include "support/engine/text_assets.h"
+#include "support/scripted_server.h"
+
+namespace varnex::Main {
+namespace {
+
+using Network::WebSocket::ButtonMode;
+using Network::WebSocket::ObservableSocket;
+
+class SignInAnswersTest : public ScriptedServer<packet::GamePacket> {
+ protected:
+  SignInAnswersTest() {
+    // The loader asks the content server instead, and the connection carries the sign-in alone.
+    Global<AssetLoaderHooks>().requestManifestCrc = {};
+    chain = Spawn("name: Main").AddComponent<SignInChain>();
+    StepFrames();
+  }
+
+  // Answers the client's next request with a frame that holds no command at all.
+  void AnswerWithoutCommand() {
+    const Ptr<packet::GamePacket> request = Next();
+    Tell(SealFrame(packet::GamePacket{
+        .session =
+            MakePtr<packet::Session>(packet::Session{.reqestId = request->session->reqestId}),
+    }));
+  }
+
+  // Steps until the error dialog is up, and presses its Retry, or else its Close: the chain's own
+  // offers Retry alone, the connection's for a frame out of step Close once the game has started.
+  void Retry() {
+    ASSERT_TRUE(StepUntil(ObservableSocket::IsOpenedModalDialog, 5)) << "no dialog";
+    ASSERT_FALSE(dialogs.empty());
+    // The dialog shown is a copy of the template, beside it.
+    SceneObject* shown = nullptr;
+    for (SceneObject* child : SceneObject::Find("ServerConnection/ConnectionCanvas")->Children()) {
+      if (child->Name() == "NetworkError" && child->IsActive()) shown = child;
+    }
+    ASSERT_TRUE(shown);
+    if (dialogs.back().code == static_cast<int>(packet::Result::ERROR_SERIALIZE)) {
+      EXPECT_EQ(dialogs.back().buttons, ButtonMode::RETRY);
+      EXPECT_FALSE(shown->FindDescendant("Close")->IsActive());
+    }
+    SceneObject* button = shown->FindDescendant("Retry");
+    if (!button->IsActive()) button = shown->FindDescendant("Close");
+    button->RequireComponent<UiButton>().Clicked().Emit();
+    // The dialog waits half a second of the machine's time before it sends again.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (ObservableSocket::IsOpenedModalDialog() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      StepFrames();
+    }
+    ASSERT_FALSE(ObservableSocket::IsOpenedModalDialog());
+  }
+
+  Ref<SignInChain> chain;
+};
+
+const message::ResAuth kRegistered{.isRegisterd = true, .userId = 7, .ticket = "t"};
+
+// Each answer is one to the request before it; the client asks for the same again each time.
+TEST_F(SignInAnswersTest, AnAuthenticationAnswerThatCannotBeUsedIsOfferedAgain) {
+  chain->LoginRequest("1234567890");
+  AnswerWithoutCommand();
+  Retry();
+  Answer({}, message::ResLogin{});
+  Retry();
+  Answer({.result = packet::Result::ERROR_MATCHING_ROOM_NOT_FOUND});
+  Retry();
+  const Ptr<packet::GamePacket> request = Next();
+  Tell({.reqestId = request->session->reqestId + 1}, message::ResAuth{});
+  Retry();
+  Next();
+  ASSERT_EQ(sent.size(), 5u);
+  for (const Ptr<packet::GamePacket>& request : sent) {
+    ASSERT_TRUE(request->rpc && request->rpc->Get<message::ReqAuth>());
+    EXPECT_EQ(request->rpc->Get<message::ReqAuth>()->sno, "1234567890");
+  }
+}
+
+// A failed login asks for the login alone again, not for the authentication.
+TEST_F(SignInAnswersTest, ALoginAnswerThatCannotBeUsedIsOfferedAgain) {
+  chain->LoginRequest("1234567890");
+  Answer({}, kRegistered);
+  AnswerWithoutCommand();
+  Retry();
+  Answer({}, kRegistered);
+  Retry();
+  Answer({}, message::ResLogin{});
+  Retry();
+  Next();
+  ASSERT_EQ(sent.size(), 5u);
+  for (const Ptr<packet::GamePacket>& request : std::span(sent).subspan(1)) {
+    ASSERT_TRUE(request->rpc && request->rpc->Get<message::ReqLogin>());
+    EXPECT_EQ(request->rpc->Get<message::ReqLogin>()->userId, 7);
+  }
+}
+
+}  // namespace
+}  // namespace varnex::Main
