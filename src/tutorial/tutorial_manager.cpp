@@ -11,6 +11,7 @@
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "protocol/message/tutorial.h"
+#include "protocol/serializer.h"
 #include "tutorial/battle_tutorial_base.h"
 #include "tutorial/tours/home_hero_clearance.h"
 #include "tutorial/widgets/tutorial_guide.h"
@@ -38,7 +39,10 @@ template <class Request>
 Observable<> ExchangeProgress(Request request) {
   using Answer = Ptr<packet::Rpc::ResponseOf<Request>>;
   return ObservableSocket::Request(std::move(request))
-      .Do([](const Answer& answer) { AcGameStatus::Instance()->tutorials = answer->tutorialId; })
+      .Do([](const Answer& answer) {
+        if (!answer) throw WireError("the answer to the tutorials' progress is another command's");
+        AcGameStatus::Instance()->tutorials = answer->tutorialId;
+      })
       .AsUnit();
 }
 

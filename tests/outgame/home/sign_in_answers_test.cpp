@@ -14,6 +14,7 @@
 #include "net/server/observable_socket.h"
 #include "outgame/home/startup/sign_in_chain.h"
 #include "protocol/message/sign_in.h"
+#include "protocol/message/tutorial.h"
 #include "protocol/packet/game_packet.h"
 #include "protocol/structure/user.h"
 #include "support/engine/text_assets.h"
@@ -95,7 +96,8 @@ TEST_F(SignInAnswersTest, AnAuthenticationAnswerThatCannotBeUsedIsOfferedAgain) 
   }
 }
 
-// A failed login asks for the login alone again, not for the authentication.
+// A failed login, or a failed fetch of the tutorials' progress that follows it, asks for the login
+// alone again, not for the authentication.
 TEST_F(SignInAnswersTest, ALoginAnswerThatCannotBeUsedIsOfferedAgain) {
   chain->LoginRequest("1234567890");
   Answer({}, kRegistered);
@@ -105,8 +107,13 @@ TEST_F(SignInAnswersTest, ALoginAnswerThatCannotBeUsedIsOfferedAgain) {
   Retry();
   Answer({}, message::ResLogin{});
   Retry();
+  Answer({}, message::ResLogin{.user = MakePtr<structure::User>(structure::User{.userId = 7})});
+  Answer({}, message::ResLogin{});
+  Retry();
   Next();
-  ASSERT_EQ(sent.size(), 5u);
+  ASSERT_EQ(sent.size(), 7u);
+  EXPECT_TRUE(sent[5]->rpc->Get<message::ReqGetTutorial>());
+  sent.erase(sent.begin() + 5);
   for (const Ptr<packet::GamePacket>& request : std::span(sent).subspan(1)) {
     ASSERT_TRUE(request->rpc && request->rpc->Get<message::ReqLogin>());
     EXPECT_EQ(request->rpc->Get<message::ReqLogin>()->userId, 7);
