@@ -24,6 +24,7 @@
 #include "engine/base/paths.h"
 #include "engine/device/save_store.h"
 #include "masterdata/records/table_io.h"
+#include "masterdata/story/story_script.h"
 #include "net/battle/replay_feeder.h"
 #include "platform/qlm/bridge/native_message.h"
 #include "platform/services/url_scheme_receiver.h"
@@ -81,6 +82,14 @@ inline void tables(std::span<const uint8_t> input) {
   for (const std::shared_ptr<void>& row : rows) pointers.push_back(row.get());
   WriteJsonRows(*schema, pointers);
   WriteListAsset(*schema, pointers);
+  // A story's asset holds a list of its own for each kind of command.
+  try {
+    const auto script = AcMasterDataLoveVarnexScript::FromAsset(body);
+    script.Merged();
+    if (AcMasterDataLoveVarnexScript::FromAsset(script.ToAsset()).ToAsset() != script.ToAsset())
+      throw std::logic_error("a story changed in a round trip");
+  } catch (const ContentError&) {
+  }
 }
 
 // The file "crc_cache.bin" as the loader finds it in the profile.

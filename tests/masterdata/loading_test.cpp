@@ -155,8 +155,7 @@ TEST(TableLoadingTest, AHeroWhoseStatesAreMissingUsesTheCommonOnesAndCanAskAgain
 
 TEST(TableLoadingTest, TheLatestStoryRequestWinsAndItsCommandsAreInOrder) {
   LoadMasterData();
-  AddTextAsset("MasterData/vnx_Param_LoveVarnex77.table",
-               "# LoveVarnex\nindex,command,label,type\n2,CMD_FADE,,4\n0,CMD_MSG\n1,CMD_LABEL,9");
+  AddStoryScript(77, "index,command,label,type\n2,CMD_FADE,,4\n0,CMD_MSG\n1,CMD_LABEL,9");
   AcMasterDataLoveVarnex::RequestLoad(1);
   AcMasterDataLoveVarnex::RequestLoad(77);
   ASSERT_TRUE(StepUntil(AcMasterDataLoveVarnex::IsLoaded));
@@ -176,8 +175,7 @@ TEST(TableLoadingTest, AStoryLoadsOnceUntilItIsCleared) {
   using Story = AcMasterDataLoveVarnex;
   EXPECT_EQ(Story::Count(), 0);
   EXPECT_EQ(Story::CurrentVariationId(), 0);
-  AddTextAsset("MasterData/vnx_Param_LoveVarnex03.table",
-               "# LoveVarnex\nindex,command,label\n0,CMD_MSG\n1,CMD_LABEL,4");
+  AddStoryScript(3, "index,command,label\n0,CMD_MSG\n1,CMD_LABEL,4");
   Story::RequestLoad(3);
   ASSERT_TRUE(StepUntil(Story::IsLoaded));
   EXPECT_EQ(Story::CurrentVariationId(), 3);
@@ -209,8 +207,7 @@ TEST(TableLoadingTest, AStoryLoadsOnceUntilItIsCleared) {
 // wherever the script places it.
 TEST(TableLoadingTest, TheFirstLabelOfTheTableDecidesAJump) {
   LoadMasterData();
-  AddTextAsset("MasterData/vnx_Param_LoveVarnex79.table",
-               "# LoveVarnex\nindex,command,label\n0,CMD_MSG\n2,CMD_LABEL,9\n1,CMD_LABEL,9");
+  AddStoryScript(79, "index,command,label\n0,CMD_MSG\n2,CMD_LABEL,9\n1,CMD_LABEL,9");
   AcMasterDataLoveVarnex::RequestLoad(79);
   ASSERT_TRUE(StepUntil(AcMasterDataLoveVarnex::IsLoaded));
   EXPECT_EQ(AcMasterDataLoveVarnex::GetByIndex(1)->index, 1);
@@ -219,20 +216,19 @@ TEST(TableLoadingTest, TheFirstLabelOfTheTableDecidesAJump) {
 
 TEST(TableLoadingTest, EveryStoryCommandComesAsItsOwnRecord) {
   LoadMasterData();
-  AddTextAsset("MasterData/vnx_Param_LoveVarnex78.table",
-               "# LoveVarnex\n"
-               "index,command,target,sprName,outAnimName,inAnimName,animName,tweenName,fadeType,"
-               "type,speedRate,label1,label2,label\n"
-               "0,CMD_SETBG,,bg,,,,,3\n"
-               "1,CMD_SETHERO,TARGET_LEFT,kaze,out,in\n"
-               "2,CMD_PLAYHERO,TARGET_RIGHT,,,,jump,shake\n"
-               "3,CMD_MSG,TARGET_CENTER\n"
-               "4,CMD_FADE,,,,,,,,2,0.5\n"
-               "5,CMD_WAIT,,,,,,,,3\n"
-               "6,CMD_GAME,,,,,,,,,2\n"
-               "7,CMD_CHOOSE,,,,,,,,,,8,9\n"
-               "8,CMD_LABEL,,,,,,,,,,,,8\n"
-               "9,CMD_GAMEOVER");
+  AddStoryScript(78,
+                 "index,command,target,sprName,outAnimName,inAnimName,animName,tweenName,fadeType,"
+                 "type,speedRate,label1,label2,label\n"
+                 "0,CMD_SETBG,,bg,,,,,3\n"
+                 "1,CMD_SETHERO,TARGET_LEFT,kaze,out,in\n"
+                 "2,CMD_PLAYHERO,TARGET_RIGHT,,,,jump,shake\n"
+                 "3,CMD_MSG,TARGET_CENTER\n"
+                 "4,CMD_FADE,,,,,,,,2,0.5\n"
+                 "5,CMD_WAIT,,,,,,,,3\n"
+                 "6,CMD_GAME,,,,,,,,,2\n"
+                 "7,CMD_CHOOSE,,,,,,,,,,8,9\n"
+                 "8,CMD_LABEL,,,,,,,,,,,,8\n"
+                 "9,CMD_GAMEOVER");
   AcMasterDataLoveVarnex::RequestLoad(78);
   ASSERT_TRUE(StepUntil(AcMasterDataLoveVarnex::IsLoaded));
   const auto at = [](int index) { return AcMasterDataLoveVarnex::GetByIndex(index); };

@@ -3,6 +3,7 @@
 #include "masterdata/records/rows/general_rows.h"
 #include "masterdata/records/rows/reward_rows.h"
 #include "masterdata/records/table_io.h"
+#include "masterdata/story/story_script.h"
 #include "pack/registry.h"
 #include "pack/sources.h"
 
@@ -50,8 +51,15 @@ TEST(PackTablesTest, RefusesWithFileAndLine) {
        "a.csv:2: icon 3 needs the asset Icon/ui_shop_icon_3"},
       {{{"tables/Lounge_Stage/a.csv", "id,file\n1,Lobby99"}},
        "a.csv:2: file Lobby99 needs the asset Stage/Lobby99"},
-      {{{"tables/LoveVarnex01/a.csv", "index,label1,label2,label\n0,2,3\n1,,,2"}},
+      {{{"tables/LoveVarnex01/a.csv",
+         "index,command,label1,label2,label\n0,CMD_CHOOSE,2,3\n1,CMD_LABEL,,,2"}},
        "a.csv:2: label2 3 is not a label of its table"},
+      {{{"tables/LoveVarnex01/a.csv", "index,command,speedRate\n0,CMD_FADE,2.0\n1,CMD_MSG,2.0"}},
+       "a.csv:3: command CMD_MSG reads no speedRate"},
+      {{{"tables/LoveVarnex02/a.csv", "index,command,fadeType,fadeSpeedRate\n0,CMD_SETBG,1,0.5"}},
+       "a.csv:2: command CMD_SETBG reads no fadeSpeedRate"},
+      {{{"tables/LoveVarnex03/a.csv", "index,command,label\n0,CMD_LABEL,1\n1,77"}},
+       "a.csv:3: command 77 is no command of a script"},
       {{{"tables/Sound_Voice/a.csv", "file\nvo_x"}},
        "a.csv:2: file vo_x needs the asset Voice/*/vo_x"},
       {{{"texts/MAIN/a.csv",
@@ -74,6 +82,23 @@ TEST(PackTablesTest, RefusesWithFileAndLine) {
 
 // The season-point table is the one place of the rank ladder: the packer writes the rank tunables
 // from it, and refuses a content that writes them too.
+// The lines of a story are written in the script's order, and packed as one list for each kind of
+// command, each with the columns that its kind reads.
+TEST(PackTablesTest, SortsAStorysLinesIntoTheListsOfTheirKinds) {
+  const pack::Content content =
+      Merge({{"tables/LoveVarnex05/a.csv",
+              "index,command,target,fadeType,label\n"
+              "0,CMD_SETBG,,2\n3,CMD_MSG,TARGET_LEFT\n2,CMD_LABEL,,,4\n1,CMD_MSG,TARGET_RIGHT"}});
+  EXPECT_THAT(content.Problems(), testing::IsEmpty());
+  const std::string& bytes = content.Find("MasterData/vnx_Param_LoveVarnex05", "table")->bytes;
+  const auto script = AcMasterDataLoveVarnexScript::FromAsset(bytes);
+  EXPECT_EQ(script.message.Dump(), "3 : 1001 : 1 : 0 : 0 : 0\n1 : 1001 : 2 : 0 : 0 : 0\n");
+  EXPECT_EQ(script.setBG.Dump(), "0 : 1004 :  : 2 : 0\n");
+  EXPECT_EQ(script.label.Dump(), "2 : 1010 : 4\n");
+  EXPECT_TRUE(script.setHero.recordList.empty());
+  EXPECT_EQ(script.ToAsset(), bytes);
+}
+
 TEST(PackTablesTest, WritesTheRankTunablesFromTheSeasonLadder) {
   std::string ladder = "id,rank_up\n";
   for (int rank = 0; rank <= 14; ++rank) ladder += fmt::format("{},{}\n", rank, 100 * (rank + 1));

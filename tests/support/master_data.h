@@ -34,6 +34,10 @@ void SetTunable(std::string_view key, const std::array<float, 6>& params);
 // Adds a text, or replaces the one with that key.
 void AddText(TextKey key, std::string_view text);
 
+// Adds the asset of a dating-minigame script, written as in content/tables/LoveVarnexNN, packed as
+// varnex-pack packs it.
+void AddStoryScript(int variation, std::string_view csv);
+
 // Sets the server clock to a reading of its own zone.
 void SetServerNow(DateTime now);
 

@@ -111,17 +111,18 @@ std::string CellText(const Column& column, const void* row) {
 
 std::string WriteListAsset(const TableSchema& schema, std::span<const void* const> rows) {
   const std::shared_ptr<void> defaultRow = schema.makeRow();
+  const std::vector<const Column*> columns = schema.ReadColumns();
   std::vector<std::string> names;
   std::vector<std::string> defaults;
-  for (const Column& column : schema.columns) {
-    names.push_back(column.name);
-    defaults.push_back(CellText(column, defaultRow.get()));
+  for (const Column* column : columns) {
+    names.push_back(column->name);
+    defaults.push_back(CellText(*column, defaultRow.get()));
   }
   std::string bytes = Signature(schema) + CsvLine(names);
   for (const void* row : rows) {
     std::vector<std::string> cells;
     for (size_t i = 0; i < names.size(); ++i) {
-      if (cells.emplace_back(CellText(schema.columns[i], row)) == defaults[i]) cells.back().clear();
+      if (cells.emplace_back(CellText(*columns[i], row)) == defaults[i]) cells.back().clear();
     }
     bytes += CsvLine(cells);
   }

@@ -56,17 +56,18 @@ void ReadJsonRows(const TableSchema& schema, std::string_view json, const RowSin
                   const std::function<void()>& keepRow) {
   const Json array = Json::ParseWithPointedReals(json);
   if (!array.IsArray()) throw JsonError("expected an array of records");
+  const std::vector<const Column*> columns = schema.ReadColumns();
   int ordinal = 0;
   for (const Json& object : array.Items()) {
     if (!object.IsObject() && !object.IsNull()) throw JsonError("expected an object");
     ++ordinal;
     void* row = makeRow();
-    for (const Column& column : schema.columns) {
+    for (const Column* column : columns) {
       try {
-        ReadField(column, object, row);
+        ReadField(*column, object, row);
       } catch (const JsonError& error) {
         throw JsonError(
-            fmt::format("line:{0}, column:{1}\n{2}", ordinal, column.jsonKey, error.what()));
+            fmt::format("line:{0}, column:{1}\n{2}", ordinal, column->jsonKey, error.what()));
       }
     }
     keepRow();
@@ -75,10 +76,11 @@ void ReadJsonRows(const TableSchema& schema, std::string_view json, const RowSin
 
 std::string WriteJsonRows(const TableSchema& schema, std::span<const void* const> rows) {
   Json array = Json::Array();
+  const std::vector<const Column*> columns = schema.ReadColumns();
   for (const void* row : rows) {
     Json object = Json::Object();
-    for (const Column& column : schema.columns) {
-      object.Set(column.jsonKey, std::visit(JsonWriter{}, column.cellOf(const_cast<void*>(row))));
+    for (const Column* column : columns) {
+      object.Set(column->jsonKey, std::visit(JsonWriter{}, column->cellOf(const_cast<void*>(row))));
     }
     array.Append(std::move(object));
   }

@@ -66,6 +66,11 @@ std::string Column::AssetNamed(const std::string& pattern, std::string_view valu
   return name.replace(name.find(kAssetValue), kAssetValue.size(), value);
 }
 
+Column& Column::Unread() {
+  isRead = false;
+  return *this;
+}
+
 Column& Column::JsonKey(std::string_view key) {
   jsonKey = key;
   return *this;
@@ -83,7 +88,15 @@ Column& TableSchema::AddColumn(std::string columnName, std::function<Cell(void*)
 
 const Column* TableSchema::FindColumn(std::string_view columnName) const {
   const auto found = std::ranges::find(columns, columnName, &Column::name);
-  return found == columns.end() ? nullptr : &*found;
+  return found == columns.end() || !found->isRead ? nullptr : &*found;
+}
+
+std::vector<const Column*> TableSchema::ReadColumns() const {
+  std::vector<const Column*> read;
+  for (const Column& column : columns) {
+    if (column.isRead) read.push_back(&column);
+  }
+  return read;
 }
 
 const Column& TableSchema::IdColumn() const {

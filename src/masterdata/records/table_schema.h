@@ -21,6 +21,8 @@ struct Column {
   std::string jsonKey;
   std::function<Cell(void* row)> cellOf;
   bool isKey = false;
+  // False for a field that no source sets: it keeps its default, and only Plot shows it.
+  bool isRead = true;
   bool holdsTextId = false;
   std::optional<TEXT_GROUP_INDEX> textGroup;
   std::string referredTable;
@@ -44,6 +46,8 @@ struct Column {
   static std::string AssetNamed(const std::string& pattern, std::string_view value);
   static constexpr std::string_view kAssetValue = "{}";
 
+  Column& Unread();
+
   // For a key that is not the camel-case form of the name.
   Column& JsonKey(std::string_view key);
 };
@@ -62,7 +66,10 @@ class TableSchema {
   // "MasterData/vnx_Param_" and the name.
   std::string AssetName() const;
   Column& AddColumn(std::string columnName, std::function<Cell(void*)> cellOf);
+  // A column that sources may set; an unread one is not found.
   const Column* FindColumn(std::string_view columnName) const;
+  // Those columns, in order.
+  std::vector<const Column*> ReadColumns() const;
   const Column& IdColumn() const;
 
   // Every table of the game, by name.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "masterdata/records/rows/story_rows.h"
-#include "masterdata/story/story_commands.h"
+#include "masterdata/story/story_script.h"
 #include "masterdata/table/record_table.h"
 
 namespace varnex {
@@ -28,9 +28,10 @@ class AcMasterDataLoveVarnex final : public AcMasterDataBase<AcMasterDataLoveVar
   bool _onDataLoaded(std::string_view listAsset) override;
 
   int m_currentLoadedVariationId = 0;
+  // The script's lists; its labels are in the script's order, which decides between two labels of
+  // one number.
+  AcMasterDataLoveVarnexScript m_masterData;
   RecordList<AcMasterDataLoveVarnexRecord> m_recordList;
-  // In the table's order, which decides between two labels of one number.
-  RecordList<AcMasterDataLoveVarnexLabelRecord> m_labelRecordList;
 };
 
 // A list of choices that no script uses. It loads only on request.

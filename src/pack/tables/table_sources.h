@@ -43,6 +43,10 @@ struct TableSources {
 // keeps the rank ladder.
 void WriteRankLadder(TableSources& sources, Content& content);
 
+// Writes a story script: its lines sorted into the lists of their kinds of command. A line whose
+// command is no kind, or that sets a column that its kind does not read, is reported and left out.
+std::string PackStoryScript(const MergedTable& script, Content& content);
+
 // Reports duplicate keys, and every row, text or image that a cell names but that is missing.
 void CheckTables(const TableSources& sources, Content& content);
 

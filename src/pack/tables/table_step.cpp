@@ -1,4 +1,5 @@
 #include "engine/ui/text/text.h"
+#include "masterdata/records/rows/story_rows.h"
 #include "masterdata/text/system_text_master.h"
 #include "pack/registry.h"
 #include "pack/tables/table_sources.h"
@@ -9,6 +10,10 @@ namespace pack {
 namespace {
 
 void AddListAsset(Content& content, std::string path, const MergedTable& table) {
+  if (table.schema == &StoryLineRow::Table()) {
+    content.Add(std::move(path), std::string(kListAssetKind), PackStoryScript(table, content));
+    return;
+  }
   std::vector<const void*> rows;
   for (const MergedTable::Row& row : table.rows) rows.push_back(row.fields.get());
   content.Add(std::move(path), std::string(kListAssetKind), WriteListAsset(*table.schema, rows));
