@@ -25,9 +25,11 @@ struct Members {
   std::map<std::string, std::string> formerAuthenticatedFrom;
 };
 
-// The members who have authenticated and not yet signed up, with the address of each: the newest
-// few from each address, since a client signs up right after it authenticates, for as long as a
-// ticket lasts, and from the addresses that authenticated last. They are not stored, so that
+// The members who have authenticated and not yet signed up, with the addresses that each
+// authenticated from: the newest few from each address, since a client signs up right after it
+// authenticates, for as long as a ticket lasts, and from the addresses that authenticated last. A
+// member's authentication from one address leaves that from another as it was, so that nobody who
+// authenticates the same number elsewhere voids a sign-up that waits. They are not stored, so that
 // made-up member numbers, which any connection may authenticate, cost nothing to the store's
 // documents, and however many addresses authenticate they hold some megabytes at most.
 class Authentications : public Service {
@@ -40,60 +42,74 @@ class Authentications : public Service {
 
   void Note(const std::string& member, const std::string& address) {
     const double now = m_clock.Seconds();
-    Forget(member);
-    m_members[member] = {address, now};
+    Drop({member, address});
+    m_noted[{member, address}] = now;
     auto [at, isNew] = m_addresses.try_emplace(address);
     if (!isNew) m_order.erase(at->second.place);
     at->second.place = m_order.insert(m_order.end(), address);
     std::deque<std::string>& fromHere = at->second.members;
     fromHere.push_back(member);
-    if (fromHere.size() > kMostPerAddress) Forget(fromHere.front());
+    if (fromHere.size() > kMostPerAddress) Drop({fromHere.front(), address});
     // The address that authenticated least recently goes first, once there are too many or its
     // newest authentication has outlived its use.
     while (!m_order.empty() &&
-           (m_addresses.size() > kMostAddresses || IsOver(m_addresses.at(m_order.front()), now))) {
+           (m_addresses.size() > kMostAddresses || IsOver(m_order.front(), now))) {
       const std::string oldest = m_order.front();
       ForgetAddress(oldest);
     }
   }
   bool IsFrom(const std::string& member, const std::string& address) const {
-    const auto found = m_members.find(member);
-    return found != m_members.end() && found->second.address == address &&
-           m_clock.Seconds() < found->second.at + kLifeSeconds;
+    const auto found = m_noted.find({member, address});
+    return found != m_noted.end() && m_clock.Seconds() < found->second + kLifeSeconds;
   }
+  // From every address.
   void Forget(const std::string& member) {
-    const auto found = m_members.find(member);
-    if (found == m_members.end()) return;
-    const auto from = m_addresses.find(found->second.address);
-    std::erase(from->second.members, member);
-    if (from->second.members.empty()) {
-      m_order.erase(from->second.place);
-      m_addresses.erase(from);
+    for (const Noting& noting : NotingsOf(member)) Drop(noting);
+  }
+  // From every address but that one.
+  void ForgetElsewhere(const std::string& member, const std::string& address) {
+    for (const Noting& noting : NotingsOf(member)) {
+      if (noting.second != address) Drop(noting);
     }
-    m_members.erase(found);
   }
 
  private:
-  struct Noted {
-    std::string address;
-    double at = 0;
-  };
+  // A member and the address that it authenticated from.
+  using Noting = std::pair<std::string, std::string>;
   struct Address {
     // Oldest first.
     std::deque<std::string> members;
     std::list<std::string>::iterator place;
   };
 
-  bool IsOver(const Address& address, double now) const {
-    return now >= m_members.at(address.members.back()).at + kLifeSeconds;
+  std::vector<Noting> NotingsOf(const std::string& member) const {
+    std::vector<Noting> notings;
+    for (auto at = m_noted.lower_bound({member, ""});
+         at != m_noted.end() && at->first.first == member; ++at) {
+      notings.push_back(at->first);
+    }
+    return notings;
+  }
+  void Drop(const Noting& noting) {
+    if (m_noted.erase(noting) == 0) return;
+    const auto from = m_addresses.find(noting.second);
+    std::erase(from->second.members, noting.first);
+    if (from->second.members.empty()) {
+      m_order.erase(from->second.place);
+      m_addresses.erase(from);
+    }
+  }
+  bool IsOver(const std::string& address, double now) const {
+    return now >= m_noted.at({m_addresses.at(address).members.back(), address}) + kLifeSeconds;
   }
   void ForgetAddress(const std::string& address) {
     const std::deque<std::string> members = m_addresses.at(address).members;
-    for (const std::string& member : members) Forget(member);
+    for (const std::string& member : members) Drop({member, address});
   }
 
   Clock& m_clock;
-  std::map<std::string, Noted> m_members;
+  // When each was noted.
+  std::map<Noting, double> m_noted;
   std::map<std::string, Address> m_addresses;
   // The addresses, the one that authenticated least recently first.
   std::list<std::string> m_order;
@@ -139,6 +155,10 @@ void RequireAuthenticated(const Call& call, const std::string& member) {
 
 void ForgetAuthenticated(GameServer& server, const std::string& member) {
   server.Host().Get<Authentications>().Forget(member);
+}
+
+void ForgetAuthenticatedElsewhere(const Call& call, const std::string& member) {
+  call.server.Host().Get<Authentications>().ForgetElsewhere(member, call.peer.Address());
 }
 
 std::string IssueTicket(const Account& account) {

@@ -28,6 +28,9 @@ void Assign(const Account& account, const std::string& member);
 void NoteAuthenticated(const Call& call, const std::string& member);
 void RequireAuthenticated(const Call& call, const std::string& member);
 void ForgetAuthenticated(GameServer& server, const std::string& member);
+// Once the member has an account: an authentication of it from another address makes none, and
+// only the one that signed up asks again for the same account.
+void ForgetAuthenticatedElsewhere(const Call& call, const std::string& member);
 
 // An account has one ticket at a time.
 std::string IssueTicket(const Account& account);

@@ -192,6 +192,39 @@ TEST(HostileGuesses, ATransferCodeIssuedWithAPlaceIsTakenOnlyNearIt) {
   EXPECT_EQ(bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().sno; }), "7002");
 }
 
+// Mallory knows Ann's code and name, and tries place after place, pipelined: a wrong place is a
+// wrong guess, so ten an hour are tried, each told as a wrong place, and every try after them is
+// refused untried, a place beside Ann's too, until the hour is over. Before, all 2,000 were tried
+// within a second, and the next place near hers took the account.
+TEST(HostileGuesses, WrongPlacesForAKnownCodeStopAtTheBound) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann", "127.0.0.3");
+  GameClient& mallory = bed.SignUp("Mallory", "127.0.0.2");
+  GiveMember(bed, ann, "7001");
+  GiveMember(bed, mallory, "7002");
+  const std::string code = IssueTransferCode(ann, true);
+  const auto from = [&](double latitude, double longitude) {
+    return ReqTransferAccount{
+        .transferCode = code, .userName = "Ann", .latitude = latitude, .longitude = longitude};
+  };
+  std::vector<int> sent;
+  for (int wrong = 0; wrong < 2'000; ++wrong)
+    sent.push_back(mallory.Send(from(-60 + wrong * 0.06, 10)));
+  std::map<Result, int> results;
+  for (const int id : sent) ++results[mallory.AnswerTo<ReqTransferAccount>(id).result];
+  EXPECT_EQ(results[Result::ERROR_TRANSFER_LOCATION], GuessLimiter::kAddressWrong);
+  EXPECT_EQ(results[Result::ERROR_TRANSFER_NOT_FOUND], 2'000 - GuessLimiter::kAddressWrong);
+  EXPECT_EQ(mallory.Ask(from(35.62, 139.71)).result, Result::ERROR_TRANSFER_NOT_FOUND)
+      << "refused untried";
+  EXPECT_EQ(bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().sno; }), "7001");
+  bed.ExpectServing(ann);
+
+  bed.Control(fmt::format("step {}", GuessLimiter::kLongWindowSeconds));
+  bed.RenewTicket(mallory);
+  EXPECT_EQ(mallory.Ask(from(35.62, 139.71)).result, Result::SUCCESS);
+  EXPECT_EQ(bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().sno; }), "7002");
+}
+
 // Near is measured along the globe, some eleven kilometres: across longitude 180, over a pole and
 // where a degree of longitude is short, as well as along a meridian; what is no place is near
 // nothing.

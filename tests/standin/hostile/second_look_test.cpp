@@ -196,6 +196,32 @@ packet::Result SignUp(GameClient& guest, const std::string& member) {
                         .sno = member, .onetiemPass = Settings::Text("sign_up_pass"), .name = "M"});
 }
 
+// Ann authenticates the number of her new device, and before she signs up another address
+// authenticates the same number: her sign-up is made all the same, where the later authentication
+// had taken the place of hers and her ReqCreateUser failed; once her account is made, the other
+// address's authentication makes none. Nor does another address that authenticates a number and
+// then many more, so that its own authentication of it is let go, take Bob's with it.
+TEST(HostileSecondLook, AnotherAddressesAuthenticationLeavesAPendingSignUpAsItWas) {
+  HostileBed bed;
+  GameClient& ann = bed.Guest("127.0.0.3");
+  GameClient& bob = bed.Guest("127.0.0.4");
+  GameClient& mallory = bed.Guest("127.0.0.2");
+  ASSERT_EQ(Authenticate(ann, "ann-device"), packet::Result::SUCCESS);
+  ASSERT_EQ(Authenticate(mallory, "ann-device"), packet::Result::SUCCESS);
+  EXPECT_EQ(SignUp(ann, "ann-device"), packet::Result::SUCCESS);
+  EXPECT_EQ(SignUp(mallory, "ann-device"), packet::Result::ERROR_AUTH);
+  EXPECT_EQ(SignUp(ann, "ann-device"), packet::Result::SUCCESS) << "asked again";
+
+  ASSERT_EQ(Authenticate(bob, "bob-device"), packet::Result::SUCCESS);
+  ASSERT_EQ(Authenticate(mallory, "bob-device"), packet::Result::SUCCESS);
+  for (int number = 0; number < 40; ++number) {
+    ASSERT_EQ(Authenticate(mallory, fmt::format("mallory{}", number)), packet::Result::SUCCESS);
+  }
+  EXPECT_EQ(SignUp(mallory, "bob-device"), packet::Result::ERROR_AUTH);
+  EXPECT_EQ(SignUp(bob, "bob-device"), packet::Result::SUCCESS);
+  EXPECT_EQ(SignUp(mallory, "mallory39"), packet::Result::SUCCESS);
+}
+
 // Authentications that make no account from more addresses than the stand-in keeps: those of the
 // addresses that authenticated last are kept, the oldest address's going first, and each for as
 // long as a ticket lasts, so that however many addresses come they hold a bounded few megabytes,

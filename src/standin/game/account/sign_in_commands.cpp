@@ -88,6 +88,7 @@ Account AccountFor(const Call& call, const std::string& member, const std::strin
   signUps.Made(call.peer.Address());
   const Account account = Account::Create(call.server, name, iconNo);
   Sessions::Assign(account, member);
+  Sessions::ForgetAuthenticatedElsewhere(call, member);
   return account;
 }
 

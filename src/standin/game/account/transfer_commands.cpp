@@ -36,8 +36,8 @@ struct Offers {
   std::map<std::string, Offer> byDigest;
 };
 
-// The wrong codes and names that takers enter: those from one address, over every code and
-// account, are held to GuessLimiter::kAddressWrong an hour, as friend codes are.
+// The wrong codes, names and places that takers enter: those from one address, over every code
+// and account, are held to GuessLimiter::kAddressWrong an hour, as friend codes are.
 class TransferGuesses : public Service {
  public:
   explicit TransferGuesses(Standin&) {}
@@ -99,7 +99,12 @@ void MoveAccountTo(const std::string& member, const Call& call, const Request& r
 
   const Account account = call.server.AccountOf(offer.userId);
   Require(account.User().sno != member, ERROR_TRANSFER_CANT_ITSELF_TRANSFER);
-  Require(IsNear(offer, request), ERROR_TRANSFER_LOCATION);
+  // A wrong place is a wrong guess too, or the place of a code whose name is known would be found
+  // by trying place after place.
+  if (!IsNear(offer, request)) {
+    guesses.Wrong(guesser, target, now);
+    throw Refusal(ERROR_TRANSFER_LOCATION);
+  }
   offer.takenBy = member;
   Sessions::Assign(account, member);
   Sessions::RevokeTicket(account);
@@ -116,6 +121,7 @@ template <class Request>
 void TransferAtSignUp(const Call& call, const Request& request, packet::Rpc::ResponseOf<Request>&) {
   Sessions::RequireAuthenticated(call, request.sno);
   MoveAccountTo(request.sno, call, request);
+  Sessions::ForgetAuthenticatedElsewhere(call, request.sno);
 }
 
 const bool kRegistered = Handle(IssueCode) && Handle(Transfer) &&
