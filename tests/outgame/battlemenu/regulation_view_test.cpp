@@ -1,10 +1,20 @@
+#include <fmt/format.h>
+
 #include "app/save/save.h"
+#include "data/observable_user_data.h"
 #include "engine/base/paths.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/controls/toggle.h"
+#include "net/server/observable_socket.h"
+#include "protocol/common/regulation.h"
+#include "protocol/message/competition.h"
 #include "support/home_test.h"
+#include "support/signed_in_client.h"
 
 namespace varnex::Main::Battle {
 namespace {
+
+using Type = common::BattleRegulation::RegulationType;
 
 class RegulationViewTest : public HomeTest {
  protected:
@@ -12,6 +22,28 @@ class RegulationViewTest : public HomeTest {
     Do({"home", "tap ButtonBattle", "wait MenuListView 20",
         "tap MenuListView/List/Content/Custom/Buttons/Rooms/Create", "wait MenuCustomStage",
         "tap Stage0", "wait MenuRegulation"});
+  }
+  // Switches the hero ban and the ban of card kinds on, and bans every hero and every kind that
+  // the editor shows, or all but the first of each: the largest list that it makes, or that leaves
+  // something to play. Gives how many options the two rules hold.
+  int BanEverything(bool leavesSome = false) {
+    const std::string rules = "MenuRegulation/Rules/Content/";
+    Do({"tap " + rules + "Rule206/Head/Available", "tap " + rules + "Rule104/Head/Available"});
+    for (const char* grid : {"Rule206/Heroes/Grid", "Rule104/Kinds"}) {
+      std::vector<std::string> cells;
+      for (const SceneObject* cell : drive::RequireObject(rules + grid).Children()) {
+        if (cell->IsActive()) cells.push_back(cell->Path());
+      }
+      if (leavesSome) cells.erase(cells.begin());
+      for (const std::string& cell : cells) Do({"tap " + cell});
+    }
+    size_t options = 0;
+    for (const Type type : {Type::HERO_LIMITED, Type::CARD_TYPE}) options += OptionsOf(type).size();
+    return static_cast<int>(options);
+  }
+  static const std::vector<int>& OptionsOf(Type type) {
+    return CacheData::ObservableUserData::GetBattleRegulationByType(static_cast<int>(type))
+        ->options;
   }
   static bool BattleTimeIsOn() {
     return drive::RequireObject("MenuRegulation/Rules/Content/Rule2/Head/Available")
@@ -119,6 +151,47 @@ TEST_F(RegulationViewTest, TheStepperStopsAtItsEndsAndTheOfficialPresetLocksTheR
   Do({"tap MenuRegulation/Tabs/Tab4", "expect MenuRegulation/Tabs/Tab4/Label Official"});
   EXPECT_THAT(head(time), testing::HasSubstr("Available [on] [locked]"));
   EXPECT_THAT(head(time), testing::HasSubstr("Up [locked]"));
+}
+
+// A room whose rules ban every hero and every kind of card, the largest list that the editor
+// makes, as the client writes it: the stand-in opens it with that list.
+TEST_F(RegulationViewTest, ARoomWithEveryBanThatTheEditorMakesOpens) {
+  OpenRules();
+  const int options = BanEverything();
+  EXPECT_EQ(OptionsOf(Type::CARD_TYPE).size(), 11u);
+  EXPECT_GT(OptionsOf(Type::HERO_LIMITED).size(), 30u);
+  Do({"tap MenuRegulation/Foot/Watch", "wait MenuCustomRoom 10"});
+  EXPECT_THAT(Do({"standin rooms"}),
+              testing::HasSubstr(fmt::format("audience 1 rules 45 options {}", options)));
+}
+
+// The same list in a tournament's rules, made from its form, which refuses rules that leave no hero
+// or no card to play.
+TEST_F(RegulationViewTest, ATournamentWithTheMostBansThatItsFormTakesIsMade) {
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home Ann", "standin rank 5", "standin charge 500"});
+  Quit();
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home Ann", "tap ButtonBattle", "wait MenuListView 20",
+      "tap MenuListView/List/Content/Compe/Buttons/Entrance", "wait MenuCompeList 20",
+      "tap MenuCompeList/Bar/Create", "wait MenuCompeCreate 20",
+      "tap MenuCompeCreate/Form/Content/Rules/Change", "wait MenuRegulation/Foot/Submit 10"});
+  const int options = BanEverything(true);
+  // Its owner only hosts it, as the rules may leave the owner no hero.
+  Do({"tap MenuRegulation/Foot/Submit", "wait MenuCompeCreate 10",
+      "tap MenuCompeCreate/Form/Content/JoinOwner/Choice", "tap Organiser only hosts",
+      "tap MenuCompeCreate/Form/Content/Name/Input", "type Banned cup",
+      "tap MenuCompeCreate/Form/Content/Prizes/Change", "tap CompeSelectPrize/Submit",
+      "tap MenuCompeCreate/Create", "tap ConfirmDialog/Ok", "seconds 1",
+      "expect InformationDialog The tournament was created.", "tap InformationDialog/Ok"});
+  EXPECT_THAT(Do({"standin tournaments"}), testing::HasSubstr("Banned cup STATE_RECRUIT"));
+  const auto list = Await(Network::WebSocket::ObservableSocket::Request(
+      message::ReqSearchCompetition{.searchStr = "Banned cup"}));
+  ASSERT_EQ(list->competitionRoomList.size(), 1u);
+  size_t kept = 0;
+  for (const auto& rule : list->competitionRoomList.front()->regulationList->regulations)
+    kept += rule->options.size();
+  EXPECT_EQ(kept, static_cast<size_t>(options));
 }
 
 }  // namespace

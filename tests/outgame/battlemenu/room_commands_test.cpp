@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/observable_user_data.h"
+#include "masterdata/hero/hero_table.h"
 #include "protocol/message/arena_room.h"
 #include "protocol/message/battle_start.h"
 #include "protocol/message/custom_room.h"
@@ -132,8 +133,16 @@ TEST_F(RoomCommandTest, ACustomRoomRefusesADeckThatBreaksItsRules) {
       client.Ask(CreateCustom({RuleOf(Type::HERO_LIMITED, 0, true, {Me().mainHeroId})}));
   EXPECT_THAT(answer->ngList, testing::ElementsAre(Type::HERO_LIMITED));
   EXPECT_EQ(client.Command("rooms"), "");
-  const auto open = client.Ask(CreateCustom({RuleOf(Type::HERO_LIMITED, 0, true, {9999})}));
+  const auto heroes = AcMasterDataHero::GetRecordList();
+  const auto other =
+      std::ranges::find_if(heroes, [](const auto& hero) { return hero->Id() != Me().mainHeroId; });
+  ASSERT_NE(other, heroes.end());
+  const auto open =
+      client.Ask(CreateCustom({RuleOf(Type::HERO_LIMITED, 0, true, {(*other)->Id()})}));
   EXPECT_TRUE(open->ngList.empty());
+  // A hero that the tables have not is no ban that the rule editor makes.
+  EXPECT_EQ(client.RefusalOf(CreateCustom({RuleOf(Type::HERO_LIMITED, 0, true, {9999})})),
+            Result::ERROR_BAD_PARAMERTER);
   EXPECT_THAT(client.Command("rooms"), testing::HasSubstr("players 1"));
 }
 

@@ -8,6 +8,7 @@
 #include "standin/game/battles/stage_lands.h"
 #include "standin/game/commands.h"
 #include "standin/game/rooms/rooms.h"
+#include "standin/game/rooms/rule_lists.h"
 #include "standin/relay/relay_server.h"
 
 namespace varnex::standin {
@@ -30,14 +31,18 @@ int TeamSizeOf(const Ptr<common::BattleRegulationList>& rules) {
 }
 
 CustomRoom NewRoom(const Call& call, int stageId, bool randomStage, int maxAudienceNum,
-                   const Ptr<common::BattleRegulationList>& rules) {
+                   const Ptr<common::BattleRegulationList>& sent) {
   Require(call.server.Tables().Find(&ArenaStageInfoRow::id, stageId) != nullptr);
+  const Ptr<common::BattleRegulationList> rules = EditorRuleList(call.server, sent);
+  Require(RoomsOf(call).MayOpenCustom(call.peer.Address(), call.userId),
+          packet::Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
   return {.hostId = call.userId,
+          .hostAddress = call.peer.Address(),
           .stageId = stageId,
           .randomStage = randomStage,
           .maxAudienceNum = std::clamp(maxAudienceNum, 0, kLargestAudience),
           .teamSize = TeamSizeOf(rules),
-          .regulations = rules ? rules : MakePtr<common::BattleRegulationList>()};
+          .regulations = rules};
 }
 
 int CountOnTeam(const CustomRoom& room, int groupId) {
@@ -77,12 +82,12 @@ void CreateCustomRoom(const Call& call, const ReqCreateCustomRoom& request,
                       ResCreateCustomRoom& answer) {
   CustomRoom room = NewRoom(call, request.stageId, request.randomStage, request.maxAudienceNum,
                             request.regulationList);
+  room.ruleValue = EditorRuleValues(request.ruleValue);
   answer.regulationList = room.regulations;
   answer.ngList =
       BrokenRules(call.server, room.regulations, call.userId, request.heroId, request.deckNo);
   if (!answer.ngList.empty()) return;
   RoomsOf(call).LeaveAll(call.userId);
-  room.ruleValue = request.ruleValue;
   room.players.push_back({.userId = call.userId,
                           .heroId = request.heroId,
                           .costumeId = request.costumeId,

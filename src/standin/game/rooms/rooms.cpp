@@ -108,6 +108,14 @@ CustomRoom* Rooms::CustomOf(int userId) {
   return nullptr;
 }
 
+bool Rooms::MayOpenCustom(const std::string& address, int hostId) const {
+  const auto others = std::ranges::count_if(m_custom, [&](const auto& entry) {
+    const CustomRoom& room = entry.second;
+    return room.hostAddress == address && room.hostId != hostId;
+  });
+  return others < kMostCustomPerAddress;
+}
+
 void Rooms::LeaveAll(int userId) {
   if (ArenaRoom* room = ArenaOf(userId)) LeaveArena(*room, userId);
   if (CustomRoom* room = CustomOf(userId)) LeaveCustom(*room, userId);
@@ -167,8 +175,12 @@ std::string Rooms::Describe() const {
     text += fmt::format("arena {} host {} members {}\n", id, room.hostId, room.members.size());
   }
   for (const auto& [id, room] : m_custom) {
-    text += fmt::format("custom {} host {} players {} audience {}\n", id, room.hostId,
-                        room.players.size(), room.audience.size());
+    size_t options = 0;
+    for (const Ptr<common::BattleRegulation>& rule : room.regulations->regulations)
+      options += rule->options.size();
+    text += fmt::format("custom {} host {} players {} audience {} rules {} options {}\n", id,
+                        room.hostId, room.players.size(), room.audience.size(),
+                        room.regulations->regulations.size(), options);
   }
   return text;
 }

@@ -34,6 +34,8 @@ struct CustomRoom {
   int id = 0;
   // A player or a member of the audience.
   int hostId = 0;
+  // The address of the host's connection as it opened the room.
+  std::string hostAddress;
   int stageId = 0;
   bool randomStage = false;
   int maxAudienceNum = 0;
@@ -50,6 +52,11 @@ struct CustomRoom {
 // rooms that are open; a player is in one room at most. A player whose connection ends leaves.
 class Rooms : public Service {
  public:
+  // Custom rooms open at once whose hosts opened them from one address, whatever its accounts, as
+  // a lounge's are held: so that one machine neither holds the room numbers that the game has nor
+  // memory for each of its accounts.
+  static constexpr int kMostCustomPerAddress = 20;
+
   explicit Rooms(Standin& standin);
 
   ArenaRoom& OpenArena(ArenaRoom room);
@@ -59,6 +66,9 @@ class Rooms : public Service {
   // The room that the player is in, as a player or in the audience.
   ArenaRoom* ArenaOf(int userId);
   CustomRoom* CustomOf(int userId);
+  // Whether a host may open one more custom room from that address, once the room that the host
+  // holds has closed.
+  bool MayOpenCustom(const std::string& address, int hostId) const;
   void Close(const ArenaRoom& room) { m_arena.erase(room.id); }
   void Close(const CustomRoom& room) { m_custom.erase(room.id); }
 

@@ -92,12 +92,18 @@ std::span<const uint8_t> ListedRooms::SeenBy(GameServer& server,
     m_keptBytes = 0;
   }
   const auto room = RoomFor(server, tournament, viewerId);
+  Bytes written = VnxSerializer::Write(*room);
+  if (written.size() > kMostListedRoomBytes) {
+    Forget(roomId);
+    m_written = std::move(written);
+    return m_written;
+  }
   Kept& kept = m_kept[roomId];
   m_keptBytes -= kept.room.size();
   kept = {.reading = *read.reading,
           .phase = room->competitionState,
           .sponsorUserName = room->sponsorUserName,
-          .room = VnxSerializer::Write(*room)};
+          .room = std::move(written)};
   m_keptBytes += kept.room.size();
   return kept.room;
 }
@@ -114,7 +120,7 @@ size_t ListedRooms::LikelyBytes(size_t rooms) const {
   constexpr size_t kAround = 3;
   constexpr size_t kUnknownRoom = 64;
   const size_t room = m_kept.empty() ? kUnknownRoom : m_keptBytes / m_kept.size();
-  return rooms * (room + kAround);
+  return std::min(rooms * (room + kAround), kMostListBytes);
 }
 
 const ListedRooms::StrangersList* ListedRooms::StrangersListFor(GameServer& server,
@@ -160,7 +166,7 @@ void RoomList::AddListed() {
     if (list)
       list->sponsors.emplace_back(tournament.room->createUserId,
                                   SponsorNameOf(m_server, tournament));
-    if (!Add(read, phase)) return;
+    Add(read, phase);
   }
   if (!list || list->involved.contains(m_viewerId)) return;
   std::ranges::sort(list->sponsors);
@@ -177,17 +183,16 @@ void RoomList::AddListed(const std::function<bool(const TournamentDocument&)>& p
     if (!tournament.room) continue;
     const CompetitionState phase = PhaseOf(m_server, tournament, now);
     if (!IsListed(tournament, phase, m_viewerId) || !passes(tournament)) continue;
-    if (!Add(read, phase)) return;
+    Add(read, phase);
   }
 }
 
-bool RoomList::Add(const Store::Sized<TournamentDocument>& read, CompetitionState phase) {
+void RoomList::Add(const Store::Sized<TournamentDocument>& read, CompetitionState phase) {
   const std::span<const uint8_t> room = m_rooms.SeenBy(m_server, read, phase, m_viewerId);
-  if (!m_budget.TakeWritten(room.size())) return false;
+  if (room.size() > kMostListedRoomBytes || !m_budget.TakeWritten(room.size())) return;
   m_bytes.push_back(kListKey);
   AppendVarint(m_bytes, room.size());
   m_bytes.insert(m_bytes.end(), room.begin(), room.end());
-  return true;
 }
 
 }  // namespace varnex::standin

@@ -13,6 +13,18 @@
 
 namespace varnex::standin {
 
+// A room as the creation form and the rule editor make it takes some 1.2 kB at its largest: the
+// longest name and comment, every prize, and every rule with every hero and kind of card banned.
+// One of more than 2 KiB, which only a store from before the bounds on rule lists holds, is left
+// out of the lists and is not kept written.
+inline constexpr size_t kMostListedRoomBytes = 2 << 10;
+// What a list of tournaments may take: every room that it can show, the open ones and a player's
+// own that are over, each at its largest with its key and length, some 1 MiB; so that no room,
+// however large, hides another, where a list within the answers' 512 KiB would end among 500 of
+// the largest rooms.
+inline constexpr size_t kMostListBytes =
+    (kMostOpenTournaments + kKeptOverTournaments) * (kMostListedRoomBytes + 3);
+
 // The rooms of the tournament lists, written. A room looks the same to every player who is neither
 // its owner nor a member, and has neither given its password nor left it: so that a long list is
 // not built and written anew for each such player, the store's documents are not read again for
@@ -41,7 +53,8 @@ class ListedRooms : public Service {
 
   explicit ListedRooms(Standin&) {}
 
-  // The room as that player sees it in that phase, written; good until the next call.
+  // The room as that player sees it in that phase, written; good until the next call. One larger
+  // than kMostListedRoomBytes is not kept.
   std::span<const uint8_t> SeenBy(GameServer& server, const Store::Sized<TournamentDocument>& read,
                                   common::CompetitionState phase, int viewerId);
   // Lets the written room of a tournament that is over go.
@@ -97,13 +110,14 @@ class RoomList {
   }
 
  private:
-  // Lists the room as the viewer sees it, if it fits in what is left.
-  bool Add(const Store::Sized<TournamentDocument>& read, common::CompetitionState phase);
+  // Lists the room as the viewer sees it, if it fits in what is left and takes no more than
+  // kMostListedRoomBytes; one that does not is left out, and those after it are still listed.
+  void Add(const Store::Sized<TournamentDocument>& read, common::CompetitionState phase);
 
   GameServer& m_server;
   ListedRooms& m_rooms;
   int m_viewerId;
-  AnswerBudget m_budget;
+  AnswerBudget m_budget{kMostListBytes};
   Bytes m_bytes;
   // The strangers' list, when it holds for the viewer.
   const Bytes* m_keptList = nullptr;

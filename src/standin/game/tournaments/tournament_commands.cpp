@@ -14,6 +14,7 @@
 #include "standin/game/commands.h"
 #include "standin/game/ledger.h"
 #include "standin/game/limits.h"
+#include "standin/game/rooms/rule_lists.h"
 #include "standin/game/tournaments/listed_rooms.h"
 #include "standin/game/tournaments/tournament_rules.h"
 #include "standin/game/tournaments/tournaments.h"
@@ -125,6 +126,9 @@ void CheckRoomSettings(const Call& call, const ReqCreateCompetition& request, bo
   Require(lowest <= room.rankLimitLower && room.rankLimitLower <= room.rankLimitUpper &&
           room.rankLimitUpper <= highest);
   Require(IsPassword(room.password));
+  // An official tournament's prizes cost nothing, and are no more than the table's either.
+  Require(room.rewardList.size() <= server.Tables().Rows<CompeRewardRow>().size() &&
+          std::ranges::all_of(room.rewardList, [](const auto& prize) { return prize != nullptr; }));
 }
 
 // Tournaments that one player may make within an hour, dissolved ones included.
@@ -183,6 +187,8 @@ void CreateCompetition(const Call& call, const ReqCreateCompetition& request,
   const Account me = call.Me();
   const bool isOperation = IsOperation(me);
   CheckRoomSettings(call, request, isOperation);
+  const Ptr<common::BattleRegulationList> rules =
+      EditorRuleList(call.server, request.regulationList);
   const common::CompetitionRoom& asked = *request.room;
   const int now = call.server.Now();
   const int start = isOperation ? asked.competitionStartTime
@@ -209,10 +215,12 @@ void CreateCompetition(const Call& call, const ReqCreateCompetition& request,
   room->isJoinHost = asked.isJoinHost;
   room->competitionStartTime = start;
   room->competitionTermMinutes = asked.competitionTermMinutes;
-  room->rewardList = asked.rewardList;
+  for (const Ptr<common::CompetitionReward>& prize : asked.rewardList) {
+    room->rewardList.push_back(MakePtr<common::CompetitionReward>(
+        common::CompetitionReward{.id = prize->id, .rewardIndex = prize->rewardIndex}));
+  }
   room->joinRank = asked.rankLimitLower;
-  room->regulationList =
-      request.regulationList ? request.regulationList : MakePtr<common::BattleRegulationList>();
+  room->regulationList = rules;
   room->isOfficial = isOperation;
   room->sponsorUserName = me.User().name;
   room->rankLimitLower = asked.rankLimitLower;

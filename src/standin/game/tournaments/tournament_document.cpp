@@ -23,9 +23,6 @@ namespace {
 
 constexpr int kSecondsPerMinute = 60;
 
-// The over ones that a player's own list keeps, the latest first.
-constexpr size_t kKeptOver = 20;
-
 int AggregateSeconds(GameServer& server) {
   return static_cast<int>(server.Tables().Figure({"COMPE_AGGREGATE_TIME", 1})) * kSecondsPerMinute;
 }
@@ -201,7 +198,8 @@ void NoteTournamentOf(GameServer& server, int userId, int roomId) {
   size_t over = 0;
   for (const int id : ids | std::views::reverse) {
     const TournamentDocument& tournament = server.GetStore().Read<TournamentDocument>(id);
-    if (IsOver(server, tournament) && (tournament.isDissolved || ++over > kKeptOver)) continue;
+    if (IsOver(server, tournament) && (tournament.isDissolved || ++over > kKeptOverTournaments))
+      continue;
     kept.push_back(id);
   }
   ids.assign(kept.rbegin(), kept.rend());

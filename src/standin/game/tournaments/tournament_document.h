@@ -67,6 +67,8 @@ struct TournamentDocument {
 
 // Tournaments that may be open at once, in all; the tables set none.
 constexpr size_t kMostOpenTournaments = 500;
+// The tournaments that are over that a player's own lists keep, the latest first.
+constexpr size_t kKeptOverTournaments = 20;
 
 // The tournaments that are not over, which the clock and the lists read, and whether the stored
 // tournaments have been gone through once to find them (a store of older versions has none).
