@@ -11,7 +11,8 @@ TESTS ?=
 BENCH_ROUNDS ?= 3
 BASE_TREE ?=
 
-.PHONY: build run test sanitize lint format fuzz soak bench bench-compare screenshots packages configure clean
+.PHONY: build run test sanitize coverage lint format fuzz soak bench bench-compare screenshots packages \
+	configure clean
 
 build: configure
 	cmake --build build/$(PRESET) -j $(JOBS)
@@ -25,6 +26,14 @@ test: build
 
 sanitize:
 	$(MAKE) test PRESET=sanitize
+
+# Runs every test on a build that counts what runs, then writes the report under
+# build/coverage/report/, also when a test failed; the exit status is that of the tests.
+coverage:
+	$(MAKE) build PRESET=coverage
+	rm -rf build/coverage/profiles build/coverage/report
+	ctest --preset coverage -j $(JOBS); status=$$?; \
+	  tools/coverage_report.py build/coverage --jobs $(JOBS) && exit $$status
 
 lint: build
 	$(FORMATTED) | xargs -0 -n 64 -P $(JOBS) clang-format-19 --dry-run --Werror

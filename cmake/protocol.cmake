@@ -28,7 +28,7 @@ add_custom_command(OUTPUT ${generated}/protocol.stamp
   BYPRODUCTS ${VARNEX_DESCRIPTOR_SET} ${generated_headers} ${generated_sources}
   COMMAND ${PROTOC} --include_imports --include_source_info
     --descriptor_set_out=${VARNEX_DESCRIPTOR_SET} ${VARNEX_SCHEMAS}
-  COMMAND varnex-protogen ${VARNEX_DESCRIPTOR_SET} ${generated}
+  COMMAND ${VARNEX_BUILD_RUN} $<TARGET_FILE:varnex-protogen> ${VARNEX_DESCRIPTOR_SET} ${generated}
   COMMAND ${CMAKE_COMMAND} -E touch ${generated}/protocol.stamp
   DEPENDS varnex-protogen ${VARNEX_SCHEMA_PATHS}
   WORKING_DIRECTORY ${VARNEX_SCHEMA_DIR}

@@ -3,6 +3,7 @@
 set(VARNEX_ENGINE_FLAGS "-O1 -g1" CACHE STRING "Optimisation flags of engine, protocol and tools")
 set(VARNEX_GAME_FLAGS "-O0 -g1" CACHE STRING "Optimisation flags of game code and tests")
 option(VARNEX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(VARNEX_COVERAGE "Build with the compiler's source-based coverage" OFF)
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
@@ -26,6 +27,19 @@ if(VARNEX_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+# Every program counts the code it runs. The mapping names the sources relative to the checkout's
+# root, and the cache leaves the checkout's path out of the hash, so that an object one checkout
+# compiled serves another and points into the checkout that reads it. The precompiled header,
+# shared by every checkout, needs none of it. The programs that the build itself runs, written
+# before each command that runs them, count into a file that the report leaves out.
+set(VARNEX_BUILD_RUN)
+if(VARNEX_COVERAGE)
+  add_compile_options(-fprofile-instr-generate -fcoverage-mapping
+    -fcoverage-prefix-map=${CMAKE_SOURCE_DIR}=. -fcoverage-compilation-dir=.)
+  add_link_options(-fprofile-instr-generate)
+  set(VARNEX_BUILD_RUN ${CMAKE_COMMAND} -E env LLVM_PROFILE_FILE=${CMAKE_BINARY_DIR}/build.profraw)
+endif()
+
 # Paths are hashed relative to the checkout, so every checkout shares one cache. The cache hashes
 # the headers after the compiler has read them, so it must keep refusing to store a compile during
 # which a header changed (a checkout switched in the middle of a build): such an object would be
@@ -34,7 +48,7 @@ find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env
     CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
-    CCACHE_SLOPPINESS=pch_defines,time_macros
+    CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_IGNOREOPTIONS=-fcoverage-prefix-map=*
     ${CCACHE})
 endif()
 
