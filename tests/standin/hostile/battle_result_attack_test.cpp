@@ -1,11 +1,16 @@
 // Battle reports that claim more than the battle held: a win before the relay has seen anything,
 // a win that the relay saw lost, counts no battle of that length can hold, and a tournament's
 // score and lands out of all bounds.
+#include <cmath>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "masterdata/records/packed_tables.h"
 #include "protocol/message/battle_finish.h"
+#include "protocol/message/score_totals.h"
 #include "protocol/structure/mission.h"
+#include "protocol/structure/score_totals.h"
 #include "protocol/structure/user.h"
 #include "standin/game/account.h"
 #include "standin/game/battles/admissions.h"
@@ -45,6 +50,40 @@ ReqFinishBattle ForgedWin(common::BattleScore score = {}) {
           .score = MakePtr<common::BattleScore>(score),
           .teamRank = 1};
 }
+
+// The battle points that a report's counts earn, in four parts each truncated: captures; kills and
+// kill assists; assists and the heals by card, by hero action and by hero skill; card and hero
+// skill uses and the whole seconds of expanding a land.
+int PointsEarned(PackedTables& tables, const common::BattleScore& score) {
+  const auto points = [&tables](const char* key, int param, float count) {
+    return tables.Figure({key, param}) * count;
+  };
+  const auto count = [](auto figure) { return static_cast<float>(figure); };
+  constexpr const char* kScore = "BT_SCORE_PARAM";
+  constexpr const char* kHeal = "BT_SCORE_PARAM_HEAL";
+  return static_cast<int>(points(kScore, 1, count(score.captureCount))) +
+         static_cast<int>(points(kScore, 2, count(score.killCount)) +
+                          points(kScore, 3, count(score.killAssistCount))) +
+         static_cast<int>(points(kScore, 3, count(score.assistCount)) +
+                          points(kHeal, 1, count(score.cardHealCount)) +
+                          points(kHeal, 2, count(score.actionHealCount)) +
+                          points(kHeal, 3, count(score.heroSkillHealCount))) +
+         static_cast<int>(points(kScore, 6, count(score.cardSkillCount)) +
+                          points(kScore, 6, count(score.specialSkillCount)) +
+                          points(kScore, 5, std::floor(score.expandingAreaTimeSeconds)));
+}
+
+// What a player might honestly have done in 50 seconds, with heals of every kind.
+const common::BattleScore kPlayed{.killCount = 4,
+                                  .assistCount = 2,
+                                  .captureCount = 3,
+                                  .cardSkillCount = 5,
+                                  .specialSkillCount = 2,
+                                  .expandingAreaTimeSeconds = 12.5f,
+                                  .killAssistCount = 2,
+                                  .cardHealCount = 3,
+                                  .actionHealCount = 2,
+                                  .heroSkillHealCount = 4};
 
 // Mallory leads the blue team and Ann the red one, each with two bots.
 void OpenBattle(HostileBed& bed, const GameClient& mallory, const GameClient& ann) {
@@ -168,14 +207,36 @@ TEST(HostileBattleResults, ASettledReportHoldsOnlyWhatTheBattleCould) {
   EXPECT_EQ(score.battleScore, BattleScoreOf(tables, score));
   EXPECT_LT(int64_t{score.battleScore} * 256, int64_t{1} << 40);
 
-  const common::BattleScore played{.killCount = 4, .assistCount = 2, .captureCount = 3};
-  common::BattleScore honest = played;
-  honest.battleScore = BattleScoreOf(tables, played);
+  common::BattleScore honest = kPlayed;
+  honest.battleScore = PointsEarned(tables, kPlayed);
   const ReqFinishBattle truthful = SettledReport(tables, *battle, ann.UserId(), ForgedWin(honest));
   EXPECT_EQ(truthful.result, BATTLE_RESULT_LOSE);
   EXPECT_EQ(truthful.teamRank, 1);
   EXPECT_EQ(truthful.score->killCount, 4);
   EXPECT_EQ(truthful.score->battleScore, honest.battleScore);
+}
+
+// An honest report, sent once the relay has seen the end, adds every point that its counts earn,
+// its heals' too, to the player's totals.
+TEST(HostileBattleResults, AnHonestReportAddsEveryPointItEarnedToTheTotals) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& ann = bed.SignUp("Ann");
+  OpenBattle(bed, mallory, ann);
+  RelayHost host(bed, kBattle, mallory.UserId());
+  bed.Control("step 50");
+  host.End(2, 1, 3);
+
+  common::BattleScore honest = kPlayed;
+  honest.battleScore = PointsEarned(bed.Game().Tables(), kPlayed);
+  ASSERT_GT(kPlayed.heroSkillHealCount * bed.Game().Tables().Figure({"BT_SCORE_PARAM_HEAL", 3}), 0);
+  ASSERT_EQ(ann.Ask(ForgedWin(honest)).result, Result::SUCCESS);
+  const auto totals = ann.Ask(ReqGetBattleScoreTotal{});
+  ASSERT_EQ(totals.result, Result::SUCCESS);
+  ASSERT_EQ(totals.message->battleScoreTotals.size(), 1u);
+  const structure::BattleScoreTotal& total = *totals.message->battleScoreTotals.front();
+  EXPECT_EQ(total.battleScore, honest.battleScore);
+  EXPECT_EQ(total.heroSkillHealCount, kPlayed.heroSkillHealCount);
 }
 
 // Reports that wait for the relay's end, each carrying a field of nearly a megabyte that no
