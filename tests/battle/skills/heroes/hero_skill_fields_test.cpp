@@ -1,3 +1,4 @@
+#include "battle/skills/fields/battle_skill_damage_field.h"
 #include "battle/skills/heroes/battle_skill_pyrrin_explosion_hero.h"
 #include "battle/skills/heroes/battle_skill_summon_dragon.h"
 #include "battle/skills/heroes/battle_skill_super_neet.h"
@@ -104,6 +105,40 @@ TEST_F(HeroSkillTest, TheExplosionHitsLessTowardItsEdge) {
               (std::vector<std::pair<int, int>>{{46, expected}, {58, expected}, {70, expected}}));
     StepSeconds(2);
   }
+}
+
+// A damage field ends in the frame in which its hero's losses since it began reach its share of the
+// hero's maximum HP, 0.3 of 1,000 with the sample skill; a heal between the hits takes nothing off
+// the losses.
+TEST_F(HeroSkillTest, ADamageFieldEndsOnceItsHerosLossesReachItsShareOfTheLife) {
+  StartDuel({"gd00", SP_SKILL12}, 8);
+  AcBattleHero& body = *Own().Hero();
+  body.SetMaxHp(1000);
+  body.ResetHp();
+  UseSkill();
+  ASSERT_TRUE(FindComponent<AcBattleSkillDamageField>());
+  const float share = PlayerOf(Own()).GetSpecialSkillParamGrowth()->GetSkillParam(0).param2;
+  const int ending = ToInt(share * 1000);
+  ASSERT_GT(ending, 101);
+  const auto hit = [&](int power, battle::ATK_ATTR attr) {
+    AttackParam attack;
+    attack.owner = attack.sender = attr == battle::ATK_ATTR::HEAL ? Own().Hero() : Enemy().Hero();
+    attack.power = power;
+    attack.attr = attr | battle::ATK_ATTR::PENETRATION;
+    const int before = body.Hp();
+    body.SendAttack(attack);
+    StepFrames(2);
+    return std::abs(body.Hp() - before);
+  };
+  const auto hurt = [&](int power) { return hit(power, battle::ATK_ATTR::NORMAL); };
+  ASSERT_EQ(hurt(ending - 101), ending - 101);
+  ASSERT_GT(hit(100, battle::ATK_ATTR::HEAL), 0);
+  ASSERT_EQ(hurt(100), 100);
+  EXPECT_TRUE(FindComponent<AcBattleSkillDamageField>()) << "a point short";
+  ASSERT_EQ(hurt(1), 1);
+  StepFrames(2);
+  EXPECT_FALSE(FindComponent<AcBattleSkillDamageField>());
+  EXPECT_FALSE(Own().Object().FindDescendant("DamageField"));
 }
 
 TEST_F(HeroSkillTest, ALevelFromASnapshotShowsOneLowerUntilItsUse) {
