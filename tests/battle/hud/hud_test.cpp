@@ -36,6 +36,7 @@
 #include "battle/players/battle_player_score.h"
 #include "battle/players/cards/battle_card_system.h"
 #include "battle/players/cards/card_real.h"
+#include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/camera/camera_effect_manager.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
@@ -380,6 +381,39 @@ TEST_F(HudTest, AnEquippedCardOpensTheJustHitWindowAndCountsOnlyAChangeOfAttribu
   }
 }
 
+// A normal hit within the just-hit window, which a card's equip opens, hits harder by the tunables'
+// factor, and only such a hit. The sample swings hit at 1 and at 1.4 times the hero's attack. The
+// enemy equips and swings here: the own hero's frame comes first, so the hits that it is sent wait
+// for the test on its list until the next frame.
+TEST_F(HudTest, ANormalHitWithinTheJustHitWindowIsAmplifiedByItsFactor) {
+  const float factor = TunableOf({"HR_JUSTHIT", 2});
+  const float attack = Enemy().HeroReal().TotalAttack();
+  const auto amplified = [&](float by) {
+    return std::set{ToInt(attack * 1 * by), ToInt(attack * 1.4f * by)};
+  };
+  ASSERT_NE(amplified(1), amplified(factor));
+  Own().Latches().m_isAttackEnable = false;
+  PlaceFacing(Own(), Enemy(), 1.5f);
+  std::map<bool, std::set<int>> powers;
+  for (int equip = 1; equip <= 6; ++equip) {
+    AcBattleController::NotifyChangeEquipCardPlayer(&Enemy(), equip % 2);
+    for (int frame = 0; frame < 45; ++frame) {
+      StepFrames();
+      for (const AttackParam& hit : std::exchange(Own().Hero()->GetDamageList(), {})) {
+        if (hit.HasAttr(battle::ATK_ATTR::NORMAL))
+          powers[hit.HasAttr(battle::ATK_ATTR::UNLEASH)].insert(hit.power);
+      }
+    }
+  }
+  ASSERT_FALSE(powers[true].empty());
+  ASSERT_FALSE(powers[false].empty());
+  for (const auto& [within, seen] : powers) {
+    SCOPED_TRACE(within ? "within the window" : "outside it");
+    const std::set<int> expected = amplified(within ? factor : 1);
+    for (const int power : seen) EXPECT_TRUE(expected.contains(power)) << power;
+  }
+}
+
 TEST_F(HudTest, SilenceLocksTheDeckAndAStunTakesTheFooterAway) {
   Drag("Deck/Card1", {{0, 50}});
   Afflict(MASTER_CARD_ID::SKILL_SILENT, 2);
@@ -654,6 +688,32 @@ class CrowdHudTest : public HudTest {
  protected:
   OfflineBattle Battle() const override { return {.allies = {{}}, .enemies = {{}, {}, {}}}; }
 };
+
+// A kill raises the level of every hero of the killer's team, and the stars show each rise of the
+// own hero's: to the top level, and past it once, as a hero at the top may still rise; after that
+// the level stays and no star shows.
+TEST_F(CrowdHudTest, TheStarsShowTheRiseToTheTopAndTheOnePastIt) {
+  const int top = ToInt(TunableOf({"BT_LV_MAX", 1}));
+  AcBattlePlayer& own = PlayerOf(Own());
+  own.AddLevel(top - 1 - own.GetHeroLevel());
+  ASSERT_EQ(own.GetHeroLevel(), top - 1);
+  const auto stars = [] { return Shows("LevelUp/Stars"); };
+  for (const auto& [enemy, level, shown] :
+       {std::tuple{0, top, true}, {1, top + 1, true}, {2, top + 1, false}}) {
+    SCOPED_TRACE(enemy);
+    ASSERT_TRUE(StepUntil([&] { return !stars(); }, 5));
+    PlaceFacing(Own(), Enemy(enemy), 8);
+    AcBattleHero& victim = *Enemy(enemy).Hero();
+    victim.SendAttack({.owner = Own().Hero(),
+                       .sender = Own().Hero(),
+                       .power = 1'000'000,
+                       .attr = battle::ATK_ATTR::NORMAL});
+    const int kills = own.BattlePlayerScore()->KillCount();
+    ASSERT_TRUE(StepUntil([&] { return own.BattlePlayerScore()->KillCount() > kills; }, 3));
+    EXPECT_EQ(own.GetHeroLevel(), level);
+    EXPECT_EQ(StepUntil(stars, 1), shown);
+  }
+}
 
 // Deaths on one side queue on that side's banner, each shown for at least a second; the other
 // side's banner shows its own at once.
