@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/game_status.h"
 #include "engine/base/log.h"
 #include "engine/base/paths.h"
@@ -72,6 +74,25 @@ TEST_F(StartUpTest, EachDestinationOpensItsScreen) {
     EXPECT_FALSE(HomeTransitionEffect::Instance()->IsShown());
     EXPECT_EQ(Blocks(), 0);
   }
+}
+
+// Back from a challenge on its board, the player is given gems at the console, goes home and
+// taps Battle: the game signs in anew and opens the home, not the board that was left.
+TEST_F(StartUpTest, ASignInAnewAfterTheDataChangedOpensTheHome) {
+  Do({"home"});
+  AcGameStatus::Instance()->singleGame = MakePtr<AcGameStatus::SingleGame>(40);
+  AcGameStatus::Instance()->menuDestination = AcGameStatus::EMenuDestination::Challenge;
+  ReturnToMain();
+  Do({"seconds 4"});
+  ASSERT_EQ(View(), "MenuSingleBoard");
+  Do({"standin charge 3000", "tap ButtonHome", "seconds 2", "tap ButtonBattle",
+      "wait NetworkError 20", "expect NetworkError The game's data has changed",
+      "tap NetworkError/Frame/Body/Object/Close", "home", "seconds 4"});
+  if (const char* folder = std::getenv("VARNEX_SHOTS"))
+    Do({fmt::format("shot {}/signed_in_anew.png", folder)});
+  EXPECT_EQ(View(), "SNSMenu");
+  Do({"tap ButtonBattle", "seconds 3"});
+  EXPECT_EQ(View(), "MenuListView");
 }
 
 TEST_F(StartUpTest, EachSignInFailureShowsItsCodeAndRecovers) {

@@ -168,7 +168,11 @@ void RequestPipeline<Packet>::Destroy() {
 
 template <class Packet>
 void RequestPipeline<Packet>::EndSession(const Packet& answer) {
-  AcGameStatus::Instance()->user = nullptr;
+  AcGameStatus& status = *AcGameStatus::Instance();
+  status.user = nullptr;
+  // The home that the game signs in to anew is no return from a battle: the screen that the last
+  // battle led back to, which the player may have left long since, is not opened again.
+  status.menuDestination = AcGameStatus::EMenuDestination::Top;
   if (const auto& clear = Global<PipelineUserHooks>().clear) clear();
   ClearRequest();
   m_forceReloadMainScene = true;
