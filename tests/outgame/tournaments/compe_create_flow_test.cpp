@@ -141,6 +141,22 @@ TEST_F(CompeCreateFlowTest, FreeGemsAloneAreToldThatPrizesTakePaidGems) {
   if (const char* folder = std::getenv("VARNEX_SHOTS"))
     Do({fmt::format("shot {}/create_shortage.png", folder)});
   EXPECT_THAT(Do({"standin tournaments"}), testing::Not(HasSubstr("Free cup")));
+  // The shop comes over the form; once gems are bought and the shop is closed, the form is back
+  // as the player left it, and now pays for its prizes.
+  Do({"tap ConfirmDialog/Frame/Body/Buttons/Ok",
+      "wait MenuShop/List/Content/Gems/{550 gems}/Row/Buy 10",
+      "tap MenuShop/List/Content/Gems/{550 gems}/Row/Buy",
+      "wait AgeCheckDialog/Frame/Body/Age15 10", "tap AgeCheckDialog/Frame/Body/Age15",
+      "wait ChargeCheckDialog/Frame/Body/Buttons/Submit 10",
+      "tap ChargeCheckDialog/Frame/Body/Buttons/Submit", "wait ConfirmDialog 10",
+      "tap ConfirmDialog/Ok", "wait InformationDialog 10", "tap InformationDialog/Ok", "seconds 2",
+      "tap MenuCloseButtons/Deeper/ButtonBack", "wait MenuCompeCreate 10", "seconds 1"});
+  if (const char* folder = std::getenv("VARNEX_SHOTS"))
+    Do({fmt::format("shot {}/create_after_shop.png", folder)});
+  EXPECT_EQ(Field("Name"), "Free cup");
+  Do({"expect MenuCompeCreate/Form/Content/Prizes/Cost/Value 100", "tap MenuCompeCreate/Create",
+      "expect ConfirmDialog prizes cost 100 paid gems. You have 550.", "tap ConfirmDialog/Ok",
+      "seconds 1", "expect InformationDialog The tournament was created."});
 }
 
 // An operator's account makes official tournaments: a date to start on instead of a delay, the

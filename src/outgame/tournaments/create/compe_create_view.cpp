@@ -1,5 +1,7 @@
 #include "outgame/tournaments/create/compe_create_view.h"
 
+#include <utility>
+
 #include "app/game_status.h"
 #include "app/ui/input_field_helpers.h"
 #include "battle/players/battle_rank_utility.h"
@@ -24,7 +26,6 @@
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
-#include "outgame/home/footer_menu.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/regulation_checks.h"
 #include "outgame/home/screen_requests.h"
@@ -242,11 +243,10 @@ Observable<bool> CompeCreateView::OnBackButton(MainContentView* preview) {
 // sign-in; a later showing only weighs the starts on offer again against the new time and picks
 // the delay last saved.
 void CompeCreateView::_loadAndInit() {
-  const Ptr<structure::User>& user = ObservableUserData::User();
-  if (m_filledFor.lock() != user) {
+  const int userId = ObservableUserData::User()->userId;
+  if (std::exchange(m_filledFor, userId) != userId) {
     m_saveSettings.reset();
     m_savePrizeList.reset();
-    m_filledFor = user;
   }
   if (!m_saveSettings) {
     m_saveSettings = CompeCreateSettings{};
@@ -443,13 +443,15 @@ bool CompeCreateView::CheckInputs() {
     ShowInfo("TX_COMPE_ERROR_TITLE", nameError);
     return false;
   }
-  // Prizes are paid for with paid currency only; free currency does not count.
+  // Prizes are paid for with paid currency only; free currency does not count. The shop comes
+  // over the form rather than on the Draw tab, so that closing it leads back to the form as the
+  // player left it: a tab of its own would have left the form behind, and a purchase renews the
+  // user record, by which a form found again through the tabs starts afresh.
   const Ptr<structure::User>& user = ObservableUserData::User();
   if (user->moneyCharge < m_cost) {
     OutgameDialogManager::Instance()->ShowConfirmCancelDialog(
         MainText("TX_COMPE_CREATE_TITLE"), MainText("TX_COMPE_CREATE_SHORTAGE"),
-        [] { FooterMenu::Instance()->ShowGachaMenu(true, true, true); },
-        MainText("TX_COMPE_CREATE_TO_SHOP"));
+        [] { Common::OpenScreen(Common::Shop{}); }, MainText("TX_COMPE_CREATE_TO_SHOP"));
     return false;
   }
   const auto fixed = ObservableUserData::BattleRegulationHolderCurrent().BattleRegulationListFix();

@@ -136,9 +136,10 @@ class CompeCreateView final : public Common::MainContentView {
   int m_commentLimit = 0;
   std::optional<CompeCreateSettings> m_saveSettings;
   std::optional<CompeCreateStore::RewardList> m_savePrizeList;
-  // The signed-in user whose choices the form holds; a new sign-in, as after the game's data has
-  // changed, fills it from the saved settings again.
-  WeakPtr<structure::User> m_filledFor;
+  // The account whose choices the form holds. Answers such as a purchase's renew the user record
+  // and keep the draft; another account, or a new sign-in, which builds the scene anew, fills the
+  // form from the saved settings again.
+  int m_filledFor = 0;
   std::vector<CompeInfoItemPtr> m_compeInfoList;
   DateTime m_baseTime;
   Ptr<structure::MaintenanceData> m_maintenanceData;
