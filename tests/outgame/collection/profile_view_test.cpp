@@ -1,5 +1,7 @@
 #include "outgame/collection/profile/profile_view.h"
 
+#include <fmt/format.h>
+
 #include "data/observable_user_data.h"
 #include "engine/base/math.h"
 #include "engine/base/paths.h"
@@ -75,9 +77,14 @@ TEST_F(ProfileViewTest, ATypedNameOfTheLongestLengthIsSavedAndOneUnitMoreIsRefus
     Rename("");
     Do({"tap ProfileView/Body/Name/Field", "type " + name, "tap ProfileView/Body/Save"});
   };
+  // The counter beside the field holds the limit, and the refusal says it.
+  Do({"expect ProfileView/Body/Name/Head/Counter/Limit " + std::to_string(longest)});
   for (const std::string& name : {repeated("a", longest - 1) + " b", repeated("名", longest + 1)}) {
     typeName(name);
-    Do({"expect InformationDialog The text is too long.", std::string("tap ") + kInfoOk});
+    Do({"expect ProfileView/Body/Name/Head/Counter/Length " + std::to_string(longest + 1),
+        "expect InformationDialog The text is too long.",
+        fmt::format("expect InformationDialog A name can be at most {} characters long.", longest),
+        std::string("tap ") + kInfoOk});
     EXPECT_EQ(drive::RequireObject("ProfileView/Body/Name/Field")
                   .GetComponentInChildren<UiInputField>()
                   ->Text(),

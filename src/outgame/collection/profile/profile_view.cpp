@@ -4,6 +4,7 @@
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "data/user_ex.h"
+#include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
@@ -45,6 +46,7 @@ using Network::WebSocket::ServerDateTime;
 
 constexpr int64_t kTooLongTitle = 0x376E78F9;
 constexpr int64_t kTooLongMessage = 0xE58E2A9D;
+constexpr TextKey kNameLimitMessage = TEXT_ID_MAIN("TX_PROFILE_EDIT_NAME_LIMIT");
 constexpr int64_t kProfileTitle = 0x4C1E177D;
 constexpr int64_t kEmptyNameMessage = 0x79365E81;
 constexpr int64_t kRejectedNameMessage = 0x426B4E30;
@@ -130,6 +132,7 @@ Observable<bool> ProfileView::BeforeDisplay(MainContentView* preview) {
         const structure::User& user = *ObservableUserData::User();
         self->nameField->LengthLimit = ToInt(TunableOf({"PROFILE_TEXT_LIMIT", 1}));
         self->tmpName = user.name;
+        self->ShowNameLimit();
         self->tmpIconNo = user.iconNo;
         self->tmpFavoriteIconNoList = CreateFavoriteIcons(user.favoriteIcon);
         self->tmpFavoriteProfileLabelNoList =
@@ -191,7 +194,9 @@ void ProfileView::Submit() {
   const int limit = ToInt(TunableOf({"PROFILE_TEXT_LIMIT", 1}));
   const Ref<UiInputField> field = nameField->InputField();
   if (limit >= 1 && Utf16Length(field->Text()) > limit) {
-    return dialogs.ShowInfomationDialog(MainText(kTooLongTitle), MainText(kTooLongMessage));
+    const std::string message = MainText(kTooLongMessage) + "\n" +
+                                Format(AcMasterDataText::GetText(kNameLimitMessage), limit);
+    return dialogs.ShowInfomationDialog(MainText(kTooLongTitle), message);
   }
   if (!MainUtility::CheckInputField(*field)) {
     tmpName = field->Text();
@@ -256,10 +261,20 @@ void ProfileView::TakeAnswer(const message::ResUpdateProfile& answer, bool paid)
                                                          MainText(kSavedMessage));
 }
 
+// The counter shows the name's length beside the limit, so that the limit is known before a name
+// over it is refused.
+void ProfileView::ShowNameLimit() {
+  const int limit = nameField->LengthLimit;
+  if (txtNameLimit) txtNameLimit->SetText(std::to_string(limit));
+  if (txtNameLength) txtNameLength->SetText(std::to_string(Utf16Length(tmpName)));
+  if (counter) counter->SetActive(limit >= 1);
+}
+
 void ProfileView::OnStart() {
   MainContentView::OnStart();
   btnSubmit->Clicked().Subscribe(this, [this] { Submit(); });
   nameField->KeepWholeText();
+  if (txtNameLength) nameField->ShowLengthIn(txtNameLength);
   nameField->OnValueChanged([this](const std::string& text) {
     tmpName = text;
     SubmitButtonInteractable();
@@ -287,6 +302,9 @@ void ProfileView::OnStart() {
 void ProfileView::Describe(Schema<ProfileView>& schema) {
   schema.Extends<MainContentView>();
   schema.VARNEX_FIELD(nameField).Required();
+  schema.VARNEX_FIELD(txtNameLength);
+  schema.VARNEX_FIELD(txtNameLimit);
+  schema.VARNEX_FIELD(counter);
   schema.VARNEX_FIELD(btnSubmit).Required();
   schema.VARNEX_FIELD(mainIcon).Required();
   schema.VARNEX_FIELD(toSelectMainIconButton);

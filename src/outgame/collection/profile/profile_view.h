@@ -58,11 +58,16 @@ class ProfileView final : public Common::MainContentView {
   const std::vector<int>& FavoriteIcons() const { return tmpFavoriteIconNoList; }
 
  private:
+  void ShowNameLimit();
   void Submit();
   void Send(Ptr<message::ReqUpdateProfile> request);
   void TakeAnswer(const message::ResUpdateProfile& answer, bool paid);
 
   Ref<Util::CorrectedInputField> nameField;
+  // Optional: the name's length as it is typed, and the longest that it may be.
+  Ref<UiText> txtNameLength;
+  Ref<UiText> txtNameLimit;
+  Ref<SceneObject> counter;
   Ref<UiButton> btnSubmit;
   Ref<UiImage> mainIcon;
   Ref<UiButton> toSelectMainIconButton;
