@@ -278,10 +278,14 @@ void MenuListView::AddNewHeroGachas(int rank, DateTime now) {
   }
 }
 
+// Until the home's tours are over nothing counts as seen, so that what the player has not drawn yet
+// is marked again afterwards; but the badges go all the same, or one that a tour's own free draw
+// lit would stay once that draw is made and nothing else can be drawn.
 void MenuListView::DelGachaBadge() {
-  if (std::ranges::count(AcGameStatus::Instance()->tutorials, kHomeTutorialEnd) == 0) return;
-  MarkSeen(playableCardGachaIds, newPlayableCardGachaIds, ESaveId::HomePlayableCardGachaIds);
-  MarkSeen(playableHeroGachaIds, newPlayableHeroGachaIds, ESaveId::HomePlayableHeroGachaIds);
+  if (std::ranges::count(AcGameStatus::Instance()->tutorials, kHomeTutorialEnd) != 0) {
+    MarkSeen(playableCardGachaIds, newPlayableCardGachaIds, ESaveId::HomePlayableCardGachaIds);
+    MarkSeen(playableHeroGachaIds, newPlayableHeroGachaIds, ESaveId::HomePlayableHeroGachaIds);
+  }
   if (FooterMenu::IsValid()) {
     FooterMenu::Instance()->SetActiveBadgeCardGacha(false);
     FooterMenu::Instance()->SetActiveBadgeHeroGacha(false);
