@@ -97,7 +97,8 @@ class ListPanel : public ListPanelBase {
   std::vector<TItem> customItems;
 };
 
-// Keeps its spare cells hidden, and clears a cell's subscriptions before it fills it again.
+// Keeps its spare cells hidden, and clears a cell's subscriptions before it fills it again. A cell
+// that the update hides is cleared too, so that it stops answering for the item it showed.
 template <class TComponent, class TItem>
 class FixedListPanel : public ListPanel<TComponent, TItem> {
  public:
