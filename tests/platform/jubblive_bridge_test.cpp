@@ -18,9 +18,11 @@ class FakeLibrary final : public JubbliveLibrary {
  public:
   void connect(Callback callback) override { Answer("connect", connectCode, 0, callback); }
   void getIsPublishing(Callback callback) override {
-    Answer("getIsPublishing", 0, publishing, callback);
+    Answer("getIsPublishing", publishingCode, publishing, callback);
   }
-  void getViewCount(Callback callback) override { Answer("getViewCount", 0, viewers, callback); }
+  void getViewCount(Callback callback) override {
+    Answer("getViewCount", viewCode, viewers, callback);
+  }
   bool openBroadcast() override {
     Call("openBroadcast");
     return accepts;
@@ -34,6 +36,8 @@ class FakeLibrary final : public JubbliveLibrary {
   // Calls whose name begins with this throw; "" makes every call throw.
   std::optional<std::string> failing;
   int connectCode = 0;
+  int publishingCode = 0;
+  int viewCode = 0;
   int publishing = 1;
   int viewers = 12;
   std::vector<std::string> calls;
@@ -45,22 +49,21 @@ class FakeLibrary final : public JubbliveLibrary {
   }
   void Answer(const std::string& call, int code, int value, const Callback& callback) {
     Call(call);
-    callback(code, value);
+    callback->onAsyncOperationCompleted(code, value);
   }
 };
 
 struct LiveBroadcastBridge : testing::Test {
-  LiveBroadcastBridge() { bridge.SetLibrary(library); }
-
   BroadcastStatus Status() {
     std::vector<BroadcastStatus> answers;
     bridge.GetStatus([&](const BroadcastStatus& status) { answers.push_back(status); });
     EXPECT_EQ(answers.size(), 1U);
-    return answers.empty() ? BroadcastStatus{.failure = "no answer"} : answers.front();
+    return answers.empty() ? BroadcastStatus{.failure = JubbliveBridge::JubbliveException("none")}
+                           : answers.front();
   }
 
   Ptr<FakeLibrary> library = MakePtr<FakeLibrary>();
-  JubbliveBridge::JubbliveBridge bridge;
+  JubbliveBridge::JubbliveAndroidBridge bridge{library};
   std::vector<std::string> lines;
   Subscription listening = ListenToLog([this](LogLevel, std::string_view line) {
     if (line.starts_with("JubbliveAndroidBridge")) lines.emplace_back(line);
@@ -88,7 +91,18 @@ TEST_F(LiveBroadcastBridge, AnEndedBroadcastOrAFailedStepAnswersNobodyWatching) 
   EXPECT_EQ(library->calls, (std::vector<std::string>{"connect", "getIsPublishing"}));
   library->connectCode = 3;
   const BroadcastStatus refused = Status();
-  EXPECT_EQ(refused.failure, "Can't connect to jubblive app. (3)");
+  ASSERT_TRUE(refused.failure);
+  EXPECT_STREQ(refused.failure->what(), "Can't connect to jubblive app. (3)");
+  EXPECT_FALSE(refused.failure->InnerException());
+  library->connectCode = 0;
+  library->publishingCode = -2;
+  EXPECT_STREQ(Status().failure->what(), "Can't get current publishing state. (-2)");
+  library->publishingCode = 0;
+  library->publishing = 1;
+  library->viewCode = 7;
+  const BroadcastStatus uncounted = Status();
+  EXPECT_STREQ(uncounted.failure->what(), "Can't get current viewer count. (7)");
+  EXPECT_FALSE(uncounted.isPublishing);
   EXPECT_EQ(refused.viewCount, 0);
 }
 
@@ -117,10 +131,24 @@ TEST_F(LiveBroadcastBridge, ALibraryThatFailsRefusesQuietlyAndTheStatusStillCome
   EXPECT_TRUE(lines.empty());
 }
 
+// As on a desktop, which is also what a platform without the app gets.
 TEST_F(LiveBroadcastBridge, WithoutALibraryNothingOpensAndNothingIsLogged) {
-  JubbliveBridge::JubbliveBridge none;
-  EXPECT_FALSE(none.OpenBroadcast());
-  EXPECT_FALSE(none.OpenList("tag", "x"));
+  JubbliveBridge::JubbliveAndroidBridge none;
+  JubbliveBridge::JubbliveNullBridge nullBridge;
+  using JubbliveBridge::IJubbliveBridge;
+  const std::vector<IJubbliveBridge*> absents{&none, &nullBridge,
+                                              &JubbliveBridge::JubbliveBridge::Instance()};
+  for (IJubbliveBridge* absent : absents) {
+    EXPECT_FALSE(absent->OpenBroadcast());
+    EXPECT_FALSE(absent->OpenList("tag", "x"));
+    int answers = 0;
+    absent->GetStatus([&](const BroadcastStatus& status) {
+      EXPECT_FALSE(status.isPublishing || status.failure);
+      ++answers;
+    });
+    EXPECT_EQ(answers, 1);
+    absent->GetStatus(nullptr);
+  }
   EXPECT_TRUE(lines.empty());
 }
 

@@ -7,25 +7,23 @@
 namespace varnex::JubbliveBridge {
 namespace {
 
-constexpr int JUBBLIVE_RESPONSE_CODE_OK = 0;
-
-using StatusCallback = std::function<void(const BroadcastStatus&)>;
+using StatusCallback = IJubbliveBridge::StatusCallback;
 
 // Hands the answer's value to `next`, or ends the query with the failure.
 JubbliveLibrary::Callback Step(const char* failure, StatusCallback answer,
                                std::function<void(int)> next) {
-  return [=](int responseCode, int value) {
-    if (responseCode == JUBBLIVE_RESPONSE_CODE_OK) return next(value);
-    answer({.failure = fmt::format("{} ({})", failure, responseCode)});
-  };
+  return MakePtr<JubbliveAndroidBridge::CallbackProxy>([=](int responseCode, int value) {
+    if (responseCode == JubbliveAndroidBridge::JUBBLIVE_RESPONSE_CODE_OK) return next(value);
+    answer({.failure = JubbliveException(fmt::format("{} ({})", failure, responseCode))});
+  });
 }
 
 }  // namespace
 
-JubbliveBridge& JubbliveBridge::Instance() { return Global<JubbliveBridge>(); }
+IJubbliveBridge& JubbliveBridge::Instance() { return Global<JubbliveAndroidBridge>(); }
 
 // A library call that fails, or no library at all, counts as a refusal and is not logged.
-bool JubbliveBridge::OpenBroadcast() {
+bool JubbliveAndroidBridge::OpenBroadcast() {
   bool opened = false;
   if (!AskLibrary([&] { opened = nativeProxy->openBroadcast(); })) return false;
   LogInfo("JubbliveAndroidBridge.OpenBroadcast() : {}", opened);
@@ -33,7 +31,7 @@ bool JubbliveBridge::OpenBroadcast() {
   return opened;
 }
 
-bool JubbliveBridge::OpenList(const std::string& tagType, const std::string& tag) {
+bool JubbliveAndroidBridge::OpenList(const std::string& tagType, const std::string& tag) {
   bool opened = false;
   if (!AskLibrary([&] { opened = nativeProxy->openList(tagType, EscapeUrlData(tag)); }))
     return false;
@@ -43,7 +41,7 @@ bool JubbliveBridge::OpenList(const std::string& tagType, const std::string& tag
 
 // The battle's finish report waits for the answer, so a step whose call fails still answers,
 // with nobody broadcasting.
-void JubbliveBridge::GetStatus(StatusCallback answer) {
+void JubbliveAndroidBridge::GetStatus(StatusCallback answer) {
   if (!answer) return;
   if (!isJubbliveStarted) return answer({});
   const auto ask = [this, answer](const std::function<void()>& call) {
@@ -63,7 +61,7 @@ void JubbliveBridge::GetStatus(StatusCallback answer) {
   });
 }
 
-bool JubbliveBridge::AskLibrary(const std::function<void()>& call) const {
+bool JubbliveAndroidBridge::AskLibrary(const std::function<void()>& call) const {
   if (!nativeProxy) return false;
   try {
     call();
