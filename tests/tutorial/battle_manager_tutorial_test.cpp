@@ -224,6 +224,37 @@ TEST_F(TutorialBattleTest, TheDashLessonIsPassedByTheDashAlone) {
   drive::Execute("wait TutorialWindowMid(Clone)/Frame/Buttons/Ok 5");
 }
 
+// The dash lesson's stick held still, as a new player holds it, dashes the hero straight at the
+// land that the next task sends it into, and stops it in sight of the land, short of its pillar.
+TEST_F(TutorialBattleTest, TheDashLessonsHoldCarriesTheHeroStraightAtTheLand) {
+  Launch({.seed = 3});
+  PlayUpTo("tests/scenarios/tutorial_first_run.drive", "press 540 740", 4);
+  ASSERT_THAT(TaskWindow(), HasSubstr("Dash until the bar is full"));
+  const AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  const Vec3 land = AcBattleController::GetAllLandPoint().at(0)->Position();
+  const Vec3 start = WithY(HeroPosition(), 0);
+  const Vec3 way = Normalize(WithY(hero.Object().Forward(), 0));
+  ASSERT_GT(Dot(way, Normalize(WithY(land, 0) - start)), 0.99f)
+      << "the hero starts facing the land";
+  float widest = 0;
+  Run({"press 540 740"});
+  for (int frame = 0; frame < 240 && drive::FindObject("TutorialWindowTop(Clone)"); ++frame) {
+    Run({"frames 1"});
+    const Vec3 off = WithY(HeroPosition(), 0) - start;
+    widest = std::max(widest, Length(off - way * Dot(off, way)));
+  }
+  Run({"release", "seconds 1"});
+  EXPECT_THAT(drive::Execute("tree TutorialWindowMid(Clone)/Frame/Message"),
+              HasSubstr("A dash is fast"));
+  EXPECT_LT(widest, 1) << "the dash strays from its line";
+  const float left = Distance(WithY(HeroPosition(), 0), WithY(land, 0));
+  EXPECT_GT(left, 3.5f) << "the dash ends in the land's capture area";
+  EXPECT_LT(left, 8) << "the dash ends short of the land";
+  const Camera& camera = *Ref(App::MainCamera());
+  const Vec3 seen = camera.WorldToViewportPoint(land);
+  EXPECT_TRUE(seen.z > 0 && seen.x > 0.2f && seen.x < 0.8f) << seen.x << " " << seen.z;
+}
+
 // A hero that walked past the land's pillar, or that the dash left with the land to take back
 // beside or behind it, would not see the land, and walks round it as the camera swings behind it:
 // once the stick is let go the hero and the camera turn the way to the land.
@@ -239,12 +270,13 @@ TEST_F(TutorialBattleTest, TheHeroAndTheCameraTurnToTheLandToTakeAfterTheDash) {
   ExpectToReachTheLandStraightAhead("Walk into the centre of the land");
 }
 
-// A new player's dash in the capture lesson ends against a block, and the camera stays behind the
+// A dash in the capture lesson steered aside, towards the blocks, and the camera stays behind the
 // hero at its record's distance, through the blocks, from the dash until the next task is read: it
 // never comes down into the hero's head.
 TEST_F(TutorialBattleTest, TheCameraKeepsItsDistanceFromTheHeroThroughTheFirstRunsDash) {
   Launch({.seed = 3});
-  PlayUpTo("tests/scenarios/tutorial_first_run.drive", "move 640 740", 1);
+  PlayUpTo("tests/scenarios/tutorial_first_run.drive", "press 540 740", 4);
+  Run({"press 540 740", "seconds 0.5"});
   const AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
   const Camera& camera = *Ref(App::MainCamera());
   float nearest = std::numeric_limits<float>::max();
