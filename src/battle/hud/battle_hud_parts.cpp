@@ -78,10 +78,7 @@ const bool kHearsTheWorld =
     HearNotice(&BattleNotices::isStickDragged, &AcBattleHudParts::IsInputStick) &&
     HearNotice(&BattleNotices::dashInputEnabled, &AcBattleHudParts::EnableDashInput) &&
     HearNotice(&BattleNotices::stickTargetAiSwitched,
-               [](bool isActive) {
-                 IfPresent(AcBattleHudParts::Stick(), &AcBattleStickInput::SetIsActiveTargetAI,
-                           isActive);
-               }) &&
+               &AcBattleHudParts::SetIsActiveVarnexTargetAI) &&
     HearNotice(&BattleNotices::ownHeroRegistered, &SetupOwnMinimapIcon) &&
     HearNotice(&BattleNotices::heroRegistered, &AddMinimapIcons) &&
     HearNotice(&BattleNotices::varnexSetUp, [](Hero hero, int groupId) {
@@ -136,6 +133,10 @@ void AcBattleHudParts::DisableMoveInput() {
   IfPresent(Stick(), &AcBattleStickInput::SetIsIgnoreMoveInput, true);
 }
 
+void AcBattleHudParts::EnableStickInputArea() {
+  IfPresent(Stick(), &AcBattleStickInput::EnableInputArea, true);
+}
+
 void AcBattleHudParts::DisableStickInputArea() {
   IfPresent(Stick(), &AcBattleStickInput::DisableInputArea);
 }
@@ -152,6 +153,22 @@ bool AcBattleHudParts::IsInputStick() {
   return IfPresent(Stick(), &AcBattleStickInput::IsDragging);
 }
 
+bool AcBattleHudParts::IsTouchStick() {
+  return IfPresent(Stick(), &AcBattleStickInput::IsPressing);
+}
+
+bool AcBattleHudParts::IsLongPressStick() {
+  return IfPresent(Stick(), &AcBattleStickInput::IsLongPressing);
+}
+
+bool AcBattleHudParts::IsTapStick() { return IfPresent(Stick(), &AcBattleStickInput::IsTapped); }
+
+int AcBattleHudParts::GetStickTouchId() { return IfPresent(Stick(), &AcBattleStickInput::TouchId); }
+
+void AcBattleHudParts::SetIsActiveVarnexTargetAI(bool isActive) {
+  IfPresent(Stick(), &AcBattleStickInput::SetIsActiveTargetAI, isActive);
+}
+
 bool AcBattleHudParts::IsActiveVarnexTargetAI() {
   return IfPresent(Stick(), &AcBattleStickInput::IsActiveTargetAI);
 }
@@ -162,9 +179,11 @@ void AcBattleHudParts::SetMiniMapVisible(bool isVisible) {
 
 bool AcBattleHudParts::IsVisibleMiniMap() { return IfPresent(Minimap(), &AcBattleMinimap::IsShow); }
 
-void AcBattleHudParts::DisableMiniMap() {
-  if (AcBattleMinimap* minimap = Minimap()) minimap->Object().SetActive(false);
+void AcBattleHudParts::EnableMiniMap(bool isEnabled) {
+  if (AcBattleMinimap* minimap = Minimap()) minimap->Object().SetActive(isEnabled);
 }
+
+void AcBattleHudParts::DisableMiniMap() { EnableMiniMap(false); }
 
 void AcBattleHudParts::SetupGuiSingleChallengeCond(
     const Ptr<const AcMasterDataSingleChallengeRecord>& rule) {

@@ -27,11 +27,18 @@ class AcBattleHudParts {
   static void DisableDashInput();
   static void EnableMoveInput();
   static void DisableMoveInput();
+  static void EnableStickInputArea();
   static void DisableStickInputArea();
   static void ShowInputStick();
   static void HideInputStick();
   static void CancelInput();
   static bool IsInputStick();
+  static bool IsTouchStick();
+  static bool IsLongPressStick();
+  static bool IsTapStick();
+  static int GetStickTouchId();
+  // The stick aims by itself while the own hero is on auto-play.
+  static void SetIsActiveVarnexTargetAI(bool isActive);
   static bool IsActiveVarnexTargetAI();
   // Steers the camera's hero, flat or not, and leads the stick's input to the controller.
   static void BindStick();
@@ -40,6 +47,8 @@ class AcBattleHudParts {
   // The minimap
   static void SetMiniMapVisible(bool isVisible);
   static bool IsVisibleMiniMap();
+  // Switches the minimap's object itself, where the visibility above only fades it.
+  static void EnableMiniMap(bool isEnabled);
   static void DisableMiniMap();
 
   // The challenge panel of a single battle

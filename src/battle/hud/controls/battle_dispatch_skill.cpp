@@ -38,4 +38,6 @@ bool AcBattleDispatchSkill::EquipCard(int slot) {
   return true;
 }
 
+bool AcBattleDispatchSkill::_execSkill(const Ptr<AcSkillParamGrowth>& /*skill*/) { return true; }
+
 }  // namespace varnex

@@ -6,6 +6,7 @@ namespace varnex {
 
 class AcBattleGuiDeckCard;
 class AcBattlePlayer;
+class AcSkillParamGrowth;
 
 // Where the HUD's card slots and hero-skill button send their gestures. Null is ignored.
 class AcBattleDispatchSkill final : public Singleton<AcBattleDispatchSkill> {
@@ -17,6 +18,8 @@ class AcBattleDispatchSkill final : public Singleton<AcBattleDispatchSkill> {
   static void PrepareHeroSkill(const Ptr<AcBattlePlayer>& player);
   static void AbortHeroSkill(const Ptr<AcBattlePlayer>& player);
   static bool EquipCard(int slot);
+  // A skill's own step, which none of the HUD's gestures takes yet; it accepts every skill.
+  static bool _execSkill(const Ptr<AcSkillParamGrowth>& skill);
 };
 
 }  // namespace varnex
