@@ -58,9 +58,11 @@ class AcBattleGuiCutInManagerStageLandCapture final
     if (m_stageLandInfoList.empty()) return ListLands();
     for (auto& [land, lastGroupId] : m_stageLandInfoList) {
       if (!land || land->CompleteGroupId() == lastGroupId) continue;
-      // Who took it may be told later than that it was taken.
+      // Who took it may be told later than that it was taken: until it is, the banners wait, so
+      // that they keep the order of the lands. A land set back to free names no one, and holds
+      // back the lands after it until someone takes it again.
       const AcBattleHeroControl* captor = land->LastCapturedHeroLink();
-      if (!captor) continue;
+      if (!captor) break;
       m_banners.Play({captor->BattlePlayer(), HeroCutInType::Normal, land});
       lastGroupId = land->CompleteGroupId();
     }
