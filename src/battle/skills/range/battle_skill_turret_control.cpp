@@ -54,7 +54,7 @@ void AcBattleSkillTurretControl::SetAttackInterval(float seconds) {
 // A fast turret bundles several hits into one record.
 void AcBattleSkillTurretControl::CalcAttackParamInterval() {
   const bool isTooFast = attackInterval > 0 && attackInterval < attackParamRateMin;
-  attackParamCnt = isTooFast ? ToInt(attackParamRateMin / attackInterval + 1) : 1;
+  attackParamCnt = isTooFast ? ToInt(attackParamRateMin / attackInterval) + 1 : 1;
   attackParamAttackInterval = static_cast<float>(attackParamCnt) * attackInterval;
 }
 
@@ -127,15 +127,19 @@ void AcBattleSkillTurretControl::StartCharge() {
   m_ChargeMagazineList.push_back({m_reloadIntervalWork + reloadTime, charge});
 }
 
+// The latest slots load first, so of charges that finish together the last begun fires first.
 void AcBattleSkillTurretControl::LoadFinishedCharges() {
-  std::erase_if(m_ChargeMagazineList, [this](const ChargeStruct& charge) {
-    if (!charge._gameObject) return true;
-    if (charge._timing > m_reloadIntervalWork) return false;
+  for (auto slot = std::ssize(m_ChargeMagazineList) - 1; slot >= 0; --slot) {
+    const ChargeStruct charge = m_ChargeMagazineList[slot];
+    if (charge._gameObject && charge._timing > m_reloadIntervalWork) continue;
+    m_ChargeMagazineList.erase(m_ChargeMagazineList.begin() + slot);
+    if (!charge._gameObject) continue;
     m_MagazineList.emplace_back(Coloured(SkillEffects::SpawnLike(
         magazineBulletPrefabName, *charge._gameObject, &Object(), Life::Kept)));
-    Destroy(charge._gameObject);
-    return true;
-  });
+    // Put out, not destroyed: finished charges and spent bullets stay with the turret as
+    // inactive children, and go when it goes.
+    charge._gameObject->SetActive(false);
+  }
 }
 
 void AcBattleSkillTurretControl::Shoot() {
@@ -145,7 +149,7 @@ void AcBattleSkillTurretControl::Shoot() {
     SceneObject* spent = m_MagazineList.front();
     m_MagazineList.erase(m_MagazineList.begin());
     if (spent && !m_UseMazzle) origin = spent;
-    Destroy(spent);
+    if (spent) spent->SetActive(false);
   }
   Coloured(SkillEffects::SpawnLike(firingPrefabName, *origin, nullptr, Life::Pooled));
   AcAudioManager::PlaySe3D(firingSoundName, m_trMuzzle->Position());
