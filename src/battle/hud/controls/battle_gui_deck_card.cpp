@@ -168,6 +168,7 @@ void AcBattleGuiDeckCard::ReleaseSkill() {
 }
 
 void AcBattleGuiDeckCard::ReleaseDown() {
+  m_cardOperationState = ECardOperationState::None;
   if (m_isBlockEquip) return m_cardImage->PlayEquipSetup(false);
   AcBattleGuiPlayerNameManager::ClearLastEquipCardSlotNoOwner();
   EquipCard();

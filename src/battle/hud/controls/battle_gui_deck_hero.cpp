@@ -125,6 +125,8 @@ void AcBattleGuiDeckHero::ReleaseSkill() {
   if (!isReady || !AcBattleDispatchSkill::ExecHeroSkill(m_battlePlayerLink)) PutSkillAway();
 }
 
+// After the taunt the button stays in TauntSetup until the next press or cancel; a cancel, such as
+// at the hero's death, then plays the picture's way back once more.
 void AcBattleGuiDeckHero::ReleaseDown() {
   const Ref<AcBattleHeroControl>& hero = m_battlePlayerLink->HeroControlLink();
   if (AcceptsDrag() && AcBattleController::IsManualPlayer(hero) && hero->Life().Taunt())

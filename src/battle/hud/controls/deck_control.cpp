@@ -97,7 +97,7 @@ void DeckControl::OnPointerUp(PointerEvent& event) {
   CloseInfo();
   using enum ECardOperationState;
   if (m_cardOperationState == SkillSetup) return ReleaseSkill();
-  if (m_cardOperationState == DownSetup) ReleaseDown();
+  if (m_cardOperationState == DownSetup) return ReleaseDown();
   if (m_cardOperationState != SkillRunning) m_cardOperationState = None;
 }
 

@@ -50,7 +50,7 @@ class DeckControl : public LcBehaviour, public PressHandler, public DragHandler 
   virtual void PrepareSkill() = 0;
   virtual void AbortSkill() = 0;
   virtual void OpenDownInfo() = 0;
-  // The finger lets go in SkillSetup, or in DownSetup.
+  // The finger lets go in SkillSetup, or in DownSetup; each sets the state that follows.
   virtual void ReleaseSkill() = 0;
   virtual void ReleaseDown() = 0;
 
