@@ -80,6 +80,8 @@ void BotTeam::Describe(Schema<BotTeam>& schema) {
 }
 VARNEX_COMPONENT(BotTeam);
 
+// A challenge names three enemies; an id of 0 names none, and as the battle then sends no bot for
+// it, the list shows no empty cell for it either.
 void BotTeamList::SetData(int heroId, int challengeNo) {
   const auto challenge = AcMasterDataSingleChallenge::GetRecordByKey(heroId, challengeNo);
   std::vector<int> bots;
