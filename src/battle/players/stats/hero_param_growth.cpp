@@ -1,6 +1,7 @@
 #include "battle/players/stats/hero_param_growth.h"
 
 #include "common/game_utility.h"
+#include "engine/base/math.h"
 #include "masterdata/hero/hero_level_table.h"
 #include "masterdata/hero/hero_table.h"
 
@@ -14,9 +15,9 @@ void AcHeroParamGrowth::SetParamAndCalcGrowth(Ptr<const AcMasterDataHeroRecord> 
     const float ratio = AcMasterDataHeroLevel::GetRatioByIdLevel(curve, level);
     return AcGameUtility::CalcGrowthParamFloat(min, max, ratio);
   };
-  m_life = grown(hero->life_min, hero->life_max, hero->life_growth);
-  m_defence = grown(hero->def_min, hero->def_max, hero->def_growth);
-  m_attack = grown(hero->at_min, hero->at_max, hero->at_growth);
+  m_life = ToInt(grown(hero->life_min, hero->life_max, hero->life_growth));
+  m_defence = ToInt(grown(hero->def_min, hero->def_max, hero->def_growth));
+  m_attack = ToInt(grown(hero->at_min, hero->at_max, hero->at_growth));
   m_attackSpeedRatio = grown(hero->at_speed_min, hero->at_speed_max, hero->at_speed_growth);
   m_attackRangeRatio =
       grown(hero->at_area_length_min, hero->at_area_length_max, hero->at_area_length_growth);
