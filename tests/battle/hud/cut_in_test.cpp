@@ -2,6 +2,8 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/records/text_id.h"
+#include "masterdata/text/text_table.h"
 #include "support/battle/battle_fixture.h"
 #include "support/engine/frames.h"
 
@@ -25,6 +27,13 @@ class LandCaptureCutInTest : public BattleTest {
         .Text();
   }
 
+  static std::string News(std::string_view banner) {
+    return Ref(SceneObject::Find(banner))
+        ->FindDescendant("News")
+        ->RequireComponent<UiText>()
+        .Text();
+  }
+
   static bool Tells(std::string_view banner, std::string_view letter) {
     return Told(banner).find(fmt::format("[{}]", letter)) != std::string::npos;
   }
@@ -35,6 +44,7 @@ class LandCaptureCutInTest : public BattleTest {
 TEST_F(LandCaptureCutInTest, ALandWithoutACapturerHoldsBackTheLandsAfterIt) {
   Land(0).CaptureLand(&Ally());
   ASSERT_TRUE(StepUntil([] { return Tells("Capture1", "A"); }, 10));
+  EXPECT_EQ(News("Capture1"), AcMasterDataText::GetText(TEXT_ID_BATTLE("TX_BATTLE_UI_BASE_GET")));
   StepSeconds(3);
 
   Land(0).ResetCaptureLand();
@@ -44,6 +54,7 @@ TEST_F(LandCaptureCutInTest, ALandWithoutACapturerHoldsBackTheLandsAfterIt) {
 
   Land(0).CaptureLand(&Enemy());
   ASSERT_TRUE(StepUntil([] { return Tells("Capture2", "A"); }, 10));
+  EXPECT_EQ(News("Capture2"), AcMasterDataText::GetText(TEXT_ID_BATTLE("TX_BATTLE_UI_BASE_FALL")));
   EXPECT_TRUE(StepUntil([] { return Tells("Capture1", "B"); }, 3)) << Told("Capture1");
 }
 

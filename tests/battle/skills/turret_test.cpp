@@ -1,3 +1,4 @@
+#include "app/config_param.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "battle/skills/range/battle_skill_turret_control.h"
@@ -69,6 +70,21 @@ TEST_F(TurretTest, SpentLightsAndFinishedChargesStayPutOutUntilTheTurretGoes) {
 
   ASSERT_TRUE(StepUntil([&] { return !skill; }, 5));
   EXPECT_FALSE(turret);
+}
+
+// Below the third quality level the magazine holds 3, from it 7.
+TEST_F(TurretTest, TheMagazineFollowsTheQualityLevel) {
+  const int usual = AcConfigParam::QualityLevel();
+  for (const auto& [level, magazine] : {std::pair(2, 3), {3, 7}}) {
+    SCOPED_TRACE(level);
+    AcConfigParam::SetQualityLevel(level);
+    const Ref<SceneObject> turret = CastCarried();
+    StepSeconds(0.3f);
+    EXPECT_EQ(Of(*turret, "fx_re00_special_05").active, magazine);
+    const Ref<AcBattleSkillRange> skill = FindComponent<AcBattleSkillRange>();
+    ASSERT_TRUE(StepUntil([&] { return !skill; }, 6));
+  }
+  AcConfigParam::SetQualityLevel(usual);
 }
 
 // Charges that finish together load from the last begun to the first, and the oldest loaded light
