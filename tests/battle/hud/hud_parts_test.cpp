@@ -4,6 +4,7 @@
 #include "battle/hud/controls/battle_stick_input.h"
 #include "battle/hud/markers/battle_minimap.h"
 #include "battle/players/battle_player.h"
+#include "battle/players/battle_player_manager.h"
 #include "core/math/math_ex.h"
 #include "engine/io/input.h"
 #include "engine/ui/rect.h"
@@ -102,6 +103,13 @@ TEST_F(HudPartsTest, WhileTheStickAimsByItselfADragDoesNotSteer) {
   AcBattleHudParts::SetIsActiveVarnexTargetAI(false);
   EXPECT_FALSE(AcBattleHudParts::IsActiveVarnexTargetAI());
   EXPECT_GT(WalkUp(), 1);
+}
+
+TEST_F(HudPartsTest, TheStickAimsByItselfWhileTheOwnHeroPlaysOnItsOwn) {
+  AcBattlePlayerManager::SetIsEnableBattleHeroAiMyself(true);
+  EXPECT_TRUE(AcBattleHudParts::IsActiveVarnexTargetAI());
+  AcBattlePlayerManager::SetIsEnableBattleHeroAiMyself(false);
+  EXPECT_FALSE(AcBattleHudParts::IsActiveVarnexTargetAI());
 }
 
 // Hiding the map keeps its object, which switching it off takes out of the scene.
