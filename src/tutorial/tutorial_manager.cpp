@@ -10,10 +10,10 @@
 #include "engine/ui/canvas.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
+#include "outgame/home/world/hero_face_clearance.h"
 #include "protocol/message/tutorial.h"
 #include "protocol/serializer.h"
 #include "tutorial/battle_tutorial_base.h"
-#include "tutorial/tours/home_hero_clearance.h"
 #include "tutorial/widgets/tutorial_guide.h"
 #include "tutorial/widgets/tutorial_touch_block.h"
 #include "tutorial/widgets/tutorial_ui_object.h"
@@ -240,7 +240,7 @@ Observable<Ref<AcTutorialWindow>> AcTutorialManager::ShowWindow(
         if (registerButtonClose) window->RegisterCloseToButton();
         SetActiveFalseAndTrueNextFrame(*made);
         if (fill) fill(*window);
-        if (type == TutorialWindowType::Mid) StandClearOfTheHomeHerosFace(*window);
+        if (type == TutorialWindowType::Mid) Main::World::HeroFaceClearance::Keep(*made);
         return window;
       });
 }

@@ -6,6 +6,7 @@
 #include "engine/base/format.h"
 #include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/controls/dialog.h"
 #include "masterdata/text/system_text_master.h"
 
 namespace varnex {
@@ -87,6 +88,7 @@ CommonDialogManager::Shown CommonDialogManager::ShowDialogAsObservableByTemplate
     if (!dialog) {
       dialog = self->Create(*original, order, targetCanvasObject);
       initializationHandler(*dialog);
+      UiDialog::Shown().Emit(&dialog->Object());
       if (!id.empty()) self->dialogCache[id] = dialog;
       AcAudioManager::PlaySe("se_ui_window_open00");
     }

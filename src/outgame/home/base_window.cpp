@@ -8,6 +8,7 @@
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/windows_manager.h"
+#include "outgame/home/world/hero_face_clearance.h"
 
 namespace varnex::Main::Windows {
 
@@ -54,6 +55,7 @@ void WindowBase::Open() {
   SetWindowMode(true);
   BeforeOpen();
   if (!IsShowing()) return;
+  World::HeroFaceClearance::Keep(Object());
   OnOpen.Emit();
   PlayTweens(false);
 }

@@ -18,6 +18,7 @@ struct DialogPool {
 
 struct DialogTemplates {
   std::map<std::string, DialogPool> byName;
+  Event<SceneObject*> shown;
 };
 
 }  // namespace
@@ -60,7 +61,10 @@ void UiDialog::Show(const DialogOptions& options) {
   if (options.modal) ShowBackdrop(options.modalColor);
   Object().SetAsLastSibling();
   Object().SetActive(true);
+  Shown().Emit(&Object());
 }
+
+Event<SceneObject*>& UiDialog::Shown() { return Global<DialogTemplates>().shown; }
 
 void UiDialog::ShowBackdrop(Color color) {
   if (!m_backdrop) {

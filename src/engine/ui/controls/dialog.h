@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/color.h"
+#include "engine/base/event.h"
 #include "engine/ui/controls/button.h"
 
 namespace varnex {
@@ -36,6 +37,10 @@ class UiDialog : public UiComponent {
   virtual void Show(const DialogOptions& options);
   // Deactivates its object.
   virtual void Hide();
+
+  // The object of each dialog as it shows, this kind's and those of kinds of the game's own that
+  // announce themselves, for what must make room for it.
+  static Event<SceneObject*>& Shown();
 
   // A click on it hides the dialog, unless a subclass overrides OnDefaultButton.
   const Ref<UiButton>& DefaultButton() const { return m_defaultButton; }

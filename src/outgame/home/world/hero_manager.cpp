@@ -3,8 +3,10 @@
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/controls/dialog.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/sound/sound_tables.h"
+#include "outgame/home/world/hero_face_clearance.h"
 #include "protocol/structure/hero.h"
 #include "protocol/structure/user.h"
 
@@ -13,6 +15,14 @@ namespace varnex::Main::World {
 using CacheData::ObservableUserData;
 
 VARNEX_COMPONENT(HeroManager);
+
+// The dialogs over the home stand clear of the hero's face, as its windows do.
+void HeroManager::OnCreate() {
+  Singleton::OnCreate();
+  UiDialog::Shown().Subscribe(this, [](SceneObject* dialog) {
+    if (dialog) HeroFaceClearance::Keep(*dialog);
+  });
+}
 
 void HeroManager::OnDestroy() {
   Singleton::OnDestroy();

@@ -16,6 +16,7 @@ class HeroManager final : public Singleton<HeroManager> {
                                               bool isAdjustPositionInCustomView);
   void DestroyCurrentHomeHero() { currentHomeHero->Destroy(true); }
 
+  void OnCreate() override;
   void OnDestroy() override;
 
  private:

@@ -1,4 +1,4 @@
-#include "tutorial/tours/home_hero_clearance.h"
+#include "outgame/home/world/hero_face_clearance.h"
 
 #include "core/app.h"
 #include "engine/io/screen.h"
@@ -8,15 +8,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
 #include "outgame/home/main_content_view_manager.h"
+#include "outgame/home/top_views.h"
 #include "outgame/home/world/hero.h"
 #include "outgame/home/world/hero_manager.h"
-#include "outgame/hub/home/sns_home_view.h"
-#include "tutorial/widgets/tutorial_window.h"
 
-namespace varnex {
+namespace varnex::Main::World {
 namespace {
-
-using Main::Common::MainContentViewManager;
 
 // From the head's bone to the top of the hair and to the chin, in metres.
 constexpr float kAboveHead = 0.4f;
@@ -24,32 +21,58 @@ constexpr float kBelowHead = 0.32f;
 constexpr float kGap = 24;
 
 bool IsTheHomeShown() {
-  if (!MainContentViewManager::IsValid()) return false;
-  const auto view = MainContentViewManager::Instance()->CurrentView();
-  return view && dynamic_cast<const Main::Sns::SNSHomeView*>(view.Get()) != nullptr;
+  if (!Common::MainContentViewManager::IsValid()) return false;
+  const auto view = Common::MainContentViewManager::Instance()->CurrentView();
+  return view && dynamic_cast<const HomeTopView*>(view.Get()) != nullptr;
 }
 
 SceneObject* HomeHerosHead() {
-  if (!Main::World::HeroManager::IsValid()) return nullptr;
-  const auto hero = Main::World::HeroManager::Instance()->CurrentHomeHero();
+  if (!HeroManager::IsValid()) return nullptr;
+  const auto& hero = HeroManager::Instance()->CurrentHomeHero();
   SceneObject* model = hero ? hero->GetHeroObject().Get() : nullptr;
   return model && model->IsActive() ? model->FindDescendant("Character1_Head") : nullptr;
 }
 
-// Whether the window's place is settled: the home and its hero are shown, and the frame keeps off
-// the face.
-bool StandClear(AcTutorialWindow& window) {
+}  // namespace
+
+VARNEX_COMPONENT(HeroFaceClearance);
+
+void HeroFaceClearance::Keep(SceneObject& root) {
+  if (!root.FindChild("Frame")) return;
+  HeroFaceClearance& clearance = root.GetOrAddComponent<HeroFaceClearance>();
+  clearance.GoBack();
+  clearance.m_waits = !clearance.Place();
+}
+
+void HeroFaceClearance::OnLateUpdate() {
+  if (m_waits) m_waits = !Place();
+}
+
+void HeroFaceClearance::OnDisable() {
+  m_waits = false;
+  GoBack();
+}
+
+void HeroFaceClearance::GoBack() {
+  SceneObject* frame = Object().FindChild("Frame");
+  if (!frame || m_shift == 0) return;
+  UiRect& rect = UiRect::Of(*frame);
+  rect.SetAnchoredPosition(rect.AnchoredPosition() - Vec2(0, m_shift));
+  m_shift = 0;
+}
+
+bool HeroFaceClearance::Place() {
   if (!IsTheHomeShown()) return false;
   SceneObject* head = HomeHerosHead();
   const Camera* camera = App::MainCamera();
-  SceneObject* frame = window.Object().FindChild("Frame");
-  const UiCanvas* canvas = UiCanvas::Root(window.Object());
+  SceneObject* frame = Object().FindChild("Frame");
+  const UiCanvas* canvas = UiCanvas::Root(Object());
   if (!head || !camera || !frame || !canvas) return false;
   const Vec3 center = head->Position();
   const float top = camera->WorldToScreenPoint(center + Vec3(0, kAboveHead, 0)).y;
   const float chin = camera->WorldToScreenPoint(center - Vec3(0, kBelowHead, 0)).y;
   UiRect& rect = UiRect::Of(*frame);
-  window.OwnRect().RebuildLayout();
+  UiRect::Of(Object()).RebuildLayout();
   const Rect box = rect.ScreenRect();
   const float scale = canvas->ScaleFactor();
   const float gap = kGap * scale;
@@ -62,21 +85,9 @@ bool StandClear(AcTutorialWindow& window) {
   } else if (box.Max().y + lift <= Screen::Size().y - gap) {
     shift = lift;
   }
-  rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(0, shift / scale));
+  m_shift = shift / scale;
+  rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(0, m_shift));
   return true;
 }
 
-}  // namespace
-
-VARNEX_COMPONENT(TutorialWindowClearOfTheHero);
-
-void TutorialWindowClearOfTheHero::OnLateUpdate() {
-  auto* window = GetComponent<AcTutorialWindow>();
-  if (!window || StandClear(*window)) Destroy(this);
-}
-
-void StandClearOfTheHomeHerosFace(AcTutorialWindow& window) {
-  if (!StandClear(window)) window.Object().AddComponent<TutorialWindowClearOfTheHero>();
-}
-
-}  // namespace varnex
+}  // namespace varnex::Main::World
