@@ -1,5 +1,7 @@
 #include "data/observable_user_data.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text/text.h"
 #include "masterdata/single/single_tables.h"
 #include "outgame/battlemenu/single/single_battle_info_view.h"
 #include "protocol/structure/user.h"
@@ -33,6 +35,20 @@ class SingleInfoTest : public HomeTest {
 // of the others.
 TEST_F(SingleInfoTest, TheEnemyTeamListsTheBotsThatTheBattleSends) {
   EXPECT_EQ(ListedFor("9003,0,9001"), (std::vector<int>{9003, 9001}));
+}
+
+// A card past its first limit break shows the count in its holder; one at level 1 hides it.
+TEST_F(SingleInfoTest, OnlyALimitBrokenBotCardShowsItsLimitBreak) {
+  AddRows<AcMasterDataSingleBot>(
+      "bot_id,name,hero_id,ai_lv,card1_id,card1_lv,card2_id,card2_lv,card3_id,card3_lv,card4_id,"
+      "card4_lv\n9003,Zed,TK_JT00,1,100001,25,100002,1,120001,1,120002,1");
+  ASSERT_EQ(ListedFor("9003,9001,9002").front(), 9003);
+  const SceneObject& first = *Ref(SceneObject::Find("MenuSingleInfo"))->FindDescendant("Bot0");
+  const SceneObject& card0 = *first.FindDescendant("Card0")->FindDescendant("LimitBreak");
+  const SceneObject& card1 = *first.FindDescendant("Card1")->FindDescendant("LimitBreak");
+  EXPECT_TRUE(card0.IsActiveSelf());
+  EXPECT_EQ(card0.FindDescendant("Label")->RequireComponent<UiText>().Text(), "1");
+  EXPECT_FALSE(card1.IsActiveSelf());
 }
 
 }  // namespace
