@@ -1,8 +1,10 @@
 #include "app/config_param.h"
+#include "battle/hero/body/battle_hero.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "battle/skills/range/battle_skill_turret_control.h"
 #include "battle/skills/skill_fixture.h"
+#include "core/time/game_timer.h"
 #include "support/battle/battle_fixture.h"
 #include "support/engine/frames.h"
 
@@ -11,6 +13,7 @@ namespace {
 
 using namespace MASTER_CARD_ID;
 using MASTER_HERO_ID::AREA_CIRCLE;
+using MASTER_HERO_ID::AREA_SET_CIRCLE;
 
 class TurretTest : public SkillTest {
  protected:
@@ -101,6 +104,28 @@ TEST_F(TurretTest, ChargesFinishedTogetherLoadLastFirst) {
   }
   ASSERT_TRUE(StepUntil([&] { return !lights.front()->IsActiveSelf(); }, 3));
   for (size_t i = 1; i < lights.size(); ++i) EXPECT_TRUE(lights[i]->IsActiveSelf()) << i;
+}
+
+// The fixed turret waits 45 frames, however long they are, and then queues its first damage record
+// once a whole interval has passed with a target: at half speed the wait is as many frames and the
+// interval twice as many.
+TEST_F(TurretTest, TheFixedTurretWaitsItsFramesAndThenAnIntervalForItsFirstRecord) {
+  AcBattleFactory::Instance()->LoadHeroEffect("fg00", {});
+  ASSERT_TRUE(StepUntil([] { return AcBattleFactory::Instance()->IsLoadEffect("fg00"); }));
+  for (const auto& [scale, frames] : {std::pair(1.0f, 45 + 15), {0.5f, 45 + 30}}) {
+    SCOPED_TRACE(scale);
+    AcGameTimer::Game().SetLocalTimeScale(scale);
+    Cast(MakeSkill({SKILL_HERO_TURRET, 5, 1, 0.5f}, TARGET_NONE, AREA_SET_CIRCLE, 10), Own());
+    int stepped = 0;
+    while (stepped < 200 && Enemy().Hero()->GetDamageList().empty()) {
+      StepFrames();
+      ++stepped;
+    }
+    AcGameTimer::Game().SetLocalTimeScale(1);
+    EXPECT_EQ(stepped, frames);
+    const Ref<AcBattleSkillRange> skill = FindComponent<AcBattleSkillRange>();
+    ASSERT_TRUE(StepUntil([&] { return !skill; }, 12));
+  }
 }
 
 }  // namespace
