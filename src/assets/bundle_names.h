@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,13 @@ inline constexpr const char* kManifestCrcFile = "manifest_crc.txt";
 inline constexpr const char* kMetadataFile = "metadata.cbin";
 inline constexpr const char* kRevisionFile = "svn-revision.txt";
 inline constexpr const char* kMasterRevisionFile = "svn-master-revision.txt";
+
+// The most that the manifest's text and a revision text may be, each one line of a hash.
+inline constexpr uint64_t kLargestManifestText = 4 << 10;
+// The most that the metadata may be as it is served, and its bundle list once unpacked. The packer
+// writes none larger; the content's is some 30 kB, 250 kB unpacked.
+inline constexpr uint64_t kLargestMetadataFile = 4 << 20;
+inline constexpr uint64_t kLargestUnpackedMetadata = 16 << 20;
 
 // Leads a manifest text whose metadata and marked bundles are encrypted.
 inline constexpr char kEncryptionMarker = '@';

@@ -26,8 +26,8 @@ Bytes AesIVIncludedCrpytography::Encrypt(std::string_view key, std::string_view 
   return std::move(*sealed);
 }
 
-Bytes GZipHelper::UncompressBuffer(std::span<const uint8_t> compressed) {
-  return CopyBytes(Gunzip(AsChars(compressed)));
+Bytes GZipHelper::UncompressBuffer(std::span<const uint8_t> compressed, size_t limit) {
+  return CopyBytes(Gunzip(AsChars(compressed), limit));
 }
 
 Bytes GZipHelper::CompressBuffer(std::span<const uint8_t> uncompressed) {

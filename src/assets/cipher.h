@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/base/bytes.h"
+#include "engine/base/compression.h"
 
 namespace varnex {
 
@@ -24,7 +25,8 @@ Bytes Encrypt(std::string_view key, std::string_view iv, std::span<const uint8_t
 // Both throw CompressionError, the first also for data that unpacks to an absurd size.
 namespace GZipHelper {
 
-Bytes UncompressBuffer(std::span<const uint8_t> compressed);
+// Throws CompressionError for data that unpacks to more than `limit` bytes.
+Bytes UncompressBuffer(std::span<const uint8_t> compressed, size_t limit = kDefaultUnpackLimit);
 Bytes CompressBuffer(std::span<const uint8_t> uncompressed);
 
 }  // namespace GZipHelper

@@ -155,7 +155,7 @@ Observable<std::string> LcAssetBundleLoaderEx::GetMasterRevisionAsObservable() c
 }
 
 Observable<std::string> LcAssetBundleLoaderEx::GetRevisionText(const char* file) const {
-  return ObservableWebRequest::GetText(m_preparation->UriOf(file), true)
+  return ObservableWebRequest::GetText(m_preparation->UriOf(file), true, kLargestManifestText)
       .Catch([](const StreamError& error) { return Observe::Return(error.Message()); })
       .Select([](const std::string& text) { return Trim(text); });
 }

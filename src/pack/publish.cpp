@@ -81,7 +81,14 @@ void PublishBundles(const BundlePlan& plan, const Path& folder) {
     if (name.starts_with(kMasterDataBundle)) masterData += Sha1(bytes);
   }
   // The manifest comes last: a client that sees it finds all that it stands for.
-  const std::string metadata = Encrypt(Deflate(AsChars(VnxSerializer::Write(catalogue))));
+  const Bytes list = VnxSerializer::Write(catalogue);
+  const std::string metadata = Encrypt(Deflate(AsChars(list)));
+  if (list.size() > kLargestUnpackedMetadata || metadata.size() > kLargestMetadataFile) {
+    throw ContentError(
+        fmt::format("the bundle list takes {} bytes, {} unpacked, more than a client "
+                    "takes ({} and {})",
+                    metadata.size(), list.size(), kLargestMetadataFile, kLargestUnpackedMetadata));
+  }
   write(kMetadataFile, metadata);
   write(kRevisionFile, Revision(metadata));
   write(kMasterRevisionFile, Revision(masterData));

@@ -316,6 +316,56 @@ TEST_F(Delivery, ABundleLongerThanItsListedSizeIsRefusedWithoutAnotherAttempt) {
   }
 }
 
+// The manifest's text and the metadata have no size listed anywhere, and are bounded by what the
+// packer writes: a server that sends more is refused at the bound, asked once, and a Retry of the
+// player's asks again.
+TEST_F(Delivery, AManifestOrMetadataPastItsBoundIsRefusedWithoutAnotherAttempt) {
+  using Reply = ScriptedHttpServer::Reply;
+  const Path served = m_folder / "packed/server/android";
+  struct Case {
+    const char* file;
+    uint64_t bound;
+  };
+  std::atomic<const Reply*> hostile = nullptr;
+  std::atomic<const char*> hostileFile = nullptr;
+  ScriptedHttpServer server([&](const std::string& path) {
+    const Path file = served / Path(path).filename();
+    if (const Reply* reply = hostile; reply && file.filename() == hostileFile.load()) {
+      return *reply;
+    }
+    if (!FileExists(file)) return Reply{.status = 404};
+    const std::string bytes = ReadFile(file);
+    return Reply{.body = bytes, .length = bytes.size()};
+  });
+  Loader::Instance().SetServerBaseUrl(server.Url());
+  for (const Case& c :
+       {Case{kManifestCrcFile, kLargestManifestText}, Case{kMetadataFile, kLargestMetadataFile}}) {
+    const std::string past(c.bound + 1, 'x');
+    const Reply replies[] = {
+        {.isEndless = true}, {.body = past, .length = uint64_t{1} << 40}, {.body = past}};
+    for (const Reply& reply : replies) {
+      SCOPED_TRACE(fmt::format("{}, {}", c.file,
+                               reply.isEndless ? "endless"
+                               : reply.length  ? "long"
+                                               : "more"));
+      Launch();
+      Loader::Instance().SetServerBaseUrl(server.Url());
+      EXPECT_TRUE(Loader::Instance().ClearAssetCache());
+      hostileFile = c.file;
+      hostile = &reply;
+      server.TakeRequests();
+      const uint64_t received = HttpBytesReceived();
+      const auto text = Start(Text("P0/a"));
+      EXPECT_EQ(AwaitErrorDialog(), 10);
+      EXPECT_EQ(std::ranges::count(server.TakeRequests(), std::string("/android/") + c.file), 1);
+      EXPECT_LT(HttpBytesReceived() - received, c.bound + (1 << 20));
+      hostile = nullptr;
+      m_answer.OnNext(true);
+      EXPECT_EQ(Await(text), "plain");
+    }
+  }
+}
+
 TEST_F(Delivery, DamagedLocalFilesAreFetchedAgainWithoutADialog) {
   DownloadAll();
   for (const std::string& name : ListFiles(Paths::Profile() / "bundles")) {
@@ -347,7 +397,7 @@ TEST_F(Delivery, UnsoundMetadataAndAddressesAreRefused) {
   Loader::Instance().SetServerBaseUrl("file:///etc");
   EXPECT_THAT(Loader::Instance().ServerBaseUrl(), testing::StartsWith("http://"));
   const std::string outside = Loader::Instance().ServerBaseUrl() + "/%2e%2e/builtin.bundle";
-  EXPECT_EQ(Await(ObservableWebRequest::GetText(outside, false)
+  EXPECT_EQ(Await(ObservableWebRequest::GetText(outside, false, kLargestManifestText)
                       .Catch<WebRequestException>([](const auto& error) {
                         return Observe::Return<std::string>(error.what());
                       })),

@@ -3,6 +3,7 @@
 #include "engine/render/video/video_player.h"
 #include "pack/registry.h"
 #include "support/engine/frames.h"
+#include "support/engine/scripted_http_server.h"
 
 namespace varnex {
 namespace {
@@ -59,6 +60,22 @@ TEST_F(Video, ReportsWhatItCannotPlay) {
   StepFrames();
   EXPECT_EQ(errors, (std::vector{VideoError::Unplayable, VideoError::Unreachable}));
   EXPECT_EQ(m_player->State(), VideoState::Error);
+}
+
+// A video's address may lead to any server: an answer past the bound that the owner gives fails
+// there, and holds no more.
+TEST_F(Video, ADownloadPastItsBoundFailsAsUnreachable) {
+  constexpr uint64_t kBound = 1 << 20;
+  ScriptedHttpServer server(
+      [](const std::string&) { return ScriptedHttpServer::Reply{.isEndless = true}; });
+  std::vector<VideoError> errors;
+  const Subscription noting =
+      m_player->Failed().Subscribe([&](VideoError error, int) { errors.push_back(error); });
+  const uint64_t received = HttpBytesReceived();
+  m_player->Load(server.Url() + "/intro.webm", kBound);
+  ASSERT_TRUE(StepUntil([&] { return m_player->State() != VideoState::NotReady; }));
+  EXPECT_EQ(errors, std::vector{VideoError::Unreachable});
+  EXPECT_LT(HttpBytesReceived() - received, kBound + (1 << 20));
 }
 
 }  // namespace

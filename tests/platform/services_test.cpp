@@ -4,13 +4,16 @@
 #include "app/local_notification.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "assets/observable_resources.h"
+#include "assets/web/observable_web_request.h"
 #include "data/store/user_store.h"
 #include "drive/driver.h"
 #include "engine/base/global.h"
+#include "engine/base/packed_content.h"
 #include "engine/base/paths.h"
 #include "engine/base/settings.h"
 #include "engine/device/device.h"
 #include "engine/device/notifications.h"
+#include "engine/io/http_request.h"
 #include "engine/io/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/rect.h"
@@ -30,6 +33,7 @@
 #include "protocol/common/competition.h"
 #include "protocol/structure/time_reward.h"
 #include "support/engine/frames.h"
+#include "support/engine/scripted_http_server.h"
 #include "support/engine/text_assets.h"
 #include "support/home_test.h"
 #include "support/master_data.h"
@@ -384,6 +388,37 @@ TEST_F(BannerCacheTest, FilesGoWhenTheyReachTheirLifetimeAndAfterAFileErrorNoneA
   RemovePath(Folder());
   EXPECT_TRUE(Load(Banner("welcome.png")).texture);
   EXPECT_FALSE(FileExists(Folder()));
+}
+
+// A banner's address may lead to any server: one that sends more than a picture can be is refused
+// at the bound, asked once, and nothing of it is kept. Every picture that the content server has is
+// well within it.
+TEST_F(BannerCacheTest, APicturePastItsBoundIsRefusedAndNotKept) {
+  using Reply = ScriptedHttpServer::Reply;
+  constexpr uint64_t kBound = ObservableWebRequest::kLargestWebPicture;
+  const Path served =
+      Paths::PackedContent() / PackedContent::kServerFolder / PackedContent::kWebFolder;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(served)) {
+    if (entry.is_regular_file()) EXPECT_LT(entry.file_size(), kBound / 10) << entry.path();
+  }
+
+  WebTextureCache& cache = *WebTextureCache::Instance();
+  cache.ClearAllCache();
+  const std::string past(kBound + 1, 'x');
+  const Reply replies[] = {
+      {.isEndless = true}, {.body = past, .length = uint64_t{1} << 40}, {.body = past}};
+  for (const Reply& reply : replies) {
+    SCOPED_TRACE(reply.isEndless ? "endless" : reply.length ? "long" : "more");
+    ScriptedHttpServer server([&](const std::string&) { return reply; });
+    const uint64_t received = HttpBytesReceived();
+    const Loaded failed = Load(server.Url() + "/banners/huge.png");
+    ASSERT_TRUE(failed.error);
+    EXPECT_TRUE(failed.error->Message().starts_with(HttpResult::kTooLarge))
+        << failed.error->Message();
+    EXPECT_LT(HttpBytesReceived() - received, kBound + (1 << 20));
+    EXPECT_EQ(server.TakeRequests().size(), 1U);
+    EXPECT_TRUE(Files().empty());
+  }
 }
 
 }  // namespace

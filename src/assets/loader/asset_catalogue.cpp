@@ -29,7 +29,7 @@ Ptr<structure::AssetBundleMetadataStorage> ParseMetadata(std::span<const uint8_t
   }
   const Bytes packed = passPhrase.empty() ? Bytes(file.begin(), file.end())
                                           : AesIVIncludedCrpytography::Decrypt(passPhrase, file);
-  const std::string message = Inflate(AsChars(packed));
+  const std::string message = Inflate(AsChars(packed), kLargestUnpackedMetadata);
   return VnxSerializer::Read<structure::AssetBundleMetadataStorage>(AsBytes(message));
 }
 

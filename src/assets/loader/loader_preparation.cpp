@@ -128,7 +128,7 @@ Observable<std::string> LoaderPreparation::GetManifestCrc() {
 }
 
 Observable<std::string> LoaderPreparation::GetManifestCrcFromCdnServer() const {
-  return ObservableWebRequest::GetText(UriOf(kManifestCrcFile), true)
+  return ObservableWebRequest::GetText(UriOf(kManifestCrcFile), true, kLargestManifestText)
       .Select([](const std::string& text) { return Trim(text); });
 }
 
@@ -147,7 +147,7 @@ Observable<> LoaderPreparation::ReloadMetadata(const std::string& manifest,
   AssetBundle::ForgetLoadedAssets();
   m_manifestReloaded.OnNext();
   BundleCache().Trim();
-  return ObservableWebRequest::GetBytes(UriOf(kMetadataFile), true)
+  return ObservableWebRequest::GetBytes(UriOf(kMetadataFile), true, kLargestMetadataFile)
       .Do([](const Bytes& file) { WriteFile(MasterDataCachePath(), AsChars(file)); })
       .SelectMany([this, sha1] { return ParseLocalMetadata(sha1); })
       .Do([this, manifest] {
@@ -158,7 +158,7 @@ Observable<> LoaderPreparation::ReloadMetadata(const std::string& manifest,
 
 Observable<> LoaderPreparation::ParseLocalMetadata(const std::string& sha1) {
   const std::string uri = LcStringHelper::PathToAbsoluteUriString(MasterDataCachePath().string());
-  return ObservableWebRequest::GetBytes(uri, false)
+  return ObservableWebRequest::GetBytes(uri, false, kLargestMetadataFile)
       .SelectMany([sha1, key = KeyForEncrypt()](const Bytes& file) {
         return Observe::OnWorker([=] { return ParseMetadata(file, sha1, key); });
       })

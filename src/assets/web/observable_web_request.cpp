@@ -18,8 +18,7 @@ constexpr int kRetriesPerCause = 3;
 constexpr uint32_t kEvictingCrc = 1;
 
 Observable<Ptr<HttpResult>> Send(const std::string& uri, bool addTimeStamp,
-                                 const Progress& progress = {},
-                                 uint64_t largestBody = HttpRequest::kLargestBody) {
+                                 const Progress& progress, uint64_t largestBody) {
   return Observe::Defer([=] {
     const auto request =
         MakePtr<HttpRequest>(addTimeStamp ? LcStringHelper::AddTimeStampToSuffix(uri) : uri,
@@ -105,15 +104,15 @@ Observable<Archive> Attempt(const BundleRequest& request) {
 
 }  // namespace
 
-Observable<std::string> GetText(const std::string& uri, bool addTimeStamp) {
-  return Send(uri, addTimeStamp).Select([](const Ptr<HttpResult>& result) {
+Observable<std::string> GetText(const std::string& uri, bool addTimeStamp, uint64_t largestBody) {
+  return Send(uri, addTimeStamp, {}, largestBody).Select([](const Ptr<HttpResult>& result) {
     ThrowIfFailed(*result, CreateErrorMessage(*result, "Server Error"));
     return result->body;
   });
 }
 
-Observable<Bytes> GetBytes(const std::string& uri, bool addTimeStamp) {
-  return Send(uri, addTimeStamp).Select([](const Ptr<HttpResult>& result) {
+Observable<Bytes> GetBytes(const std::string& uri, bool addTimeStamp, uint64_t largestBody) {
+  return Send(uri, addTimeStamp, {}, largestBody).Select([](const Ptr<HttpResult>& result) {
     ThrowIfFailed(*result, StatusMessage(*result));
     return CopyBytes(result->body);
   });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -16,8 +17,17 @@ class AssetBundle;
 // and completes, or fails with a WebRequestException.
 namespace ObservableWebRequest {
 
-Observable<std::string> GetText(const std::string& uri, bool addTimeStamp);
-Observable<Bytes> GetBytes(const std::string& uri, bool addTimeStamp);
+// The most that a picture, a page or a video from the web may hold: some seventy times the largest
+// banner that the content server has (60 kB), some two thousand times its largest page, and some
+// ninety times the introduction's video (360 kB).
+inline constexpr uint64_t kLargestWebPicture = 4 << 20;
+inline constexpr uint64_t kLargestWebPage = 1 << 20;
+inline constexpr uint64_t kLargestWebVideo = 32 << 20;
+
+// An answer longer than `largestBody` ends as too large (HttpResult::IsTooLarge) once it passes
+// it, or at once when its length says so; nothing past the bound is held.
+Observable<std::string> GetText(const std::string& uri, bool addTimeStamp, uint64_t largestBody);
+Observable<Bytes> GetBytes(const std::string& uri, bool addTimeStamp, uint64_t largestBody);
 
 // Goes through the bundle cache, and tries again by itself after most failures. A `crc` of 0 is
 // not checked. A `size` above 0 is the bundle's length as the bundle list gives it: a longer

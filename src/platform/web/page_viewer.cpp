@@ -30,7 +30,8 @@ const bool kPageKind = AssetLibrary::RegisterKind("html", [](const AssetFile& fi
 });
 
 Observable<std::string> Fetch(const std::string& url) {
-  if (IsWebAddress(url)) return ObservableWebRequest::GetText(url, false);
+  if (IsWebAddress(url))
+    return ObservableWebRequest::GetText(url, false, ObservableWebRequest::kLargestWebPage);
   return Observe::NextFrame().Select([url] {
     const std::string name = UnescapeUrlData(ReplaceAll(url, PageViewer::kPackedPages, ""));
     return AssetLibrary::Load<PackedPage>("Common/Pages/" + name.substr(0, name.find('.')))->html;

@@ -40,9 +40,8 @@ Observable<Ptr<Texture>> WebTextureCache::LoadTextureAsObservable(std::string ur
     if (url.empty() || cached) return Observe::Return(cached);
     if (!IsWebAddress(url))
       throw std::runtime_error("a banner's address is no web address: " + url);
-    return ObservableWebRequest::GetText(url, false).Select([self, url](const std::string& file) {
-      return self->Store(url, file);
-    });
+    return ObservableWebRequest::GetText(url, false, ObservableWebRequest::kLargestWebPicture)
+        .Select([self, url](const std::string& file) { return self->Store(url, file); });
   });
 }
 

@@ -53,17 +53,17 @@ void AcTutorialWindow::SetWebImage(const std::string& aUrl) {
   if (!WebImage) return;
   WebImage->SetEnabled(false);
   const std::string address = Main::MainUtility::ReplaceWebViewURL(aUrl);
-  m_webImageLoad = ObservableWebRequest::GetBytes(address, false)
-                       .Subscribe(
-                           [this](const Bytes& file) {
-                             const Ptr<Texture> picture =
-                                 Texture::FromFile({file.begin(), file.end()});
-                             if (!picture) return;
-                             WebImage->SetSprite(picture);
-                             WebImage->OwnRect().SetSize(Vec2(picture->Width(), picture->Height()));
-                             WebImage->SetEnabled(true);
-                           },
-                           [](const StreamError&) {});
+  m_webImageLoad =
+      ObservableWebRequest::GetBytes(address, false, ObservableWebRequest::kLargestWebPicture)
+          .Subscribe(
+              [this](const Bytes& file) {
+                const Ptr<Texture> picture = Texture::FromFile({file.begin(), file.end()});
+                if (!picture) return;
+                WebImage->SetSprite(picture);
+                WebImage->OwnRect().SetSize(Vec2(picture->Width(), picture->Height()));
+                WebImage->SetEnabled(true);
+              },
+              [](const StreamError&) {});
 }
 
 void AcTutorialWindow::Show() {

@@ -27,6 +27,7 @@
 #include "engine/base/settings.h"
 #include "engine/base/strings.h"
 #include "engine/base/url.h"
+#include "engine/io/http_request.h"
 #include "engine/reactive/observable.h"
 #include "engine/reactive/observe.h"
 #include "masterdata/text/ngword_table.h"
@@ -125,7 +126,8 @@ Observable<bool> AcBattleManagerReplay::LoadReplayDataFromCdn(const std::string&
                                                               common::BattleType battleType,
                                                               int registerDate) {
   AcNetworkController::clearReplayData();
-  return ObservableWebRequest::GetBytes(makeReplayUrl(battleId, battleType, registerDate), false)
+  return ObservableWebRequest::GetBytes(makeReplayUrl(battleId, battleType, registerDate), false,
+                                        HttpRequest::kLargestBody)
       .Select([](const Bytes& body) {
         try {
           const Bytes plain = GZipHelper::UncompressBuffer(body);

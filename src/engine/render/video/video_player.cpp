@@ -26,12 +26,13 @@ VARNEX_COMPONENT(VideoPlayer);
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
 
-void VideoPlayer::Load(std::string address) {
+void VideoPlayer::Load(std::string address, uint64_t largestDownload) {
   Unload();
   m_address = std::move(address);
   m_isLoading = true;
   if (m_address.find("://") != std::string::npos) {
-    m_download = std::make_unique<HttpRequest>(m_address);
+    m_download =
+        std::make_unique<HttpRequest>(m_address, std::vector<std::string>{}, largestDownload);
   }
 }
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/base/event.h"
+#include "engine/io/http_request.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
 namespace varnex {
 
-class HttpRequest;
 class VideoDecoder;
 
 // A video file. Assets of kind `video`.
@@ -29,8 +29,8 @@ class VideoPlayer : public Component {
   ~VideoPlayer() override;
 
   // An http, https or file address, or the path of a `video` asset. The ready or error event
-  // follows in a later frame.
-  void Load(std::string address);
+  // follows in a later frame; a download past `largestDownload` bytes fails as unreachable.
+  void Load(std::string address, uint64_t largestDownload = HttpRequest::kLargestBody);
   // Keeps the address.
   void Unload();
   // Does nothing until the video is ready.

@@ -2,6 +2,7 @@
 
 #include "app/audio/audio_manager.h"
 #include "app/game_status.h"
+#include "assets/web/observable_web_request.h"
 #include "data/observable_master_data.h"
 #include "engine/io/screen.h"
 #include "engine/scene/schema.h"
@@ -48,7 +49,7 @@ void AcTutorialVideoCtrl::Load() {
     const std::string address =
         VideoPath().empty() ? AcMasterDataText::GetText(TEXT_ID_TUTORIAL("TX_TUTORIAL_VIDEO_URL"))
                             : VideoPath();
-    if (!address.empty()) m_videoPlayer->Load(address);
+    if (!address.empty()) m_videoPlayer->Load(address, ObservableWebRequest::kLargestWebVideo);
     m_masterHasLoaded = true;
   };
   Observe::WhenAllDone(ObservableMasterData::Load<AcMasterDataAll>(),

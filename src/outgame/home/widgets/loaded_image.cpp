@@ -23,9 +23,9 @@ void LoadedImage::Download(UiImage& image, const std::string& address) {
   Clear(image);
   const std::string resolved = WebAddresses::Resolve(address);
   if (!IsWebAddress(resolved)) return;
-  Show(image, ObservableWebRequest::GetBytes(resolved, false).Select([](const Bytes& file) {
-    return Texture::FromFile(file);
-  }));
+  Show(image,
+       ObservableWebRequest::GetBytes(resolved, false, ObservableWebRequest::kLargestWebPicture)
+           .Select([](const Bytes& file) { return Texture::FromFile(file); }));
 }
 
 void LoadedImage::Clear(UiImage& image) {

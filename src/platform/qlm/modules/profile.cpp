@@ -79,7 +79,8 @@ std::string QLMMyProfile::GetPhoneNo() const { return GetObject(Index(), "getPho
 
 void QLMMyProfile::LoadMyProfileImage(QLMCallback<Ptr<Texture>> callback) const {
   Info("Load own profile image");
-  ObservableWebRequest::GetBytes(GetProfileImageURL(false), false)
+  ObservableWebRequest::GetBytes(GetProfileImageURL(false), false,
+                                 ObservableWebRequest::kLargestWebPicture)
       .Subscribe(
           QLMEnginePluginController::Instance(),
           [callback](const Bytes& file) {
