@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+#include "engine/ui/text/text.h"
+#include "masterdata/arena/compe_reward_table.h"
+#include "support/own_tournament_room.h"
+
+namespace varnex::Main::Competition {
+namespace {
+
+constexpr const char* kWallet = "Header/NotificationBar/Wallet/Money/Label";
+
+// What a new tournament's prizes cost: the prizes that every tournament gives, each at its first
+// reward.
+int FixedPrizesCost() {
+  int cost = 0;
+  for (const auto& prize : AcMasterDataCompeReward::GetList()) {
+    if (prize->IsAvailable() && prize->IsFixSelection()) cost += prize->GetCostByIndex(0);
+  }
+  return cost;
+}
+
+class CompeCallOffTest : public OwnTournamentRoomTest {
+ protected:
+  static int Wallet() {
+    return std::stoi(drive::ShownText(*drive::RequireObject(kWallet).GetComponent<UiText>()));
+  }
+};
+
+// The organiser calls off its own tournament from the room: it is told that what it paid has come
+// back, and the header shows the prizes' cost back among its gems.
+TEST_F(CompeCallOffTest, CallingOffOnesOwnTournamentGivesBackWhatItsPrizesCost) {
+  OpenOwnRoom("Short Cup");
+  const int cost = FixedPrizesCost();
+  ASSERT_GT(cost, 0);
+  const int paid = Wallet();
+
+  Do({"tap MenuCompeTop/Foot/Buttons/Main/Action", "wait ConfirmDialog 10",
+      "expect ConfirmDialog Call off this tournament?", "tap ConfirmDialog/Ok",
+      "wait InformationDialog 10"});
+  EXPECT_THAT(Do({"tree InformationDialog"}),
+              testing::HasSubstr("what you paid has been returned"));
+  Do({"tap InformationDialog/Ok"});
+  EXPECT_EQ(View(), "MenuCompeList");
+  EXPECT_EQ(Wallet(), paid + cost);
+}
+
+}  // namespace
+}  // namespace varnex::Main::Competition
