@@ -133,6 +133,52 @@ TEST_F(RewardBoxTest, CardsIconsAndChipsTakenFromTheBoxReachTheLoadedCaches) {
   EXPECT_EQ(waitingChips(), chipsBefore + 1);
 }
 
+// Taking all of a box of the kinds of reward that the other tests leave out: the summary gives
+// their lines in the order of the kinds' numbers, each with the sum of the reward table's values or
+// the count of the rewards, and one line for each hero's medals.
+TEST_F(RewardBoxTest, TheSummaryOfManyKindsSumsEachKindInTheOrderOfTheKinds) {
+  const auto value = [](int rewardId) {
+    return AcMasterDataReward::GetRecordById(rewardId)->value;
+  };
+  const auto text = [](TextKey key) { return AcMasterDataText::GetText(key); };
+  const auto medals = [](int rewardId) {
+    return AcMasterDataUtility::GetUserMedalName(
+        AcMasterDataReward::GetRecordById(rewardId)->hero_id);
+  };
+  // Each kind's rewards, by the kinds' order, and the lines that they make.
+  const std::vector<std::pair<std::vector<int>, std::string>> kinds = {
+      {{11, 12}, Format(text(TEXT_ID_MAIN("TX_MAIN_REWARD_CARD_ENERGY")), value(11) + value(12))},
+      {{41, 42},
+       text(TEXT_ID_MAIN("TX_MAIN_REWARD_PRIME")) + std::to_string(value(41) + value(42)) +
+           text(TEXT_ID_COMMON("TX_COMMON_DAY"))},
+      {{71},
+       text(TEXT_ID_MAIN("TX_MAIN_REWARD_MESSAGE")) + "1" + text(TEXT_ID_COMMON("TX_COMMON_UNIT"))},
+      {{1040, 1050, 1040},
+       fmt::format("{} x {}\n{} x {}", medals(1040), 2 * value(1040), medals(1050), value(1050))},
+      {{51, 52},
+       fmt::format("{} x {}", AcMasterDataUtility::GetUserMedalName(0), value(51) + value(52))},
+      {{81}, text(TEXT_ID_MAIN("TX_MAIN_REWARD_PROFILE_LABEL")) + "1"},
+  };
+  // The box gets them in another order than the kinds'.
+  for (auto kind = kinds.rbegin(); kind != kinds.rend(); ++kind) {
+    for (const int rewardId : kind->first) Do({fmt::format("standin box {}", rewardId)});
+  }
+  Do({"view RewardBoxView", "tap RewardBoxView/TakeAll/Button"});
+  const std::string summary =
+      drive::RequireObject("Dialogs/InformationDialog/Frame/Body/MessageScroll/Content/Message")
+          .GetComponent<UiText>()
+          ->Text();
+  size_t after = 0;
+  for (auto [rewards, line] : kinds) {
+    if (line.ends_with('\n')) line.pop_back();
+    const size_t at = summary.find(line + "\n");
+    EXPECT_NE(at, std::string::npos) << line << " in " << summary;
+    if (at == std::string::npos) continue;
+    EXPECT_GT(at, after) << line << " after the kind before it";
+    after = at;
+  }
+}
+
 TEST_F(RewardBoxTest, OneEntryIsTakenByItsOwnButtonAndTheOthersStay) {
   Do({"standin box 2", "view RewardBoxView", "tap Entry0/Reward/Take", "tap Dialogs/Ok"});
   EXPECT_EQ(View().RewardBoxs().size(), 1);
