@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/strings.h"
+#include "protocol/structure/server.h"
 #include "standin/clock.h"
 #include "standin/control.h"
 #include "standin/game/game_server.h"
@@ -19,6 +20,8 @@ class MaintenanceWindow : public Service {
   explicit MaintenanceWindow(Standin&) {}
 
   bool IsSet() const { return m_from < m_until; }
+  int64_t From() const { return m_from; }
+  int64_t Until() const { return m_until; }
   bool Holds(int64_t now) const { return m_from <= now && now < m_until; }
   void Set(int64_t from, int64_t until) {
     m_from = from;
@@ -66,6 +69,16 @@ const bool kRegistered = RegisterCommand(
 
 bool IsUnderMaintenance(GameServer& server) {
   return server.Host().Get<MaintenanceWindow>().Holds(server.Now());
+}
+
+Ptr<structure::MaintenanceData> PlannedMaintenance(GameServer& server) {
+  auto planned = MakePtr<structure::MaintenanceData>();
+  const MaintenanceWindow& window = server.Host().Get<MaintenanceWindow>();
+  if (!window.IsSet() || window.Until() <= server.Now()) return planned;
+  planned->maintenanceStartTime = static_cast<int32_t>(window.From());
+  planned->maintenanceEndTime = static_cast<int32_t>(window.Until());
+  planned->maintenanceFlg = 1;
+  return planned;
 }
 
 }  // namespace varnex::standin

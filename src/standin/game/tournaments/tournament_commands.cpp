@@ -11,6 +11,7 @@
 #include "protocol/message/competition_chat.h"
 #include "protocol/structure/user.h"
 #include "standin/game/account/account_facts.h"
+#include "standin/game/account/maintenance.h"
 #include "standin/game/commands.h"
 #include "standin/game/ledger.h"
 #include "standin/game/limits.h"
@@ -246,7 +247,7 @@ void GetCompetitionList(const Call& call, const ReqGetCompetitionList&,
                         ResGetCompetitionList& answer) {
   RoomList rooms(call.server, call.userId);
   rooms.AddListed();
-  answer.maintenanceData = MakePtr<structure::MaintenanceData>();
+  answer.maintenanceData = PlannedMaintenance(call.server);
   rooms.WriteInto(answer);
 }
 
