@@ -29,14 +29,22 @@ endif()
 
 # Every program counts the code it runs. The mapping names the sources relative to the checkout's
 # root, and the cache leaves the checkout's path out of the hash, so that an object one checkout
-# compiled serves another and points into the checkout that reads it. The precompiled header,
-# shared by every checkout, needs none of it. The programs that the build itself runs, written
-# before each command that runs them, count into a file that the report leaves out.
+# compiled serves another and points into the checkout that reads it. The compiler is asked for the
+# counters directly, as the cache hashes the build folder of a compile that names
+# -fprofile-instr-generate. The precompiled header, shared by every checkout, needs none of it. A
+# program that a test ends with a signal writes its counts first (coverage_on_signal.cpp). The
+# programs that the build itself runs, written before each command that runs them, count into a
+# file that the report leaves out.
 set(VARNEX_BUILD_RUN)
 if(VARNEX_COVERAGE)
-  add_compile_options(-fprofile-instr-generate -fcoverage-mapping
+  add_compile_options("SHELL:-Xclang -fprofile-instrument=clang" "SHELL:-Xclang -fcoverage-mapping"
     -fcoverage-prefix-map=${CMAKE_SOURCE_DIR}=. -fcoverage-compilation-dir=.)
-  add_link_options(-fprofile-instr-generate)
+  set(on_signal ${CMAKE_BINARY_DIR}/coverage_on_signal.o)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/cmake/coverage_on_signal.cpp)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -O1 -fPIE -c
+    ${CMAKE_SOURCE_DIR}/cmake/coverage_on_signal.cpp -o ${on_signal} COMMAND_ERROR_IS_FATAL ANY)
+  add_link_options(-fprofile-instr-generate ${on_signal})
   set(VARNEX_BUILD_RUN ${CMAKE_COMMAND} -E env LLVM_PROFILE_FILE=${CMAKE_BINARY_DIR}/build.profraw)
 endif()
 
