@@ -4,9 +4,12 @@
 #include "app/game_status.h"
 #include "app/scene_manager.h"
 #include "battle/actions/hero_action_trunk.h"
+#include "battle/actions/hero_real.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_target_marker.h"
 #include "battle/hero/motion/hero_input.h"
+#include "battle/players/battle_player.h"
+#include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/object/attack_param.h"
 #include "battle/rules/object/battle_object_buff_debuff.h"
@@ -265,6 +268,21 @@ TEST_F(LoungeHeroTest, ALeavingHeroTakesItsGuardUnitsAlong) {
   member->Dispose();
   StepFrames(2);
   EXPECT_TRUE(FindComponents<AcHeroActionTrunk>().empty());
+}
+
+// A hold on the lounge's stick does what its hint says: the sample lounge hero, who has no dash,
+// goes into its own action, which the hint names, as in a battle.
+TEST_F(LoungeHeroTest, AHeldStickDoesTheActionThatItsHintNames) {
+  const AcHeroReal::SkillRecord action =
+      Own().BattlePlayer()->BattleHeroReal()->HeroRealLink()->HeroActionRecordLink();
+  ASSERT_TRUE(action);
+  ASSERT_FALSE(Own().Latches().m_hasDash);
+  EXPECT_THAT(drive::Execute("tree CanvasVarnex/Stick/Operation"),
+              testing::HasSubstr(fmt::format("hold for {}", action->Name())));
+  Do({"press 540 740", "seconds 1.5"});
+  EXPECT_TRUE(Own().Hero()->IsHeroAction());
+  Do({"release", "seconds 2"});
+  EXPECT_FALSE(Own().Hero()->IsHeroAction());
 }
 
 }  // namespace
