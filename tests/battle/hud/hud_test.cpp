@@ -895,6 +895,33 @@ TEST_F(HudTest, TheTurnButtonsTurnTheCameraByTheirStep) {
   EXPECT_NEAR(turnedBy(), -step, 0.1f);
 }
 
+// The ring of the hero's reach lies where its attack reaches, ahead of the hero by the reach's
+// offset, whichever way the turn buttons have turned the camera, also once the hero walks on.
+TEST_F(HudTest, TheReachRingStaysAheadOfTheHeroWhenTheCameraTurns) {
+  const auto* found = dynamic_cast<const AcBattleHeroTargetUI*>(Own().TargetUI().Get());
+  ASSERT_TRUE(found);
+  const AcBattleHeroTargetUI& marker = *found;
+  const SceneObject& ring = *Ref(marker.Object().FindDescendant("ImageAttack"));
+  const auto expectAhead = [&](std::string_view when) {
+    const SceneObject& hero = Own().Object();
+    const Vec3 ahead = hero.Position() + hero.Forward() * marker.SearchRangeAreaUIOffset();
+    EXPECT_LT(Length(WithY(ring.Position() - ahead, 0)), 0.05f) << when;
+  };
+  ASSERT_GT(marker.SearchRangeAreaUIOffset(), 0.5f);
+  expectAhead("at the start");
+  for (const char* button : {"Buttons/Turn/Right", "Buttons/Turn/Right", "Buttons/Turn/Left"}) {
+    Drag(button, {});
+    Release();
+    StepSeconds(1);
+    expectAhead(button);
+  }
+  Drag("DragArea", {Vec2(0, 60), Vec2(60, 120)});
+  StepSeconds(1);
+  Release();
+  StepSeconds(1);
+  expectAhead("after a walk");
+}
+
 // The open screen between the HUD's controls turns the camera; the stick keeps its own drags.
 TEST_F(HudTest, ADragBesideTheControlsTurnsTheCameraAndAFlickTurnsItRound) {
   const AcPlayerCamera& camera = *AcBattleController::CameraManager()->PlayerCamera();
