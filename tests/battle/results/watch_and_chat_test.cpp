@@ -325,6 +325,30 @@ TEST_F(WatchTest, ATappedPhraseIsShownAndCoolsDown) {
   EXPECT_FALSE(AcBattleGuiChatManager::IsElementCooldown(9));
 }
 
+// The player's own remark comes in at the screen's right edge and flies across to the left, and
+// in the middle of its flight the name and the whole phrase are on the screen at once.
+TEST_F(WatchTest, AnOwnRemarkFliesAcrossTheScreenAndIsReadWholeOnTheWay) {
+  Main::CacheData::ObservableUserData::PhraseList().AddAll({9, 1, 2, 10, 3, 11, 4, 12, 5});
+  StartBattle({.enemies = {{}}});
+  StepSeconds(0.5f);
+  Execute("tap Chat/Tab1/Button");
+  Execute("tap Chat/Phrase1");
+  const UiRect& line = UiRect::Of(*Ref(drive::FindObject("Chat/Tweet_1/Line")));
+  const float width = Screen::Size().x;
+  std::vector<Rect> seen;
+  for (int step = 0; step < 70 && line.Object().IsActive(); ++step) {
+    seen.push_back(line.ScreenRect());
+    StepSeconds(0.1f);
+  }
+  ASSERT_GT(seen.size(), 10u);
+  EXPECT_GE(seen.front().Min().x, width * 0.9f) << "it comes in at the right edge";
+  EXPECT_LT(seen.back().Center().x, seen.front().Center().x) << "it flies to the left";
+  const auto whole = [&](const Rect& box) {
+    return box.width > 100 && box.Min().x >= 0 && box.Max().x <= width;
+  };
+  EXPECT_GE(std::ranges::count_if(seen, whole), 10) << "a second of it is read whole";
+}
+
 // Skills tint the remarks that follow: pink and orange mix, and a mix stays a mix.
 TEST_F(WatchTest, PinkAndOrangeMixAndStayMixed) {
   EXPECT_FALSE(Comments::Rematch());
