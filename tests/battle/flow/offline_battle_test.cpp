@@ -18,6 +18,7 @@
 #include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/rules/presentation/effect_utility.h"
+#include "battle/skills/range/battle_skill_range.h"
 #include "battle/stage/land/stage_land.h"
 #include "core/time/game_timer.h"
 #include "drive/driver.h"
@@ -29,7 +30,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/arena/arena_stage_tables.h"
+#include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/general_ids.h"
+#include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/records/vocabulary/single_ids.h"
 #include "masterdata/single/single_tables.h"
 #include "masterdata/tunables/tunable_figures.h"
@@ -403,6 +406,69 @@ TEST_F(OfflineBattleTest, AnOwnLandChargesTheGaugeByItsGrowingOrFullRatio) {
   EXPECT_EQ(ratio(), 0);
 }
 
+// A decoy in its team's growing land charges its owner's gauge, while the owner is away from the
+// land, by the tunables' first ratio times the rule's capture ratio, and by the second once the
+// land is full. It earns the owner the land's growth time in whole seconds too, and keeps none of
+// it while the owner grows the land itself.
+TEST_F(OfflineBattleTest, ADecoyInAnOwnLandChargesItsAbsentOwnerAndEarnsItTheGrowthTime) {
+  OfflineBattle battle{.enemies = {{}}};
+  battle.own.cards[0] = 320003;
+  StartBattle(battle);
+  const Ref<AcStageLand> land = Battle::GetAllLandPoint().front();
+  Place(Own(), land->Position() + kRight * 1.5f);
+  ASSERT_TRUE(StepUntil([&] { return land->CanAddSkillGauge(1); }, 8));
+  Own().Latches().m_isAttackEnable = false;
+  ASSERT_TRUE(Own().SkillAttack(0, 0, false));
+  AcBattleSkillRange* decoy = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        decoy = FindComponent<AcBattleSkillRange>();
+        return decoy && !Battle::GetEnteredBattleObjectArea(decoy).empty();
+      },
+      6));
+  ASSERT_EQ(decoy->GetSkillType(), MASTER_CARD_ID::SKILL_SET_LANDPOINT_ON);
+  const AcBattlePlayerScore& score = *PlayerOf(Own()).BattlePlayerScore();
+
+  // The owner in the land earns the time itself; the decoy keeps nothing of it.
+  StepSeconds(1.5f);
+  EXPECT_EQ(decoy->ExpandingAreaTimeSecondsTemp(), 0);
+
+  Place(Own(), Battle::GetRespawnPoint(1, 1)->Position());
+  ASSERT_TRUE(StepUntil([] { return Battle::GetEnteredBattleObjectArea(Own().Hero()).empty(); }));
+  ASSERT_TRUE(land->CanAddSkillGauge(1) && !land->IsAreaSizeMax());
+  AcBattlePlayerSkillGauge& gauge = *PlayerOf(Own()).BattlePlayerSkillGauge();
+  const AcBattleHeroReal& real = Own().HeroReal();
+  const float perFrame = AcBattlePlayerSkillGauge::GAUGE_MAX / real.TotalSkillPower() *
+                         real.TotalHeroSkillGaugeRatio() * AcGameTimer::Game().deltaTime();
+  const auto ratio = [&] {
+    gauge.SetCurrentValue(0);
+    StepFrames();
+    return gauge.CurrentValue() / perFrame;
+  };
+  EXPECT_NEAR(ratio(), TunableOf({"BATTLE_ADD_SKILLGAUGE_RATIO", 1}) * Flow().GetLandCaptureRatio(),
+              1e-3f);
+
+  // Growth time: g / MaxAreaUpSpeed a frame, where g = dt x expansion speed x capture ratio.
+  const int before = score.ExpandingAreaTimeSeconds();
+  decoy->SetExpandingAreaTimeSecondsTemp(0);
+  const float perSecond =
+      land->GetExpansionSpeed() * Flow().GetLandCaptureRatio() / land->Speeds().MaxAreaUpSpeed;
+  ASSERT_GT(perSecond, 0);
+  int frames = 0;
+  while (score.ExpandingAreaTimeSeconds() == before && frames < 600) {
+    StepFrames();
+    ++frames;
+  }
+  const float frameShare = AcGameTimer::Game().deltaTime() * perSecond;
+  EXPECT_NEAR(frames * frameShare, 1, frameShare);
+  EXPECT_EQ(score.ExpandingAreaTimeSeconds(), before + 1);
+  EXPECT_LT(decoy->ExpandingAreaTimeSecondsTemp(), frameShare);
+
+  ASSERT_TRUE(StepUntil([&] { return land->IsAreaSizeMax(); }, 20));
+  StepFrames();
+  EXPECT_NEAR(ratio(), TunableOf({"BATTLE_ADD_SKILLGAUGE_RATIO", 2}), 1e-3f);
+}
+
 // Time in a land counts in whole seconds: the first after a second of frames in it, the rest
 // carried over.
 TEST_F(OfflineBattleTest, TimeInALandCountsInWholeSeconds) {
@@ -454,6 +520,37 @@ TEST_F(OfflineBattleTest, AKillChallengeIsMetAtItsCountOfKillsOfItsKind) {
       StepFrames(2);
       EXPECT_EQ(AcBattleHudParts::IsGuiSingleChallengeComplete(), counts && kill == 2)
           << "after kill " << kill;
+    }
+  }
+}
+
+// A challenge of card uses counts every card played, and one of a skill kind only the cards of its
+// kind; it is met at its count.
+TEST_F(OfflineBattleTest, ACardChallengeCountsTheCardsOfItsKindUpToItsCount) {
+  for (const bool ofAKind : {false, true}) {
+    SCOPED_TRACE(ofAKind);
+    OfflineBattle battle{.enemies = {{}}, .ruleTarget = 2};
+    battle.ruleId =
+        ofAKind ? MASTER_SINGLE_ID::RULE_USE_SKILL_TYPE : MASTER_SINGLE_ID::RULE_USE_SKILL;
+    battle.own.cards = {100001, 320003, 100001, 100001};
+    if (ofAKind) {
+      const auto stateOf = [](int id) { return AcMasterDataCardSkill::GetById(id)->skill_state; };
+      battle.ruleSkillState = stateOf(MASTER_CARD_ID::CS_FRONT_ATTACK00);
+      ASSERT_NE(battle.ruleSkillState, stateOf(MASTER_CARD_ID::CS_SET_LANDPOINT_ON00));
+    }
+    StartBattle(battle);
+    PlaceFacing(Own(), Enemy(), 8);
+    Own().Latches().m_isAttackEnable = false;
+    int uses = 0;
+    // The decoy, then the strike twice.
+    for (const int slot : {1, 0, 2}) {
+      ASSERT_TRUE(StepUntil([] { return Own().Hero()->IsIdle(); }, 5));
+      ASSERT_TRUE(Own().SkillAttack(slot, 0, false)) << slot;
+      uses += !ofAKind || slot != 1;
+      EXPECT_TRUE(
+          StepUntil([&] { return AcBattleHudParts::GetGuiSingleChallengeProgress() == uses; }, 5))
+          << "after slot " << slot << ": " << AcBattleHudParts::GetGuiSingleChallengeProgress();
+      EXPECT_EQ(AcBattleHudParts::IsGuiSingleChallengeComplete(), uses >= 2) << slot;
     }
   }
 }
