@@ -13,8 +13,10 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
+#include "core/time/game_timer.h"
 #include "data/observable_user_data.h"
 #include "drive/driver.h"
+#include "engine/base/time.h"
 #include "engine/scene/asset_unloading.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
@@ -164,6 +166,22 @@ TEST_F(RoomBattleStart, AnArenaRoomsMatchPlaysItsStagesSong) {
 TEST_F(RoomBattleStart, ACustomRoomPlaysTheSongOfItsStage) {
   const AcGameStatus::BattleRoom room = bed.CustomRoomBattle(3);
   ExpectTheRoomsSong(room, "bgm_battle03", false);
+}
+
+// A custom room's game speed runs its battle's clock by its factor, and its capture speed the
+// growth of the lands.
+TEST_F(RoomBattleStart, ACustomRoomsSpeedsRunItsClockAndItsLands) {
+  using Type = common::BattleRegulation::RegulationType;
+  const AcGameStatus::BattleRoom room =
+      bed.CustomRoomBattle(3, {{.type = Type::GAME_SPEED, .enabled = true, .valueFloat = 1.5f},
+                               {.type = Type::RAND_CAPTURE, .enabled = true, .valueFloat = 2}});
+  PlayUntilStart(room);
+  EXPECT_FLOAT_EQ(AcGameTimer::System().timeScale(), 1.5f);
+  EXPECT_FLOAT_EQ(Flow().GetLandCaptureRatio(), 2);
+  const float start = drive::GatherStats()["time"].AsFloat();
+  bed.relay.RunRounds(20);
+  const float unscaled = 20 * RelayBed::kFramesPerRound * Time::kFrameSeconds;
+  EXPECT_NEAR(start - drive::GatherStats()["time"].AsFloat(), 1.5f * unscaled, 0.1f);
 }
 
 // A tournament's teams are drawn at random or by guild; either way its battle names a song.

@@ -122,8 +122,12 @@ AcGameStatus::BattleRoom RoomBattleBed::ArenaRoomMatch(ArenaType type, int arena
   return AwaitMatch(arenaId);
 }
 
-AcGameStatus::BattleRoom RoomBattleBed::CustomRoomBattle(int stageId) {
+AcGameStatus::BattleRoom RoomBattleBed::CustomRoomBattle(
+    int stageId, const std::vector<common::BattleRegulation>& more) {
   const Ptr<common::BattleRegulationList> rules = BotsInEmptySeats();
+  for (const common::BattleRegulation& rule : more) {
+    rules->regulations.push_back(MakePtr<common::BattleRegulation>(rule));
+  }
   const int roomId =
       client
           .Ask(message::ReqCreateCustomRoom{

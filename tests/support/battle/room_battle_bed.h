@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/game_status.h"
+#include "protocol/common/regulation.h"
 #include "protocol/fwd.h"
 #include "support/battle/relay_bed.h"
 #include "support/signed_in_client.h"
@@ -31,8 +32,10 @@ class RoomBattleBed {
   AcGameStatus::BattleRoom RankMatch(structure::ArenaType type, int arenaId = 0);
   // An arena room that the player makes and sends to matching, as one party.
   AcGameStatus::BattleRoom ArenaRoomMatch(structure::ArenaType type, int arenaId);
-  // A custom room on that stage, whose empty seats the stand-in fills with bots.
-  AcGameStatus::BattleRoom CustomRoomBattle(int stageId);
+  // A custom room on that stage, whose empty seats the stand-in fills with bots, with those rules
+  // besides.
+  AcGameStatus::BattleRoom CustomRoomBattle(
+      int stageId, const std::vector<common::BattleRegulation>& rules = {});
   // A battle of a tournament that the player makes and that three more join; by guild, the
   // player's guild and another, of two members each, make its teams.
   AcGameStatus::BattleRoom TournamentBattle(bool isByGuild = false);
