@@ -18,7 +18,7 @@ void Relay::OpenRoom(RoomPlan plan) {
       battleId,
       std::make_unique<RelayRoom>(
           plan, m_send, [this](int userId) { return m_hostOf ? m_hostOf(userId) : std::string(); },
-          m_chatLimit ? m_chatLimit() : ChatLineLimit{}));
+          m_chatLimit ? m_chatLimit() : ChatLineLimit{}, m_recorded));
   m_opened.Emit(plan);
 }
 
@@ -33,6 +33,11 @@ bool Relay::AdmitAudience(const std::string& battleId, int userId, const std::st
 void Relay::TieSeats(const std::string& battleId, const std::map<int, std::string>& hosts) {
   const auto room = m_rooms.find(battleId);
   if (room != m_rooms.end()) room->second->TieSeats(hosts);
+}
+
+bool Relay::IsPlaying(int userId) const {
+  return std::ranges::any_of(m_rooms,
+                             [userId](const auto& room) { return room.second->Holds(userId); });
 }
 
 void Relay::Receive(const PeerAddress& from, std::span<const uint8_t> frame, double now) {

@@ -35,6 +35,8 @@ class Relay {
   // RoomPlan::seatHosts).
   void TieSeats(const std::string& battleId, const std::map<int, std::string>& hosts);
   bool HasRoom(const std::string& battleId) const { return m_rooms.contains(battleId); }
+  // Whether the player still plays in a room (see RelayRoom::Holds).
+  bool IsPlaying(int userId) const;
 
   // Raised for each room that opens, and for each watcher let in later.
   Event<const RoomPlan&>& Opened() { return m_opened; }
@@ -46,6 +48,8 @@ class Relay {
   // Call it several times a second while it has a room.
   void Tick(double now);
   bool HasRooms() const { return !m_rooms.empty(); }
+  // What the recordings of open battles, and those not yet written, hold.
+  const RecordedBytes& Recorded() const { return *m_recorded; }
 
  private:
   void AnswerWithoutRoom(const PeerAddress& from, const datagram::GameData& datagram);
@@ -53,6 +57,7 @@ class Relay {
   SendDatagram m_send;
   ConnectionHost m_hostOf;
   ChatLimitSource m_chatLimit;
+  std::shared_ptr<RecordedBytes> m_recorded = std::make_shared<RecordedBytes>();
   std::map<std::string, std::unique_ptr<RelayRoom>> m_rooms;
   Event<const RoomPlan&> m_opened;
   Event<const std::string&, int> m_audienceAdmitted;

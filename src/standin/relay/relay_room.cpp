@@ -23,12 +23,13 @@ int WinnerOf(const structure::SyncGame& game) {
 }  // namespace
 
 RelayRoom::RelayRoom(RoomPlan plan, SendDatagram send,
-                     std::function<std::string(int userId)> hostOf, ChatLineLimit chatLimit)
+                     std::function<std::string(int userId)> hostOf, ChatLineLimit chatLimit,
+                     std::shared_ptr<RecordedBytes> recorded)
     : m_plan(std::move(plan)),
       m_send(std::move(send)),
       m_hostOf(std::move(hostOf)),
       m_roster(m_plan),
-      m_recorder(chatLimit) {}
+      m_recorder(chatLimit, std::move(recorded)) {}
 
 void RelayRoom::AdmitAudience(int userId, const std::string& host) {
   m_roster.AddSpectator(userId);
@@ -186,7 +187,9 @@ void RelayRoom::Forward(const Peer& sender, const datagram::GameData& datagram) 
     const bool isAddressed = toId == 0 ? peer != &sender : peer->userId == toId;
     if (isAddressed || (peer->isSpectator && isPublic)) Deliver(*peer, frame);
   }
-  if (isPublic && !m_winner && m_firstJoinAt) m_recorder.Record(datagram, m_now - *m_firstJoinAt);
+  if (isPublic && !m_winner && m_firstJoinAt) {
+    m_recorder.Record(datagram, m_now - *m_firstJoinAt, sender.address->host);
+  }
 }
 
 // Without this the sender would repeat the datagram for the rest of the battle.

@@ -15,8 +15,10 @@ namespace varnex::standin {
 class RelayRoom {
  public:
   // `hostOf` gives the address of a player's game connection, or nothing while it has none.
+  // Its recording holds its bytes against each sender's address in `recorded`, which the relay's
+  // rooms share.
   RelayRoom(RoomPlan plan, SendDatagram send, std::function<std::string(int userId)> hostOf,
-            ChatLineLimit chatLimit);
+            ChatLineLimit chatLimit, std::shared_ptr<RecordedBytes> recorded);
 
   void AdmitAudience(int userId, const std::string& host);
   void TieSeats(const std::map<int, std::string>& hosts);
@@ -26,6 +28,9 @@ class RelayRoom {
   // Present once, after the datagram that ended the battle.
   std::optional<FinishedBattle> TakeFinishedBattle() { return std::exchange(m_finished, {}); }
   bool IsExpired() const { return m_isExpired; }
+  // Whether the player still plays here: the battle has not ended, and the player has come and is
+  // not timed out, or is given a while yet to come.
+  bool Holds(int userId);
 
  private:
   using JoinResult = battle::ResJoinGame::ResultType;

@@ -14,6 +14,9 @@ constexpr double kSilenceLimit = 5;
 constexpr double kLongSilenceLimit = 30;
 constexpr double kDesertedAfter = 60;
 constexpr double kUnusedAfter = 600;
+// A device in play sends several datagrams a second; one that has left its battle from the settings
+// menu says nothing more.
+constexpr double kStillPlaying = 1;
 
 }  // namespace
 
@@ -93,6 +96,15 @@ void RelayRoom::CloseWhenDeserted() {
   m_isExpired = m_firstJoinAt ? RoomSilence() > kDesertedAfter : m_now - *m_openedAt > kUnusedAfter;
   if (!m_isExpired || m_winner) return;
   for (Peer* peer : m_roster.Peers()) Push(*peer, battle::PshGameLost{});
+}
+
+bool RelayRoom::Holds(int userId) {
+  const Peer* player = m_roster.FindPlayer(userId);
+  if (!player || m_winner || m_isExpired) return false;
+  const bool mayStillCome = player->status == Peer::Status::NotJoined &&
+                            (!m_openedAt || m_now - *m_openedAt <= kLongSilenceLimit);
+  const bool plays = player->IsPresent() && m_now - player->heardAt <= kStillPlaying;
+  return plays || mayStillCome;
 }
 
 bool RelayRoom::IsSilent(const Peer& peer) const {

@@ -106,7 +106,11 @@ TEST_F(MatchingTest, AnEnjoyMatchTakesItsArenasTeamSizeAndRules) {
     EXPECT_EQ(status.battleRoom->team1.size(), teamSize);
     EXPECT_EQ(status.battleRoom->team2.size(), teamSize);
     EXPECT_EQ(status.eventRuleValue.at(9), static_cast<float>(teamSize));
+    // A player plays one battle at a time: this one leaves it, and queues again once the relay has
+    // heard nothing more from the device.
+    drive::Execute("wait-start 90");
     drive::Execute("load-scene Main");
+    StepSeconds(2);
     SetBattleSet();
   }
 }

@@ -5,6 +5,7 @@
 // sanitizer's quarantine swells.
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +13,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "engine/base/compression.h"
@@ -22,6 +24,7 @@
 #include "protocol/message/guild.h"
 #include "protocol/message/guild_member.h"
 #include "protocol/message/guild_timeline.h"
+#include "protocol/message/matching.h"
 #include "protocol/message/report.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/message/timeline.h"
@@ -36,6 +39,7 @@
 #include "standin/hostile/hostile_bed.h"
 #include "standin/hostile/raw_wire.h"
 #include "standin/hostile/relay_host.h"
+#include "standin/relay/relay_server.h"
 #include "standin/relay/replay_recorder.h"
 #include "standin/relay/replay_store.h"
 #include "standin/socket/address_limits.h"
@@ -616,18 +620,20 @@ Ptr<structure::BattleReplayDataList> RecordsOf(HostileBed& bed, const std::strin
 }
 
 // The bytes of the datagrams in a replay file.
-size_t RecordedBytes(HostileBed& bed, const std::string& path) {
+size_t DatagramBytesIn(HostileBed& bed, const std::string& path) {
   size_t recorded = 0;
   const auto records = RecordsOf(bed, path);
   for (const auto& record : records->list) recorded += record->packets->size();
   return recorded;
 }
 
-// Opens a battle that the player hosts alone with bots, as queueing alone does, on the relay.
-RelayHost HostAlone(HostileBed& bed, const GameClient& host, const std::string& battleId) {
+// Opens a battle that the player hosts alone with bots, as queueing alone does, on the relay; its
+// device speaks from the bed's address or another one.
+RelayHost HostAlone(HostileBed& bed, const GameClient& host, const std::string& battleId,
+                    const std::string& from = "") {
   bed.Control(fmt::format("room {} {} {}:40,b11:40,b12:40 b14:40,b15:40,b16:40", battleId,
                           host.UserId(), host.UserId()));
-  return RelayHost(bed, battleId, host.UserId());
+  return RelayHost(bed, battleId, host.UserId(), from);
 }
 
 // Whether the battle's recording is kept and listed, once the files handed to the store's writer
@@ -654,7 +660,7 @@ TEST(HostilePiles, AHostsRecordingKeepsToItsCap) {
   const auto files = ReplayFiles(bed);
   ASSERT_EQ(files.size(), 1U);
   EXPECT_LT(files.begin()->second, kStates * kPadding / 100) << "the padded states' file";
-  EXPECT_LT(RecordedBytes(bed, files.begin()->first), kStates * kPadding / 100)
+  EXPECT_LT(DatagramBytesIn(bed, files.begin()->first), kStates * kPadding / 100)
       << "the padded states' recording";
   bed.ExpectServing(ann);
 
@@ -674,7 +680,7 @@ TEST(HostilePiles, AHostsRecordingKeepsToItsCap) {
     if (Contains(file, "lands")) path = file;
   }
   ASSERT_FALSE(path.empty()) << "no file of lands";
-  const size_t recorded = RecordedBytes(bed, path);
+  const size_t recorded = DatagramBytesIn(bed, path);
   EXPECT_LE(recorded, ReplayRecorder::kMaxRecordedBytes + 1024);
   const auto records = RecordsOf(bed, path);
   EXPECT_GT(recorded, ReplayRecorder::kMaxRecordedBytes / 2);
@@ -719,8 +725,104 @@ TEST(HostilePiles, AHostsChatIsRecordedNoLongerThanAChatLine) {
     EXPECT_LE(remark->chat.size(), size_t{kCharacters});
     EXPECT_LE(remark->ex_msg.size(), size_t{kCharacters});
   }
-  EXPECT_LT(RecordedBytes(bed, files.begin()->first), size_t{kRemarks} * 4 * kCharacters);
+  EXPECT_LT(DatagramBytesIn(bed, files.begin()->first), size_t{kRemarks} * 4 * kCharacters);
   bed.ExpectServing(mallory);
+}
+
+// What the allocator has handed out and not taken back, from its heap and in blocks of their own.
+size_t BytesInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// Six accounts of one address host a battle with bots each, at once, and send in every one land
+// snapshots of random lands, 8 MB a battle: the recordings of the address's open battles hold no
+// more in all than one address may, while a battle whose host speaks from another address is
+// recorded whole. Once, the six held 8 MB each, and as many battles as many times that; once the
+// battles end and their files are written, nothing is held.
+TEST(HostilePiles, OneAddressesBattlesRecordABoundedSumInAll) {
+  constexpr int kBattles = 6;
+  constexpr int kSnapshots = 200;
+  constexpr int kHonestSnapshots = 1000;
+  HostileBed bed;
+  std::vector<GameClient*> hosts;
+  for (int host = 0; host < kBattles; ++host)
+    hosts.push_back(&bed.SignUp(fmt::format("Mal{}", host)));
+  GameClient& ann = bed.SignUp("Ann");
+  const std::string elsewhere = bed.Address() == "127.0.0.1" ? "127.0.0.2" : "127.0.0.1";
+  RelayHost honest = HostAlone(bed, ann, "honest", elsewhere);
+  for (int snapshot = 0; snapshot < kHonestSnapshots / 2; ++snapshot) honest.SyncLands(3);
+
+  const size_t before = BytesInUse();
+  std::deque<RelayHost> piles;
+  for (int host = 0; host < kBattles; ++host) {
+    piles.push_back(HostAlone(bed, *hosts[host], fmt::format("pile{}", host)));
+  }
+  for (int snapshot = 0; snapshot < kSnapshots; ++snapshot) {
+    for (RelayHost& pile : piles) pile.SyncLands(6000);
+  }
+  for (int snapshot = kHonestSnapshots / 2; snapshot < kHonestSnapshots; ++snapshot) {
+    honest.SyncLands(3);
+  }
+  const size_t grown = BytesInUse() - std::min(before, BytesInUse());
+  if (!kIsSanitized) {
+    EXPECT_LT(grown, RecordedBytes::kMostPerAddress + 4 * kMiB) << grown / kMiB << " MiB held";
+  }
+  const Relay& relay = bed.Servers().Get<RelayServer>().Rooms();
+  EXPECT_LE(relay.Recorded().From(bed.Address()), RecordedBytes::kMostPerAddress);
+  EXPECT_GT(relay.Recorded().From(bed.Address()), RecordedBytes::kMostPerAddress / 2);
+  bed.ExpectServing(ann);
+
+  for (int host = 0; host < kBattles; ++host) piles[host].End(1, 1, 0);
+  honest.End(2, 0, 1);
+  for (int host = 0; host < kBattles; ++host) {
+    EXPECT_TRUE(IsListed(bed, fmt::format("pile{}", host))) << "no replay of pile" << host;
+  }
+  ASSERT_TRUE(IsListed(bed, "honest"));
+  size_t piled = 0;
+  for (const auto& [path, size] : ReplayFiles(bed)) {
+    if (Contains(path, "pile")) piled += DatagramBytesIn(bed, path);
+    if (!Contains(path, "honest")) continue;
+    const auto records = RecordsOf(bed, path);
+    // Its snapshots and the lands and the end that close it.
+    EXPECT_EQ(records->list.size(), kHonestSnapshots + 2U);
+  }
+  EXPECT_LE(piled, RecordedBytes::kMostPerAddress);
+  EXPECT_EQ(relay.Recorded().InAll(), 0U);
+}
+
+// A player who queues again while the battle that the last queue found goes on is refused, before
+// the device has come and while it plays; once the battle has ended, or the device has said
+// nothing for a second, as one that has left its battle from the settings menu, the player queues
+// as anyone.
+TEST(HostilePiles, APlayerQueuesForOneBattleAtATime) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  const ReqJoinRankMatching join{
+      .heroId = bed.Read([&] { return bed.Game().AccountOf(mallory.UserId()).User().mainHeroId; }),
+      .matchingTime = 1};
+  ASSERT_EQ(mallory.Ask(join).result, Result::SUCCESS);
+  bed.Control("step 2");
+  const Ptr<PshRankMatch> matched = mallory.AwaitPush<PshRankMatch>();
+  ASSERT_EQ(matched->type, PshRankMatch::EventType::EVENT_COMPLETE_MATCHING);
+  EXPECT_EQ(mallory.Ask(join).result, Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+  // A seat is taken from where its player's game connection is.
+  const std::string home = bed.Game().HostOf(mallory.UserId());
+  RelayHost host(bed, matched->battleId, mallory.UserId(), home);
+  host.SyncLands(3);
+  EXPECT_EQ(mallory.Ask(join).result, Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+  host.End(1, 1, 0);
+  ASSERT_EQ(mallory.Ask(join).result, Result::SUCCESS);
+
+  // The next battle's device comes and leaves.
+  bed.Control("step 2");
+  const Ptr<PshRankMatch> next = mallory.AwaitPush<PshRankMatch>();
+  ASSERT_EQ(next->type, PshRankMatch::EventType::EVENT_COMPLETE_MATCHING);
+  RelayHost silent(bed, next->battleId, mallory.UserId(), home);
+  silent.SyncLands(3);
+  EXPECT_EQ(mallory.Ask(join).result, Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+  bed.Control("step 2");
+  EXPECT_EQ(mallory.Ask(join).result, Result::SUCCESS);
 }
 
 // Battle after battle ends: the stand-in keeps the files of the newest that its replay list names,

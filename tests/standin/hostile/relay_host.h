@@ -16,11 +16,12 @@
 namespace varnex::standin::hostile {
 
 // The host's device on the relay, which says what the test has it say: that it joins a room that
-// the control line opened, and how the battle ends.
+// the control line opened, and how the battle ends. From the bed's address, or another one of this
+// machine.
 class RelayHost {
  public:
-  RelayHost(HostileBed& bed, std::string battleId, int hostId)
-      : m_socket(bed.OpenDatagram("relay_port")),
+  RelayHost(HostileBed& bed, std::string battleId, int hostId, const std::string& from = "")
+      : m_socket(bed.OpenDatagram("relay_port", from)),
         m_battleId(std::move(battleId)),
         m_hostId(hostId) {
     Say(battle::ReqJoinGame{.player = MakePtr<structure::Player>(structure::Player{

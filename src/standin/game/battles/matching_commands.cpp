@@ -4,6 +4,7 @@
 #include "standin/game/battles/matchmaker.h"
 #include "standin/game/commands.h"
 #include "standin/game/rooms/rooms.h"
+#include "standin/relay/relay_server.h"
 
 namespace varnex::standin {
 namespace {
@@ -12,10 +13,13 @@ using namespace message;
 
 Matchmaker& Queues(const Call& call) { return call.server.Host().Get<Matchmaker>(); }
 
-// An enjoy arena keeps out a hero or deck that breaks its rules, as the kept deck stands now.
+// An enjoy arena keeps out a hero or deck that breaks its rules, as the kept deck stands now. A
+// player plays one battle at a time: one whose battle goes on is not queued for the next.
 void JoinRankMatching(const Call& call, const ReqJoinRankMatching& request,
                       ResJoinRankMatching& answer) {
   const Account me = call.Me();
+  Require(!call.server.Host().Get<RelayServer>().Rooms().IsPlaying(me.Id()),
+          packet::Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
   Require(me.Owned().heroes.contains(request.heroId));
   me.BattleDeck(request.deckNo);
   const bool isEnjoy = request.arenaType == structure::ArenaType::ARENA_TYPE_ENJOY;
