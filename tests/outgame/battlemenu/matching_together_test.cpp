@@ -48,6 +48,23 @@ TEST_F(MatchingTogether, TwoPlayersWhoQueueTogetherMeetInOneBattle) {
   EXPECT_EQ(bed.Stats(bob)["scores"].Size(), 6u);
 }
 
+// As a person with two windows: Random match in one, then in the other, its Battle tab first, some
+// seven seconds later. The first waits for the second, and bots fill only the places left.
+TEST_F(MatchingTogether, TwoPlayersWhoQueueSecondsApartMeetInOneBattle) {
+  const int ann = Player("Ann");
+  const int bob = Player("Bob");
+  bed.Send(bob, "tap ButtonHome");
+  bed.Send(ann, "tap Rank/Random");
+  bed.RunRounds(40);
+  bed.Send(bob, "tap ButtonBattle");
+  bed.Send(bob, "wait Rank/Random 60");
+  bed.RunRounds(30);
+  bed.Send(bob, "tap Rank/Random");
+  ASSERT_TRUE(
+      bed.RunUntil([&] { return Scene(ann) == "Game" && Scene(bob) == "Game"; }, kMatchSeconds));
+  EXPECT_EQ(bed.Stats(ann)["battle_id"].TextOr("a"), bed.Stats(bob)["battle_id"].TextOr("b"));
+}
+
 TEST_F(MatchingTogether, BackWhileQueuedLeavesTheQueue) {
   const int ann = Player("Ann");
   bed.Send(ann, "tap Rank/Random");
@@ -56,8 +73,8 @@ TEST_F(MatchingTogether, BackWhileQueuedLeavesTheQueue) {
   bed.RunRounds(20);
   EXPECT_TRUE(bed.Control("queued").empty());
   EXPECT_EQ(View(ann), "MenuListView");
-  // Nobody is left to be matched once the wait would have ended.
-  bed.RunRounds(100);
+  // Nobody is left to be matched once the wait of ten seconds would have ended.
+  bed.RunRounds(120);
   EXPECT_EQ(Scene(ann), "Main");
 }
 
