@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/rules/formulas/push_formulas.h"
+#include "engine/physics/body.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
 #include "lobby/world/movable/lobby_movable_object.h"
@@ -9,6 +11,7 @@
 #include "lobby/world/movable/lobby_movable_object_shadow.h"
 #include "lobby/world/movable/lobby_soccer_ball.h"
 #include "lobby/world/stage/lobby_soccer_goal.h"
+#include "masterdata/records/vocabulary/skill_effect_ids.h"
 #include "protocol/lobbybattle/sync.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
@@ -99,6 +102,49 @@ components:
   EXPECT_EQ(goals.GoalCount(), 1);
   EXPECT_FALSE(ball.IsWaitRePop());
   EXPECT_LT(glm::length(object.Position() - ball.DefaultPos()), 0.5f);
+}
+
+// A hit on the ball with an effect that knocks back pushes it as the battle's push rule gives for a
+// victim that no hero strikes, its rise 1.2 times steeper; a hit with any other effect leaves it
+// still, the lifting hit that steals life among them.
+TEST_F(MovableObjectTest, AKnockBackPushesTheBallAndOtherEffectsLeaveIt) {
+  using namespace MASTER_CARD_ID;
+  constexpr float kUpPushRate = 1.2f;
+  const AttackParam::Parameter cases[] = {
+      {.skillType = SKILL_LARGE_DAMAGE, .param2 = 6},
+      {.skillType = SKILL_UPPER_DAMAGE, .param2 = 5, .param3 = 3},
+      {.skillType = SKILL_SET_UPPER_DAMAGE, .param4 = 4},
+      {.skillType = SKILL_REMOTE_LARGE_DAMAGE, .param4 = 7},
+      {.skillType = SKILL_JUMP, .param2 = 4, .param3 = 2},
+      {.skillType = SKILL_IGNORE_BUFF_LARGE_DAMAGE, .param2 = 3},
+      {.skillType = SKILL_UPPER_DAMAGE_STEAL_LIFE, .param2 = 5, .param3 = 3},
+      {.skillType = SKILL_DAMAGE, .param1 = 100},
+  };
+  for (const AttackParam::Parameter& effect : cases) {
+    SCOPED_TRACE(effect.skillType);
+    SceneObject& object = Spawn(R"(use: test/ball
+components:
+  - Body: {gravity: false})");
+    StepFrames(1);
+    object.SetActive(true);
+    auto& ball = object.RequireComponent<AcLobbyMovableObjectSoccerBall>();
+    AttackParam attack{.from_pos = object.Position() - Vec3(2, 0, 1), .to_pos = object.Position()};
+    attack.AddParam(effect);
+    const bool knocks =
+        effect.skillType != SKILL_UPPER_DAMAGE_STEAL_LIFE && effect.skillType != SKILL_DAMAGE;
+    AcBattleUtility::PushParam push = AcBattleUtility::CalcPushParam(ball, attack, effect, nullptr);
+    push.direction.y *= kUpPushRate;
+    const Vec3 expected = knocks ? push.direction * push.power : kZero;
+    ball.SendAttack(attack);
+    StepFrames(1);
+    const Vec3 velocity = object.GetComponent<Body>()->Velocity();
+    EXPECT_NEAR(velocity.x, expected.x, 1e-3f);
+    EXPECT_NEAR(velocity.y, expected.y, 1e-3f);
+    EXPECT_NEAR(velocity.z, expected.z, 1e-3f);
+    if (knocks) EXPECT_GT(glm::length(expected), 0.1f);
+    Destroy(&object);
+    StepFrames(1);
+  }
 }
 
 // The ball's shadow lies on the ground below it, smaller the higher the ball, and goes out where
