@@ -1,7 +1,9 @@
 #include "battle/players/battle_player.h"
+#include "battle/players/stats/battle_hero_real.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "battle/skills/skill_fixture.h"
 #include "masterdata/card/card_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 
 namespace varnex {
 namespace {
@@ -155,6 +157,45 @@ TEST_F(SkillEffectsTest, RemovingEffectsTakeWhatTheyName) {
                 effect.skillType == held.skillType);
     }
   }
+}
+
+// The guard breaker takes a guard card's guard off before its hit lands, and so hits with the
+// whole of its card's power, its first effect's rate of the attack at level 1, less the defence; a
+// hero without a guard it hits with the replacement's rate of the attack instead.
+TEST_F(SkillEffectsTest, TheGuardBreakerHitsWholeThroughTheGuardItBreaksAndWeaklyWithoutOne) {
+  OfflineBattle battle{.enemies = {{}}};
+  battle.own.cards = {300002, 300002, 300002, 300002};
+  battle.enemies[0].cards = {120002, 120002, 120002, 120002};
+  StartBattle(battle);
+  Own().Latches().m_isAttackEnable = Enemy().Latches().m_isAttackEnable = false;
+  AcBattleHero& victim = *Enemy().Hero();
+  // So that the weak hit gets through the defence too.
+  constexpr float kDefenceLeft = 0.25f;
+  Cast(MakeSkill({SKILL_DOWN_DEFENCE, 60, kDefenceLeft}, TARGET_ENEMY), Enemy());
+  int slot = 0;
+  const auto loss = [&](bool guarded) {
+    PlaceFacing(Own(), Enemy(), 3);
+    victim.ResetHp();
+    EXPECT_TRUE(StepUntil([] { return Own().Hero()->IsIdle() && Enemy().Hero()->IsIdle(); }, 5));
+    if (guarded) {
+      EXPECT_TRUE(Enemy().SkillAttack(slot, 0, false));
+      EXPECT_TRUE(StepUntil([&] { return victim.HasBuffDebuffByEffectId(SKILL_GUARD); }, 3));
+      EXPECT_TRUE(StepUntil([] { return Enemy().Hero()->IsIdle(); }, 5));
+    }
+    const int before = victim.Hp();
+    EXPECT_TRUE(Own().SkillAttack(slot++, 0, false));
+    EXPECT_TRUE(StepUntil([&] { return victim.Hp() < before; }, 3));
+    StepSeconds(1);
+    EXPECT_FALSE(victim.HasBuffDebuffByEffectId(SKILL_GUARD));
+    return before - victim.Hp();
+  };
+  const float attack = Own().HeroReal().TotalAttack();
+  const int armour = ToInt(Enemy().HeroReal().TotalDefense() * kDefenceLeft);
+  const float rate = AcMasterDataCardSkill::GetById(CS_FRONT_GUARD_BREAK00)->GetSlot(1).param1Min;
+  const float replacement = TunableOf({"DESTROY_BUFF_SKILL_REPLACEMENT", 2});
+  ASSERT_GT(ToInt(attack * replacement), armour);
+  EXPECT_NEAR(loss(false), ToInt(attack * replacement) - armour, 1);
+  EXPECT_NEAR(loss(true), ToInt(attack * rate) - armour, 1);
 }
 
 TEST_F(SkillEffectsTest, ProtectionsChangeWhatAHitTakes) {
