@@ -7,7 +7,10 @@
 
 #include "app/config_param.h"
 #include "app/scene_manager.h"
+#include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hud/battle_hud_parts.h"
+#include "battle/hud/controls/battle_stick_input.h"
 #include "battle/hud/panels/battle_gui_stage_and_song.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
@@ -18,13 +21,16 @@
 #include "drive/driver.h"
 #include "engine/base/time.h"
 #include "engine/scene/asset_unloading.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/hero/hero_variation_table.h"
+#include "masterdata/records/text_id.h"
 #include "masterdata/sound/sound_tables.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "protocol/message/matching.h"
 #include "protocol/structure/battle_game.h"
 #include "protocol/structure/matching.h"
@@ -49,6 +55,11 @@ std::string SongOfStage(int stageId) {
   const auto found = kSongOfStage.find(stageId);
   return found == kSongOfStage.end() ? "no song for stage " + std::to_string(stageId)
                                      : found->second;
+}
+
+// Whether some active text of the screen says that.
+bool ShowsText(const std::string& text) {
+  return drive::Execute("tree").find(text) != std::string::npos;
 }
 
 std::string Shown(const std::string& path) {
@@ -182,6 +193,46 @@ TEST_F(RoomBattleStart, ACustomRoomsSpeedsRunItsClockAndItsLands) {
   bed.relay.RunRounds(20);
   const float unscaled = 20 * RelayBed::kFramesPerRound * Time::kFrameSeconds;
   EXPECT_NEAR(start - drive::GatherStats()["time"].AsFloat(), 1.5f * unscaled, 0.1f);
+}
+
+// A trip to the background in a match costs the own hero its life and, once it is back, a stun of
+// the tunables' length, during which the stick takes nothing; the trip that reaches the tunables'
+// count sends the player out of the battle.
+TEST_F(RoomBattleStart, ATripAwayCostsALifeAndAStunAndTheLastOneTheBattle) {
+  PlayUntilStart(bed.RankMatch(ArenaType::ARENA_TYPE_RANK));
+  const Ref<AcBattleHeroControl> own = AcBattleController::GetLocalHeroControl();
+  ASSERT_TRUE(own);
+  const float stun = TunableOf({"BATTLE_PENALTY", 5});
+  const int limit = ToInt(TunableOf({"BATTLE_PENALTY", 3}));
+  const float roundSeconds = RelayBed::kFramesPerRound * Time::kFrameSeconds;
+  const std::string penalty =
+      AcMasterDataText::GetText(TEXT_ID_NETWORK("TX_ERROR_GAME_SUSPEND_PENALTY_TITLE"));
+  const auto goAway = [&] {
+    Lifecycle::Get().paused.Emit(true);
+    bed.relay.RunRounds(ToInt((TunableOf({"BATTLE_PENALTY", 1}) + 1) / roundSeconds));
+    Lifecycle::Get().paused.Emit(false);
+  };
+  ASSERT_GE(limit, 2);
+  for (int trip = 1; trip < limit; ++trip) {
+    SCOPED_TRACE(trip);
+    goAway();
+    EXPECT_TRUE(ShowsText(penalty));
+    ASSERT_TRUE(bed.RunUntil([&] { return own->Hero()->Hp() < 1; }, 2));
+    ASSERT_TRUE(bed.RunUntil([] { return AcBattleController::IsInputPenalty(); }, 30));
+    EXPECT_GE(own->Hero()->Hp(), 1);
+    EXPECT_NEAR(Flow().InputPenaltyLength(), stun, roundSeconds);
+    EXPECT_TRUE(AcBattleHudParts::Stick()->IsIgnoreInput());
+    int rounds = 0;
+    while (AcBattleController::IsInputPenalty() && rounds < 1000) {
+      bed.relay.RunRounds(1);
+      ++rounds;
+    }
+    EXPECT_NEAR(rounds * roundSeconds, stun, 2 * roundSeconds);
+    EXPECT_TRUE(bed.RunUntil([&] { return !ShowsText(penalty); }, 2));
+    EXPECT_FALSE(AcBattleHudParts::Stick()->IsIgnoreInput());
+  }
+  goAway();
+  EXPECT_TRUE(ShowsText(AcMasterDataText::GetText(TEXT_ID_NETWORK("TX_ERROR_GAME_SUSPEND_TITLE"))));
 }
 
 // A tournament's teams are drawn at random or by guild; either way its battle names a song.
