@@ -82,7 +82,8 @@ TEST_P(CalendarLong, ANewPlayersRoadsHoldOnEveryDay) {
   Launch({.seed = 3, .clock = *start});
   ASSERT_NO_FATAL_FAILURE(PlayScript(kFirstRun));
 
-  Do({"tap ButtonGacha", "wait MenuGacha/Money/Shop 10", "tap MenuGacha/Money/Shop",
+  // The first run ends on the Draw tab, where the shop is a tap away.
+  Do({"wait MenuGacha/Money/Shop 10", "tap MenuGacha/Money/Shop",
       "wait MenuShop/List/Content/Gems/{550 gems}/Row/Buy 10",
       "tap MenuShop/List/Content/Gems/{550 gems}/Row/Buy",
       "wait AgeCheckDialog/Frame/Body/Age21 10", "tap AgeCheckDialog/Frame/Body/Age21",
