@@ -7,11 +7,14 @@
 #include "assets/cipher.h"
 #include "engine/base/files.h"
 #include "engine/base/time.h"
+#include "masterdata/records/tunable.h"
+#include "masterdata/tunables/tunables_table.h"
 #include "protocol/battle_datagram.h"
 #include "protocol/battle_enums.h"
 #include "protocol/serializer.h"
 #include "protocol/structure/battle_replay_data.h"
 #include "support/battle/relay_bed.h"
+#include "support/master_data.h"
 
 namespace varnex {
 namespace {
@@ -565,6 +568,96 @@ TEST(OnlineBattleLong, ASilentRelayIsWaitedFor) {
   bed.Control("fault silence off");
   EXPECT_TRUE(bed.RunUntil([&] { return !Shows(bed, player, "Connection lost"); }, 5));
   EXPECT_TRUE(bed.RunUntil([&] { return HasEnded(bed, player); }, kBattleSeconds, 100));
+}
+
+// The text of the first line of the client's tree that holds `label`, between its quotes.
+std::optional<std::string> Label(RelayBed& bed, int client, const std::string& label) {
+  for (const std::string& line : bed.Send(client, "tree")) {
+    const size_t at = line.find(label + " \"");
+    if (at == std::string::npos) continue;
+    const size_t from = at + label.size() + 2;
+    return line.substr(from, line.rfind('"') - from);
+  }
+  return std::nullopt;
+}
+
+float Tunable(const char* name, int param) {
+  LoadMasterData();
+  const auto row = AcMasterDataAll::GetById(name);
+  return row ? TunableParam(*row, param) : 0;
+}
+
+// A short suspend brings the penalty but does not count: the stun's seconds stand on the bar, it
+// runs its seconds once the hero is back, and the counted suspends then send the player out at the
+// limit.
+TEST(OnlineBattleLong, APenaltyStunsForItsSecondsAndOnlyLongSuspendsCount) {
+  const float shortSuspend = Tunable("BATTLE_PENALTY", 1);
+  const int limit = ToInt(Tunable("BATTLE_PENALTY", 3));
+  const float stun = Tunable("BATTLE_PENALTY", 5);
+  ASSERT_GE(shortSuspend, 1);
+  ASSERT_GE(limit, 2);
+  const std::string stunText = std::to_string(ToInt(stun));
+  RelayBed bed;
+  const int player = PlaySolo(bed, kSoloRoom);
+  bed.RunRounds(100);
+  bed.Send(player, fmt::format("suspend {}", shortSuspend / 2));
+  bed.RunRounds(5);
+  EXPECT_EQ(Label(bed, player, "maxValueText"), stunText);
+  EXPECT_EQ(Label(bed, player, "currentValueText"), stunText);
+  // The bar shows the seconds left rounded up: one second into the stun it drops below the whole.
+  const std::string lessASecond = std::to_string(ToInt(stun) - 1);
+  ASSERT_TRUE(
+      bed.RunUntil([&] { return Label(bed, player, "currentValueText") != stunText; }, 30, 1));
+  EXPECT_EQ(Label(bed, player, "currentValueText"), lessASecond);
+  const float oneSecondIn = bed.Stats(player)["time"].AsFloat();
+  ASSERT_TRUE(bed.RunUntil([&] { return !Shows(bed, player, "Penalty"); }, 30, 1));
+  EXPECT_NEAR(oneSecondIn - bed.Stats(player)["time"].AsFloat(), stun - 1, 0.25f);
+
+  for (int counted = 1; counted <= limit; ++counted) {
+    EXPECT_FALSE(Shows(bed, player, "You left the battle")) << counted;
+    bed.Send(player, fmt::format("suspend {}", shortSuspend + 1));
+    bed.RunRounds(5);
+  }
+  EXPECT_TRUE(Shows(bed, player, "You left the battle"));
+}
+
+// The time-out's button waits for the tunable's seconds of waiting in the whole battle, summed over
+// every time-out, and counts them down on its label.
+TEST(OnlineBattleLong, TheTimeOutButtonUnlocksAfterTheBattlesWholeWait) {
+  const float limit = Tunable("BATTLE_TIMEOUT_PARAM", 2);
+  ASSERT_GT(limit, 6);
+  RelayBed bed;
+  const int player = PlaySolo(bed, kSoloRoom);
+  // Seconds of rounds with the dialog up; each round is a tenth of a second.
+  float waited = 0;
+  // How far the label's seconds stray from those left.
+  float worst = 0;
+  const auto stepUntil = [&](const std::function<bool()>& condition, float seconds) {
+    for (int round = 0; round < seconds * 10 && !condition(); ++round) {
+      bed.RunRounds(1);
+      if (!ShowsTimeOut(bed, player)) continue;
+      waited += 0.1f;
+      const std::optional<std::string> label = Label(bed, player, "textDisabled");
+      if (!label) continue;
+      int left = -1;
+      EXPECT_EQ(std::sscanf(label->c_str(), "Leave the battle (%d)", &left), 1) << *label;
+      worst = std::max(worst, std::abs(left - (limit - waited)));
+    }
+    return condition();
+  };
+  const auto never = [] { return false; };
+  bed.Control("fault silence on");
+  ASSERT_TRUE(stepUntil([&] { return ShowsTimeOut(bed, player); }, 15));
+  stepUntil(never, 5);
+  bed.Control("fault silence off");
+  ASSERT_TRUE(stepUntil([&] { return !ShowsTimeOut(bed, player); }, 5));
+  const float firstWait = waited;
+  bed.Control("fault silence on");
+  ASSERT_TRUE(stepUntil([&] { return ShowsTimeOut(bed, player); }, 15));
+  ASSERT_TRUE(stepUntil([&] { return !Label(bed, player, "textDisabled"); }, limit));
+  EXPECT_TRUE(ShowsTimeOut(bed, player));
+  EXPECT_NEAR(waited, limit, 0.3f) << "after a first wait of " << firstWait;
+  EXPECT_LE(worst, 1);
 }
 
 // A room that does not hold the player is left after the load wait.
