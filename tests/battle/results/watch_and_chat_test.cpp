@@ -3,6 +3,7 @@
 #include "app/game_status.h"
 #include "app/settings/config_menue_window.h"
 #include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/cards/battle_card_system.h"
@@ -17,6 +18,8 @@
 #include "battle/results/watch/watch_widgets.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
+#include "battle/rules/battle_utility.h"
+#include "battle/rules/object/attack_param.h"
 #include "core/time/game_timer.h"
 #include "data/observable_user_data.h"
 #include "drive/driver.h"
@@ -30,6 +33,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/items/profile_item_tables.h"
+#include "masterdata/tunables/tunables_table.h"
 #include "platform/ar/ar_manager.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
@@ -290,6 +294,42 @@ TEST_F(WatchTest, TheAutomaticCameraKeepsToTheChosenTeam) {
   AcConfigParam::SetCameraAutoSwitching(static_cast<int>(CameraAutoSwitch::Setting::RED));
   StepFrames();
   EXPECT_EQ(Watch::GetSelectedGroupId(), kRed);
+}
+
+// With the switch on, the living killer of the watched hero takes the camera at once, even while a
+// choice of the viewer's holds it against better scores; a dead killer does not.
+TEST_F(WatchTest, TheAutomaticCameraFollowsTheLivingKillerOfTheWatchedHero) {
+  for (const bool killerDies : {false, true}) {
+    SCOPED_TRACE(killerDies ? "the killer dies too" : "the killer lives");
+    StartBattle({.allies = {{}}, .enemies = {{}, {}, {}}});
+    const auto kill = [](AcBattleHeroControl& victim, AcBattleHeroControl& killer) {
+      PlaceFacing(victim, killer, 8);
+      AttackParam hit = AcBattleUtility::CreateSelfAttack(*killer.Hero());
+      hit.attr = battle::ATK_ATTR::PENETRATION;
+      hit.attr_ratio = 1;
+      hit.power = victim.Hero()->Hp();
+      victim.Hero()->SendAttack(hit);
+      ASSERT_TRUE(StepUntil([&] { return victim.IsDead(); }, 1));
+    };
+    kill(Own(), Enemy(1));
+    if (killerDies) kill(Enemy(1), Ally());
+    ASSERT_TRUE(Own().IsDead()) << "the respawn came too soon";
+    AcGameStatus::Instance()->battleMode = AcGameStatus::EBattleMode::Replay;
+    Watch::Instance()->OnStart();
+    Watch::BindPlayers(AcBattlePlayerManager::GetTeamMemberList(kBlue),
+                       AcBattlePlayerManager::GetTeamMemberList(kRed));
+    Watch::SelectInitialPlayer(kBlue, PlayerOf(Own()).PlayerInfoLink()->groupIndex);
+    AcConfigParam::SetCameraAutoSwitching(static_cast<int>(CameraAutoSwitch::Setting::ON));
+    Watch::Show(true);
+    StepFrames(2);
+    int watched = 0;
+    for (const auto& list : {Watch::BlueTeamInfoList(), Watch::RedTeamInfoList()}) {
+      for (const auto& entry : list) {
+        if (entry->IsSelected()) watched = entry->GetPlayer()->HeroControlLink()->UserId();
+      }
+    }
+    EXPECT_EQ(watched, (killerDies ? Own() : Enemy(1)).UserId());
+  }
 }
 
 TEST_F(WatchTest, StrategyPhrasesReachAlliesAndViewersOnly) {
