@@ -235,6 +235,35 @@ TEST_F(RoomBattleStart, ATripAwayCostsALifeAndAStunAndTheLastOneTheBattle) {
   EXPECT_TRUE(ShowsText(AcMasterDataText::GetText(TEXT_ID_NETWORK("TX_ERROR_GAME_SUSPEND_TITLE"))));
 }
 
+// Frames that come the tunables' gap apart make a stall once there are the tunables' count of them
+// in a row, which costs the own hero its life and a stun as a trip away does; one frame fewer, or
+// frames a little closer, cost nothing.
+TEST_F(RoomBattleStart, ARowOfLongFramesIsAStallThatCostsALifeAndAStun) {
+  PlayUntilStart(bed.RankMatch(ArenaType::ARENA_TYPE_RANK));
+  const Ref<AcBattleHeroControl> own = AcBattleController::GetLocalHeroControl();
+  ASSERT_TRUE(own);
+  const float gap = TunableOf({"BATTLE_PENALTY_FPSDOWN", 1});
+  const int count = ToInt(TunableOf({"BATTLE_PENALTY_FPSDOWN", 2}));
+  const std::string penalty =
+      AcMasterDataText::GetText(TEXT_ID_NETWORK("TX_ERROR_GAME_SUSPEND_PENALTY_TITLE"));
+  const struct {
+    int frames;
+    float seconds;
+    bool stalls;
+  } cases[] = {{count - 1, gap, false}, {count, gap - 0.05f, false}, {count, gap, true}};
+  for (const auto& [frames, seconds, stalls] : cases) {
+    SCOPED_TRACE(testing::Message() << frames << " frames " << seconds << " s apart");
+    bed.relay.RunRounds(2);
+    for (int frame = 0; frame < frames; ++frame) RunFrame(seconds);
+    bed.relay.RunRounds(2);
+    EXPECT_EQ(ShowsText(penalty), stalls);
+    EXPECT_EQ(bed.RunUntil([&] { return own->Hero()->Hp() < 1; }, 2), stalls);
+  }
+  ASSERT_TRUE(bed.RunUntil([] { return AcBattleController::IsInputPenalty(); }, 30));
+  EXPECT_NEAR(Flow().InputPenaltyLength(), TunableOf({"BATTLE_PENALTY", 5}),
+              RelayBed::kFramesPerRound * Time::kFrameSeconds);
+}
+
 // A tournament's teams are drawn at random or by guild; either way its battle names a song.
 class TournamentBattleStart : public RoomBattleStart, public testing::WithParamInterface<bool> {};
 
