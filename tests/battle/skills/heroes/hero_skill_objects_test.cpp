@@ -193,6 +193,53 @@ TEST_F(HeroSkillTest, ANewCrateEndsTheOldAndASnapshotWithoutStatusKeepsTheTarget
   EXPECT_FALSE(helper.LastTarget());
 }
 
+// Where the hero is put once it has begun to pick up its crate, this far above the crate and this
+// far aside, and in how many frames it then lets go; 0 for not at all.
+struct CrateOffset {
+  float above;
+  float aside;
+  int frames;
+};
+
+class CratePickUpTest : public HeroSkillTest, public testing::WithParamInterface<CrateOffset> {};
+
+// The hero that walks onto its crate begins to pick it up, and lets go once it has been off the
+// crate for four frames, or at once when it is a metre or more above it.
+TEST_P(CratePickUpTest, LetsGoFourFramesOffTheCrateOrAMetreAboveIt) {
+  const auto [above, aside, frames] = GetParam();
+  StartDuel({"nh00", SP_SKILL44, "body events"}, 9);
+  const HeroMarks& marks = Own().Marks();
+  UseSkill();
+  AcBattleSkillRange* crate = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (AcBattleSkillRange* range : FindComponents<AcBattleSkillRange>()) {
+          if (range->GetSkillType() == SKILL_HERO_AIRDROP) crate = range;
+        }
+        return crate && crate->State() == AcBattleSkillRange::EState::Emitting;
+      },
+      5));
+  const Vec3 ground = crate->Object().Position();
+  Place(Own(), ground);
+  ASSERT_TRUE(StepUntil([&] { return marks.FelmiraAirDropGetting; }, 3));
+  Place(Own(), ground + kUp * above + kRight * aside);
+  for (int frame = 1; frame < frames; ++frame) {
+    StepFrames();
+    EXPECT_TRUE(marks.FelmiraAirDropGetting) << "frame " << frame;
+  }
+  StepFrames();
+  EXPECT_EQ(marks.FelmiraAirDropGetting, frames == 0);
+  EXPECT_EQ(Own().Hero()->bool_special_skill_cancel_nh(), frames != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, CratePickUpTest,
+                         testing::Values(CrateOffset{0, 6, 4}, CrateOffset{1.2f, 0, 1},
+                                         CrateOffset{0.8f, 0, 0}),
+                         [](const auto& info) {
+                           return fmt::format("Above{}cmAside{}cm", ToInt(info.param.above * 100),
+                                              ToInt(info.param.aside * 100));
+                         });
+
 // The freezing trail lays circles only: a skill of another shape is refused at set-up.
 TEST_F(HeroSkillTest, TheFreezingTrailRefusesASkillThatIsNotACircle) {
   StartDuel({"ib00", SP_SKILL40, "events"}, 9);
