@@ -24,6 +24,7 @@
 #include "standin/game/rooms/rooms.h"
 #include "standin/game/tournaments/tournament_document.h"
 #include "standin/hostile/hostile_bed.h"
+#include "standin/hostile/largest_rooms.h"
 
 namespace varnex::standin::hostile {
 namespace {
@@ -38,34 +39,10 @@ constexpr size_t kMiB = 1 << 20;
 // A hero ban of 150,000 options, 750 kB as a client writes them one field each, 450 kB packed
 // as the stand-in writes them.
 constexpr int kHugeOptions = 150'000;
-// The editor's toggles of card kinds, 10 to 110.
-constexpr int kCardKinds = 11;
 
 size_t BytesInUse() {
   const struct mallinfo2 info = mallinfo2();
   return info.uordblks + info.hblkhd;
-}
-
-// The largest list that the rule editor makes: every rule of the custom-rule table at its last
-// value, every hero of the table banned and every kind of card; every rule on, or every rule off,
-// as a player who plays in the room has them.
-Ptr<BattleRegulationList> LargestEditorList(HostileBed& bed, bool on = true) {
-  auto list = MakePtr<BattleRegulationList>();
-  PackedTables& tables = bed.Game().Tables();
-  for (const CustomRuleRow& row : tables.Rows<CustomRuleRow>()) {
-    auto rule = MakePtr<BattleRegulation>(
-        BattleRegulation{.type = static_cast<Type>(row.type), .enabled = on});
-    float last = 0;
-    for (const float value : row.valueSlots) last = value >= 0 ? value : last;
-    BattleRegulation_Extensions::SetValue(*rule, last);
-    if (rule->type == Type::HERO_LIMITED) {
-      for (const HeroRow& hero : tables.Rows<HeroRow>()) rule->options.push_back(hero.id);
-    } else if (rule->type == Type::CARD_TYPE) {
-      for (int kind = 1; kind <= kCardKinds; ++kind) rule->options.push_back(10 * kind);
-    }
-    list->regulations.push_back(rule);
-  }
-  return list;
 }
 
 // The hero ban of the editor's list with the option ids that a hostile client adds.
@@ -87,18 +64,6 @@ Ptr<BattleRegulationList> HugeList(HostileBed& bed, bool on = true, int count = 
 
 int MainHero(HostileBed& bed, const GameClient& player) {
   return bed.Read([&] { return bed.Game().AccountOf(player.UserId()).User().mainHeroId; });
-}
-
-ReqCreateCompetition Cup(const Ptr<BattleRegulationList>& rules, const std::string& name = "Cup") {
-  return {.room = MakePtr<common::CompetitionRoom>(
-              common::CompetitionRoom{.name = name,
-                                      .distType = common::TeamDistributeType::DIST_RANDOM,
-                                      .capacity = 4,
-                                      .competitionTermMinutes = 3,
-                                      .rankLimitLower = 3,
-                                      .rankLimitUpper = 14}),
-          .regulationList = rules,
-          .startAfterMinutes = 2};
 }
 
 Result OpenRoom(GameClient& host, int heroId, const Ptr<BattleRegulationList>& rules,
@@ -305,25 +270,11 @@ TEST(HostileRuleLists, EveryOpenTournamentIsListedAtItsLargest) {
   GameClient& ann = bed.SignUp("Ann");
   GameClient& bob = bed.SignUp("Bob");
   bed.Control("charge 100000");
-  const int nameLimit = static_cast<int>(bed.Game().Tables().Figure({"COMPE_TEXT_LIMIT", 1}));
-  const int commentLimit = static_cast<int>(bed.Game().Tables().Figure({"COMPE_TEXT_LIMIT", 2}));
-  // A character of three bytes, one UTF-16 unit.
-  const auto longest = [](int units) {
-    std::string text;
-    for (int unit = 0; unit < units; ++unit) text += "\u30c6";
-    return text;
-  };
-  ReqCreateCompetition cup = Cup(LargestEditorList(bed), longest(nameLimit));
-  for (const CompeRewardRow& prize : bed.Game().Tables().Rows<CompeRewardRow>()) {
-    if (prize.hide < 1 && prize.GetRewardIdByIndex(0) != 0)
-      cup.room->rewardList.push_back(MakePtr<common::CompetitionReward>(
-          common::CompetitionReward{.id = prize.id, .rewardIndex = 0}));
-  }
-  const auto created = ann.Ask(cup);
+  const auto created = ann.Ask(LargestCup(bed));
   ASSERT_EQ(created.result, Result::SUCCESS);
   const int roomId = created.message->roomId;
   ASSERT_EQ(
-      ann.Ask(ReqEditCompetitionComment{.roomId = roomId, .comment = longest(commentLimit)}).result,
+      ann.Ask(ReqEditCompetitionComment{.roomId = roomId, .comment = LongestComment(bed)}).result,
       Result::SUCCESS);
   const size_t roomBytes = bed.Read([&] {
     return VnxSerializer::SizeOf(

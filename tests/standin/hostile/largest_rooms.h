@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "protocol/common/regulation.h"
+#include "protocol/message/competition.h"
+#include "standin/hostile/hostile_bed.h"
+
+namespace varnex::standin::hostile {
+
+// The largest list that the rule editor makes: every rule of the custom-rule table at its last
+// value, every hero of the table banned and every kind of card; every rule on, or every rule off,
+// as a player who plays in the room has them.
+Ptr<common::BattleRegulationList> LargestEditorList(HostileBed& bed, bool on = true);
+
+// A tournament of four that starts in two minutes, open to ranks 3 to 14.
+message::ReqCreateCompetition Cup(const Ptr<common::BattleRegulationList>& rules,
+                                  const std::string& name = "Cup");
+
+// The largest tournament that the form and the editor make: the longest name, every prize and the
+// largest rule list. Its longest comment is set once it is made (LongestComment()).
+message::ReqCreateCompetition LargestCup(HostileBed& bed);
+std::string LongestComment(HostileBed& bed);
+
+}  // namespace varnex::standin::hostile
