@@ -1,0 +1,192 @@
+// What one address can make the stand-in hold with all that its accounts may open at once: custom
+// rooms and tournaments with the largest rules that the stand-in takes, and battles whose hosts
+// send every datagram that the relay records. Measured by the allocator's bytes in use, the
+// process's resident memory and the data folder's size, before and after; and the tournament list
+// that a stranger reads meanwhile.
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <ranges>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include "engine/base/strings.h"
+#include "protocol/message/competition.h"
+#include "protocol/message/custom_room.h"
+#include "protocol/message/matching.h"
+#include "protocol/structure/user.h"
+#include "standin/game/account.h"
+#include "standin/hostile/hostile_bed.h"
+#include "standin/hostile/largest_rooms.h"
+#include "standin/hostile/relay_host.h"
+#include "standin/relay/relay_server.h"
+#include "standin/relay/replay_recorder.h"
+#include "standin/relay/replay_store.h"
+
+namespace varnex::standin::hostile {
+namespace {
+
+using namespace message;
+using packet::Result;
+
+constexpr size_t kMiB = 1 << 20;
+// A sanitizer's allocator keeps what is freed in quarantine, so memory tells only without one.
+#if defined(__has_feature)
+constexpr bool kIsSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kIsSanitized = false;
+#endif
+constexpr int kAccounts = 20;
+constexpr int kBattles = 8;
+// Land snapshots of 6,000 random lands, some 50 kB each: 7 MB a battle.
+constexpr int kSnapshots = 140;
+
+size_t BytesInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// The process's resident memory, or its peak, from its status, which has no size to read it by.
+size_t ResidentBytes(std::string_view field = "VmRSS:") {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) return std::stoull(line.substr(field.size())) * 1024;
+  }
+  return 0;
+}
+
+uintmax_t FolderBytes(const Path& folder) {
+  uintmax_t bytes = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) bytes += entry.file_size();
+  }
+  return bytes;
+}
+
+double Megabytes(uintmax_t bytes) { return static_cast<double>(bytes) / kMiB; }
+
+// Queues the player alone for a rank battle, lets the clock fill it with bots, and gives the
+// battle's id.
+std::string Matched(HostileBed& bed, GameClient& player) {
+  const int hero =
+      bed.Read([&] { return bed.Game().AccountOf(player.UserId()).User().mainHeroId; });
+  EXPECT_EQ(player.Ask(ReqJoinRankMatching{.heroId = hero, .matchingTime = 1}).result,
+            Result::SUCCESS);
+  for (int step = 0; step < 30; ++step) {
+    for (const Ptr<PshRankMatch>& push : player.TakePushes<PshRankMatch>()) {
+      if (push->type == PshRankMatch::EventType::EVENT_COMPLETE_MATCHING) return push->battleId;
+    }
+    bed.Control("step 1");
+  }
+  ADD_FAILURE() << "no battle for " << player.UserId();
+  return "";
+}
+
+// Twenty accounts of one address each open a custom room and a tournament, both with the largest
+// rules that the stand-in takes, and eight more each queue alone for a battle with bots whose host
+// sends 7 MB of land snapshots, all at once; a stranger and a player of another address list the
+// tournaments meanwhile. The stand-in holds a few tens of MB more for it in all, every tournament
+// is listed, and once the battles end their files take no more than the address recorded.
+TEST(HostileAddressTotal, OneAddressHoldsAFewTensOfMegabytesInAll) {
+  HostileBed bed;
+  const std::string mallory = "127.0.0.2";
+  GameClient& ann = bed.SignUp("Ann", "127.0.0.3");
+  GameClient& bob = bed.SignUp("Bob", "127.0.0.4");
+  bed.Control("charge 100000");
+  bed.Control(fmt::format("rank 5 {}", bob.UserId()));
+  const auto bobs = bob.Ask(LargestCup(bed));
+  ASSERT_EQ(bobs.result, Result::SUCCESS);
+  ASSERT_EQ(ann.Ask(ReqGetCompetitionList{}).result, Result::SUCCESS);
+  ASSERT_EQ(ann.Ask(ReqSearchCompetition{.searchStr = "Cup"}).result, Result::SUCCESS);
+
+  std::vector<GameClient*> accounts;
+  for (int account = 0; account < kAccounts + kBattles; ++account) {
+    GameClient& player = bed.SignUp(fmt::format("Mallory{}", account), mallory);
+    bed.Control(fmt::format("rank 5 {}", player.UserId()));
+    accounts.push_back(&player);
+  }
+  bed.Control("charge 100000");
+  const Path data = bed.Servers().GetOptions().data;
+  malloc_trim(0);
+  const size_t inUseBefore = BytesInUse();
+  const size_t residentBefore = ResidentBytes();
+  const size_t peakBefore = ResidentBytes("VmHWM:");
+  const uintmax_t folderBefore = FolderBytes(data);
+
+  const Ptr<common::BattleRegulationList> largestOff = LargestEditorList(bed, false);
+  int rooms = 0;
+  std::vector<int> tournaments;
+  for (GameClient* player : accounts | std::views::take(kAccounts)) {
+    const int hero =
+        bed.Read([&] { return bed.Game().AccountOf(player->UserId()).User().mainHeroId; });
+    const auto room = player->Ask(ReqCreateCustomRoom{.stageId = 1,
+                                                      .ruleValue = std::vector<float>(30),
+                                                      .heroId = hero,
+                                                      .regulationList = largestOff});
+    rooms += room.result == Result::SUCCESS;
+    const auto cup = player->Ask(LargestCup(bed));
+    if (!cup.message) continue;
+    tournaments.push_back(cup.message->roomId);
+    EXPECT_EQ(player
+                  ->Ask(ReqEditCompetitionComment{.roomId = cup.message->roomId,
+                                                  .comment = LongestComment(bed)})
+                  .result,
+              Result::SUCCESS);
+  }
+  const size_t roomsInUse = BytesInUse() - std::min(inUseBefore, BytesInUse());
+
+  std::deque<RelayHost> hosts;
+  for (GameClient* player : accounts | std::views::drop(kAccounts)) {
+    const std::string battleId = Matched(bed, *player);
+    ASSERT_FALSE(battleId.empty());
+    EXPECT_EQ(player->Ask(ReqJoinRankMatching{.heroId = 1, .matchingTime = 1}).result,
+              Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+    hosts.emplace_back(bed, battleId, player->UserId(), bed.Game().HostOf(player->UserId()));
+  }
+  for (int snapshot = 0; snapshot < kSnapshots; ++snapshot) {
+    for (RelayHost& host : hosts) host.SyncLands(6000);
+  }
+  const Relay& relay = bed.Servers().Get<RelayServer>().Rooms();
+  const size_t recorded = relay.Recorded().From(mallory);
+
+  // Every open tournament is listed to a stranger and to a player whose own is among them.
+  for (GameClient* viewer : {&ann, &bob}) {
+    const auto list = viewer->Ask(ReqGetCompetitionList{});
+    ASSERT_EQ(list.result, Result::SUCCESS);
+    EXPECT_EQ(list.message->competitionRoomList.size(), tournaments.size() + 1);
+  }
+  const size_t inUse = BytesInUse() - std::min(inUseBefore, BytesInUse());
+  const size_t resident = ResidentBytes() - std::min(residentBefore, ResidentBytes());
+
+  for (RelayHost& host : hosts) host.End(1, 1, 0);
+  bed.Servers().Get<ReplayStore>().AwaitWrites();
+  const uintmax_t folder = FolderBytes(data) - std::min(folderBefore, FolderBytes(data));
+  const size_t peak = ResidentBytes("VmHWM:") - std::min(peakBefore, ResidentBytes("VmHWM:"));
+  const std::string figures = fmt::format(
+      "{} custom rooms and {} tournaments held {:.1f} MiB; with {} battles recording {:.1f} MiB, "
+      "{:.1f} MiB in use and {:.1f} MiB resident more, {:.1f} MiB more at the peak as their files "
+      "were written; the data folder grew by {:.1f} MiB once they ended",
+      rooms, tournaments.size(), Megabytes(roomsInUse), hosts.size(), Megabytes(recorded),
+      Megabytes(inUse), Megabytes(resident), Megabytes(peak), Megabytes(folder));
+  RecordProperty("held", figures);
+  fmt::print("{}\n", figures);
+  EXPECT_EQ(rooms, kAccounts);
+  EXPECT_EQ(tournaments.size(), size_t{kAccounts});
+  EXPECT_LE(recorded, RecordedBytes::kMostPerAddress);
+  if (!kIsSanitized) {
+    EXPECT_LT(inUse, 32 * kMiB);
+    EXPECT_LT(resident, 48 * kMiB);
+    EXPECT_LT(peak, 64 * kMiB);
+  }
+  EXPECT_LT(folder, RecordedBytes::kMostPerAddress + 4 * kMiB);
+  EXPECT_EQ(relay.Recorded().InAll(), 0U);
+  bed.ExpectServing(ann);
+}
+
+}  // namespace
+}  // namespace varnex::standin::hostile
