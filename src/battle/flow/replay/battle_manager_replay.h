@@ -20,7 +20,12 @@ class AcBattleManagerReplay : public AcRelayBattleManager {
   // the id as one escaped segment, and ".zip".
   static std::string makeReplayUrl(const std::string& battleId, common::BattleType battleType,
                                    int registerDate);
-  // Empties the transport's records, then fetches and hands them over. Yields whether it could.
+  // The most that a replay file may hold, as it is served and once unpacked. The relay keeps
+  // 12 MiB of one battle at most, each datagram counted with its record (ReplayRecorder).
+  static constexpr uint64_t kLargestReplayFile = 16 << 20;
+
+  // Empties the transport's records, then fetches and hands them over. Yields whether it could:
+  // a file past kLargestReplayFile is refused.
   static Observable<bool> LoadReplayDataFromCdn(const std::string& battleId,
                                                 common::BattleType battleType, int registerDate);
 

@@ -27,7 +27,6 @@
 #include "engine/base/settings.h"
 #include "engine/base/strings.h"
 #include "engine/base/url.h"
-#include "engine/io/http_request.h"
 #include "engine/reactive/observable.h"
 #include "engine/reactive/observe.h"
 #include "masterdata/text/ngword_table.h"
@@ -127,10 +126,10 @@ Observable<bool> AcBattleManagerReplay::LoadReplayDataFromCdn(const std::string&
                                                               int registerDate) {
   AcNetworkController::clearReplayData();
   return ObservableWebRequest::GetBytes(makeReplayUrl(battleId, battleType, registerDate), false,
-                                        HttpRequest::kLargestBody)
+                                        kLargestReplayFile)
       .Select([](const Bytes& body) {
         try {
-          const Bytes plain = GZipHelper::UncompressBuffer(body);
+          const Bytes plain = GZipHelper::UncompressBuffer(body, kLargestReplayFile);
           const auto list = VnxSerializer::Read<structure::BattleReplayDataList>(plain);
           AcNetworkController::SetReplayData(list->list);
           return true;
