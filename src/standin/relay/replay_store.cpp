@@ -96,8 +96,8 @@ ReplayStore::ReplayStore(Standin& standin)
   }
   std::ranges::sort(found);
   for (const auto& [time, path] : found) {
-    m_files.emplace_back(path, SizeOf(m_folder / path));
-    m_keptBytes += m_files.back().second;
+    m_files.push_back({.path = path, .bytes = SizeOf(m_folder / path)});
+    m_keptBytes += m_files.back().bytes;
   }
   standin.Get<RelayServer>().Rooms().Finished().Subscribe(
       this, [this, &standin](const FinishedBattle& battle) {
@@ -156,19 +156,31 @@ void ReplayStore::KeepWritten() {
 }
 
 void ReplayStore::Keep(const FinishedBattle& battle, int64_t date, const std::string& path) {
-  m_files.emplace_back(path, SizeOf(m_folder / path));
-  m_keptBytes += m_files.back().second;
+  const auto host = battle.plan.seatHosts.find(battle.plan.hostId);
+  const std::string address = host == battle.plan.seatHosts.end() ? "" : host->second;
+  m_files.push_back({.path = path, .bytes = SizeOf(m_folder / path), .address = address});
+  m_keptBytes += m_files.back().bytes;
+  if (!address.empty()) m_keptByAddress[address] += m_files.back().bytes;
+  // The address's oldest go first, never the file just kept.
+  for (auto file = m_files.begin(); !address.empty() && file + 1 != m_files.end() &&
+                                    m_keptByAddress[address] > kMostKeptBytesPerAddress;) {
+    file = file->address == address ? Forget(file) : file + 1;
+  }
   while (m_files.size() > 1 && (m_files.size() > kMostKeptFiles || m_keptBytes > kMostKeptBytes)) {
-    ForgetOldest();
+    Forget(m_files.begin());
   }
   m_saved.Emit(battle, date);
 }
 
-void ReplayStore::ForgetOldest() {
-  const auto [path, size] = m_files.front();
-  m_keptBytes -= size;
-  m_files.pop_front();
-  Guarded("removing a replay", [&] { RemovePath(m_folder / path); });
+std::deque<ReplayStore::Kept>::iterator ReplayStore::Forget(std::deque<Kept>::iterator file) {
+  const Kept gone = std::move(*file);
+  const auto next = m_files.erase(file);
+  m_keptBytes -= gone.bytes;
+  if (!gone.address.empty() && (m_keptByAddress[gone.address] -= gone.bytes) == 0) {
+    m_keptByAddress.erase(gone.address);
+  }
+  Guarded("removing a replay", [&] { RemovePath(m_folder / gone.path); });
+  return next;
 }
 
 }  // namespace varnex::standin

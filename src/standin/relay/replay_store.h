@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -19,6 +20,10 @@ class ReplayStore : public Service {
   // older one is removed as a new one comes.
   static constexpr size_t kMostKeptFiles = 100;
   static constexpr uintmax_t kMostKeptBytes = uintmax_t{256} << 20;
+  // Of the battles that a host's address played, the newest files are kept within this, so that
+  // one address's battles make room only by letting its own go: some three of the largest that the
+  // relay records, or a hundred ordinary ones. A file of an earlier run is counted for nobody.
+  static constexpr uintmax_t kMostKeptBytesPerAddress = uintmax_t{32} << 20;
 
   explicit ReplayStore(Standin& standin);
   ~ReplayStore() override;
@@ -53,16 +58,26 @@ class ReplayStore : public Service {
   void Save(const FinishedBattle& battle, int64_t date);
   // On the loop, once the file is written: keeps it, lets the oldest go, and tells.
   void Keep(const FinishedBattle& battle, int64_t date, const std::string& path);
-  void ForgetOldest();
+  // A kept file, and the address of its battle's host: that of the host's game connection, none
+  // for a room opened from the control line.
+  struct Kept {
+    std::string path;
+    uintmax_t bytes = 0;
+    std::string address;
+  };
+
+  // Removes the file, and gives the one after it.
+  std::deque<Kept>::iterator Forget(std::deque<Kept>::iterator file);
   // On the loop: keeps what the writer has written, in the order it was written.
   void KeepWritten();
 
   Path m_folder;
   std::string m_baseUrl;
   Event<const FinishedBattle&, int64_t> m_saved;
-  // The files kept, oldest first, with their sizes.
-  std::deque<std::pair<std::string, uintmax_t>> m_files;
+  // The files kept, oldest first.
+  std::deque<Kept> m_files;
   uintmax_t m_keptBytes = 0;
+  std::map<std::string, uintmax_t> m_keptByAddress;
   uintmax_t m_writtenOnTheLoop = 0;
   boost::asio::io_context* m_io;
   // Null once the store has gone, for what its writer posted to the loop.

@@ -188,5 +188,62 @@ TEST(HostileAddressTotal, OneAddressHoldsAFewTensOfMegabytesInAll) {
   bed.ExpectServing(ann);
 }
 
+// Two accounts of one address play battle after battle with bots, each host sending 12 MB of land
+// snapshots, as fast as the queue lets them: the files of the address's battles take no more than
+// one address may keep, the oldest going first, and an honest player's replay of before is still
+// served, where the address's files grew to the store's 256 MiB and pushed out everyone's.
+TEST(HostileAddressTotal, OneAddressesReplayFilesPushOutNoOthers) {
+  constexpr int kRounds = 16;
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann", "127.0.0.3");
+  const std::string annBattle = Matched(bed, ann);
+  RelayHost annHost(bed, annBattle, ann.UserId(), bed.Game().HostOf(ann.UserId()));
+  for (int snapshot = 0; snapshot < 100; ++snapshot) annHost.SyncLands(3);
+  annHost.End(1, 1, 0);
+  ReplayStore& store = bed.Servers().Get<ReplayStore>();
+  store.AwaitWrites();
+  const Path replays = bed.Servers().GetOptions().data / "replays";
+  const auto fileOf = [&](const std::string& battleId) {
+    for (const std::string& path : ListFiles(replays)) {
+      if (Contains(path, battleId)) return replays / path;
+    }
+    return Path();
+  };
+  const Path annFile = fileOf(annBattle);
+  ASSERT_FALSE(annFile.empty());
+
+  GameClient* mallorys[] = {&bed.SignUp("Mallory0", "127.0.0.2"),
+                            &bed.SignUp("Mallory1", "127.0.0.2")};
+  std::vector<std::string> battles;
+  for (int round = 0; round < kRounds; ++round) {
+    GameClient& player = *mallorys[round % 2];
+    battles.push_back(Matched(bed, player));
+    RelayHost host(bed, battles.back(), player.UserId(), bed.Game().HostOf(player.UserId()));
+    for (int snapshot = 0; snapshot < 240; ++snapshot) host.SyncLands(6000);
+    host.End(1, 1, 0);
+    store.AwaitWrites();
+  }
+  uintmax_t kept = 0;
+  uintmax_t largest = 0;
+  int files = 0;
+  for (const std::string& battleId : battles) {
+    const Path file = fileOf(battleId);
+    if (file.empty()) continue;
+    ++files;
+    kept += std::filesystem::file_size(file);
+    largest = std::max(largest, std::filesystem::file_size(file));
+  }
+  const std::string figures =
+      fmt::format("{} battles of one address keep {} files of {:.1f} MiB, the largest {:.1f} MiB",
+                  kRounds, files, Megabytes(kept), Megabytes(largest));
+  RecordProperty("kept", figures);
+  fmt::print("{}\n", figures);
+  EXPECT_GT(largest * kRounds, ReplayStore::kMostKeptBytesPerAddress) << "the files fit anyway";
+  EXPECT_LE(kept, ReplayStore::kMostKeptBytesPerAddress);
+  EXPECT_FALSE(fileOf(battles.back()).empty()) << "the newest is kept";
+  EXPECT_TRUE(FileExists(annFile));
+  bed.ExpectServing(ann);
+}
+
 }  // namespace
 }  // namespace varnex::standin::hostile
