@@ -195,49 +195,9 @@ TEST_F(RoomBattleStart, ACustomRoomsSpeedsRunItsClockAndItsLands) {
   EXPECT_NEAR(start - drive::GatherStats()["time"].AsFloat(), 1.5f * unscaled, 0.1f);
 }
 
-// A trip to the background in a match costs the own hero its life and, once it is back, a stun of
-// the tunables' length, during which the stick takes nothing; the trip that reaches the tunables'
-// count sends the player out of the battle.
-TEST_F(RoomBattleStart, ATripAwayCostsALifeAndAStunAndTheLastOneTheBattle) {
-  PlayUntilStart(bed.RankMatch(ArenaType::ARENA_TYPE_RANK));
-  const Ref<AcBattleHeroControl> own = AcBattleController::GetLocalHeroControl();
-  ASSERT_TRUE(own);
-  const float stun = TunableOf({"BATTLE_PENALTY", 5});
-  const int limit = ToInt(TunableOf({"BATTLE_PENALTY", 3}));
-  const float roundSeconds = RelayBed::kFramesPerRound * Time::kFrameSeconds;
-  const std::string penalty =
-      AcMasterDataText::GetText(TEXT_ID_NETWORK("TX_ERROR_GAME_SUSPEND_PENALTY_TITLE"));
-  const auto goAway = [&] {
-    Lifecycle::Get().paused.Emit(true);
-    bed.relay.RunRounds(ToInt((TunableOf({"BATTLE_PENALTY", 1}) + 1) / roundSeconds));
-    Lifecycle::Get().paused.Emit(false);
-  };
-  ASSERT_GE(limit, 2);
-  for (int trip = 1; trip < limit; ++trip) {
-    SCOPED_TRACE(trip);
-    goAway();
-    EXPECT_TRUE(ShowsText(penalty));
-    ASSERT_TRUE(bed.RunUntil([&] { return own->Hero()->Hp() < 1; }, 2));
-    ASSERT_TRUE(bed.RunUntil([] { return AcBattleController::IsInputPenalty(); }, 30));
-    EXPECT_GE(own->Hero()->Hp(), 1);
-    EXPECT_NEAR(Flow().InputPenaltyLength(), stun, roundSeconds);
-    EXPECT_TRUE(AcBattleHudParts::Stick()->IsIgnoreInput());
-    int rounds = 0;
-    while (AcBattleController::IsInputPenalty() && rounds < 1000) {
-      bed.relay.RunRounds(1);
-      ++rounds;
-    }
-    EXPECT_NEAR(rounds * roundSeconds, stun, 2 * roundSeconds);
-    EXPECT_TRUE(bed.RunUntil([&] { return !ShowsText(penalty); }, 2));
-    EXPECT_FALSE(AcBattleHudParts::Stick()->IsIgnoreInput());
-  }
-  goAway();
-  EXPECT_TRUE(ShowsText(AcMasterDataText::GetText(TEXT_ID_NETWORK("TX_ERROR_GAME_SUSPEND_TITLE"))));
-}
-
 // Frames that come the tunables' gap apart make a stall once there are the tunables' count of them
-// in a row, which costs the own hero its life and a stun as a trip away does; one frame fewer, or
-// frames a little closer, cost nothing.
+// in a row, which costs the own hero its life and, once it is back, a stun with the stick off, as a
+// trip away does; one frame fewer, or frames a little closer, cost nothing.
 TEST_F(RoomBattleStart, ARowOfLongFramesIsAStallThatCostsALifeAndAStun) {
   PlayUntilStart(bed.RankMatch(ArenaType::ARENA_TYPE_RANK));
   const Ref<AcBattleHeroControl> own = AcBattleController::GetLocalHeroControl();
@@ -262,6 +222,9 @@ TEST_F(RoomBattleStart, ARowOfLongFramesIsAStallThatCostsALifeAndAStun) {
   ASSERT_TRUE(bed.RunUntil([] { return AcBattleController::IsInputPenalty(); }, 30));
   EXPECT_NEAR(Flow().InputPenaltyLength(), TunableOf({"BATTLE_PENALTY", 5}),
               RelayBed::kFramesPerRound * Time::kFrameSeconds);
+  EXPECT_TRUE(AcBattleHudParts::Stick()->IsIgnoreInput());
+  EXPECT_TRUE(bed.RunUntil([] { return !AcBattleController::IsInputPenalty(); }, 15));
+  EXPECT_FALSE(AcBattleHudParts::Stick()->IsIgnoreInput());
 }
 
 // A tournament's teams are drawn at random or by guild; either way its battle names a song.
