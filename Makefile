@@ -41,7 +41,7 @@ lint: build
 	tools/check_screens.py
 	tools/check_doc_paths.py
 	tools/list_registrations.py
-	tools/tidy_changed.sh build/$(PRESET) $(BASE)
+	tools/tidy.py build/$(PRESET) --jobs $(JOBS)
 
 format: packages
 	$(FORMATTED) | xargs -0 -n 64 -P $(JOBS) clang-format-19 -i
