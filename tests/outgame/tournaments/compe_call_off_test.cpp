@@ -4,6 +4,8 @@
 #include "drive/driver.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/arena/compe_reward_table.h"
+#include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "support/own_tournament_room.h"
 
 namespace varnex::Main::Competition {
@@ -44,6 +46,24 @@ TEST_F(CompeCallOffTest, CallingOffOnesOwnTournamentGivesBackWhatItsPrizesCost) 
   Do({"tap InformationDialog/Ok"});
   EXPECT_EQ(View(), "MenuCompeList");
   EXPECT_EQ(Wallet(), paid + cost);
+}
+
+// Nobody joins: the room counts down the start delay that the form offers first, and at the start
+// the organiser is told that too few played and that what it paid has come back, which the header
+// shows, and goes back to the list.
+TEST_F(CompeCallOffTest, ATournamentThatNobodyJoinedEndsAtItsStartWithTheRefund) {
+  OpenOwnRoom("Empty Cup");
+  const int minutes = static_cast<int>(TunableOf({"COMPE_SELECT_DEFAULT", 1}));
+  const std::string left = drive::ShownText(
+      *drive::RequireObject("MenuCompeTop/Head/Card/Countdown/Time").GetComponent<UiText>());
+  EXPECT_THAT(left, testing::MatchesRegex(fmt::format("{}:[0-5][0-9]", minutes - 1)));
+  const int paid = Wallet();
+  Do({fmt::format("seconds {}", minutes * 60 + 5), "wait InformationDialog 10"});
+  EXPECT_THAT(Do({"tree InformationDialog"}), testing::HasSubstr(AcMasterDataText::GetText(
+                                                  TEXT_ID_MAIN("TX_COMPE_ERROR_MEMBER_SHORTAGE"))));
+  EXPECT_EQ(Wallet(), paid + FixedPrizesCost());
+  Do({"tap InformationDialog/Ok"});
+  EXPECT_EQ(View(), "MenuCompeList");
 }
 
 }  // namespace
