@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "core/app.h"
+#include "engine/io/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect.h"
 #include "outgame/home/world/hero.h"
@@ -63,6 +64,21 @@ TEST_F(HeroFaceClearanceTest, TheWindowsAndDialogsOverTheHomeLeaveTheHerosFaceIn
   EXPECT_TRUE(hero->IsAnimatorStateName(0, "Error"));
   constexpr float kUpright = 0.9f;
   EXPECT_GT(Head().Up().y, kUpright) << "the head bows out of sight";
+}
+
+// The first login bonus comes under the face, and its second page, too tall for that, takes the
+// middle of the screen again rather than reaching past its foot.
+TEST_F(HeroFaceClearanceTest, AWindowThatGrowsTakesItsPlaceAgain) {
+  Do({"standin tutorials skip", "wait Agree 30", "tap Agree", "tap Cancel", "tap SignUp10/Name",
+      "type Ann", "tap Icon2", "tap SignUp10/Submit", "wait SignUp20 20", "tap SignUp20/Start",
+      "wait LoginRewardGet/ButtonNext 60"});
+  ExpectTheFaceInSight("LoginRewardGet/Frame", "face_login_bonus");
+  Do({"tap ButtonNext", "seconds 1"});
+  const Rect page = LayoutChecks::Box("LoginRewardGet/Frame");
+  EXPECT_GE(page.y, 0);
+  EXPECT_LE(page.Max().y, Screen::Size().y);
+  EXPECT_TRUE(
+      LayoutChecks::Meet(page, LayoutChecks::Box("LoginRewardGet/Frame/Body/Button/ButtonSubmit")));
 }
 
 }  // namespace

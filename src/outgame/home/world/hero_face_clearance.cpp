@@ -44,8 +44,15 @@ void HeroFaceClearance::Keep(SceneObject& root) {
   clearance.m_waits = !clearance.Place();
 }
 
+// A frame that grows or shrinks, such as a window that turns to a longer page, takes its place
+// again, so that a frame moved down never reaches past the screen's foot.
 void HeroFaceClearance::OnLateUpdate() {
-  if (m_waits) m_waits = !Place();
+  if (!m_waits) {
+    SceneObject* frame = Object().FindChild("Frame");
+    if (!frame || UiRect::Of(*frame).Size().y == m_height) return;
+    GoBack();
+  }
+  m_waits = !Place();
 }
 
 void HeroFaceClearance::OnDisable() {
@@ -73,6 +80,7 @@ bool HeroFaceClearance::Place() {
   const float chin = camera->WorldToScreenPoint(center - Vec3(0, kBelowHead, 0)).y;
   UiRect& rect = UiRect::Of(*frame);
   UiRect::Of(Object()).RebuildLayout();
+  m_height = rect.Size().y;
   const Rect box = rect.ScreenRect();
   const float scale = canvas->ScaleFactor();
   const float gap = kGap * scale;

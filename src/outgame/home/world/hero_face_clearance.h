@@ -27,6 +27,8 @@ class HeroFaceClearance final : public Component {
 
   // What the frame was moved by, in the canvas's units.
   float m_shift = 0;
+  // The frame's height when it took its place, in the canvas's units.
+  float m_height = 0;
   bool m_waits = false;
 };
 
