@@ -232,6 +232,58 @@ TEST_F(CommunityTogetherLong, AFriendCodeMakesAMutualFollowThatBothListsShowAndK
   EXPECT_THAT(EnterCode(bob, before), HasSubstr("No other player could be found"));
 }
 
+// Ann follows Bob, then Cid, who played later: the follow list sorts them by the order chosen,
+// the newest sign-in first by default, and a favourite comes before the others in every order.
+TEST_F(CommunityTogetherLong, TheFollowListSortsByTheChosenOrderWithTheFavouritesFirst) {
+  const int bob = Player("Bob");
+  const std::string bobs = FriendCode(bob);
+  bed.Kill(bob);
+  Pass(5);
+  const int cid = Player("Cid");
+  const std::string cids = FriendCode(cid);
+  bed.Kill(cid);
+  const int ann = Player("Ann");
+  EXPECT_THAT(EnterCode(ann, bobs), HasSubstr("now follow each other"));
+  // The field still holds Bob's code.
+  Do(ann, {"tap FriendInviteView/Enter/Code"});
+  for (size_t i = 0; i < bobs.size(); ++i) Do(ann, {"key backspace"});
+  Do(ann, {"type " + cids, "key Enter", "tap FriendInviteView/Enter/Submit",
+           "wait InformationDialog 20"});
+  EXPECT_THAT(Tree(ann, "InformationDialog"), HasSubstr("now follow each other"));
+  CloseInformation(ann);
+  Back(ann);
+  Back(ann);
+  OpenCommunity(ann);
+  Do(ann, {"tap CommunityView/Body/Lists/Follows", "wait FollowListView/List 20", "seconds 1"});
+  const auto names = [&] {
+    std::vector<std::string> shown;
+    for (const char* row : {"Row0", "Row1"}) {
+      shown.push_back(Label(ann, fmt::format("FollowListView/List/Content/{}/Texts/NameRow", row)));
+    }
+    return shown;
+  };
+  const auto order = [&](int option) {
+    Do(ann,
+       {"tap FollowListView/Order", "seconds 0.5",
+        fmt::format("tap FollowListView/Order/Popup/List/Content/Option{}", option), "seconds 1"});
+  };
+  using Names = std::vector<std::string>;
+  // The options in their order: newest sign-in, oldest, highest rank, lowest, by name.
+  EXPECT_EQ(names(), (Names{"Cid", "Bob"}))
+      << "newest sign-in first" << Tree(ann, "FollowListView/List/Content");
+  order(1);
+  EXPECT_EQ(names(), (Names{"Bob", "Cid"})) << "oldest sign-in first";
+  order(4);
+  EXPECT_EQ(names(), (Names{"Bob", "Cid"})) << "by name";
+  order(0);
+  EXPECT_EQ(names(), (Names{"Cid", "Bob"}));
+  // Bob, made a favourite by his row's star, comes first.
+  Do(ann, {"tap FollowListView/List/Content/Row1/Toggles/Favorite", "seconds 1"});
+  Back(ann);
+  Do(ann, {"tap CommunityView/Body/Lists/Follows", "wait FollowListView/List 20", "seconds 1"});
+  EXPECT_EQ(names(), (Names{"Bob", "Cid"})) << "the favourite first";
+}
+
 TEST_F(CommunityTogetherLong, TaggedPostsPageWithoutARepeatAndAReplyLightsTheAuthorsBadges) {
   const int bob = Player("Bob");
   FoundGuild(bob, "Night Owls", "Anyone");
