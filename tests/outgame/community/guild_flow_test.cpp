@@ -95,6 +95,39 @@ TEST_F(GuildFlowTest, AMemberOnlineNowWasLastSeenNow) {
 }
 
 // A guild holds 30 members, its master among them (GUILD_MEMBER_CAPACITY).
+// Only the master turns an application down, and only once; the application may then come again.
+// A guild becomes the player's main one only once joined, and the list then marks it alone.
+TEST_F(GuildFlowTest, AnApplicationTurnedDownMayComeAgainAndOnlyAJoinedGuildBecomesMain) {
+  const int owls = Create("Night Owls", Guild::JoinType::APPROVAL);
+  const int larks = Create("Larks", Guild::JoinType::FREE);
+  client.SignIn("Bob");
+  client.Ask(ReqJoinGuild{.guildId = owls});
+  client.Ask(ReqJoinGuild{.guildId = larks});
+  EXPECT_EQ(client.RefusalOf(ReqSetMainGuild{.guildId = owls}), Result::ERROR_GUILD_NOT_JOIN);
+  EXPECT_EQ(client.RefusalOf(ReqGuildJoinRequestCancel{.guildId = owls, .userId = bob}),
+            Result::ERROR_BAD_PARAMERTER);
+
+  client.SignIn("Ann");
+  client.Ask(ReqGuildJoinRequestCancel{.guildId = owls, .userId = bob});
+  EXPECT_EQ(client.RefusalOf(ReqGuildJoinRequestCancel{.guildId = owls, .userId = bob}),
+            Result::ERROR_GUILD_ALREADY_REJECT);
+  EXPECT_TRUE(client.Ask(ReqGetGuildJoinRequest{.guildId = owls})->requestUsers.empty());
+
+  client.SignIn("Bob");
+  EXPECT_EQ(MyGuildIds(), std::vector{larks});
+  EXPECT_EQ(client.Ask(ReqJoinGuild{.guildId = owls})->guild->joinStatus, JoinStatus::JOIN_REQUEST);
+  client.SignIn("Ann");
+  client.Ask(ReqGuildJoinRequestApprove{.guildId = owls, .userId = bob});
+
+  client.SignIn("Bob");
+  client.Ask(ReqSetMainGuild{.guildId = owls});
+  std::vector<int> mains;
+  for (const auto& guild : client.Ask(ReqGetGuildList{})->guildList) {
+    if (guild->isMainGuild) mains.push_back(guild->guildId);
+  }
+  EXPECT_EQ(mains, std::vector{owls});
+}
+
 TEST_F(GuildFlowTest, AGuildHoldsThirtyMembers) {
   const int id = Create("Full", Guild::JoinType::FREE);
   client.SignIn("Bob");
