@@ -33,6 +33,39 @@ TEST(RelationLimitsTest, ANewPlayerFollowsThirtyAndTenFollowersRaiseThatToForty)
   EXPECT_EQ(Follow(ann, *others[40]), Result::ERROR_BAD_PARAMERTER);
 }
 
+// Only a followed player can be marked a favourite; the mark comes off with the follow, and the
+// follow list shows each mark as it stands.
+TEST(RelationLimitsTest, OnlyAFollowedPlayerIsAFavouriteAndTheMarkGoesWithTheFollow) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  GameClient& bob = bed.SignUp("Bob");
+  GameClient& cid = bed.SignUp("Cid");
+  const auto mark = [&](const GameClient& other, bool favourite) {
+    return ann
+        .Ask(message::ReqChangeFavoriteFollow{.userId = other.UserId(), .favoriteFlg = favourite})
+        .result;
+  };
+  const auto favourites = [&] {
+    std::vector<int> marked;
+    const auto list = ann.Ask(message::ReqGetFollowList{.limit = 50});
+    for (const auto& follow : list.message->userFollowProfile) {
+      if (follow->favoriteFlg) marked.push_back(follow->profile->userId);
+    }
+    return marked;
+  };
+  EXPECT_EQ(mark(bob, true), Result::ERROR_BAD_PARAMERTER);
+  ASSERT_EQ(Follow(ann, bob), Result::SUCCESS);
+  ASSERT_EQ(Follow(ann, cid), Result::SUCCESS);
+  ASSERT_EQ(mark(bob, true), Result::SUCCESS);
+  EXPECT_THAT(favourites(), testing::ElementsAre(bob.UserId()));
+  ASSERT_EQ(mark(bob, false), Result::SUCCESS);
+  EXPECT_THAT(favourites(), testing::IsEmpty());
+  ASSERT_EQ(mark(cid, true), Result::SUCCESS);
+  ASSERT_EQ(ann.Ask(message::ReqRemoveFollow{.userId = cid.UserId()}).result, Result::SUCCESS);
+  ASSERT_EQ(Follow(ann, cid), Result::SUCCESS);
+  EXPECT_THAT(favourites(), testing::IsEmpty());
+}
+
 // A player blocks as many players as the tables allow, and is refused one more until one is let go.
 TEST(RelationLimitsTest, APlayerBlocksAsManyAsTheTablesAllowAndNoMore) {
   HostileBed bed;
