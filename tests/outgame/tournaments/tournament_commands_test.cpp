@@ -16,6 +16,7 @@
 #include "protocol/message/follow.h"
 #include "protocol/message/guild.h"
 #include "protocol/message/guild_member.h"
+#include "protocol/message/hero.h"
 #include "protocol/message/profile.h"
 #include "protocol/message/purchase.h"
 #include "protocol/message/reward.h"
@@ -244,6 +245,44 @@ TEST_F(TournamentCommandsTest, FirstPlaceGoesToTheBestScoreOverAllTheBattles) {
     if (winner->reward->id == kFirstPlace) firsts.push_back(winner->member->userId);
   }
   EXPECT_THAT(firsts, testing::ElementsAre(ann));
+}
+
+// The best-tank prize (7 in the tables, for heroes of the defender role) goes to the best score
+// among the members whose main hero is a defender, however much more the others scored.
+TEST_F(TournamentCommandsTest, TheBestTankPrizeGoesToTheBestScoringDefender) {
+  constexpr int kBestTank = 7;
+  constexpr int kDefenderReward = 202;
+  constexpr int kDefender = 50;
+  constexpr int kAboveAnyCut = 100000;
+  NewPlayer("Owner");
+  BuyPaidMoney("r1");
+  ReqCreateCompetition request = Locked();
+  request.room->rewardList = {MakePtr<common::CompetitionReward>(
+      common::CompetitionReward{.id = kBestTank, .rewardIndex = 0})};
+  const int roomId = client.Ask(request)->roomId;
+  const int bob = NewPlayer("Bob");
+  client.Ask(ReqJoinCompetition{.roomId = roomId, .password = "1234"});
+  client.Command(fmt::format("grant {} {}", kDefenderReward, bob));
+  client.SignIn("Bob");
+  client.Ask(ReqSetHeroList{.mainHeroId = kDefender});
+  NewPlayer("Cid");
+  client.Ask(ReqJoinCompetition{.roomId = roomId, .password = "1234"});
+  client.SignIn("Ann");
+  client.Ask(ReqJoinCompetition{.roomId = roomId, .password = "1234"});
+  client.Command("step 121");
+  PlayABattle(roomId, 3, kAboveAnyCut);
+  client.SignIn("Bob");
+  PlayABattle(roomId, 1, kAboveAnyCut);
+  client.SignIn("Owner");
+  PlayABattle(roomId, 2, kAboveAnyCut);
+  client.Command("step 300");
+  const auto result = client.Ask(ReqGetCompetitionResult{.roomId = roomId});
+  ASSERT_EQ(result->competitionState, CompetitionState::STATE_FINISH);
+  std::vector<int> winners;
+  for (const Ptr<common::CompePrizeWinner>& winner : result->prizeWinnerList) {
+    if (winner->reward->id == kBestTank) winners.push_back(winner->member->userId);
+  }
+  EXPECT_THAT(winners, testing::ElementsAre(bob));
 }
 
 TEST_F(TournamentCommandsTest, CreatingChargesTheTablesPriceInPaidMoneyAndMakesTheCallerOwner) {
