@@ -20,6 +20,7 @@
 #include "engine/io/udp_socket.h"
 #include "engine/io/web_socket.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/stepped_run.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/battle/network_controller.h"
 #include "net/battle/network_manager.h"
@@ -136,6 +137,13 @@ std::string Suspend(const Arguments& arguments) {
   return {};
 }
 
+// Frames that each take that long, as on a device that hangs; the clock of the game moves on by
+// no more than its longest frame.
+std::string Stall(const Arguments& arguments) {
+  SteppedRun::Step(arguments.Count() > 1 ? arguments.Integer(1) : 1, arguments.Number(0));
+  return {};
+}
+
 std::string WaitStart(const Arguments& arguments) {
   StepUntil([] { return AcBattleController::IsGameRunning(); }, arguments.NumberOr(0, kLoadSeconds),
             "the battle's start");
@@ -182,6 +190,7 @@ const bool kRegistered =
                     Replay) &&
     RegisterCommand("replay-speed", "RATIO: plays a replay faster or slower", ReplaySpeed) &&
     RegisterCommand("suspend", "SECONDS: goes to the background and comes back", Suspend) &&
+    RegisterCommand("stall", "SECONDS [FRAMES]: frames that each take that long", Stall) &&
     RegisterCommand("wait-start", "[SECONDS]", WaitStart) &&
     RegisterCommand("datagrams", "prints how many datagrams this client has sent",
                     PrintDatagramsSent) &&

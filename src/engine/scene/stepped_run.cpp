@@ -32,7 +32,7 @@ struct Stepping {
 
 }  // namespace
 
-void Step(int frames) {
+void Step(int frames, double frameSeconds) {
   Stepping& stepping = Global<Stepping>();
   for (int i = 0; i < frames; ++i) {
     // Work that the end of a download starts, such as unpacking it, is awaited too.
@@ -44,7 +44,7 @@ void Step(int frames) {
              !stepping.jobs.IsOver(BusyToken::Kind::kJob) ||
              !stepping.downloads.IsOver(BusyToken::Kind::kDownload));
     stepping.beforeFrame.Emit();
-    RunFrame();
+    RunFrame(frameSeconds);
   }
 }
 

@@ -3,12 +3,14 @@
 #include <functional>
 
 #include "engine/base/event.h"
+#include "engine/base/time.h"
 
 // Frames of 1/30 s, as fast as the machine allows, for the driver and for tests. Before each,
 // time holds still while a BusyToken lives, up to a bound in real time so that time-outs can come.
 namespace varnex::SteppedRun {
 
-void Step(int frames = 1);
+// Each frame takes `frameSeconds` of real time; a longer one is a frame on a device that stalls.
+void Step(int frames = 1, double frameSeconds = Time::kFrameSeconds);
 
 // False if the condition still does not hold after that many seconds of frames.
 [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds);

@@ -621,6 +621,44 @@ TEST(OnlineBattleLong, APenaltyStunsForItsSecondsAndOnlyLongSuspendsCount) {
   EXPECT_TRUE(Shows(bed, player, "You left the battle"));
 }
 
+// Frames that come at least the tunable's seconds apart make a stall once enough come in a row;
+// shorter ones, or too few in a row, bring nothing. A stall brings the penalty and counts toward
+// the limit of suspends.
+TEST(OnlineBattleLong, EnoughLongFramesInARowMakeAStall) {
+  const float longFrame = Tunable("BATTLE_PENALTY_FPSDOWN", 1);
+  const int inARow = ToInt(Tunable("BATTLE_PENALTY_FPSDOWN", 2));
+  const float shortSuspend = Tunable("BATTLE_PENALTY", 1);
+  const int limit = ToInt(Tunable("BATTLE_PENALTY", 3));
+  ASSERT_GE(inARow, 2);
+  ASSERT_GE(limit, 2);
+  struct Case {
+    const char* what;
+    float seconds;
+    int frames;
+    bool stalls;
+  };
+  const Case cases[] = {
+      {"frames a little too short", longFrame * 0.95f, inARow + 2, false},
+      {"one long frame too few", longFrame * 1.05f, inARow - 1, false},
+      {"enough long frames", longFrame * 1.05f, inARow, true},
+  };
+  RelayBed bed;
+  const int player = PlaySolo(bed, kSoloRoom);
+  bed.RunRounds(100);
+  for (const Case& test : cases) {
+    bed.Send(player, fmt::format("stall {} {}", test.seconds, test.frames));
+    bed.RunRounds(5);
+    EXPECT_EQ(Shows(bed, player, "Penalty"), test.stalls) << test.what;
+  }
+  ASSERT_TRUE(bed.RunUntil([&] { return !Shows(bed, player, "Penalty"); }, 30));
+  for (int counted = 2; counted <= limit; ++counted) {
+    EXPECT_FALSE(Shows(bed, player, "You left the battle")) << counted;
+    bed.Send(player, fmt::format("suspend {}", shortSuspend + 1));
+    bed.RunRounds(5);
+  }
+  EXPECT_TRUE(Shows(bed, player, "You left the battle"));
+}
+
 // The time-out's button waits for the tunable's seconds of waiting in the whole battle, summed over
 // every time-out, and counts them down on its label.
 TEST(OnlineBattleLong, TheTimeOutButtonUnlocksAfterTheBattlesWholeWait) {
@@ -662,12 +700,15 @@ TEST(OnlineBattleLong, TheTimeOutButtonUnlocksAfterTheBattlesWholeWait) {
 
 // A room that does not hold the player is left after the load wait.
 TEST(OnlineBattle, AStrangerToTheRoomLeavesAfterTheLoadWait) {
+  const float wait = Tunable("BATTLE_LOADING_WAIT_TIME", 1);
+  ASSERT_GT(wait, 2);
   RelayBed bed;
   bed.OpenRoom(kSoloRoom);
   const int stranger = bed.AddClient();
   bed.Send(stranger, std::string("online 9 ") + kSoloRoom);
-  EXPECT_TRUE(
-      bed.RunUntil([&] { return Shows(bed, stranger, "The battle did not start"); }, 70, 30));
+  const auto leaves = [&] { return Shows(bed, stranger, "The battle did not start"); };
+  EXPECT_FALSE(bed.RunUntil(leaves, wait - 1, 10));
+  EXPECT_TRUE(bed.RunUntil(leaves, 2, 5));
 }
 
 // The date of the stand-in's recording of a battle, from its list.
