@@ -113,6 +113,50 @@ TEST_F(RankedRoadLong, AWinGoesThroughEveryPanelToTheHomeWithTheNewUser) {
   EXPECT_GT(after.exp + 1000 * after.level, m_before.exp + 1000 * m_before.level);
 }
 
+// A won rank match calls the chip that the game server's answer brings; with every slot taken the
+// answer brings none, and the call says that no slot was free.
+TEST_F(RankedRoadLong, AWinCallsItsChipOrThatNoSlotWasFree) {
+  for (const bool isFull : {false, true}) {
+    SCOPED_TRACE(isFull ? "every slot taken" : "a slot free");
+    if (isFull) {
+      const auto grant = [this] {
+        try {
+          Do({"standin grant 31"});
+          return true;
+        } catch (const std::exception&) {
+          return false;
+        }
+      };
+      for (int chips = 0; grant(); ++chips) ASSERT_LT(chips, 20) << "the slots never fill";
+      // The account changed behind the client's back: its next request is refused once.
+      Do({"tap ButtonBattle", "wait NetworkError/Frame/Body/Object/Close 30",
+          "tap NetworkError/Frame/Body/Object/Close", "wait-gone NetworkError 30",
+          "wait ButtonBattle 60"});
+      // The menu warns that the battle will earn no chip.
+      Do({"tap ButtonBattle", "wait Rank/Random 60", "tap Rank/Random", "wait {Battle anyway} 30",
+          "tap {Battle anyway}", "wait-scene Game 60", "wait-start 90", "autoplay on"});
+    } else {
+      StartRankMatch();
+    }
+    EndAtTimeUp(true);
+    ASSERT_TRUE(AcBattleController::IsPlayerWon());
+    const std::string called =
+        isFull ? "GameCallBattleRewardNoSlot(Clone)" : "GameCallBattleReward(Clone)";
+    const std::string other =
+        isFull ? "GameCallBattleReward(Clone)" : "GameCallBattleRewardNoSlot(Clone)";
+    bool isOtherCalled = false;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+          isOtherCalled = isOtherCalled || drive::FindObject(other);
+          return drive::FindObject(called) != nullptr;
+        },
+        60));
+    EXPECT_FALSE(isOtherCalled);
+    Do({"wait Scoreboard/Next 60"});
+    LeaveResultsForHome();
+  }
+}
+
 // A new player is at the lowest rank, F, which a loss cannot take lower: the rank page says that
 // nothing is at stake.
 TEST_F(RankedRoadLong, ALossAtTheLowestRankPutsNothingAtStake) {
