@@ -282,6 +282,14 @@ TEST_F(CommunityTogetherLong, TheFollowListSortsByTheChosenOrderWithTheFavourite
   Back(ann);
   Do(ann, {"tap CommunityView/Body/Lists/Follows", "wait FollowListView/List 20", "seconds 1"});
   EXPECT_EQ(names(), (Names{"Bob", "Cid"})) << "the favourite first";
+  // Taken back in his profile window, Bob goes back to his place.
+  Do(ann,
+     {"tap FollowListView/List/Content/Row0/Toggles/Follow", "wait FollowWindow 20", "seconds 1"});
+  ASSERT_THAT(Tree(ann, "FollowWindow"), HasSubstr("Bob"));
+  Do(ann, {"tap FollowWindow/Frame/Body/Favorite", "seconds 1", "key escape", "seconds 1"});
+  Back(ann);
+  Do(ann, {"tap CommunityView/Body/Lists/Follows", "wait FollowListView/List 20", "seconds 1"});
+  EXPECT_EQ(names(), (Names{"Cid", "Bob"})) << "no favourite";
 }
 
 TEST_F(CommunityTogetherLong, TaggedPostsPageWithoutARepeatAndAReplyLightsTheAuthorsBadges) {
