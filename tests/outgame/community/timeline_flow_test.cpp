@@ -98,6 +98,7 @@ TEST_F(TimelineFlowTest, GuildPostsReachMembersOnlyWithTheirJoins) {
   EXPECT_FALSE(client.Ask(ReqGetHighlight{})->guildTweetInfo.empty());
 }
 
+// A second invitation to the same room takes the place of the first.
 TEST_F(TimelineFlowTest, AnInvitationShowsWhileItsRoomIsOpen) {
   const structure::User& me = *Main::CacheData::ObservableUserData::User();
   const int roomId =
@@ -109,11 +110,13 @@ TEST_F(TimelineFlowTest, AnInvitationShowsWhileItsRoomIsOpen) {
                                    .regulationList = MakePtr<common::BattleRegulationList>()})
           ->roomId;
   client.Ask(ReqInviteCustomRoom{.roomId = roomId, .message = "Custom rules tonight"});
+  client.Ask(ReqInviteCustomRoom{.roomId = roomId, .message = "Still two seats"});
   client.SignIn("Ann");
   const auto page = client.Ask(ReqGetTweet{});
   ASSERT_EQ(page->customRoom.size(), 1);
   EXPECT_EQ(page->customRoom.front()->roomId, roomId);
   EXPECT_EQ(page->customRoom.front()->userId, bob);
+  EXPECT_EQ(page->customRoom.front()->userMessage, "Still two seats");
   EXPECT_EQ(client.Ask(ReqGetHighlight{})->customRoom.size(), 1);
   client.SignIn("Bob");
   client.Ask(ReqLeaveCustomRoom{.roomId = roomId});

@@ -36,12 +36,12 @@ bool IsOpen(GameServer& server, const Invitation& invitation) {
 void RememberInvitation(const Call& call, Invitation invitation) {
   RequireText(call.server, invitation.message, "TIMELINE_TEXT_LIMIT", 1, Blank::Allowed);
   std::vector<Invitation>& list = call.server.Host().Get<Invitations>().list;
+  invitation.posterId = call.userId;
+  invitation.time = call.server.Now();
   std::erase_if(list, [&](const Invitation& old) {
     return old.posterId == invitation.posterId && old.guildId == invitation.guildId &&
            old.kind == invitation.kind && old.roomId == invitation.roomId;
   });
-  invitation.posterId = call.userId;
-  invitation.time = call.server.Now();
   list.push_back(std::move(invitation));
 }
 
