@@ -124,5 +124,38 @@ TEST_F(TimelineFlowTest, AnInvitationShowsWhileItsRoomIsOpen) {
   EXPECT_TRUE(client.Ask(ReqGetTweet{})->customRoom.empty());
 }
 
+// A player invites a guild to a room only as its member and from within that room; the guild's
+// timeline then shows the room to the members.
+TEST_F(TimelineFlowTest, AGuildIsInvitedOnlyByAMemberFromWithinTheRoom) {
+  const structure::User& me = *Main::CacheData::ObservableUserData::User();
+  const auto newRoom = [&] {
+    return client
+        .Ask(ReqCreateCustomRoom{.stageId = 1,
+                                 .maxAudienceNum = 1,
+                                 .heroId = me.mainHeroId,
+                                 .deckNo = me.mainDeckNo,
+                                 .regulationList = MakePtr<common::BattleRegulationList>()})
+        ->roomId;
+  };
+  client.SignIn("Ann");
+  const auto guild = MakePtr<structure::Guild>(structure::Guild{
+      .name = "Owls", .shortName = "OW", .joinType = structure::Guild::JoinType::FREE});
+  const int id = client.Ask(ReqCreateGuild{.guild = guild})->guild->guildId;
+  const int annsRoom = newRoom();
+  client.SignIn("Bob");
+  const int roomId = newRoom();
+  const ReqInviteCustomRoomGuild invitation{.guildId = id, .roomId = roomId, .message = "Come"};
+  EXPECT_EQ(client.RefusalOf(invitation), Result::ERROR_GUILD_NOT_JOIN);
+  client.Ask(ReqJoinGuild{.guildId = id});
+  EXPECT_EQ(client.RefusalOf(ReqInviteCustomRoomGuild{.guildId = id, .roomId = annsRoom}),
+            Result::ERROR_MATCHING_ROOM_NOT_FOUND);
+  client.Ask(invitation);
+  client.SignIn("Ann");
+  const auto page = client.Ask(ReqGetGuildTweet{.guildId = id});
+  ASSERT_EQ(page->customRoom.size(), 1);
+  EXPECT_EQ(page->customRoom.front()->roomId, roomId);
+  EXPECT_EQ(page->customRoom.front()->userId, bob);
+}
+
 }  // namespace
 }  // namespace varnex
