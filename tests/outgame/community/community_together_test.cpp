@@ -415,6 +415,67 @@ TEST_F(CommunityTogetherLong, ABlockFromAPostHidesTheAuthorUntilUndoneAndAReport
   EXPECT_THAT(unblocked, HasSubstr("Bob answers"));
 }
 
+// An application that its sender withdraws, and one that the master rejects, leave no request and
+// no member; an approved member whom the master removes is a member no more.
+TEST_F(CommunityTogetherLong, AWithdrawnOrRejectedApplicationAndARemovedMemberLeaveTheGuild) {
+  const int ann = Player("Ann");
+  const int bob = Player("Bob");
+  FoundGuild(ann, "Night Owls", "Approval");
+  const auto apply = [&] {
+    Pass(2);
+    FindGuild(bob, "owl");
+    Open(bob, "GuildSearchView/Body/Found/Content/Row0", "GuildTopView");
+    Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+    EXPECT_THAT(Tree(bob, "InformationDialog"), HasSubstr("Application sent"));
+    CloseInformation(bob);
+  };
+  const auto requests = [&] {
+    Pass(2);
+    OpenGuildTop(ann);
+    Open(ann, "GuildTopView/Body/Master/Requests", "GuildCheckEntryView");
+    return Tree(ann, "GuildCheckEntryView/Body/List");
+  };
+
+  apply();
+  Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+  EXPECT_THAT(Tree(bob, "InformationDialog"), HasSubstr("withdrawn"));
+  CloseInformation(bob);
+  EXPECT_EQ(Label(bob, "GuildTopView/Body/Outsider/Action"), "Apply");
+  ToHub(bob);
+  Pass(2);
+  OpenGuildTop(ann);
+  EXPECT_THAT(Tree(ann, "GuildTopView/Body/Master/Requests"), Not(HasSubstr("Badge")))
+      << "withdrawn";
+  ToHub(ann);
+
+  apply();
+  ToHub(bob);
+  EXPECT_THAT(requests(), HasSubstr("\"Bob\""));
+  Do(ann, {"tap GuildCheckEntryView/Body/List/Content/Row0/Entry/Reject", "seconds 1"});
+  if (bed.Send(ann, "tree Dialogs").size() > 2) CloseInformation(ann);
+  EXPECT_EQ(Label(ann, "GuildCheckEntryView/Body/Counts/Members"), "1");
+  ToHub(ann);
+  Pass(2);
+  EXPECT_THAT(MyGuilds(bob), Not(HasSubstr("Night Owls"))) << "rejected";
+
+  apply();
+  ToHub(bob);
+  requests();
+  Do(ann, {"tap GuildCheckEntryView/Body/List/Content/Row0/Entry/Approve", "seconds 1"});
+  EXPECT_EQ(Label(ann, "GuildCheckEntryView/Body/Counts/Members"), "2");
+  ToHub(ann);
+  OpenGuildTop(ann);
+  Open(ann, "GuildTopView/Body/Master/Remove", "GuildForceLeaveView");
+  EXPECT_THAT(Tree(ann, "GuildForceLeaveView/Body/List"), HasSubstr("\"Bob\""));
+  Do(ann, {"tap GuildForceLeaveView/Body/List/Content/Row0/Remove/Button"});
+  HoldToConfirm(ann, "GuildConfirmForceLeave");
+  CloseInformation(ann);
+  ToHub(ann);
+  EXPECT_THAT(MyGuilds(ann), HasSubstr("Members \"1\""));
+  Pass(2);
+  EXPECT_THAT(MyGuilds(bob), Not(HasSubstr("Night Owls"))) << "removed";
+}
+
 TEST_F(CommunityTogetherLong, AnApprovalGuildGoesRoundTwoPlayersUntilItIsDissolved) {
   const int ann = Player("Ann");
   const int bob = Player("Bob");
