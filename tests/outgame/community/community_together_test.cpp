@@ -476,6 +476,34 @@ TEST_F(CommunityTogetherLong, AWithdrawnOrRejectedApplicationAndARemovedMemberLe
   EXPECT_THAT(MyGuilds(bob), Not(HasSubstr("Night Owls"))) << "removed";
 }
 
+// Of a player's guilds one is the main one, listed first: the first founded, until another is made
+// the main guild from its top.
+TEST_F(CommunityTogetherLong, TheMainGuildIsOneAndListedFirst) {
+  const int ann = Player("Ann");
+  FoundGuild(ann, "Night Owls", "Anyone");
+  Pass(2);
+  FoundGuild(ann, "Early Larks", "Anyone");
+  const auto firstRow = [&] {
+    OpenMyGuilds(ann);
+    const std::string row = Tree(ann, "GuildMyGuildView/Body/List/Content/Row0");
+    ToHub(ann);
+    return row;
+  };
+  EXPECT_THAT(firstRow(), HasSubstr("Night Owls"));
+  OpenMyGuilds(ann);
+  Open(ann, "GuildMyGuildView/Body/List/Content/Row1", "GuildTopView");
+  ASSERT_THAT(Tree(ann, "GuildTopView"), HasSubstr("Early Larks"));
+  Do(ann, {"tap GuildTopView/Body/Member/MakeMain", "wait InformationDialog 20"});
+  CloseInformation(ann);
+  EXPECT_THAT(Tree(ann, "GuildTopView/Body/Member"), HasSubstr("MainTag"));
+  ToHub(ann);
+  EXPECT_THAT(firstRow(), HasSubstr("Early Larks"));
+  OpenMyGuilds(ann);
+  Open(ann, "GuildMyGuildView/Body/List/Content/Row1", "GuildTopView");
+  EXPECT_THAT(Tree(ann, "GuildTopView"), HasSubstr("Night Owls"));
+  EXPECT_THAT(Tree(ann, "GuildTopView/Body/Member"), Not(HasSubstr("MainTag")));
+}
+
 TEST_F(CommunityTogetherLong, AnApprovalGuildGoesRoundTwoPlayersUntilItIsDissolved) {
   const int ann = Player("Ann");
   const int bob = Player("Bob");
