@@ -551,6 +551,31 @@ class HalfMinuteHudTest : public HudTest {
   OfflineBattle Battle() const override { return {.seconds = 32, .allies = {{}}, .enemies = {{}}}; }
 };
 
+class MinuteHudTest : public HudTest {
+ protected:
+  OfflineBattle Battle() const override { return {.seconds = 62, .allies = {{}}, .enemies = {{}}}; }
+};
+
+// With a minute and a little left, the clock warns of the last minute when a minute is left, with
+// its voice and its call.
+TEST_F(MinuteHudTest, TheClockWarnsOfTheLastMinuteAtAMinute) {
+  const auto spoken = [] {
+    return std::ranges::any_of(AcAudioManager::Instance()->AudioJinglePlayers(), [](const auto* p) {
+      return p->IsPlaying() && p->Source->Clip() &&
+             p->Source->Clip()->Path().ends_with("battle_time_1min");
+    });
+  };
+  ASSERT_TRUE(StepUntil(spoken, 5));
+  EXPECT_NEAR(Flow().GameTimer(), 60, 0.1f);
+  EXPECT_TRUE(StepUntil(
+      [] {
+        return std::ranges::any_of(
+            FindComponent<AcBattleGuiGameCallManager>()->Object().Children(),
+            [](const SceneObject* call) { return call->Name().starts_with("GameCall1min"); });
+      },
+      0.5f));
+}
+
 // Joined with half a minute and a little left, the clock skips the minute's warning, warns at
 // thirty and at ten seconds with their calls, and then counts the last seconds down in digits.
 TEST_F(HalfMinuteHudTest, TheClockWarnsOnlyOfWhatIsStillAhead) {
