@@ -191,6 +191,16 @@ TEST_F(BotTasks, ChoosesAmongHeroesAndMeasuresThem) {
   EXPECT_FALSE(Does(Ally(), "{BtActTargetEnemy: {No: 1}}"));
 }
 
+// The retreat's threshold, half the life, holds at exactly half: at or below it, at or above it.
+TEST_F(BotTasks, ALifeThresholdHoldsAtItsOwnPercent) {
+  ASSERT_EQ(Ally().Hero()->MaxHp() % 2, 0);
+  Ally().Hero()->SetHp(Ally().Hero()->MaxHp() / 2);
+  ExpectAnswers(Ally(), {{"{BtCndSelfLifeLEqual: {LifeRatio: 50}}", true},
+                         {"{BtCndSelfLifeLEqual: {LifeRatio: 49}}", false},
+                         {"{BtCndSelfLifeGEqual: {LifeRatio: 50}}", true},
+                         {"{BtCndSelfLifeGEqual: {LifeRatio: 51}}", false}});
+}
+
 TEST_F(BotTasks, PicksCardsByElementStateAndReach) {
   PlaceFacing(Ally(), Enemy(), 6);
   const AcBattlePlayer& player = PlayerOf(Ally());
