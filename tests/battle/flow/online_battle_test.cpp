@@ -688,7 +688,11 @@ TEST(OnlineBattleLong, TheTimeOutButtonUnlocksAfterTheBattlesWholeWait) {
   ASSERT_TRUE(stepUntil([&] { return ShowsTimeOut(bed, player); }, 15));
   stepUntil(never, 5);
   bed.Control("fault silence off");
+  // Once the relay speaks again, a second of its datagrams closes the dialog.
+  const float silent = waited;
   ASSERT_TRUE(stepUntil([&] { return !ShowsTimeOut(bed, player); }, 5));
+  EXPECT_GE(waited - silent, 1);
+  EXPECT_LE(waited - silent, 1.75f);
   const float firstWait = waited;
   bed.Control("fault silence on");
   ASSERT_TRUE(stepUntil([&] { return ShowsTimeOut(bed, player); }, 15));
