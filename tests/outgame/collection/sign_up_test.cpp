@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "../windows/windows_fixture.h"
 #include "app/audio/audio_manager.h"
 #include "app/game_status.h"
@@ -64,10 +66,16 @@ TEST_F(SignUpTest, ATypedNameOfTheLongestLengthIsTakenAndOneUnitMoreIsRefused) {
   EXPECT_EQ(field.Text(), "");
   field.SetText("ab😀");
   EXPECT_EQ(field.Text(), "ab");
+  // The counter beside the heading holds the limit and the typed length, and the refusal says the
+  // limit.
+  Do({"expect SignUp10/Head/Counter/Limit " + std::to_string(longest)});
   for (const std::string& name : {repeated("a", longest + 1), repeated("é", longest) + "名"}) {
     field.SetText("");
-    Do({"tap SignUp10/Name", "type " + name, "tap SignUp10/Submit",
-        "expect InformationDialog The text is too long.", "tap InformationDialog/Ok"});
+    Do({"tap SignUp10/Name", "type " + name,
+        "expect SignUp10/Head/Counter/Length " + std::to_string(longest + 1), "tap SignUp10/Submit",
+        "expect InformationDialog The text is too long.",
+        fmt::format("expect InformationDialog A name can be at most {} characters long.", longest),
+        "tap InformationDialog/Ok"});
     EXPECT_EQ(field.Text(), name);
   }
   field.SetText("");

@@ -7,12 +7,15 @@
 #include "core/lc_utility_platform.h"
 #include "data/observable_master_data.h"
 #include "engine/anim/tween/tween.h"
+#include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
+#include "engine/base/strings.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
 #include "masterdata/text/ngword_table.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
@@ -104,6 +107,7 @@ void SignUpControl::OnStart() {
   btnTakeover->SetInteractable(Common::SettingsTab().HasTransferForm());
   btnSignUp10Submit->SetInteractable(false);
   nameField->KeepWholeText();
+  if (txtNameLength) nameField->ShowLengthIn(txtNameLength);
   nameField->OnValueChanged(
       [this](const std::string& name) { btnSignUp10Submit->SetInteractable(!name.empty()); });
   ObservableMasterData::Load<AcMasterDataAll>().Subscribe(this, [this] { ApplyTunables(); });
@@ -112,6 +116,11 @@ void SignUpControl::OnStart() {
 
 void SignUpControl::ApplyTunables() {
   nameField->LengthLimit = ToInt(TunableOf({"PROFILE_TEXT_LIMIT", 1}));
+  // The counter shows the name's length beside the limit, so that the limit is known before a name
+  // over it is refused.
+  if (txtNameLimit) txtNameLimit->SetText(std::to_string(nameField->LengthLimit));
+  if (txtNameLength) txtNameLength->SetText(std::to_string(Utf16Length(nameField->Text())));
+  if (nameCounter) nameCounter->SetActive(nameField->LengthLimit >= 1);
   const bool offersRescue = TunableOf({"DATARESCUE_FORM_AVAILABLE", 2}) >= 1;
   btnDataRescue->Object().SetActive(offersRescue);
 }
@@ -159,7 +168,12 @@ void SignUpControl::SubmitName() {
 
 bool SignUpControl::CheckName() {
   if (!nameField->IsLessThanLimit()) {
-    Inform(TEXT_ID_MAIN("TX_HOME_COMMON_ERROR"), TEXT_ID_MAIN("TX_MAIN_ERROR_TEXT_LENGTH_EXCEED"));
+    const std::string message =
+        AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_ERROR_TEXT_LENGTH_EXCEED")) + "\n" +
+        Format(AcMasterDataText::GetText(TEXT_ID_MAIN("TX_PROFILE_EDIT_NAME_LIMIT")),
+               nameField->LengthLimit);
+    OutgameDialogManager::Instance()->ShowInfomationDialog(
+        AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_COMMON_ERROR")), message);
     return false;
   }
   UiInputField& input = *nameField->InputField();
@@ -280,6 +294,9 @@ void SignUpControl::Describe(Schema<SignUpControl>& schema) {
   schema.VARNEX_FIELD(signUp11).Required();
   schema.VARNEX_FIELD(signUp20).Required();
   schema.VARNEX_FIELD(nameField).Required();
+  schema.VARNEX_FIELD(txtNameLength);
+  schema.VARNEX_FIELD(txtNameLimit);
+  schema.VARNEX_FIELD(nameCounter);
   schema.VARNEX_FIELD(profileIconList).Required();
   schema.VARNEX_FIELD(btnSignUp10Submit).Required();
   schema.VARNEX_FIELD(btnSignUp10CreateName).Required();

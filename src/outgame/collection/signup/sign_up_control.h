@@ -9,6 +9,7 @@ class AcTutorialVideoCtrl;
 class Tween;
 class UiButton;
 class UiImage;
+class UiText;
 enum class EQlmMappingResult;
 }  // namespace varnex
 
@@ -59,6 +60,10 @@ class SignUpControl final : public Component, public Common::MainViewIF {
   Ref<SceneObject> signUp11;
   Ref<SceneObject> signUp20;
   Ref<Util::CorrectedInputField> nameField;
+  // Optional: the name's length as it is typed, and the longest that it may be.
+  Ref<UiText> txtNameLength;
+  Ref<UiText> txtNameLimit;
+  Ref<SceneObject> nameCounter;
   Ref<ProfileIconList> profileIconList;
   Ref<UiButton> btnSignUp10Submit;
   Ref<UiButton> btnSignUp10CreateName;
