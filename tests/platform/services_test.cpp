@@ -15,6 +15,7 @@
 #include "engine/device/notifications.h"
 #include "engine/io/http_request.h"
 #include "engine/io/screen.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/texture.h"
 #include "engine/ui/rect.h"
 #include "masterdata/device/device_tables.h"
@@ -418,6 +419,20 @@ TEST_F(BannerCacheTest, APicturePastItsBoundIsRefusedAndNotKept) {
     EXPECT_LT(HttpBytesReceived() - received, kBound + (1 << 20));
     EXPECT_EQ(server.TakeRequests().size(), 1U);
     EXPECT_TRUE(Files().empty());
+  }
+
+  // A picture wider than a picture may be is none, however small its file, as one of 8,192 by
+  // 8,192 would take 256 MiB once drawn; one of the longest side is.
+  for (const int side : {ObservableWebRequest::kLargestWebPictureSide + 1,
+                         ObservableWebRequest::kLargestWebPictureSide}) {
+    const std::vector<uint8_t> png = EncodePng(Bitmap(side, 16));
+    ASSERT_LT(png.size(), kBound);
+    ScriptedHttpServer server([&](const std::string&) {
+      return Reply{.body = std::string(png.begin(), png.end()), .length = png.size()};
+    });
+    const Loaded loaded = Load(server.Url() + "/banners/wide.png");
+    EXPECT_EQ(loaded.texture != nullptr, side == ObservableWebRequest::kLargestWebPictureSide)
+        << side;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/byte_views.h"
 #include "engine/io/http_request.h"
 #include "engine/reactive/observe.h"
+#include "engine/render/texture.h"
 
 namespace varnex::ObservableWebRequest {
 namespace {
@@ -138,6 +139,13 @@ Observable<Ptr<AssetBundle>> GetAssetBundle(const std::string& uri, uint32_t ver
         })
         .Select([](const Archive& archive) { return MakePtr<AssetBundle>(archive); });
   });
+}
+
+Ptr<Texture> ReadWebPicture(std::span<const uint8_t> file) {
+  Ptr<Texture> picture = Texture::FromFile({file.begin(), file.end()});
+  const bool fits =
+      picture && std::max(picture->Width(), picture->Height()) <= kLargestWebPictureSide;
+  return fits ? picture : nullptr;
 }
 
 int CreateErrorCode(const HttpResult& request) {

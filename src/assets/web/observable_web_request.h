@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "assets/web/web_request_exception.h"
@@ -12,6 +13,7 @@
 namespace varnex {
 
 class AssetBundle;
+class Texture;
 
 // GET requests, sent anew for each subscriber and aborted when it leaves. Each gives one value
 // and completes, or fails with a WebRequestException.
@@ -23,6 +25,13 @@ namespace ObservableWebRequest {
 inline constexpr uint64_t kLargestWebPicture = 4 << 20;
 inline constexpr uint64_t kLargestWebPage = 1 << 20;
 inline constexpr uint64_t kLargestWebVideo = 32 << 20;
+// The longest side that a picture from the web may have: some three times the banners' 688 by
+// 216, and 16 MiB once drawn, where the engine takes 8,192, 256 MiB.
+inline constexpr int kLargestWebPictureSide = 2048;
+
+// A picture from the web, or null when the bytes are no PNG or JPEG or it passes
+// kLargestWebPictureSide.
+Ptr<Texture> ReadWebPicture(std::span<const uint8_t> file);
 
 // An answer longer than `largestBody` ends as too large (HttpResult::IsTooLarge) once it passes
 // it, or at once when its length says so; nothing past the bound is held.

@@ -3,6 +3,7 @@
 #include "assets/observable_resources.h"
 #include "assets/web/observable_web_request.h"
 #include "data/observable_master_data.h"
+#include "engine/base/byte_views.h"
 #include "engine/base/hash.h"
 #include "engine/base/paths.h"
 #include "engine/base/url.h"
@@ -21,7 +22,9 @@ constexpr char BANNER_EXTENSION[] = ".banner";
 
 Path Folder() { return Paths::Profile() / BANNER_FOLDER_NAME; }
 Path FileOf(const std::string& url) { return Folder() / (ToHex(Sha1(url)) + BANNER_EXTENSION); }
-Ptr<Texture> Decode(std::string_view file) { return Texture::FromFile({file.begin(), file.end()}); }
+Ptr<Texture> Decode(std::string_view file) {
+  return ObservableWebRequest::ReadWebPicture(AsBytes(file));
+}
 
 }  // namespace
 

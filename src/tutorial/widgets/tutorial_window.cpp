@@ -57,7 +57,7 @@ void AcTutorialWindow::SetWebImage(const std::string& aUrl) {
       ObservableWebRequest::GetBytes(address, false, ObservableWebRequest::kLargestWebPicture)
           .Subscribe(
               [this](const Bytes& file) {
-                const Ptr<Texture> picture = Texture::FromFile({file.begin(), file.end()});
+                const Ptr<Texture> picture = ObservableWebRequest::ReadWebPicture(file);
                 if (!picture) return;
                 WebImage->SetSprite(picture);
                 WebImage->OwnRect().SetSize(Vec2(picture->Width(), picture->Height()));

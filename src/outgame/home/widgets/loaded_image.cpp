@@ -25,7 +25,7 @@ void LoadedImage::Download(UiImage& image, const std::string& address) {
   if (!IsWebAddress(resolved)) return;
   Show(image,
        ObservableWebRequest::GetBytes(resolved, false, ObservableWebRequest::kLargestWebPicture)
-           .Select([](const Bytes& file) { return Texture::FromFile(file); }));
+           .Select([](const Bytes& file) { return ObservableWebRequest::ReadWebPicture(file); }));
 }
 
 void LoadedImage::Clear(UiImage& image) {

@@ -84,7 +84,7 @@ void QLMMyProfile::LoadMyProfileImage(QLMCallback<Ptr<Texture>> callback) const 
       .Subscribe(
           QLMEnginePluginController::Instance(),
           [callback](const Bytes& file) {
-            callback({}, Texture::FromFile({file.begin(), file.end()}));
+            callback({}, ObservableWebRequest::ReadWebPicture(file));
           },
           [callback](const StreamError& error) {
             callback({error.Message(), -1, -1, "Failed to response profile image"}, nullptr);
