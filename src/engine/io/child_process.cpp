@@ -105,6 +105,8 @@ std::vector<std::vector<std::string>> ChildProcess::Commands(
   return answers;
 }
 
+void ChildProcess::EndInput() { shutdown(m_channel, SHUT_WR); }
+
 void ChildProcess::Kill() { End(SIGKILL); }
 
 void ChildProcess::Signal(int signal) {

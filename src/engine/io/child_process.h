@@ -35,6 +35,8 @@ class ChildProcess {
   // that failed, so that the next command gets its own.
   std::vector<std::vector<std::string>> Commands(std::initializer_list<std::string_view> lines);
 
+  // Tells it that no more lines come, as the end of a script does, so that it can end by itself.
+  void EndInput();
   // Ends it at once, as a crash would.
   void Kill();
   // Sends it a signal, such as the system's request to end, and leaves it to answer as it will.

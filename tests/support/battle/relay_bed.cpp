@@ -30,7 +30,20 @@ RelayBed::RelayBed() : m_datagramsBefore(UdpDatagramsSent()) {
       StandinProcess::Options{.data = m_data.Location(), .heldClock = StandinProcess::kTestStart});
 }
 
-RelayBed::~RelayBed() = default;
+// The clients come to the end of their commands and end as programs do, which is when a build that
+// counts what runs writes its counts; one that is still running after a while is ended.
+RelayBed::~RelayBed() {
+  for (const Client& client : m_clients) {
+    if (client.process) client.process->EndInput();
+  }
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  for (const Client& client : m_clients) {
+    while (client.process && !client.process->Ended() &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+}
 
 // What the line pushes, such as an announcement, is in each client before its next frames.
 std::vector<std::string> RelayBed::Control(const std::string& line) {
