@@ -44,7 +44,7 @@ if(VARNEX_COVERAGE)
     ${CMAKE_SOURCE_DIR}/cmake/coverage_on_signal.cpp)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -O1 -fPIE -c
     ${CMAKE_SOURCE_DIR}/cmake/coverage_on_signal.cpp -o ${on_signal} COMMAND_ERROR_IS_FATAL ANY)
-  add_link_options(-fprofile-instr-generate ${on_signal})
+  add_link_options(-fprofile-instr-generate ${on_signal} -Wl,--wrap=SDL_InitSubSystem -Wl,--wrap=SDL_Quit)
   set(VARNEX_BUILD_RUN ${CMAKE_COMMAND} -E env LLVM_PROFILE_FILE=${CMAKE_BINARY_DIR}/build.profraw)
 endif()
 
