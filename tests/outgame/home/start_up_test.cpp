@@ -6,10 +6,12 @@
 #include "engine/base/settings.h"
 #include "engine/reactive/message_broker.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text/text.h"
 #include "outgame/home/home_transition_effect.h"
 #include "outgame/home/startup/invite_links.h"
 #include "outgame/home/world/hero_manager.h"
 #include "platform/signin/login_manager.h"
+#include "protocol/structure/tutorial.h"
 #include "support/base/logged_errors.h"
 #include "support/home_test.h"
 #include "support/shared_server_profiles.h"
@@ -145,6 +147,20 @@ TEST_F(StartUpTest, AMaintenanceNoticeAtSignInLeadsBackToTheStart) {
   Do({"standin maintenance off", "tap MaintenanceDialog/Exit", "home"});
   EXPECT_EQ(View(), "SNSMenu");
   EXPECT_EQ(Blocks(), 0);
+}
+
+// The battery pill has its reading as soon as the home is up, though a home whose first tour is
+// still to come asks for no summary, whose answer refreshes it. This machine reports no battery.
+TEST_F(StartUpTest, TheBatteryPillReadsFromTheStart) {
+  Do({"home"});
+  std::erase(AcGameStatus::Instance()->tutorials,
+             static_cast<int>(structure::TutorialId::TUTORIAL_HOME_SEQUENTIAL_ID_END));
+  Scenes::Load("Main");
+  Do({"wait ButtonHome 60", "seconds 2"});
+  EXPECT_EQ(View(), "SNSMenu");
+  const SceneObject* const percent = drive::FindObject("Battery/Percent");
+  ASSERT_NE(percent, nullptr);
+  EXPECT_EQ(percent->GetComponent<UiText>()->Text(), "---");
 }
 
 TEST_F(StartUpTest, AFailedHeroListIsOfferedAgain) {

@@ -39,6 +39,9 @@ void BatteryStatus::Init() {
   Observe::Timer(period, period).Subscribe(this, [this](int) { SetBatteryStatus(); });
   imgChaging->SetActive(false);
   anmWarning->SetActive(false);
+  // The home's own refreshes come only once its summary has arrived, and a new player's home asks
+  // for none; the pill shows the reading it will show from the start, rather than a blank bar.
+  SetBatteryStatus();
 }
 
 void BatteryStatus::SetBatteryStatus() {
