@@ -144,6 +144,27 @@ TEST_F(GuildFlowTest, AGuildHoldsThirtyMembers) {
             Result::ERROR_GUILD_MEMBER_CAPACITY_OVER);
 }
 
+// A full guild takes no application either: the master's approval of the thirty-first is refused.
+TEST_F(GuildFlowTest, AFullGuildsMasterCannotApproveOneMore) {
+  const int id = Create("Waiting", Guild::JoinType::APPROVAL);
+  client.SignIn("Bob");
+  client.Ask(ReqJoinGuild{.guildId = id});
+  std::vector<int> applicants{bob};
+  for (int member = 3; member <= 31; ++member) {
+    // Past the hour in which one address may make 30 accounts.
+    if (member == 31) client.Command("step 3601");
+    applicants.push_back(client.SignUp(fmt::format("a{}", member)));
+    client.Ask(ReqJoinGuild{.guildId = id});
+  }
+  client.SignIn("Ann");
+  for (size_t i = 0; i + 1 < applicants.size(); ++i)
+    client.Ask(ReqGuildJoinRequestApprove{.guildId = id, .userId = applicants[i]});
+  EXPECT_EQ(client.Ask(ReqGetGuildInfo{.guildId = id})->guildInfo->members.size(), 30u);
+  EXPECT_EQ(
+      client.RefusalOf(ReqGuildJoinRequestApprove{.guildId = id, .userId = applicants.back()}),
+      Result::ERROR_GUILD_MEMBER_CAPACITY_OVER);
+}
+
 TEST_F(GuildFlowTest, JoinsAreRefusedByTheirConditions) {
   const int closed = Create("Closed", Guild::JoinType::STOP);
   const int open = Create("Open", Guild::JoinType::FREE);
