@@ -187,7 +187,13 @@ TEST(HostileBattleResults, ASettledReportHoldsOnlyWhatTheBattleCould) {
                                       .assistCount = -4,
                                       .battleScore = 2'000'000'000,
                                       .captureCount = 999,
-                                      .expandingAreaTimeSeconds = 1e30f});
+                                      .cardSkillCount = 9999,
+                                      .specialSkillCount = 9999,
+                                      .expandingAreaTimeSeconds = 1e30f,
+                                      .killAssistCount = 9999,
+                                      .cardHealCount = 9999,
+                                      .actionHealCount = 9999,
+                                      .heroSkillHealCount = 9999});
   forged.result = BATTLE_RESULT_LOSE;
   forged.teamRank = 9;
   forged.blueTeamLandCount = 2'000'000'000;
@@ -204,7 +210,7 @@ TEST(HostileBattleResults, ASettledReportHoldsOnlyWhatTheBattleCould) {
   EXPECT_EQ(score.assistCount, 0);
   EXPECT_THAT(score.captureCount, testing::AllOf(testing::Ge(50), testing::Le(51)));
   EXPECT_LE(score.expandingAreaTimeSeconds, 51);
-  EXPECT_EQ(score.battleScore, BattleScoreOf(tables, score));
+  EXPECT_EQ(score.battleScore, PointsEarned(tables, score));
   EXPECT_LT(int64_t{score.battleScore} * 256, int64_t{1} << 40);
 
   common::BattleScore honest = kPlayed;
