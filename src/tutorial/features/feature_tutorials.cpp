@@ -3,6 +3,7 @@
 #include "engine/reactive/scene_observables.h"
 #include "masterdata/text/text_table.h"
 #include "outgame/collection/deckedit/card_info_view.h"
+#include "outgame/home/windows_manager.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_touch_block.h"
 #include "tutorial/widgets/tutorial_window.h"
@@ -93,12 +94,18 @@ Routine AcTutorialManager::PlayHomeHeroRankingTutorial() {
 // The tutorials with a picture name it by a text, and close by the back key too. Nothing behind
 // the window takes a touch while it is up: a touch block under it lasts as long as the window,
 // even should the screen that asked for it stop waiting. The window's template is loaded first,
-// so that no block is left without its window.
+// so that no block is left without its window. The window waits for a modal one still open over the
+// screen, such as the minigames', to be closed: that one's close button would lie under the touch
+// block, and the back key goes to the tutorial's window alone.
 Routine AcTutorialManager::PlayFeatureWindow(TextKey header, TextKey body, bool hasPicture,
                                              TextKey picture) {
   Ptr<Texture> image;
   if (hasPicture) image = co_await LoadPicture(AcMasterDataText::GetText(picture));
   co_await GetWindowTemplateAsObservable(TutorialWindowType::Full);
+  co_await Until([] {
+    return !Main::Windows::WindowsManager::IsValid() ||
+           !Main::Windows::WindowsManager::Instance()->IsActiveWindow();
+  });
   const Ref<AcTutorialTouchBlock> touchBlock = co_await ShowTouchBlockAsObservable();
   touchBlock->SetBlockMode(TutorialTouchBlockMode::All);
   const Ref<AcTutorialWindow> window =
