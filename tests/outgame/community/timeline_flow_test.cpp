@@ -127,8 +127,9 @@ TEST_F(TimelineFlowTest, AnInvitationShowsWhileItsRoomIsOpen) {
 // A player invites a guild to a room only as its member and from within that room; the guild's
 // timeline then shows the room to the members.
 TEST_F(TimelineFlowTest, AGuildIsInvitedOnlyByAMemberFromWithinTheRoom) {
-  const structure::User& me = *Main::CacheData::ObservableUserData::User();
+  // The signed-in user's record, read anew for each room, since each sign-in replaces it.
   const auto newRoom = [&] {
+    const structure::User& me = *Main::CacheData::ObservableUserData::User();
     return client
         .Ask(ReqCreateCustomRoom{.stageId = 1,
                                  .maxAudienceNum = 1,
