@@ -230,6 +230,39 @@ TEST_F(HudTest, ACardIsAimedPutAwayUsedAndEquipped) {
   EXPECT_EQ(PlayerOf(Own()).GetCurrentEquipCardSlotNo(), 2);
 }
 
+// A release after a swipe down equips the card and leaves the slot in its equip setup until the
+// next press or cancel: a cancel then takes the picture back once more, unless a tap came between.
+TEST_F(HudTest, AnEquippedSlotStaysSetUpUntilTheNextPressOrCancel) {
+  for (const auto& [card, slotNo, tapsFirst] :
+       {std::tuple("Deck/Card3", 2, false), std::tuple("Deck/Card4", 3, true)}) {
+    SCOPED_TRACE(card);
+    const UiRect& picture = UiRect::Of(At(fmt::format("{}/CardImage", card)));
+    Drag(card, {{0, -21}});
+    Release();
+    EXPECT_EQ(PlayerOf(Own()).GetCurrentEquipCardSlotNo(), slotNo);
+    EXPECT_FALSE(AcBattleGuiSkillInfoWindow::IsOpen());
+    StepSeconds(1);
+    ASSERT_EQ(picture.AnchoredPosition(), Vec2(0));
+    if (tapsFirst) {
+      Drag(card, {});
+      Release();
+    }
+
+    AcBattleDeckCardManager::CancelCard(slotNo);
+    float lowest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      StepFrames();
+      lowest = std::min(lowest, picture.AnchoredPosition().y);
+    }
+    if (tapsFirst) {
+      EXPECT_EQ(lowest, 0) << "the tap ended the equip setup";
+    } else {
+      EXPECT_LT(lowest, -16) << "the way back of the equip's picture plays at the cancel";
+    }
+    EXPECT_EQ(PlayerOf(Own()).GetCurrentEquipCardSlotNo(), slotNo);
+  }
+}
+
 // While a card cools down its slot counts the tenths down over a filling underlay, and takes no
 // gestures; its face comes back once the skill has played and the time is up.
 TEST_F(HudTest, ACoolingCardCountsDownAndComesBack) {

@@ -167,8 +167,9 @@ void AcBattleGuiDeckCard::ReleaseSkill() {
   m_cardOperationState = ECardOperationState::None;
 }
 
+// After the equip the slot stays in EquipSetup until the next press or cancel; a cancel, such as at
+// the hero's death or when the footer slides out, then plays the picture's way back once more.
 void AcBattleGuiDeckCard::ReleaseDown() {
-  m_cardOperationState = ECardOperationState::None;
   if (m_isBlockEquip) return m_cardImage->PlayEquipSetup(false);
   AcBattleGuiPlayerNameManager::ClearLastEquipCardSlotNoOwner();
   EquipCard();
