@@ -87,6 +87,7 @@ Json Describe(const AcBattlePlayer& player) {
   entry.Set("heroSkills", score.SpecialSkillCount());
   entry.Set("heroActions", score.HeroActionCount());
   entry.Set("gauge", player.BattlePlayerSkillGauge()->GetFillRatio());
+  entry.Set("attributeChanges", score.ChangeAttrCount());
   if (const AcBattleHero* hero = player.HeroLink()) {
     entry.Set("hp", hero->Hp());
     Json position = Json::Array();

@@ -145,6 +145,74 @@ TEST(OnlineBattle, ARecordingOfMessagesOutOfTurnChangesNothing) {
   }
 }
 
+// The stats of one hero.
+Json HeroIn(const Json& stats, int userId) {
+  for (const Json& entry : stats["scores"].Items()) {
+    if (entry["user"].AsInt() == userId) return entry;
+  }
+  return Json();
+}
+
+// This client never sends a hero's position, one hit or a player's health, gauge and card alone,
+// but a peer of another build may, and the relay records them: each is taken as it stands. Hero 12
+// takes a hit, 13 one while invincible; 13 is put on a place, and 14 gets health, gauge and the
+// card of its last slot, which turns the hero to that card's attribute, and then a card of no slot,
+// which changes nothing. Hero 1 is left alone: all are the same hero, so it shows their whole
+// health.
+TEST(OnlineBattle, ARecordingOfSingleMessagesAppliesEachAsSent) {
+  using battle::TARGET_TYPE;
+  constexpr int kHit = 250;
+  constexpr int kHealth = 123;
+  constexpr float kGauge = 600;
+  // A hero's gauge holds 0 to 1000.
+  constexpr float kFullGauge = 1000;
+  constexpr int kSlot = 3;
+  const structure::Position place{.x = 30, .y = 0, .z = 6};
+  const structure::Position aim{.x = 20, .y = 0, .z = 0};
+  RelayBed bed;
+  ForgedRecording recording;
+  recording.Add(8000, 1, battle::PshGameTeamAppearance{});
+  recording.Add(8100, 1, battle::PshGameCountdown{.countdown = 0.1f});
+  recording.Add(8200, 1, battle::PshGameStart{});
+  auto hit = *Hit(Target(TARGET_TYPE::PLAYER, 12));
+  hit.value = kHit;
+  recording.Add(10000, 12, hit);
+  auto shielded = *Hit(Target(TARGET_TYPE::PLAYER, 13));
+  shielded.value = kHit;
+  shielded.isMuteki = true;
+  recording.Add(10000, 13, shielded);
+  recording.Add(10000, 13,
+                battle::MltPos{.pos = MakePtr<structure::Position>(place),
+                               .target = MakePtr<structure::Position>(aim)});
+  recording.Add(10000, 14,
+                battle::MltSyncPlayer{.hp = kHealth, .equipSlot = kSlot, .skillGauge = kGauge});
+  recording.Add(11000, 14,
+                battle::MltSyncPlayer{.hp = kHealth, .equipSlot = 4, .skillGauge = kGauge});
+  recording.Add(
+      15000, 1,
+      battle::PshSyncGame{.syncGame = MakePtr<structure::SyncGame>(structure::SyncGame{
+                              .isStarted = true,
+                              .isEnded = true,
+                              .result = structure::SyncGame::BattleResult::RESULT_BLUE_WIN})});
+  recording.Save(bed.DataFolder() / "replays/20240102/vnx_rank_replay_info/single.zip");
+
+  const int viewer = bed.AddClient();
+  bed.Send(viewer, std::string("replay 1 ") + kLateEvening + " single 1 1:40,b12:40 b13:40,b14:40");
+  ASSERT_TRUE(bed.RunUntil([&] { return HasEnded(bed, viewer); }, 60));
+  const Json stats = bed.Stats(viewer);
+  const int whole = HeroIn(stats, 1)["hp"].AsInt();
+  EXPECT_EQ(HeroIn(stats, 12)["hp"].AsInt(), whole - kHit);
+  EXPECT_EQ(HeroIn(stats, 13)["hp"].AsInt(), whole);
+  const Json placed = HeroIn(stats, 13)["position"];
+  EXPECT_NEAR(placed.Items()[0].AsFloat(), place.x, 0.01f);
+  EXPECT_NEAR(placed.Items()[1].AsFloat(), place.y, 0.01f);
+  EXPECT_NEAR(placed.Items()[2].AsFloat(), place.z, 0.01f);
+  const Json synced = HeroIn(stats, 14);
+  EXPECT_EQ(synced["hp"].AsInt(), kHealth);
+  EXPECT_FLOAT_EQ(synced["gauge"].AsFloat(), kGauge / kFullGauge);
+  EXPECT_EQ(synced["attributeChanges"].AsInt(), 1);
+}
+
 std::map<int, int> HealthOf(const Json& stats) {
   std::map<int, int> health;
   for (const Json& entry : stats["scores"].Items())
