@@ -655,6 +655,43 @@ float Tunable(const char* name, int param) {
   return row ? TunableParam(*row, param) : 0;
 }
 
+// A host that stalls beside another player, or hangs until the relay gives up on it, loses every
+// hero it drives, its own and the bots, and the player becomes the host and drives them all. The
+// old host gets its own hero back once it is itself again; the bots stay with their new host. The
+// stalled host gives them up at once, before the relay has said a word.
+TEST(OnlineBattleLong, AHostThatStallsOrHangsBesideAPlayerHandsItsHeroesOver) {
+  const float longFrame = Tunable("BATTLE_PENALTY_FPSDOWN", 1);
+  const int inARow = ToInt(Tunable("BATTLE_PENALTY_FPSDOWN", 2));
+  constexpr int kBots[] = {11, 12, 14, 15};
+  struct Case {
+    const char* what;
+    bool stalls;
+  };
+  for (const Case& test : {Case{"a stall", true}, Case{"a hang", false}}) {
+    SCOPED_TRACE(test.what);
+    RelayBed bed;
+    const auto [host, guest] = StartPair(bed);
+    bed.RunRounds(100);
+    if (test.stalls) {
+      bed.Send(host, fmt::format("stall {} {}", longFrame * 1.05f, inARow));
+      EXPECT_TRUE(Shows(bed, host, "Penalty"));
+      EXPECT_EQ(DriverOf(bed, host, 1), 2);
+      for (const int bot : kBots) EXPECT_EQ(DriverOf(bed, host, bot), 2) << bot;
+    } else {
+      bed.Freeze(host, true);
+    }
+    ASSERT_TRUE(bed.RunUntil([&] { return DriverOf(bed, guest, 1) == 3; }, 20, 1));
+    for (const int bot : kBots) EXPECT_EQ(DriverOf(bed, guest, bot), 3) << bot;
+    bed.Freeze(host, false);
+    ASSERT_TRUE(bed.RunUntil(
+        [&] { return DriverOf(bed, host, 1) == 1 && DriverOf(bed, guest, 1) == 2; }, 30));
+    for (const int bot : kBots) {
+      EXPECT_EQ(DriverOf(bed, host, bot), 2) << bot;
+      EXPECT_EQ(DriverOf(bed, guest, bot), 3) << bot;
+    }
+  }
+}
+
 // A short suspend brings the penalty but does not count: the stun's seconds stand on the bar, it
 // runs its seconds once the hero is back, and the counted suspends then send the player out at the
 // limit.
@@ -718,6 +755,8 @@ TEST(OnlineBattleLong, EnoughLongFramesInARowMakeAStall) {
     bed.RunRounds(5);
     EXPECT_EQ(Shows(bed, player, "Penalty"), test.stalls) << test.what;
   }
+  // With nobody else to take them, the stalled device keeps driving its bots.
+  for (const int bot : {11, 12, 13, 14, 15}) EXPECT_EQ(DriverOf(bed, player, bot), 3) << bot;
   ASSERT_TRUE(bed.RunUntil([&] { return !Shows(bed, player, "Penalty"); }, 30));
   for (int counted = 2; counted <= limit; ++counted) {
     EXPECT_FALSE(Shows(bed, player, "You left the battle")) << counted;
