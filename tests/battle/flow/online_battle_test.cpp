@@ -832,6 +832,40 @@ std::string RecordedDate(RelayBed& bed, const std::string& battleId) {
   return "";
 }
 
+// A spectator whose room falls silent waits behind the time-out dialog, which goes once the room
+// answers again; when the room is lost meanwhile, the lost room's dialog takes its place and leads
+// home.
+TEST(OnlineBattleLong, ASpectatorWaitsOutASilentRoomAndLeavesALostOne) {
+  RelayBed bed;
+  const int player = PlaySolo(bed, kSoloRoom, 50);
+  const int watcher = bed.AddClient();
+  bed.Send(watcher, std::string("watch 50 ") + kSoloRoom);
+  ASSERT_TRUE(bed.RunUntil([&] { return IsRunning(bed, watcher); }, kStartSeconds));
+  const auto waits = [&] { return ShowsTimeOut(bed, watcher); };
+  const auto hasLost = [&] { return Shows(bed, watcher, "Battle lost in transit"); };
+
+  bed.Freeze(player, true);
+  ASSERT_TRUE(bed.RunUntil(waits, 15, 1));
+  EXPECT_TRUE(Shows(bed, watcher, "Waiting for the battle server to answer again."));
+  EXPECT_TRUE(Shows(bed, watcher, "Leave the battle"));
+  // The watcher asks every five seconds whether the room is alive, and closes the dialog after a
+  // second without a time-out; the half second is for the player to be heard again.
+  constexpr float kAskSeconds = 5;
+  constexpr float kRecoverSeconds = 1;
+  bed.Freeze(player, false);
+  ASSERT_TRUE(bed.RunUntil([&] { return !waits(); }, kAskSeconds + kRecoverSeconds + 0.5f, 1));
+  EXPECT_FALSE(hasLost());
+  EXPECT_FALSE(HasEnded(bed, watcher));
+
+  bed.Freeze(player, true);
+  ASSERT_TRUE(bed.RunUntil(waits, 15, 1));
+  ASSERT_TRUE(bed.RunUntil(hasLost, 90));
+  EXPECT_FALSE(waits());
+  bed.Send(watcher, "tap Return home");
+  EXPECT_TRUE(
+      bed.RunUntil([&] { return bed.Stats(watcher)["scene"].TextOr("") == "Main"; }, 10, 5));
+}
+
 // The recording of a battle also plays on the table of the AR view, once the stage is placed.
 TEST(OnlineBattleLong, ASpectatorAndTheRecordingSeeTheSameEnd) {
   RelayBed bed;
