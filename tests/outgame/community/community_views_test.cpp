@@ -18,6 +18,7 @@
 #include "protocol/message/sign_in.h"
 #include "protocol/message/timeline.h"
 #include "protocol/structure/user.h"
+#include "support/home_test.h"
 #include "support/master_data.h"
 
 namespace varnex::Main::Community {
@@ -436,6 +437,38 @@ TEST_F(CommunityViewsTest, AFollowerPageSkipsBlockedPlayersAndTheNextPageFollows
   Open<User::BlockListView>();
   EXPECT_EQ(drive::DescribeTree(*drive::RequireObject("BlockListView").FindDescendant("Count")),
             "Count\n  caption \"Blocked players\"\n  Num \"1\"\n  caption \"/\"\n  Max \"50\"\n");
+}
+
+// The block list asks for each next page from where the last ended, a page at a time, and for
+// none past the last block.
+TEST_F(CommunityViewsTest, TheBlockListsPagesFollowOnAndTheListEndsWithTheLastBlock) {
+  constexpr int kBlocked = 45;
+  std::vector<int> blocked;
+  for (int other = 0; other < kBlocked; ++other) {
+    // The stand-in lets one address make only so many accounts an hour.
+    if (other == kBlocked / 2) {
+      client.Command("step 3600");
+    }
+    blocked.push_back(client.SignUp(fmt::format("Pest{:02}", other)));
+  }
+  client.SignIn("Ann");
+  for (const int other : blocked) client.Ask(message::ReqBlock{.userId = other});
+  std::string expected;
+  for (const auto& profile :
+       client.Ask(message::ReqGetBlockList{.offset = 0, .limit = kBlocked})->profile) {
+    expected += profile->name + " ";
+  }
+  client.Command("commands");
+  Open<User::BlockListView>();
+  const int pageSize = Rows("BlockListView").PageItemlimit;
+  ASSERT_LT(2 * pageSize, kBlocked);
+  EXPECT_EQ(Rows("BlockListView").ItemCount(), pageSize);
+  for (int swipe = 0; swipe < 16; ++swipe) Do({"swipe 0 1400 BlockListView/List"});
+  StepSeconds(1);
+  EXPECT_EQ(Names("BlockListView"), expected);
+  EXPECT_EQ(CountOf(client.Command("commands"), "reqGetBlockList"), 3);
+  EXPECT_EQ(drive::RequireObject("BlockListView/Count/Num").GetComponent<UiText>()->Text(),
+            std::to_string(kBlocked));
 }
 
 // Favourites come first in every order; equal keys keep the follow cache's order, and the back
