@@ -6,6 +6,7 @@
 #include "data/observable_user_data.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/season/season_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/community/guild_menu_manager.h"
 #include "outgame/community/timeline/timeline_panels.h"
@@ -22,6 +23,7 @@
 #include "protocol/structure/timeline.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
+#include "support/master_data.h"
 #include "support/signed_in_client.h"
 
 namespace varnex {
@@ -298,6 +300,68 @@ TEST_F(TimelineTabsTest, APostsTagsFollowItsMessageAndTheThreadEndsAtItsLastRepl
   EXPECT_THAT(last, Not(HasSubstr("Line")));
   EXPECT_THAT(last, HasSubstr("Reply [tap]"));
 }
+
+// One tap on an arena invitation's Join by a player of these ranks.
+struct RankedJoin {
+  const char* name;
+  int arenaType;  // 0 ranked, 1 casual
+  int arenaId;
+  structure::BattleRank best;
+  structure::BattleRank now;
+  const char* refusal;  // none when the player goes on to the room
+};
+
+using structure::BattleRank;
+
+// The casual arenas of the sample tables: 1 for teams of three, 2 for teams of two, which open at
+// the best ranks E and D. The season below limits ranked rooms from rank C on.
+const RankedJoin kRankedJoins[] = {
+    {"CasualBelowItsRank", 1, 1, BattleRank::BATTLE_RANK_F, BattleRank::BATTLE_RANK_F,
+     "The casual arena opens at a higher best rank."},
+    {"CasualAtItsRank", 1, 1, BattleRank::BATTLE_RANK_E, BattleRank::BATTLE_RANK_F, nullptr},
+    {"TwoOnTwoBelowItsRank", 1, 2, BattleRank::BATTLE_RANK_E, BattleRank::BATTLE_RANK_E,
+     "The two-player casual arena opens at a higher best rank."},
+    {"TwoOnTwoAtItsRank", 1, 2, BattleRank::BATTLE_RANK_D, BattleRank::BATTLE_RANK_F, nullptr},
+    {"RankedAtTheSeasonsLimit", 0, 0, BattleRank::BATTLE_RANK_C, BattleRank::BATTLE_RANK_C,
+     "Rooms are not open to your rank at the moment."},
+    {"RankedBelowTheSeasonsLimit", 0, 0, BattleRank::BATTLE_RANK_S1, BattleRank::BATTLE_RANK_D,
+     nullptr},
+};
+
+class ArenaInvitationTest : public TimelineTabsTest,
+                            public testing::WithParamInterface<RankedJoin> {};
+
+// A casual room lets in a player whose best rank has reached its arena's, a ranked room one whose
+// present rank the season lets match as a team; anyone else is told why and stays.
+TEST_P(ArenaInvitationTest, AnArenaInvitationLetsInTheRanksThatItsArenaIsOpenTo) {
+  const RankedJoin& join = GetParam();
+  SetRows<AcMasterDataSeason>(
+      "id,start00,start01,end00,end01,end02,team_matching_limit,team_matching_limit_param,team_"
+      "matching_limit_team\n1,2020-01-01,2199-12-01,2199-12-20,2199-12-21,2199-12-31,1,3,1");
+  Data::User()->mostBattleRank = join.best;
+  Data::User()->battleRank = join.now;
+  auto& follow = *FindComponent<Main::Sns::Follow::FollowPanel>(Inactive::Include)
+                      ->GetComponentInChildren<Main::Sns::Follow::FollowList>(Inactive::Include);
+  follow.LoadPanelData({},
+                       {MakePtr<structure::RoomInfo>(structure::RoomInfo{.userId = 900001,
+                                                                         .userName = "Bob",
+                                                                         .userMessage = "Come",
+                                                                         .roomId = 4321,
+                                                                         .roomType = join.arenaType,
+                                                                         .arenaId = join.arenaId})},
+                       {}, {}, true);
+  Do({"frames 3", "tap Follow/List/Row0/Reply", "seconds 2"});
+  if (join.refusal) {
+    EXPECT_THAT(Do({"tree Dialogs"}), HasSubstr(join.refusal));
+    EXPECT_EQ(View(), "TimeLineView");
+  } else {
+    Do({"wait MenuInputRoomId 20"});
+    EXPECT_THAT(Do({"tree MenuInputRoomId/Digits"}), testing::ContainsRegex("4.*3.*2.*1"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranks, ArenaInvitationTest, testing::ValuesIn(kRankedJoins),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Pages, TimelineViewTest, testing::ValuesIn(kLostPages),
                          [](const auto& info) { return std::string(info.param.name); });
