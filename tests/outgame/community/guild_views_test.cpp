@@ -400,6 +400,69 @@ TEST_F(GuildViewsTest, TheGuildRulesAndRowsFollowRoleStatusAndTheJoinLimit) {
   EXPECT_EQ(GuildUtility::GetGuildList(EGuildComponentType::Leave, nullptr).size(), 2);
 }
 
+// My guilds lists the oldest guild first with the main one before all, as the player's own changes
+// leave them when the screen is shown again by the back step: a guild joined, the main guild
+// dissolved, another made the main one.
+TEST_F(GuildViewsTest, MyGuildsListTheMainGuildFirstThenTheOldestAfterEachChange) {
+  SetTunable("GUILD_JOIN_LIMIT", {3});
+  const int alder = Create(Guild::JoinType::FREE, 0, "Alder");
+  StepSeconds(2);
+  client.SignIn("Bob");
+  const int cedar = Create(Guild::JoinType::FREE, 0, "Cedar");
+  StepSeconds(2);
+  client.SignIn("Ann");
+  Create(Guild::JoinType::FREE, 0, "Birch");
+  const auto listed = [] {
+    const std::string rows = Tree("GuildMyGuildView/Body/List");
+    std::string shown;
+    for (size_t at = rows.find("Name \""); at != std::string::npos;
+         at = rows.find("Name \"", at + 1)) {
+      const size_t start = at + 6;
+      shown += rows.substr(start, rows.find('"', start) - start) + " ";
+    }
+    return shown;
+  };
+  const auto back = [] {
+    Common::MainContentViewManager::Instance()->OnClickBackButton();
+    StepSeconds(1.5f);
+  };
+  GuildMenuManager::Instance()->ShowMyGuild(true);
+  StepSeconds(2);
+  ASSERT_EQ(listed(), "Alder Birch ");
+
+  OpenTop(cedar);
+  Do({"tap GuildTopView/Outsider/Action"});
+  CloseDialog();
+  back();
+  EXPECT_EQ(listed(), "Alder Cedar Birch ") << "joined, the oldest but for the main one";
+
+  // Without a main guild of the player's choosing, the server names the first one joined.
+  Do({"tap GuildMyGuildView/Bottom/Dissolve", "seconds 1",
+      "tap GuildDissolveView/Body/List/Content/{Alder}/Info/Dissolve/Button",
+      "wait GuildConfirmDissolve 20", "seconds 1",
+      "long-press 2 GuildConfirmDissolve/Frame/Body/Buttons/Ok", "wait InformationDialog 20"});
+  CloseDialog();
+  ASSERT_EQ(Common::MainContentViewManager::Instance()->CurrentView()->Object().Name(),
+            "GuildMyGuildView");
+  EXPECT_EQ(listed(), "Birch Cedar ") << "Alder dissolved";
+
+  Do({"tap GuildMyGuildView/Body/List/Content/{Cedar}", "seconds 2",
+      "tap GuildTopView/Member/MakeMain"});
+  CloseDialog();
+  back();
+  EXPECT_EQ(listed(), "Cedar Birch ") << "Cedar made the main guild";
+
+  // Shown anew, from the server's list, which holds the guilds in the order they were joined.
+  back();
+  const auto sent = client.Ask(message::ReqGetGuildList{})->guildList;
+  ASSERT_EQ(sent.size(), 2);
+  ASSERT_EQ(sent[0]->name, "Birch");
+  GuildMenuManager::Instance()->ShowMyGuild(true);
+  StepSeconds(2);
+  EXPECT_EQ(listed(), "Cedar Birch ");
+  EXPECT_FALSE(GuildUtility::FindMyGuild(alder));
+}
+
 // A create form opened after an edit has no target; a guild that is gone by the time its top is
 // asked for by id says so, and the screen stays.
 TEST_F(GuildViewsTest, TheCreateFormForgetsTheEditedGuildAndAGoneGuildsTopStaysShut) {
