@@ -1,13 +1,21 @@
 #include "data/observable_user_data.h"
 #include "engine/reactive/message_broker.h"
+#include "net/server/observable_socket.h"
 #include "outgame/battlemenu/battle_room_id_view.h"
 #include "outgame/battlemenu/rooms/arena_room_view.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/startup/invite_links.h"
 #include "outgame/home/startup/url_scheme_invite_battle_controller.h"
+#include "outgame/home/windows_manager.h"
+#include "outgame/windows/invite_battle_room.h"
+#include "protocol/message/guild.h"
+#include "protocol/message/guild_timeline.h"
 #include "protocol/structure/friend.h"
+#include "protocol/structure/guild.h"
+#include "protocol/structure/timeline.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
+#include "support/signed_in_client.h"
 
 namespace varnex::Main::Battle {
 namespace {
@@ -131,6 +139,37 @@ TEST_F(ArenaRoomTest, TheArenaPadHasNoWatchKeyAndAnInvitationClosesItOnlyWhileIt
       "tap MenuInputRoomId/Foot/Join"});
   EXPECT_EQ(arguments.ArenaRoomId, 9001);
   EXPECT_EQ(arguments.CustomRoomId, 0);
+}
+
+// The room's invitation goes to the guild that the player picks, with the room's number, its
+// arena and the text as the window held it; the guild's timeline then shows the room.
+TEST_F(ArenaRoomTest, TheInviteButtonPostsTheRoomToThePickedGuild) {
+  using Network::WebSocket::ObservableSocket;
+  constexpr int kDuoArena = 2;
+  CacheData::ObservableUserData::User()->mostBattleRank = structure::BattleRank::BATTLE_RANK_D;
+  const int guildId = Await(ObservableSocket::Request(message::ReqCreateGuild{
+                                .guild = MakePtr<structure::Guild>(structure::Guild{
+                                    .name = "Owls",
+                                    .shortName = "OWL",
+                                    .joinType = structure::Guild::JoinType::FREE})}))
+                          ->guild->guildId;
+  // The two-on-two arena opens at that best rank: the menu shown again offers its rooms.
+  Do({"tap ButtonHome", "seconds 1", "tap ButtonBattle", "wait MenuListView 20",
+      "tap MenuListView/List/Content/Enjoy2on2/Buttons/Rooms/Create", "wait MenuArenaRoom 20"});
+  auto& room = *FindComponent<Rank::ArenaRoomView>(Inactive::Include);
+  ASSERT_TRUE(StepUntil([&] { return room.RoomId() != 0; }));
+  Do({"tap MenuArenaRoom/Head/Invite", "wait InviteBattleRoom 10",
+      "tap InviteBattleRoom/Buttons/Guild", "wait GuildConfirmSelectPost/Guilds/Content/Row0 10",
+      "tap GuildConfirmSelectPost/Guilds/Content/Row0/Info/Post/Button", "seconds 1"});
+  EXPECT_FALSE(
+      Windows::WindowsManager::Instance()->Get<Windows::GuildConfirmSelectPost>()->IsShowing());
+  const auto page = Await(ObservableSocket::Request(message::ReqGetGuildTweet{.guildId = guildId}));
+  ASSERT_EQ(page->arenaRoom.size(), 1);
+  const structure::RoomInfo& shown = *page->arenaRoom.front();
+  EXPECT_EQ(shown.roomId, room.RoomId());
+  EXPECT_EQ(shown.roomType, static_cast<int>(structure::ArenaType::ARENA_TYPE_ENJOY));
+  EXPECT_EQ(shown.arenaId, kDuoArena);
+  EXPECT_EQ(shown.userMessage, "Join me for a two-on-two battle!");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "data/observable_user_data.h"
 #include "protocol/common/regulation.h"
+#include "protocol/message/arena_room.h"
 #include "protocol/message/custom_room.h"
 #include "protocol/message/follow.h"
 #include "protocol/message/guild.h"
@@ -9,6 +10,7 @@
 #include "protocol/message/guild_timeline.h"
 #include "protocol/message/highlight.h"
 #include "protocol/message/timeline.h"
+#include "protocol/packet/game_packet.h"
 #include "protocol/structure/guild.h"
 #include "protocol/structure/guild_timeline.h"
 #include "protocol/structure/timeline.h"
@@ -156,6 +158,68 @@ TEST_F(TimelineFlowTest, AGuildIsInvitedOnlyByAMemberFromWithinTheRoom) {
   ASSERT_EQ(page->customRoom.size(), 1);
   EXPECT_EQ(page->customRoom.front()->roomId, roomId);
   EXPECT_EQ(page->customRoom.front()->userId, bob);
+}
+
+// The same for an arena room: the members see it with its arena, who is no member nothing of it,
+// and it goes when its poster leaves the room.
+TEST_F(TimelineFlowTest, AGuildIsInvitedToAnArenaRoomOnlyByAMemberFromWithinIt) {
+  constexpr int kDuoArena = 2;
+  constexpr auto kCasual = structure::ArenaType::ARENA_TYPE_ENJOY;
+  std::vector<int> opened;
+  const Subscription watch = Network::WebSocket::ObservableSocket::Push().Subscribe(
+      [&](const Ptr<packet::GamePacket>& frame) {
+        if (const auto push = frame->rpc->Get<PshArenaRoom>()) opened.push_back(push->roomId);
+      });
+  const auto newRoom = [&] {
+    const structure::User& me = *Main::CacheData::ObservableUserData::User();
+    opened.clear();
+    client.Ask(ReqCreateArenaRoom{.arenaId = kDuoArena,
+                                  .heroId = me.mainHeroId,
+                                  .deckNo = me.mainDeckNo,
+                                  .arenaType = kCasual});
+    EXPECT_TRUE(StepUntil([&] { return !opened.empty(); }));
+    return opened.empty() ? 0 : opened.back();
+  };
+  client.SignUp("Cy");
+  client.SignIn("Ann");
+  const auto guild = MakePtr<structure::Guild>(structure::Guild{
+      .name = "Owls", .shortName = "OW", .joinType = structure::Guild::JoinType::FREE});
+  const int id = client.Ask(ReqCreateGuild{.guild = guild})->guild->guildId;
+  const int annsRoom = newRoom();
+  client.SignIn("Bob");
+  const int roomId = newRoom();
+  ReqInviteArenaRoomGuild invitation{.guildId = id,
+                                     .roomId = roomId,
+                                     .message = "Two seats",
+                                     .arenaType = kCasual,
+                                     .arenaId = kDuoArena};
+  EXPECT_EQ(client.RefusalOf(invitation), Result::ERROR_GUILD_NOT_JOIN);
+  client.Ask(ReqJoinGuild{.guildId = id});
+  ReqInviteArenaRoomGuild elsewhere = invitation;
+  elsewhere.roomId = annsRoom;
+  EXPECT_EQ(client.RefusalOf(elsewhere), Result::ERROR_MATCHING_ROOM_NOT_FOUND);
+  client.Ask(invitation);
+
+  client.SignIn("Ann");
+  for (const auto& rooms : {client.Ask(ReqGetGuildTweet{.guildId = id})->arenaRoom,
+                            client.Ask(ReqGetHighlight{})->arenaRoom}) {
+    ASSERT_EQ(rooms.size(), 1);
+    const structure::RoomInfo& shown = *rooms.front();
+    EXPECT_EQ(shown.roomId, roomId);
+    EXPECT_EQ(shown.userId, bob);
+    EXPECT_EQ(shown.userMessage, "Two seats");
+    EXPECT_EQ(shown.roomType, static_cast<int>(kCasual));
+    EXPECT_EQ(shown.arenaId, kDuoArena);
+    EXPECT_EQ(shown.guildId, id);
+  }
+  client.SignIn("Cy");
+  EXPECT_EQ(client.RefusalOf(ReqGetGuildTweet{.guildId = id}), Result::ERROR_GUILD_NOT_JOIN);
+  EXPECT_TRUE(client.Ask(ReqGetHighlight{})->arenaRoom.empty());
+
+  client.SignIn("Bob");
+  client.Ask(ReqLeaveArenaRoom{.roomId = roomId, .arenaType = kCasual, .arenaId = kDuoArena});
+  client.SignIn("Ann");
+  EXPECT_TRUE(client.Ask(ReqGetGuildTweet{.guildId = id})->arenaRoom.empty());
 }
 
 }  // namespace
