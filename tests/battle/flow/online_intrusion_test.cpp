@@ -152,17 +152,11 @@ std::map<int, int> ScoresOf(const Json& stats) {
   return scores;
 }
 
-// Player 3 is an intruder that joins with its own socket; a stranger speaks from another address
-// in the names of the host and of player 3. Neither ends the battle, takes a land or moves a hero,
-// and the relay and both clients go on to the same end.
-TEST(OnlineBattleLong, ForgedAndRandomDatagramsChangeNothing) {
-  RelayBed bed;
-  bed.OpenRoom(kRoom);
+// Player 3 joins with its own socket and is ready until players 1 and 2, the host and the guest,
+// are playing; gives their clients.
+std::pair<int, int> StartWithMember(RelayBed& bed, Intruder& member) {
   const int host = bed.AddClient();
   const int guest = bed.AddClient();
-  Intruder member(bed.Address(), 3);
-  Intruder stranger(bed.Address(), 1);
-  Intruder strangerAsMember(bed.Address(), 3);
   member.Send(
       3,
       battle::ReqJoinGame{.player = MakePtr<structure::Player>(structure::Player{
@@ -176,12 +170,26 @@ TEST(OnlineBattleLong, ForgedAndRandomDatagramsChangeNothing) {
   member.Sync();
   bed.Send(host, std::string("online 1 ") + kRoom);
   bed.Send(guest, std::string("online 2 ") + kRoom);
-  ASSERT_TRUE(bed.RunUntil(
+  EXPECT_TRUE(bed.RunUntil(
       [&] {
         member.Send(3, battle::PshGameReady{.userId = 3}, HeaderPlayerState::WAIT_START);
         return IsRunning(bed, host) && IsRunning(bed, guest);
       },
       kStartSeconds));
+  return {host, guest};
+}
+
+// Player 3 is an intruder that joins with its own socket; a stranger speaks from another address
+// in the names of the host and of player 3. Neither ends the battle, takes a land or moves a hero,
+// and the relay and both clients go on to the same end.
+TEST(OnlineBattleLong, ForgedAndRandomDatagramsChangeNothing) {
+  RelayBed bed;
+  bed.OpenRoom(kRoom);
+  Intruder member(bed.Address(), 3);
+  Intruder stranger(bed.Address(), 1);
+  Intruder strangerAsMember(bed.Address(), 3);
+  const auto [host, guest] = StartWithMember(bed, member);
+  ASSERT_TRUE(IsRunning(bed, host) && IsRunning(bed, guest));
   EXPECT_TRUE(member.HeardAnything());
   bed.RunRounds(30);
   const Json hostBefore = bed.Stats(host);
@@ -218,6 +226,45 @@ TEST(OnlineBattleLong, ForgedAndRandomDatagramsChangeNothing) {
   EXPECT_EQ(hostStats["winner"].AsInt(), guestStats["winner"].AsInt());
   EXPECT_EQ(hostStats["lands"].Dump(), guestStats["lands"].Dump());
   EXPECT_EQ(ScoresOf(hostStats), ScoresOf(guestStats));
+}
+
+Json HeroIn(const Json& stats, int userId) {
+  for (const Json& entry : stats["scores"].Items()) {
+    if (entry["user"].AsInt() == userId) return entry;
+  }
+  return Json();
+}
+
+// This client sends a hero's place, hits and a player's health in lists and snapshots, but a peer
+// of another build may send them one by one, and both other devices take each as it stands: the
+// place, the health, then a hit on it.
+TEST(OnlineBattle, APeersSingleMessagesReachEveryDevice) {
+  constexpr int kHealth = 2000;
+  constexpr int kHit = 250;
+  const structure::Position place{.x = -30, .y = 0, .z = -6};
+  RelayBed bed;
+  bed.OpenRoom(kRoom);
+  Intruder member(bed.Address(), 3);
+  const auto [host, guest] = StartWithMember(bed, member);
+  ASSERT_TRUE(IsRunning(bed, host) && IsRunning(bed, guest));
+  const auto say = [&](auto message) {
+    member.Send(3, std::move(message));
+    member.Sync();
+    bed.RunRounds(3);
+  };
+  say(battle::MltPos{.pos = MakePtr<structure::Position>(place),
+                     .target = MakePtr<structure::Position>(place)});
+  say(battle::MltSyncPlayer{.hp = kHealth});
+  say(battle::MltDamage{.to_id = Hero(3), .from_id = Hero(14), .value = kHit});
+  for (const int client : {host, guest}) {
+    const Json hero = HeroIn(bed.Stats(client), 3);
+    EXPECT_EQ(hero["hp"].AsInt(), kHealth - kHit) << client;
+    const std::vector<Json>& at = hero["position"].Items();
+    ASSERT_EQ(at.size(), 3u) << client;
+    EXPECT_NEAR(at[0].AsFloat(), place.x, 0.01f) << client;
+    EXPECT_NEAR(at[1].AsFloat(), place.y, 0.01f) << client;
+    EXPECT_NEAR(at[2].AsFloat(), place.z, 0.01f) << client;
+  }
 }
 
 // What a device sent before a round is taken at the time before it, however long it takes to reach
