@@ -16,6 +16,7 @@
 #include "protocol/message/follow.h"
 #include "protocol/message/guild.h"
 #include "protocol/message/guild_member.h"
+#include "protocol/message/guild_timeline.h"
 #include "protocol/message/hero.h"
 #include "protocol/message/profile.h"
 #include "protocol/message/purchase.h"
@@ -386,6 +387,35 @@ TEST_F(TournamentCommandsTest, AnInvitationShowsInAFollowersTimelineWhileTheTour
   EXPECT_TRUE(timeline->arenaRoom.at(0)->isNeedPassword);
   client.Command("step 121");
   EXPECT_TRUE(client.Ask(ReqGetTweet{})->arenaRoom.empty());
+}
+
+// A tournament goes to a guild's timeline only from its owner who is a member of that guild.
+TEST_F(TournamentCommandsTest, AGuildIsInvitedToATournamentOnlyByItsOwnerAsAMember) {
+  BuyPaidMoney("r1");
+  const int roomId = client.Ask(Locked())->roomId;
+  NewPlayer("Bob");
+  const int guildId = client
+                          .Ask(ReqCreateGuild{.guild = MakePtr<structure::Guild>(structure::Guild{
+                                                  .name = "Owls",
+                                                  .shortName = "OW",
+                                                  .joinType = structure::Guild::JoinType::FREE})})
+                          ->guild->guildId;
+  const ReqInviteArenaRoomGuild invite{.guildId = guildId,
+                                       .roomId = roomId,
+                                       .message = "cup tonight",
+                                       .arenaType = structure::ArenaType::ARENA_TYPE_COMPETITION};
+  EXPECT_EQ(client.RefusalOf(invite), ERROR_COMPE_ROOM_NOT_FOUND);
+  client.SignIn("Ann");
+  EXPECT_EQ(client.RefusalOf(invite), ERROR_GUILD_NOT_JOIN);
+  client.Ask(ReqJoinGuild{.guildId = guildId});
+  client.Ask(invite);
+  client.SignIn("Bob");
+  const auto rooms = client.Ask(ReqGetGuildTweet{.guildId = guildId})->arenaRoom;
+  ASSERT_EQ(rooms.size(), 1u);
+  EXPECT_EQ(rooms.at(0)->roomId, roomId);
+  EXPECT_EQ(rooms.at(0)->userId, ann);
+  EXPECT_EQ(rooms.at(0)->roomType, 2);
+  EXPECT_EQ(rooms.at(0)->guildId, guildId);
 }
 
 // At once, before any tick: its members are fixed from the start.
