@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "drive/driver.h"
+#include "engine/base/geometry.h"
 #include "engine/base/math.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
@@ -265,17 +266,20 @@ bool IsAvoided(const SceneObject* hit, const std::vector<const SceneObject*>& av
                     avoided, [&](const SceneObject* object) { return hit->IsWithin(*object); });
 }
 
-// Blind taps would mostly miss, so most aim at a control that can be reached. None starts on what
-// is avoided; with nothing else to touch there is no place.
+// Blind taps would mostly miss, so most aim at a control that can be reached: one whose centre is
+// on the screen, as a finger can touch nothing else, such as a view that is sliding off under a
+// window. None starts on what is avoided; with nothing else to touch there is no place.
 std::optional<Vec2> RandomPlace(const std::vector<const SceneObject*>& avoided) {
   constexpr float kAimedShare = 0.8f;
   constexpr int kBlindTries = 20;
+  const Rect screen = Rect::FromMinMax(Vec2(0), Screen::Size());
   std::vector<const UiControl*> operable;
   std::vector<Vec2> centres;
   for (const UiControl* control : FindComponents<UiControl>()) {
-    if (!control->CanOperate()) continue;
+    const Vec2 centre = control->OwnRect().ScreenRect().Center();
+    if (!control->CanOperate() || !screen.Contains(centre)) continue;
     operable.push_back(control);
-    centres.push_back(control->OwnRect().ScreenRect().Center());
+    centres.push_back(centre);
   }
   const std::vector<Ref<SceneObject>> hits = Pointer::HitTest(centres);
   std::vector<Vec2> places;
@@ -288,7 +292,8 @@ std::optional<Vec2> RandomPlace(const std::vector<const SceneObject*>& avoided) 
   if (places.empty() || Random::Value() > kAimedShare) {
     for (int tries = 0; tries < kBlindTries; ++tries) {
       const Vec2 place = Screen::Size() * Vec2{Random::Value(), Random::Value()};
-      if (!IsAvoided(Pointer::HitTest(place).Get(), avoided)) return place;
+      if (screen.Contains(place) && !IsAvoided(Pointer::HitTest(place).Get(), avoided))
+        return place;
     }
     return std::nullopt;
   }
