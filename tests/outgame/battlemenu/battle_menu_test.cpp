@@ -1,14 +1,18 @@
 #include "drive/driver.h"
 #include "engine/device/device.h"
+#include "engine/io/input.h"
+#include "engine/io/screen.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/input/pointer.h"
 #include "masterdata/news/news_tables.h"
 #include "outgame/battlemenu/banner_view.h"
 #include "outgame/battlemenu/menu_list_view.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/windows/mini_game_window.h"
+#include "support/engine/frames.h"
 #include "support/home_test.h"
 #include "support/master_data.h"
 
@@ -84,6 +88,45 @@ TEST_F(BattleMenuTest, TheBannerFollowsItsLinkKind) {
   EXPECT_TRUE(minigame->IsInteractable());
   Do({"tap BattleBanner/Root/Frame"});
   EXPECT_TRUE(Windows::WindowsManager::Instance()->IsActiveWindow());
+}
+
+// Opened as the hero list slides off, the minigames window takes every touch on the screen: a tap
+// at the place of any control beneath it, of the views or of the footer, changes nothing there.
+// Places that fall on the window's own close button, once it has come in, are left out.
+TEST_F(BattleMenuTest, TheMinigamesWindowTakesTheTapsOverTheViewsBeneath) {
+  Do({"tap ButtonHero", "wait MenuHero 20"});
+  drive::Execute("tap ButtonBattle");
+  drive::Execute("tap BattleBanner/Root/Frame");
+  const auto* window = Windows::WindowsManager::Instance()->Get<Windows::MiniGameWindow>();
+  ASSERT_TRUE(window->IsOpen());
+  const std::string view = View();
+  const SceneObject& home = *drive::FindObject("MainUIRoot/Centor");
+  const SceneObject& close = *drive::FindObject("MiniGameWindow/Close");
+  const SceneObject& heroes = *drive::FindObject("MenuHero");
+  const Rect screen = Rect::FromMinMax(Vec2(0), Screen::Size());
+  std::vector<Vec2> beneath;
+  int ofTheHeroes = 0;
+  for (const UiControl* control : FindComponents<UiControl>()) {
+    const Vec2 centre = control->OwnRect().ScreenRect().Center();
+    if (!control->CanOperate() || !screen.Contains(centre) || !control->Object().IsWithin(home) ||
+        control->Object().IsWithin(window->Object())) {
+      continue;
+    }
+    beneath.push_back(centre);
+    if (control->Object().IsWithin(heroes)) ++ofTheHeroes;
+  }
+  ASSERT_GT(ofTheHeroes, 0) << "the hero list is still on the screen";
+  for (const Vec2& centre : beneath) {
+    const auto hit = Pointer::HitTest(centre);
+    if (hit && hit->IsWithin(close)) continue;
+    InputFeed::Press(0, centre);
+    StepFrames();
+    InputFeed::Release(0);
+    StepFrames(2);
+  }
+  StepSeconds(1);
+  EXPECT_TRUE(window->IsOpen());
+  EXPECT_EQ(View(), view);
 }
 
 }  // namespace
