@@ -833,21 +833,27 @@ std::string RecordedDate(RelayBed& bed, const std::string& battleId) {
 }
 
 // A spectator whose room falls silent waits behind the time-out dialog, which goes once the room
-// answers again; when the room is lost meanwhile, the lost room's dialog takes its place and leads
-// home.
+// answers again, or leaves by its button; when the room is lost meanwhile, the lost room's dialog
+// takes its place and leads home.
 TEST(OnlineBattleLong, ASpectatorWaitsOutASilentRoomAndLeavesALostOne) {
   RelayBed bed;
   const int player = PlaySolo(bed, kSoloRoom, 50);
+  bed.Control("admit b1 51");
   const int watcher = bed.AddClient();
+  const int leaver = bed.AddClient();
   bed.Send(watcher, std::string("watch 50 ") + kSoloRoom);
-  ASSERT_TRUE(bed.RunUntil([&] { return IsRunning(bed, watcher); }, kStartSeconds));
+  bed.Send(leaver, std::string("watch 51 ") + kSoloRoom);
+  ASSERT_TRUE(bed.RunUntil([&] { return IsRunning(bed, watcher) && IsRunning(bed, leaver); },
+                           kStartSeconds));
   const auto waits = [&] { return ShowsTimeOut(bed, watcher); };
   const auto hasLost = [&] { return Shows(bed, watcher, "Battle lost in transit"); };
+  const auto isHome = [&](int client) { return bed.Stats(client)["scene"].TextOr("") == "Main"; };
 
   bed.Freeze(player, true);
-  ASSERT_TRUE(bed.RunUntil(waits, 15, 1));
+  ASSERT_TRUE(bed.RunUntil([&] { return waits() && ShowsTimeOut(bed, leaver); }, 15, 1));
   EXPECT_TRUE(Shows(bed, watcher, "Waiting for the battle server to answer again."));
-  EXPECT_TRUE(Shows(bed, watcher, "Leave the battle"));
+  bed.Send(leaver, "tap Leave the battle");
+  EXPECT_TRUE(bed.RunUntil([&] { return isHome(leaver); }, 10, 5));
   // The watcher asks every five seconds whether the room is alive, and closes the dialog after a
   // second without a time-out; the half second is for the player to be heard again.
   constexpr float kAskSeconds = 5;
@@ -862,8 +868,7 @@ TEST(OnlineBattleLong, ASpectatorWaitsOutASilentRoomAndLeavesALostOne) {
   ASSERT_TRUE(bed.RunUntil(hasLost, 90));
   EXPECT_FALSE(waits());
   bed.Send(watcher, "tap Return home");
-  EXPECT_TRUE(
-      bed.RunUntil([&] { return bed.Stats(watcher)["scene"].TextOr("") == "Main"; }, 10, 5));
+  EXPECT_TRUE(bed.RunUntil([&] { return isHome(watcher); }, 10, 5));
 }
 
 // The recording of a battle also plays on the table of the AR view, once the stage is placed.
