@@ -106,7 +106,7 @@ TEST_F(LoaderFiles, ACancelledLoadIsTriedAgainInTheNextFrameWithoutADialog) {
   };
   int again = 0;
   const Subscription retry =
-      HandleExceptionAsObservable(nullptr, StreamError(LoadCancelledError()), "bundle")
+      HandleExceptionAsObservable(nullptr, StreamError(LoadCancelledError()), "bundle", 0)
           .Subscribe([&] { ++again; });
   EXPECT_EQ(again, 0);
   StepFrames();

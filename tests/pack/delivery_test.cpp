@@ -366,6 +366,40 @@ TEST_F(Delivery, AManifestOrMetadataPastItsBoundIsRefusedWithoutAnotherAttempt) 
   }
 }
 
+// Before the dialogs are up nobody can say Retry: a refused file is asked again in the next frame,
+// then at a pace, and as soon as the dialog can show it asks the player.
+TEST_F(Delivery, WithoutADialogAFailureIsAskedAgainAtAPaceUntilTheDialogCanShow) {
+  constexpr int kTenSeconds = 300;
+  for (const char* file : {kManifestCrcFile, "p0.bundle"}) {
+    SCOPED_TRACE(file);
+    Launch();
+    m_dialogCodes.clear();
+    bool canShow = false;
+    auto& show = Global<AssetLoaderHooks>().showErrorDialog;
+    show = [&canShow, ask = show](const StreamError& error, const std::string& name) {
+      return canShow ? ask(error, name) : Observable<bool>();
+    };
+    EXPECT_TRUE(Loader::Instance().ClearAssetCache());
+    m_standin.Command(std::string("fault missing ") + file);
+    Requests();
+    const auto text = Start(Text("P0/a"));
+    StepFrames(kTenSeconds);
+    const auto asked = std::ranges::count(Requests(), file);
+    RecordProperty(file, static_cast<int>(asked));
+    EXPECT_GE(asked, 3);
+    EXPECT_LE(asked, 8);
+    EXPECT_THAT(m_dialogCodes, IsEmpty());
+
+    canShow = true;
+    StepFrames(2);
+    EXPECT_THAT(m_dialogCodes, ElementsAre(14));
+    EXPECT_THAT(Requests(), IsEmpty());
+    m_standin.Command("fault missing off");
+    m_answer.OnNext(true);
+    EXPECT_EQ(Await(text), "plain");
+  }
+}
+
 TEST_F(Delivery, DamagedLocalFilesAreFetchedAgainWithoutADialog) {
   DownloadAll();
   for (const std::string& name : ListFiles(Paths::Profile() / "bundles")) {

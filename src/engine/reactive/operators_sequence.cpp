@@ -62,7 +62,9 @@ Stream RetryWhen(const Stream& source, std::function<Stream(const StreamError&, 
   return InRounds(source.GetCopier(), [source, signal = std::move(signal)](
                                           const SinkPtr& out, int round, const Action& again) {
     const auto attempt = std::make_shared<std::weak_ptr<Sink>>();
-    const auto awaitSignal = [=](const StreamError& error) {
+    // The subscription's own signal, which `again` keeps, so that what it counts lasts from one
+    // attempt to the next.
+    const auto awaitSignal = [=, &signal](const StreamError& error) {
       // The failed attempt lets go of what it holds before the next one starts, or the next would
       // join work that the old one's end then cancels.
       if (const SinkPtr failed = attempt->lock()) failed->Dispose();

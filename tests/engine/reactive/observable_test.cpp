@@ -57,6 +57,14 @@ TEST(Observable, OperatorsOnReadyValues) {
       {Boom().Retry(100'000), "!boom"},
       {Boom().RetryWhen([] { return Empty(); }), "|"},
       {Boom().RetryWhen([] { return Throw(std::logic_error("no")); }), "!no"},
+      // The signal keeps its count from one attempt to the next.
+      {Of({1})
+           .Concat(Boom())
+           .RetryWhen([failures = 0]() mutable {
+             return ++failures < 3 ? Return() : Throw(std::logic_error("third"));
+           })
+           .Take(4),
+       "1 1 1 !third"},
       {Of({1}).Repeat().Take(3), "1 1 1 |"},
       {Of({1}).Select([]() -> int { throw std::runtime_error("thrown"); }), "!thrown"},
   };
