@@ -1,6 +1,9 @@
 // What the control channel can do to the relay: open a room for a battle that no match has made.
 
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -61,16 +64,25 @@ std::string OpenRoom(Standin& standin, const Arguments& arguments) {
 class SavedReplays : public Service {
  public:
   explicit SavedReplays(Standin& standin) {
-    standin.Get<ReplayStore>().Saved().Subscribe(
-        this, [this](const FinishedBattle& battle, int64_t date) {
-          m_lines += fmt::format("{} {} {}\n", battle.plan.battleId, date, battle.winner);
-        });
+    ReplayStore& files = standin.Get<ReplayStore>();
+    files.Saved().Subscribe(this, [this](const FinishedBattle& battle, int64_t date) {
+      m_lines.emplace_back(ReplayStore::PathOf(battle.plan, date),
+                           fmt::format("{} {} {}\n", battle.plan.battleId, date, battle.winner));
+    });
+    files.Removed().Subscribe(this, [this](const std::string& path) {
+      std::erase_if(m_lines, [&](const auto& line) { return line.first == path; });
+    });
   }
 
-  const std::string& Lines() const { return m_lines; }
+  std::string Lines() const {
+    std::string lines;
+    for (const auto& [path, line] : m_lines) lines += line;
+    return lines;
+  }
 
  private:
-  std::string m_lines;
+  // By the path of the file.
+  std::vector<std::pair<std::string, std::string>> m_lines;
 };
 
 const bool kStarted = RegisterService<SavedReplays>();

@@ -1,5 +1,6 @@
 #include "standin/relay/replay_store.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
@@ -110,11 +111,19 @@ ReplayStore::~ReplayStore() {
   m_writer.reset();
 }
 
+bool ReplayStore::Keeps(const std::string& path) const {
+  return std::ranges::any_of(m_files, [&](const Kept& file) { return file.path == path; });
+}
+
 std::string ReplayStore::PathOf(const RoomPlan& plan, int64_t date) {
-  const bool isCustom = plan.battleType == common::BattleType::BATTLE_TYPE_CUSTOM;
+  return PathOf(plan.battleId, plan.battleType, date);
+}
+
+std::string ReplayStore::PathOf(const std::string& battleId, common::BattleType type,
+                                int64_t date) {
+  const bool isCustom = type == common::BattleType::BATTLE_TYPE_CUSTOM;
   return DateTime::FromUnixSeconds(date).AddHours(kServerZoneHours).ToString("yyyyMMdd") +
-         (isCustom ? "/vnx_custom_replay_info/" : "/vnx_rank_replay_info/") + plan.battleId +
-         ".zip";
+         (isCustom ? "/vnx_custom_replay_info/" : "/vnx_rank_replay_info/") + battleId + ".zip";
 }
 
 void ReplayStore::Save(const FinishedBattle& battle, int64_t date) {
@@ -180,6 +189,7 @@ std::deque<ReplayStore::Kept>::iterator ReplayStore::Forget(std::deque<Kept>::it
     m_keptByAddress.erase(gone.address);
   }
   Guarded("removing a replay", [&] { RemovePath(m_folder / gone.path); });
+  m_removed.Emit(gone.path);
   return next;
 }
 

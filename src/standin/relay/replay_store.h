@@ -35,8 +35,13 @@ class ReplayStore : public Service {
   // replay list must carry, since the client derives the file's address from it.
   Event<const FinishedBattle&, int64_t>& Saved() { return m_saved; }
 
+  // A kept file has been removed to keep within the bounds; the text is its path, as PathOf gives.
+  Event<const std::string&>& Removed() { return m_removed; }
+  bool Keeps(const std::string& path) const;
+
   // Below the base address.
   static std::string PathOf(const RoomPlan& plan, int64_t date);
+  static std::string PathOf(const std::string& battleId, common::BattleType type, int64_t date);
 
   // The bytes of the recordings that the loop packed and wrote itself, while every other player
   // waited.
@@ -74,6 +79,7 @@ class ReplayStore : public Service {
   Path m_folder;
   std::string m_baseUrl;
   Event<const FinishedBattle&, int64_t> m_saved;
+  Event<const std::string&> m_removed;
   // The files kept, oldest first.
   std::deque<Kept> m_files;
   uintmax_t m_keptBytes = 0;

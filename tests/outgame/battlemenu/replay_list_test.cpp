@@ -18,6 +18,15 @@ namespace {
 class ReplayListTest : public HomeTest {
  protected:
   ReplayListTest() { Do({"home"}); }
+
+  // Opens the list and shows one latest row, of a rank battle.
+  void ShowRankRow(const std::string& battleId) {
+    Do({"tap ButtonBattle", "wait MenuListView 20", "tap Replays/Buttons/Replays",
+        "wait MenuReplay 20"});
+    const auto replay = MakePtr<structure::BattleReplayInfo>(structure::BattleReplayInfo{
+        .battleId = battleId, .battleType = common::BattleType::BATTLE_TYPE_RANKING});
+    FindComponents<ReplayList>(Inactive::Include).at(1)->SetData({replay});
+  }
 };
 
 TEST_F(ReplayListTest, CustomBattlesLongerThanTheStandardTimeCannotBePlayed) {
@@ -77,11 +86,7 @@ TEST_F(ReplayListTest, ARowNamesItsKindAndFillsEachTeamToThree) {
 }
 
 TEST_F(ReplayListTest, AnARReplayAsksForTheTermsOnceAndPlaysAfterThem) {
-  Do({"tap ButtonBattle", "wait MenuListView 20", "tap Replays/Buttons/Replays",
-      "wait MenuReplay 20"});
-  const auto replay = MakePtr<structure::BattleReplayInfo>(structure::BattleReplayInfo{
-      .battleId = "b1", .battleType = common::BattleType::BATTLE_TYPE_RANKING});
-  FindComponents<ReplayList>(Inactive::Include).at(1)->SetData({replay});
+  ShowRankRow("b1");
   std::vector<std::string> opened;
   const Subscription listen =
       Device::UrlOpened().Subscribe([&](const std::string& url) { opened.push_back(url); });
@@ -100,6 +105,15 @@ TEST_F(ReplayListTest, AnARReplayAsksForTheTermsOnceAndPlaysAfterThem) {
   EXPECT_EQ(status.battleMode, AcGameStatus::EBattleMode::ARReplay);
   ASSERT_TRUE(status.replayGame);
   EXPECT_EQ(status.replayGame->replayInfo->battleId, "b1");
+}
+
+// A row whose file the server no longer has, such as one that a bound removed after the list came:
+// the replay says so, and its button leaves the battle scene.
+TEST_F(ReplayListTest, ARowWhoseFileIsGoneSaysSoAndItsButtonLeaves) {
+  ShowRankRow("gone");
+  Do({"tap MenuReplay/Body/List/Content/Latest/Replay0/Head/Play", "wait-scene Game 60",
+      "wait CommonDialog/Button(Clone) 30", "expect CommonDialog/Title Replay unavailable",
+      "tap CommonDialog/Button(Clone)", "wait-scene Main 60", "wait ButtonBattle 60"});
 }
 
 }  // namespace

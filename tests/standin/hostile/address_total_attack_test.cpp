@@ -19,6 +19,8 @@
 #include "protocol/message/competition.h"
 #include "protocol/message/custom_room.h"
 #include "protocol/message/matching.h"
+#include "protocol/message/replay_list.h"
+#include "protocol/structure/replay_list.h"
 #include "protocol/structure/user.h"
 #include "standin/game/account.h"
 #include "standin/hostile/hostile_bed.h"
@@ -242,6 +244,19 @@ TEST(HostileAddressTotal, OneAddressesReplayFilesPushOutNoOthers) {
   EXPECT_LE(kept, ReplayStore::kMostKeptBytesPerAddress);
   EXPECT_FALSE(fileOf(battles.back()).empty()) << "the newest is kept";
   EXPECT_TRUE(FileExists(annFile));
+
+  // The replay list, as the client asks for it, names each file that is kept and no other.
+  const auto list = ann.Ask(ReqGetReplay{.featuredCount = 100, .latestCount = 100});
+  ASSERT_EQ(list.result, Result::SUCCESS);
+  std::vector<std::string> listed;
+  for (const auto& info : list.message->latestReplays) {
+    listed.push_back(info->battleId);
+    EXPECT_FALSE(fileOf(info->battleId).empty()) << info->battleId << " is listed without its file";
+  }
+  EXPECT_EQ(std::ranges::count_if(battles, [&](const auto& id) { return !fileOf(id).empty(); }),
+            std::ssize(listed) - 1);
+  EXPECT_EQ(list.message->featuredRankReplays.size(), listed.size());
+  EXPECT_EQ(listed.back(), annBattle);
   bed.ExpectServing(ann);
 }
 

@@ -25,11 +25,13 @@
 #include "protocol/message/guild_member.h"
 #include "protocol/message/guild_timeline.h"
 #include "protocol/message/matching.h"
+#include "protocol/message/replay_list.h"
 #include "protocol/message/report.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/message/timeline.h"
 #include "protocol/serializer.h"
 #include "protocol/structure/battle_replay_data.h"
+#include "protocol/structure/replay_list.h"
 #include "protocol/structure/report.h"
 #include "standin/game/account.h"
 #include "standin/game/account/guild_document.h"
@@ -845,6 +847,30 @@ TEST(HostilePiles, OnlyTheNewestReplaysAreKept) {
   EXPECT_FALSE(has("battle000"));
   EXPECT_TRUE(has(fmt::format("battle{:03}", battles - 1)));
   bed.ExpectServing(mallory);
+}
+
+// The list that an earlier run kept may name a file that went after it was written: a stand-in
+// run again lists only the files that it serves.
+TEST(HostilePiles, AStandinRunAgainListsOnlyTheReplaysThatItServes) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  for (const char* battleId : {"kept", "gone"}) {
+    HostAlone(bed, mallory, battleId).End(1, 1, 0);
+    ASSERT_TRUE(IsListed(bed, battleId)) << "no replay of " << battleId;
+  }
+  const Path folder = bed.Servers().GetOptions().data / "replays";
+  for (const auto& [path, bytes] : ReplayFiles(bed)) {
+    if (Contains(path, "gone")) RemovePath(folder / path);
+  }
+  const int userId = mallory.UserId();
+  bed.Restart();
+  GameClient& again = bed.SignIn(userId);
+  const auto list = again.Ask(ReqGetReplay{.featuredCount = 10, .latestCount = 10});
+  ASSERT_EQ(list.result, Result::SUCCESS);
+  std::vector<std::string> listed;
+  for (const auto& info : list.message->latestReplays) listed.push_back(info->battleId);
+  EXPECT_EQ(listed, std::vector<std::string>{"kept"});
+  bed.ExpectServing(again);
 }
 
 // A player enters friend code after friend code among thousands of accounts: a guess reads what

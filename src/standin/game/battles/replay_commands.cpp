@@ -82,17 +82,35 @@ void FillFromAccount(GameServer& server, structure::BattleReplayPlayer& player) 
   player.battleRank = user->battleRank;
 }
 
-// Lists each recording once the relay has saved it, with its players as they were in the battle.
+std::string PathOf(const structure::BattleReplayInfo& info) {
+  return ReplayStore::PathOf(info.battleId, info.battleType, info.date);
+}
+
+// Lists each recording once the relay has saved it, with its players as they were in the battle,
+// until the relay removes its file.
 class ReplayListing : public Service {
  public:
   explicit ReplayListing(Standin& standin) : m_server(standin.Get<GameServer>()) {
-    standin.Get<ReplayStore>().Saved().Subscribe(
-        this, [this](const FinishedBattle& battle, int64_t date) {
-          m_server.GetStore().Transaction([&] { Add(battle, date); });
-        });
+    ReplayStore& files = standin.Get<ReplayStore>();
+    files.Saved().Subscribe(this, [this](const FinishedBattle& battle, int64_t date) {
+      m_server.GetStore().Transaction([&] { Add(battle, date); });
+    });
+    files.Removed().Subscribe(this, [this](const std::string& path) {
+      m_server.GetStore().Transaction([&] { Forget(path); });
+    });
+    // A list of an earlier run may name files that went after it was last written.
+    m_server.GetStore().Transaction([&] {
+      std::erase_if(m_server.GetStore().Get<ReplayList>().replays,
+                    [&](const auto& info) { return !files.Keeps(PathOf(*info)); });
+    });
   }
 
  private:
+  void Forget(const std::string& path) {
+    std::erase_if(m_server.GetStore().Get<ReplayList>().replays,
+                  [&](const auto& info) { return PathOf(*info) == path; });
+  }
+
   void Add(const FinishedBattle& battle, int64_t date) {
     ReplayList& list = m_server.GetStore().Get<ReplayList>();
     const Ptr<structure::BattleReplayInfo> info = InfoOf(battle, date);
