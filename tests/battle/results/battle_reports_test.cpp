@@ -62,6 +62,40 @@ TEST(BattleReportsTest, RankedBattlesMoveAlongTheSeasonTable) {
   EXPECT_EQ(client.RefusalOf(Report("a", BATTLE_RESULT_WIN)), packet::Result::ERROR_GAME_ROOM_LOST);
 }
 
+// At the foot of a rank the result screen warns that the rank is at stake, except on S1, which a
+// defeat never leaves, as F has nothing below. By the season table S1 starts at 1,400 points and S2
+// at 1,900; a defeat costs 30.
+TEST(BattleReportsTest, ADefeatAtTheFootOfARankLeavesItSaveForS1AndF) {
+  struct Case {
+    BattleRank rank;
+    int points;
+    BattleRank after;
+    ResFinishBattle::RankResult change;
+  };
+  const Case cases[] = {
+      {BattleRank::BATTLE_RANK_F, 0, BattleRank::BATTLE_RANK_F, ResFinishBattle::RankResult::None},
+      {BattleRank::BATTLE_RANK_S1, 1400, BattleRank::BATTLE_RANK_S1,
+       ResFinishBattle::RankResult::None},
+      {BattleRank::BATTLE_RANK_S2, 1870, BattleRank::BATTLE_RANK_S1,
+       ResFinishBattle::RankResult::Down},
+  };
+  SignedInClient client;
+  int room = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.rank));
+    client.Command(fmt::format("rank {}", static_cast<int>(c.rank)));
+    // A second defeat shows that the first did not merely stop at the foot.
+    for (int defeat = 0; defeat < (c.rank == c.after ? 2 : 1); ++defeat) {
+      const std::string id = fmt::format("f{}", ++room);
+      PlayRoom(client, id, 2);
+      const auto answer = client.Ask(Report(id, BATTLE_RESULT_LOSE));
+      EXPECT_EQ(answer->user->battlePoint, c.points);
+      EXPECT_EQ(answer->user->battleRank, c.after);
+      EXPECT_EQ(answer->rankResult, c.change);
+    }
+  }
+}
+
 // A ranked win pays 60 points and 15 more to the team's best; a defeat costs 30, stopping once at
 // the foot of a rank (E from 100). Card energy is 60 for a win, half for any other end, on the
 // first ten battles of a day; account experience is 20 a battle and 20 more for a win.
