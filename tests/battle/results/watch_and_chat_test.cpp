@@ -20,6 +20,7 @@
 #include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/rules/object/attack_param.h"
+#include "battle/stage/land/stage_land.h"
 #include "core/time/game_timer.h"
 #include "data/observable_user_data.h"
 #include "drive/driver.h"
@@ -66,6 +67,15 @@ class WatchTest : public BattleTest {
     Watch::Show(true);
   }
 };
+
+int WatchedUserId() {
+  for (const auto& list : {Watch::BlueTeamInfoList(), Watch::RedTeamInfoList()}) {
+    for (const auto& entry : list) {
+      if (entry->IsSelected()) return entry->GetPlayer()->HeroControlLink()->UserId();
+    }
+  }
+  return 0;
+}
 
 // The menu's way out ends a battle for one who plays it, and only stops the watching of a replay.
 std::string MenusWayOut() {
@@ -322,13 +332,66 @@ TEST_F(WatchTest, TheAutomaticCameraFollowsTheLivingKillerOfTheWatchedHero) {
     AcConfigParam::SetCameraAutoSwitching(static_cast<int>(CameraAutoSwitch::Setting::ON));
     Watch::Show(true);
     StepFrames(2);
-    int watched = 0;
-    for (const auto& list : {Watch::BlueTeamInfoList(), Watch::RedTeamInfoList()}) {
-      for (const auto& entry : list) {
-        if (entry->IsSelected()) watched = entry->GetPlayer()->HeroControlLink()->UserId();
-      }
+    EXPECT_EQ(WatchedUserId(), (killerDies ? Own() : Enemy(1)).UserId());
+  }
+}
+
+// The automatic camera sums, for each hero, closeness to the nearest enemy (the whole part of
+// (100 - distance) / 100 x 100 points), a capture (100 points less a tenth for each unit of the
+// land's size above 1) and 10 for each enemy aiming at it, by the tunables; the watched hero gives
+// way to a greater sum. An ally capturing a fresh land of size 5 some 67 from the enemy makes
+// 33 + 60: more than the watched hero 30 from an enemy, less than the watched hero 5 from one.
+TEST_F(WatchTest, TheAutomaticCameraWeighsACaptureAgainstClosenessToTheEnemy) {
+  const auto closeness = [](float distance) {
+    return static_cast<int>(std::max(0.0f, (100 - distance) / 100 * 100));
+  };
+  const auto capture = [](float size) {
+    return static_cast<int>(std::floor(std::max(0.0f, std::min(1.0f, (size - 1) / -10 + 1) * 100)));
+  };
+  const auto nearestEnemy = [](AcBattleHeroControl& hero) {
+    float nearest = std::numeric_limits<float>::max();
+    for (int enemy = 0; enemy < 3; ++enemy) {
+      nearest = std::min(nearest, Distance(hero.Hero()->Object().Position(),
+                                           Enemy(enemy).Hero()->Object().Position()));
     }
-    EXPECT_EQ(watched, (killerDies ? Own() : Enemy(1)).UserId());
+    return nearest;
+  };
+  const auto aimsAt = [](AcBattleHeroControl& hero) {
+    int aims = 0;
+    for (int enemy = 0; enemy < 3; ++enemy) {
+      aims += PlayerOf(Enemy(enemy)).GetTargetBattleObject() == hero.Hero();
+    }
+    return aims;
+  };
+  struct Case {
+    float ownToEnemy;
+    bool toCapturer;
+  };
+  for (const Case c : {Case{30, true}, Case{5, false}}) {
+    SCOPED_TRACE(c.ownToEnemy);
+    AcConfigParam::SetCameraAutoSwitching(static_cast<int>(CameraAutoSwitch::Setting::OFF));
+    StartBattle({.allies = {{}}, .enemies = {{}, {}, {}}});
+    AcStageLand& land = *AcBattleController::GetLandPoint(11);
+    Place(Ally(), land.Position() + kLeft * 1.6f);
+    Place(Own(), Enemy().Hero()->Object().Position() + kLeft * c.ownToEnemy);
+    ASSERT_TRUE(StepUntil([&] { return Ally().Hero()->IsLandCapturing(); }, 2));
+    AcGameStatus::Instance()->battleMode = AcGameStatus::EBattleMode::Replay;
+    Watch::Instance()->OnStart();
+    Watch::BindPlayers(AcBattlePlayerManager::GetTeamMemberList(kBlue),
+                       AcBattlePlayerManager::GetTeamMemberList(kRed));
+    Watch::SelectInitialPlayer(kBlue, PlayerOf(Own()).PlayerInfoLink()->groupIndex);
+    Watch::Show(true);
+    StepFrames();
+    // No land is held, so the enemy land and the trailing team score the same for both.
+    const int own = closeness(nearestEnemy(Own())) + 10 * aimsAt(Own());
+    const int capturer =
+        closeness(nearestEnemy(Ally())) + capture(land.AreaSize()) + 10 * aimsAt(Ally());
+    ASSERT_EQ(capturer > own, c.toCapturer) << own << " against " << capturer;
+
+    AcConfigParam::SetCameraAutoSwitching(static_cast<int>(CameraAutoSwitch::Setting::BLUE));
+    StepFrames();
+    ASSERT_TRUE(Ally().Hero()->IsLandCapturing());
+    EXPECT_EQ(WatchedUserId(), (c.toCapturer ? Ally() : Own()).UserId());
   }
 }
 
