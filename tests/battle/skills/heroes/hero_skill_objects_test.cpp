@@ -204,7 +204,9 @@ struct CrateOffset {
 class CratePickUpTest : public HeroSkillTest, public testing::WithParamInterface<CrateOffset> {};
 
 // The hero that walks onto its crate begins to pick it up, and lets go once it has been off the
-// crate for four frames, or at once when it is a metre or more above it.
+// crate for four frames, or at once when it is a metre or more above it. Letting go ends the
+// pick-up there and then, and the crate stays shut; a pick-up that goes on opens it and arms the
+// hero.
 TEST_P(CratePickUpTest, LetsGoFourFramesOffTheCrateOrAMetreAboveIt) {
   const auto [above, aside, frames] = GetParam();
   StartDuel({"nh00", SP_SKILL44, "body events"}, 9);
@@ -228,8 +230,21 @@ TEST_P(CratePickUpTest, LetsGoFourFramesOffTheCrateOrAMetreAboveIt) {
     EXPECT_TRUE(marks.FelmiraAirDropGetting) << "frame " << frame;
   }
   StepFrames();
-  EXPECT_EQ(marks.FelmiraAirDropGetting, frames == 0);
-  EXPECT_EQ(Own().Hero()->bool_special_skill_cancel_nh(), frames != 0);
+  const bool isCancelled = frames != 0;
+  EXPECT_EQ(marks.FelmiraAirDropGetting, !isCancelled);
+  EXPECT_EQ(Own().Hero()->bool_special_skill_cancel_nh(), isCancelled);
+  const auto picksUp = [] { return Own().Hero()->IsSpecialAttackFelmiraAirDropGetting(); };
+  if (isCancelled) {
+    // Once the motion has faded in, which a cancel in its first frame waits for.
+    EXPECT_TRUE(StepUntil([&] { return !picksUp(); }, 0.15f));
+  } else {
+    StepFrames();
+    EXPECT_TRUE(picksUp());
+  }
+  // Past the moment at which the pick-up opens the crate, and the end of its motion.
+  StepSeconds(0.7f);
+  EXPECT_EQ(crate->State() == AcBattleSkillRange::EState::Emitting, isCancelled);
+  EXPECT_EQ(Own().Hero()->param_mode_change() == 2, !isCancelled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, CratePickUpTest,
