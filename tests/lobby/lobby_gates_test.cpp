@@ -209,8 +209,9 @@ TEST_F(LobbyGatesLong, ThreeAtAGateFightOneEnjoyBattleAndComeBackToItsReturnBox)
   }
 }
 
-// The holder opens a custom room through the battle menu's stage and rule screens; one member
-// plays, one watches, and a side change is asked and answered.
+// The holder opens a custom room through the battle menu's stage and rule screens, on a stage of
+// two a side with two seats to watch; one member plays, one watches, and a side change is asked
+// and answered.
 TEST_F(LobbyGatesLong, ACustomRoomAtAGateSeatsAPlayerAndAnAudienceAndSwapsSides) {
   const std::vector<int> players = EnterThree();
   const int ann = players[0];
@@ -222,8 +223,14 @@ TEST_F(LobbyGatesLong, ACustomRoomAtAGateSeatsAPlayerAndAnAudienceAndSwapsSides)
       bed.RunUntil([&] { return Shows(ann, "AdapterMenu/Custom/Button"); }, kStepSeconds, 1));
   bed.Send(ann, "tap AdapterMenu/Custom/Button");
   bed.Send(ann, "wait MenuCustomStage/Stage0 20");
-  bed.Send(ann, "tap MenuCustomStage/Stage0");
+  bed.Send(ann, "expect MenuCustomStage/Body/Stages/Content/Stage1 Rooftop Garden");
+  bed.Send(ann, "tap MenuCustomStage/Stage1");
   bed.Send(ann, "wait MenuRegulation/Foot/Start 20");
+  const std::string team = "MenuRegulation/Rules/Content/Rule9/Head";
+  const std::string seats = "MenuRegulation/Rules/Content/Rule302/Head";
+  for (const std::string& line : {"expect " + team + "/Value 2", "tap " + seats + "/Available",
+                                  "tap " + seats + "/Down", "expect " + seats + "/Value 2"})
+    bed.Send(ann, line);
   bed.Send(ann, "tap MenuRegulation/Foot/Start");
   // Both others are asked how to join.
   ASSERT_TRUE(bed.RunUntil(
@@ -245,6 +252,10 @@ TEST_F(LobbyGatesLong, ACustomRoomAtAGateSeatsAPlayerAndAnAudienceAndSwapsSides)
   EXPECT_TRUE(bed.RunUntil(
       [&] { return AllHeard(players, "Ann has opened a custom battle room at a gate!"); },
       kStepSeconds));
+  // The gate holds as many as the room: both teams of two and the two seats to watch.
+  EXPECT_THAT(Printed(bed.Control("lounge-gates")),
+              testing::HasSubstr(
+                  fmt::format("LOBBY_ADAPTER_TYPE_BATTLE_CUSTOM {} {}\n", UserOf(ann), 2 * 2 + 2)));
 
   // Bob asks to change sides from the room view, and Ann answers; both then stand on the other.
   const std::string bobBefore = Gate(bob)["side"].TextOr("");

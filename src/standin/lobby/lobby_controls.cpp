@@ -39,6 +39,19 @@ std::string ListLounges(Standin& standin, const Arguments&) {
   return text;
 }
 
+// "ROOM ADAPTER TYPE HOLDER CAPACITY" for each gate that its holder has fixed.
+std::string ListGates(Standin& standin, const Arguments&) {
+  std::string text;
+  for (const auto& [roomId, lounge] : standin.Get<Lounges>().All()) {
+    for (const auto& [adapterId, gate] : lounge.gates) {
+      if (!gate.IsFixed()) continue;
+      text += fmt::format("{} {} {} {} {}\n", roomId, adapterId, EnumName(gate.type), gate.holderId,
+                          gate.capacity);
+    }
+  }
+  return text;
+}
+
 // The member's datagrams are no longer taken: it is told that it has not joined.
 std::string Forget(Standin& standin, const Arguments& arguments) {
   standin.Get<LobbyRoomServer>().Relay().Forget(LoungeOf(standin, arguments).roomId,
@@ -76,6 +89,9 @@ const bool kRegistered =
     RegisterCommand("lounge-make", "OWNER [PASSWORD]: a custom lounge that OWNER holds", Make) &&
     RegisterCommand("lounges", "lists the lounges: ID SERVER TYPE OWNER RELAY_HOST SYNC MEMBERS",
                     ListLounges) &&
+    RegisterCommand("lounge-gates",
+                    "lists the fixed gates of the lounges: ROOM ADAPTER TYPE HOLDER CAPACITY",
+                    ListGates) &&
     RegisterCommand("lounge-forget", "ROOM USER: the lobby-room relay forgets the member",
                     Forget) &&
     RegisterCommand("lounge-gap", "ROOM: loses the push of one change of the lounge", Gap);
