@@ -19,6 +19,7 @@ constexpr const char* kMainButton = "MenuCompeTop/Foot/Buttons/Main/Action";
 constexpr float kStartSeconds = 200;
 constexpr const char* kChatArea = "MenuCompeTop/Tabs/TabMenu/Area/Chat";
 constexpr const char* kMemberArea = "MenuCompeTop/Tabs/TabMenu/Area/Member";
+constexpr const char* kTopPlayer = "MenuCompeTop/TopPlayer";
 
 class CompeRoomLong : public testing::Test {
  protected:
@@ -143,9 +144,9 @@ class CompeRoomLong : public testing::Test {
   }
 
   // What the stand-in and a client's countdown say is left before the start.
-  int StandinSecondsToStart() {
-    const std::string line = bed.Control("tournaments").at(0);
-    return std::stoi(line.substr(line.rfind(' ') + 1));
+  int StandinSecondsToStart() { return SecondsToStart(bed.Control("tournaments").at(0)); }
+  static int SecondsToStart(const std::string& summary) {
+    return std::stoi(summary.substr(summary.rfind(' ') + 1));
   }
   int ClientSecondsToStart(int player) {
     for (const std::string& line : bed.Send(player, "tree MenuCompeTop/Head/Card/Countdown/Time")) {
@@ -156,6 +157,17 @@ class CompeRoomLong : public testing::Test {
              std::stoi(time.substr(time.find(':') + 1));
     }
     throw std::runtime_error("no countdown");
+  }
+
+  // The quoted text of the first line under the path that begins with the name.
+  std::string Quoted(int player, const std::string& path, const std::string& name) {
+    for (const std::string& line : bed.Send(player, "tree " + path)) {
+      const size_t start = line.find(name + " \"");
+      if (start == std::string::npos) continue;
+      const size_t quote = start + name.size() + 2;
+      return line.substr(quote, line.rfind('"') - quote);
+    }
+    return "";
   }
 
   std::string NameOf(int player) const {
@@ -217,18 +229,19 @@ class CompeRoomLong : public testing::Test {
 
   // Each client closes the start banner as it shows and is queued on its own after a short wait;
   // the queue then makes a battle of them, with bots in any empty seats. True once all are in it.
-  bool QueueIntoABattle() {
+  bool QueueIntoABattle() { return QueueIntoABattle(players); }
+  bool QueueIntoABattle(const std::vector<int>& who) {
     std::set<int> inBattle;
     return bed.RunUntil(
         [&] {
-          for (const int player : players) {
+          for (const int player : who) {
             if (bed.Stats(player)["scene"].TextOr("") == "Game") {
               inBattle.insert(player);
               continue;
             }
             CloseStartBanner(player);
           }
-          return inBattle.size() == players.size();
+          return inBattle.size() == who.size();
         },
         kStartSeconds);
   }
@@ -239,11 +252,17 @@ class CompeRoomLong : public testing::Test {
   bool PlayAndComeBack(const std::function<bool(int)>& mayGoHome,
                        const std::function<void(const std::set<int>&)>& onLook,
                        bool isIdle = false) {
+    return PlayAndComeBack(players, mayGoHome, onLook, isIdle);
+  }
+  // The same for some of the players, looking as often as `every` rounds.
+  bool PlayAndComeBack(const std::vector<int>& who, const std::function<bool(int)>& mayGoHome,
+                       const std::function<void(const std::set<int>&)>& onLook, bool isIdle,
+                       int every = 30) {
     std::set<int> playing;
     std::set<int> back;
     return bed.RunUntil(
         [&] {
-          for (const int player : players) {
+          for (const int player : who) {
             const Json stats = bed.Stats(player);
             if (stats["view"].TextOr("") == "MenuCompeTop") {
               back.insert(player);
@@ -270,9 +289,9 @@ class CompeRoomLong : public testing::Test {
             if (mayGoHome(player)) TapIfShown(player, "ResultRewardInfoRoot/Home");
           }
           onLook(back);
-          return back.size() == players.size();
+          return back.size() == who.size();
         },
-        400, 30);
+        400, every);
   }
 
   bool IsShown(int player, const std::string& path) {
@@ -601,6 +620,95 @@ TEST_F(CompeRoomLong, AtTheEndEachPlaysItsResultOnceThenShowsTheWinners) {
   EXPECT_EQ(View(bob), "MenuCompeTop");
   EXPECT_TRUE(IsShown(bob, "MenuCompeTop/ResultEffect/Result"));
   Shot(bob, "result_reopened");
+}
+
+// Dee stays in the room while the other three play. As their reports come in, the room shows its
+// top player: the name and score of the member whose own room shows the highest score, for a few
+// seconds. The three are queued again and then heard no more, so that their next battle is never
+// played and holds the results: Dee's room asks for them once the minute of counting after the
+// term is up, and again each time the server's rough time of the results and the room's own extra
+// wait have passed, until the server gives that battle up and the result plays in the room.
+TEST_F(CompeRoomLong, AMemberInTheRoomSeesTheTopPlayerAndAsksForTheResultsUntilTheyCome) {
+  SignUpAll();
+  CreateAsAnn("", "5 min", 2);
+  for (size_t index = 1; index < players.size(); ++index) Join(players[index]);
+  const int dee = players[3];
+  const std::vector<int> others(players.begin(), players.begin() + 3);
+  // Away from the room at the start, Dee is not queued with them.
+  for (const char* line : {"tap ButtonHome", "wait-gone MenuCompeTop 10"}) bed.Send(dee, line);
+  ASSERT_TRUE(QueueIntoABattle(others));
+  for (const char* line : {"tap ButtonBattle", "wait MenuCompeTop/Foot 20"}) bed.Send(dee, line);
+  ASSERT_TRUE(
+      bed.RunUntil([&] { return IsShown(dee, "MenuCompeTop/Foot/Buttons/Main/Cancel"); }, 10, 1));
+  StopSearching(dee);
+
+  std::string topName;
+  std::string topScore;
+  bool isShown = false;
+  int shows = 0;
+  int looksShown = 0;
+  ASSERT_TRUE(PlayAndComeBack(
+      others, [](int) { return true; },
+      [&](const std::set<int>&) {
+        const bool wasShown = std::exchange(isShown, IsShown(dee, kTopPlayer));
+        if (!isShown) return;
+        shows += wasShown ? 0 : 1;
+        topName = Quoted(dee, kTopPlayer, "Name");
+        topScore = Quoted(dee, kTopPlayer, "Score");
+        // Once its plate has faded in.
+        if (++looksShown == 3) Shot(dee, "top_player");
+      },
+      false, 3));
+  ASSERT_GT(shows, 0) << "no top player showed";
+  // It shows for its three seconds at most.
+  EXPECT_TRUE(bed.RunUntil([&] { return !IsShown(dee, kTopPlayer); }, 3, 1))
+      << "the top player stays";
+  // Each player's own score, as its room shows it once open.
+  constexpr const char* kMyScore = "MenuCompeTop/Tabs/TabMenu/MyScore";
+  ASSERT_TRUE(bed.RunUntil(
+      [&] { return std::ranges::all_of(others, [&](int who) { return IsShown(who, kMyScore); }); },
+      10, 1));
+  int best = 0;
+  std::set<std::string> bestNames;
+  for (const int player : others) {
+    const std::string shown = Quoted(player, kMyScore, "Label");
+    ASSERT_THAT(shown, testing::StartsWith("My score ")) << NameOf(player);
+    const int score = std::stoi(shown.substr(std::string("My score ").size()));
+    if (score > best) bestNames.clear();
+    if (score >= best) bestNames.insert(NameOf(player));
+    best = std::max(best, score);
+  }
+  EXPECT_THAT(bestNames, testing::Contains(topName));
+  EXPECT_EQ(topScore, fmt::format("{} pts", best));
+
+  // Queued again, the three are heard no more: the battle made of them is never joined.
+  ASSERT_TRUE(bed.RunUntil([&] { return Queued() == 3; }, 60));
+  for (const int player : others) bed.Freeze(player, true);
+  bed.Control("commands");
+  // When the results are asked for, by the stand-in's clock from the start, while they are held.
+  std::vector<int> asked;
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        const std::string summary = bed.Control("tournaments").at(0);
+        const bool isAsked =
+            Printed(bed.Control("commands")).find(" reqGetCompetitionResult ") != std::string::npos;
+        if (isAsked && summary.find("STATE_AGGREGATE") != std::string::npos)
+          asked.push_back(-SecondsToStart(summary));
+        return asked.size() == 6;
+      },
+      300, 1));
+  // The five minutes of the term and the minute of counting (COMPE_AGGREGATE_TIME param1).
+  EXPECT_NEAR(asked.front(), 5 * 60 + 60, 1);
+  // The server puts the results 10 s on while a battle holds them, and the room waits
+  // COMPE_UI_WAIT_TIME param2, 3 s, beyond that.
+  EXPECT_NEAR((asked.back() - asked.front()) / 5.0, 10 + 3, 0.5) << testing::PrintToString(asked);
+  Shot(dee, "results_held");
+
+  // A battle that nobody joined is given up ten minutes after it was made.
+  ASSERT_TRUE(
+      bed.RunUntil([&] { return IsShown(dee, "MenuCompeTop/ResultEffect/Result"); }, 15 * 60, 30));
+  EXPECT_THAT(bed.Control("tournaments").at(0), testing::HasSubstr("STATE_FINISH"));
+  Shot(dee, "results_come");
 }
 
 }  // namespace

@@ -312,7 +312,8 @@ void CompeTopTabMenu::UpdateMyScore() {
   const bool isAfterStart = phase == CompetitionState::STATE_BATTLE ||
                             phase == CompetitionState::STATE_AGGREGATE ||
                             phase == CompetitionState::STATE_FINISH;
-  m_goMyScore->SetActive(Object().IsActive() && !m_btnExpansion->IsExpanded() &&
+  // The menu's own switch: the room redraws itself before the view stack shows it.
+  m_goMyScore->SetActive(Object().IsActiveSelf() && !m_btnExpansion->IsExpanded() &&
                          !IsOwnerAndDontBattle() && isAfterStart);
 }
 
