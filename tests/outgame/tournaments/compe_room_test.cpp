@@ -627,7 +627,8 @@ TEST_F(CompeRoomLong, AtTheEndEachPlaysItsResultOnceThenShowsTheWinners) {
 // seconds. The three are queued again and then heard no more, so that their next battle is never
 // played and holds the results: Dee's room asks for them once the minute of counting after the
 // term is up, and again each time the server's rough time of the results and the room's own extra
-// wait have passed, until the server gives that battle up and the result plays in the room.
+// wait have passed, at once after a failed fetch, until the server gives that battle up and the
+// result plays in the room.
 TEST_F(CompeRoomLong, AMemberInTheRoomSeesTheTopPlayerAndAsksForTheResultsUntilTheyCome) {
   SignUpAll();
   CreateAsAnn("", "5 min", 2);
@@ -703,6 +704,22 @@ TEST_F(CompeRoomLong, AMemberInTheRoomSeesTheTopPlayerAndAsksForTheResultsUntilT
   // COMPE_UI_WAIT_TIME param2, 3 s, beyond that.
   EXPECT_NEAR((asked.back() - asked.front()) / 5.0, 10 + 3, 0.5) << testing::PrintToString(asked);
   Shot(dee, "results_held");
+
+  // A fetch that the server refuses says why; once that is read, the room asks again at once,
+  // since its own time of the results has passed.
+  bed.Control("fault refuse reqGetCompetitionResult ERROR_COMPE_ALREADY_AGGREGATE_TIME");
+  ASSERT_TRUE(
+      bed.RunUntil([&] { return Count(dee, "Dialogs", "results are being counted") > 0; }, 20, 1));
+  Shot(dee, "results_refused");
+  bed.Control("fault refuse off");
+  bed.Control("commands");
+  bed.Send(dee, "tap InformationDialog/Ok");
+  EXPECT_TRUE(bed.RunUntil(
+      [&] {
+        return Printed(bed.Control("commands")).find(" reqGetCompetitionResult SUCCESS") !=
+               std::string::npos;
+      },
+      2, 1));
 
   // A battle that nobody joined is given up ten minutes after it was made.
   ASSERT_TRUE(
