@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "protocol/battle_datagram.h"
+#include "protocol/common/geometry.h"
+#include "protocol/common/lobby_deck.h"
+#include "protocol/common/skill_object.h"
 #include "protocol/lobbydatagram/lby_game.h"
 #include "protocol/lobbymessage/adapter.h"
 #include "protocol/lobbymessage/chat_room.h"

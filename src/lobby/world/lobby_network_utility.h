@@ -2,7 +2,9 @@
 
 #include "engine/reactive/observable.h"
 #include "net/lobby/lobby_udp_actions.h"
+#include "protocol/common/geometry.h"
 #include "protocol/common/message_type.h"
+#include "protocol/common/skill_object.h"
 
 namespace varnex {
 

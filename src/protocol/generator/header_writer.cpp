@@ -148,6 +148,9 @@ std::string Includes(const FileDescriptor& file) {
       }
     }
   }
+  for (const Alias& alias : AliasesOf(file)) {
+    stems.insert(OutputStem(*alias.file));
+  }
   stems.erase(OutputStem(file));
   std::string text;
   for (const std::string& stem : stems) {
@@ -185,34 +188,23 @@ std::string CommandTraits(const Descriptor& table) {
   return InNamespaces(declarations) + InNamespace("wire", traits);
 }
 
-// The names by which the package of a twin file takes the records of the other.
-std::string Aliases(const FileDescriptor& file, const FileDescriptor& twin) {
+// The names by which the file's package takes the types of others.
+std::string Aliases(const FileDescriptor& file) {
   std::string text;
-  for (int i = 0; i < file.enum_type_count(); ++i) {
-    text += fmt::format("using {0} = {1}::{0};\n", file.enum_type(i)->name(), twin.package());
-  }
-  for (int i = 0; i < file.message_type_count(); ++i) {
-    text += fmt::format("using {0} = {1}::{0};\n", file.message_type(i)->name(), twin.package());
+  for (const Alias& alias : AliasesOf(file)) {
+    text += fmt::format("using {} = {};\n", alias.name, CppName(alias.type));
   }
   return text;
-}
-
-std::string AliasHeader(const FileDescriptor& file, const FileDescriptor& twin) {
-  return Banner(file.name()) + "#pragma once\n\n" +
-         fmt::format("#include \"{}.h\"\n", OutputStem(twin)) +
-         InNamespace(file.package(),
-                     fmt::format("\n// The records of {}, of the same wire form.\n", twin.name()) +
-                         Aliases(file, twin));
 }
 
 }  // namespace
 
 std::string WriteHeader(const FileDescriptor& file) {
-  if (const FileDescriptor* twin = TwinOf(file)) {
-    return AliasHeader(file, *twin);
-  }
   std::string text = Banner(file.name()) + "#pragma once\n\n" + Includes(file);
-  text += InNamespace(file.package(), Definitions(file));
+  const std::string aliases = Aliases(file);
+  const bool hasOwn = file.message_type_count() > 0 || file.enum_type_count() > 0;
+  text += InNamespace(file.package(),
+                      (aliases.empty() ? "" : "\n" + aliases) + (hasOwn ? Definitions(file) : ""));
   for (const Descriptor* message : AllMessages(file)) {
     if (IsCommandTable(*message)) {
       text += CommandTraits(*message);
@@ -225,9 +217,8 @@ std::string WriteForwardHeader(std::span<const FileDescriptor* const> files) {
   DeclarationsByPackage declarations;
   DeclarationsByPackage aliases;
   for (const FileDescriptor* file : files) {
-    if (const FileDescriptor* twin = TwinOf(*file)) {
-      aliases[file->package()] += Aliases(*file, *twin);
-      continue;
+    if (const std::string names = Aliases(*file); !names.empty()) {
+      aliases[file->package()] += names;
     }
     std::string& text = declarations[file->package()];
     for (int i = 0; i < file->enum_type_count(); ++i) {

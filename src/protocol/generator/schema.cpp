@@ -1,7 +1,6 @@
 #include "protocol/generator/schema.h"
 
 #include <algorithm>
-#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -23,68 +22,23 @@ bool HasOption(const google::protobuf::UnknownFieldSet& options) {
   return false;
 }
 
-std::optional<std::string> TextOption(const google::protobuf::UnknownFieldSet& options) {
+std::vector<std::string> TextOptions(const google::protobuf::UnknownFieldSet& options) {
+  std::vector<std::string> texts;
   for (int i = 0; i < options.field_count(); ++i) {
     const google::protobuf::UnknownField& option = options.field(i);
     if (option.number() == kOptionNumber &&
         option.type() == google::protobuf::UnknownField::TYPE_LENGTH_DELIMITED) {
-      return option.length_delimited();
+      texts.push_back(option.length_delimited());
     }
   }
-  return std::nullopt;
+  return texts;
 }
 
-void RequireSame(bool isSame, const std::string& name, const std::string& twin) {
-  if (!isSame) {
-    throw std::runtime_error(fmt::format("{} differs on the wire from {}", name, twin));
-  }
-}
-
-void CompareEnums(const EnumDescriptor& mine, const EnumDescriptor& twin) {
-  bool isSame = mine.name() == twin.name() && mine.value_count() == twin.value_count();
-  for (int i = 0; isSame && i < mine.value_count(); ++i) {
-    isSame = mine.value(i)->name() == twin.value(i)->name() &&
-             mine.value(i)->number() == twin.value(i)->number();
-  }
-  RequireSame(isSame, mine.full_name(), twin.full_name());
-}
-
-bool IsSameField(const FieldDescriptor& mine, const FieldDescriptor& twin) {
-  return mine.number() == twin.number() && mine.name() == twin.name() &&
-         mine.type() == twin.type() && mine.is_repeated() == twin.is_repeated() &&
-         mine.has_default_value() == twin.has_default_value() &&
-         DefaultValue(mine) == DefaultValue(twin) && IsSecret(mine) == IsSecret(twin);
-}
-
-// Records of other packages that they name are compared in turn, as their twins.
-void CompareMessages(const Descriptor& mine, const Descriptor& twin,
-                     std::set<std::pair<const Descriptor*, const Descriptor*>>& compared) {
-  if (!compared.emplace(&mine, &twin).second) {
-    return;
-  }
-  const std::vector<const FieldDescriptor*> fields = FieldsByNumber(mine);
-  const std::vector<const FieldDescriptor*> twinFields = FieldsByNumber(twin);
-  bool isSame = mine.name() == twin.name() && !IsCommandTable(mine) && !IsCommandTable(twin) &&
-                fields.size() == twinFields.size() &&
-                mine.nested_type_count() == twin.nested_type_count() &&
-                mine.enum_type_count() == twin.enum_type_count();
-  for (size_t i = 0; isSame && i < fields.size(); ++i) {
-    isSame = IsSameField(*fields[i], *twinFields[i]);
-  }
-  RequireSame(isSame, mine.full_name(), twin.full_name());
-  for (int i = 0; i < mine.enum_type_count(); ++i) {
-    CompareEnums(*mine.enum_type(i), *twin.enum_type(i));
-  }
-  for (int i = 0; i < mine.nested_type_count(); ++i) {
-    CompareMessages(*mine.nested_type(i), *twin.nested_type(i), compared);
-  }
-  for (size_t i = 0; i < fields.size(); ++i) {
-    if (fields[i]->message_type() != nullptr) {
-      CompareMessages(*fields[i]->message_type(), *twinFields[i]->message_type(), compared);
-    } else if (fields[i]->enum_type() != nullptr) {
-      CompareEnums(*fields[i]->enum_type(), *twinFields[i]->enum_type());
-    }
-  }
+std::string Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  return first == std::string_view::npos
+             ? std::string()
+             : std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
 void Require(bool condition, const FieldDescriptor& field, std::string_view problem) {
@@ -141,30 +95,32 @@ bool IsCommandTable(const Descriptor& message) {
 
 bool IsSecret(const FieldDescriptor& field) { return HasOption(field.options().unknown_fields()); }
 
-const FileDescriptor* TwinOf(const FileDescriptor& file) {
-  const std::optional<std::string> name = TextOption(file.options().unknown_fields());
-  if (!name) {
-    return nullptr;
+std::vector<Alias> AliasesOf(const FileDescriptor& file) {
+  std::vector<Alias> aliases;
+  for (const std::string& option : TextOptions(file.options().unknown_fields())) {
+    const size_t equals = option.find('=');
+    Alias alias{.type = Trimmed(equals == std::string::npos ? option : option.substr(equals + 1))};
+    alias.name = equals == std::string::npos ? alias.type.substr(alias.type.rfind('.') + 1)
+                                             : Trimmed(option.substr(0, equals));
+    const Descriptor* message = file.pool()->FindMessageTypeByName(alias.type);
+    const EnumDescriptor* enumeration = file.pool()->FindEnumTypeByName(alias.type);
+    // A nested type could not be named in the forward header.
+    alias.file = message != nullptr && message->containing_type() == nullptr ? message->file()
+                 : enumeration != nullptr && enumeration->containing_type() == nullptr
+                     ? enumeration->file()
+                     : nullptr;
+    const std::string ownName = file.package() + "." + alias.name;
+    const bool isNew = !alias.name.empty() && alias.name.find('.') == std::string::npos &&
+                       file.pool()->FindMessageTypeByName(ownName) == nullptr &&
+                       file.pool()->FindEnumTypeByName(ownName) == nullptr;
+    if (alias.file == nullptr || alias.file->package() == file.package() || !isNew) {
+      throw std::runtime_error(fmt::format(
+          "{}: \"{}\" names no top-level record or enumeration of another package by a free name",
+          file.name(), option));
+    }
+    aliases.push_back(std::move(alias));
   }
-  const FileDescriptor* twin = file.pool()->FindFileByName(*name);
-  if (twin == nullptr || twin == &file || TwinOf(*twin) != nullptr) {
-    throw std::runtime_error(
-        fmt::format("{}: {} is no schema of its own to take the records from", file.name(), *name));
-  }
-  std::set<std::pair<const Descriptor*, const Descriptor*>> compared;
-  for (int i = 0; i < file.message_type_count(); ++i) {
-    const Descriptor& mine = *file.message_type(i);
-    const Descriptor* other = twin->FindMessageTypeByName(mine.name());
-    RequireSame(other != nullptr, mine.full_name(), twin->name());
-    CompareMessages(mine, *other, compared);
-  }
-  for (int i = 0; i < file.enum_type_count(); ++i) {
-    const EnumDescriptor& mine = *file.enum_type(i);
-    const EnumDescriptor* other = twin->FindEnumTypeByName(mine.name());
-    RequireSame(other != nullptr, mine.full_name(), twin->name());
-    CompareEnums(mine, *other);
-  }
-  return twin;
+  return aliases;
 }
 
 std::vector<const Descriptor*> AllMessages(const FileDescriptor& file) {

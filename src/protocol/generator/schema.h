@@ -21,10 +21,17 @@ void Validate(const FileDescriptor& file);
 
 bool IsCommandTable(const Descriptor& message);
 
-// The file of another package whose records and enumerations this one repeats (the option
-// wire.same_as), which generates them for both; null for most files. Throws when that file is not
-// among the schemas or differs from this one on the wire.
-const FileDescriptor* TwinOf(const FileDescriptor& file);
+// A name by which a file's package takes a record or enumeration of another package (the option
+// wire.alias).
+struct Alias {
+  std::string name;
+  std::string type;                      // the full name, "structure.Position"
+  const FileDescriptor* file = nullptr;  // where the type is defined
+};
+
+// Throws when a type is not among the schemas, is of the file's own package, or its name is taken
+// there.
+std::vector<Alias> AliasesOf(const FileDescriptor& file);
 bool IsSecret(const FieldDescriptor& field);
 
 // Every message or enumeration of the file, nested ones included.

@@ -77,9 +77,8 @@ std::string EnumTable(const EnumDescriptor& enumeration) {
 }  // namespace
 
 std::string WriteSource(const FileDescriptor& file) {
-  if (const FileDescriptor* twin = TwinOf(file)) {
-    return Banner(file.name()) + Include(file) +
-           fmt::format("\n// The records and their tables are those of {}.\n", twin->name());
+  if (file.message_type_count() == 0 && file.enum_type_count() == 0) {
+    return Banner(file.name()) + Include(file);  // only names types of other packages
   }
   std::string text = Banner(file.name()) + Include(file) + "\n";
   text += "#include \"protocol/codec/describe.h\"\n";
@@ -100,9 +99,6 @@ std::string WriteIndex(std::span<const FileDescriptor* const> files) {
   std::string includes;
   std::string entries;
   for (const FileDescriptor* file : files) {
-    if (TwinOf(*file) != nullptr) {
-      continue;
-    }
     includes += Include(*file);
     for (const Descriptor* message : AllMessages(*file)) {
       entries += fmt::format("      &{}::kWireType,\n", CppName(message->full_name()));

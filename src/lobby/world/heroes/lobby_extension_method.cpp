@@ -13,9 +13,7 @@ Ptr<structure::Player> ToPlayer(const common::LobbyPlayer& member) {
   auto hero = MakePtr<structure::HeroInfo>(
       structure::HeroInfo{.heroId = member.heroId, .costumeNo = member.costumeNo});
   for (const Ptr<common::LobbyHeroMedalInfo>& medal : member.heroMedalList) {
-    if (!medal) continue;
-    auto copy = Carry<structure::HeroMedalInfo>(medal);
-    hero->medalList.push_back(copy ? copy : MakePtr<structure::HeroMedalInfo>());
+    if (medal) hero->medalList.push_back(VnxSerializer::DeepCopy(*medal));
   }
   auto p2p = MakePtr<structure::P2P>();
   if (member.p2p) {
