@@ -102,6 +102,22 @@ class HomeToursTest : public HomeTest {
     Do({"seconds 1", std::string("swipe 0 600 ") + kSwipeCard, "seconds 7"});
   }
 
+  // The card gacha tour to its end; the card that it keeps for the deck tour, 0 for none.
+  int EndTheCardGachaTour() {
+    DrawTheTutorialCard();
+    Do({"tap GachaCardViewRoot/NextButton"});
+    ReadWindows(2);
+    Do({std::string("tap ") + kCloseButton});
+    return SavedCard().value_or(0);
+  }
+
+  // The deck tour up to the card's page in the card list.
+  void OpenTheCardInTheDeckTour(int card) {
+    Play(TUTORIAL_ID_HOME_04_DECK);
+    Do({"tap ButtonCard"});
+    TapFound(AcTutorialManager::GetCardButtonInCardListAsObservable(card));
+  }
+
   // The one guide's frame holds the target and meets none of the words and figures of the screen
   // around it.
   static void ExpectTheGuideFramesOnly(std::string_view target, std::string_view screen) {
@@ -176,15 +192,12 @@ TEST_F(HomeToursTest, TheLevelUpToursGuideLeavesTheFiguresBesideItsButtonsReadab
 }
 
 TEST_F(HomeToursTest, TheCardGachaTourDrawsOnceAndKeepsTheCardForTheDeckTour) {
-  DrawTheTutorialCard();
-  Do({"tap GachaCardViewRoot/NextButton"});
-  ReadWindows(2);
-  Do({std::string("tap ") + kCloseButton});
+  const int card = EndTheCardGachaTour();
   EXPECT_TRUE(m_ended);
   EXPECT_TRUE(AcTutorialManager::IsFinished(TUTORIAL_ID_HOME_03_CARD_GACHA));
   const auto& drawn = Main::Common::MainViewArgs::Instance()->ResPlayCardGacha;
   ASSERT_TRUE(drawn);
-  EXPECT_EQ(SavedCard(), drawn->forEffect.back()->cardId);
+  EXPECT_EQ(card, drawn->forEffect.back()->cardId);
 
   // Drawn once, the gacha is no longer offered, and the tour shows nothing.
   m_ended = false;
@@ -279,16 +292,10 @@ TEST_F(HomeToursTest, TheDeckTourOfACardThatIsNotHeldEndsAtOnce) {
 
 // The card of the first draw goes into the fourth slot, and the list's controls work again.
 TEST_F(HomeToursTest, TheDeckTourPutsTheDrawnCardIntoTheFourthSlot) {
-  DrawTheTutorialCard();
-  Do({"tap GachaCardViewRoot/NextButton"});
-  ReadWindows(2);
-  Do({std::string("tap ") + kCloseButton});
-  const int card = SavedCard().value_or(0);
+  const int card = EndTheCardGachaTour();
   ASSERT_NE(card, 0);
 
-  Play(TUTORIAL_ID_HOME_04_DECK);
-  Do({"tap ButtonCard"});
-  TapFound(AcTutorialManager::GetCardButtonInCardListAsObservable(card));
+  OpenTheCardInTheDeckTour(card);
   const Ref<UiButton> cell = Await(AcTutorialManager::GetCardButtonInCardListAsObservable(card));
   TapFound(AcTutorialManager::GetCurrentSelectedCardChangeButton());
   Do({"seconds 2.5"});
@@ -307,15 +314,9 @@ TEST_F(HomeToursTest, TheDeckTourPutsTheDrawnCardIntoTheFourthSlot) {
 // cards, the new card and the button in sight; the finger on "Into a deck" leaves the button's word
 // and the card's figures.
 TEST_F(HomeToursTest, TheDeckToursWindowsLeaveTheDecksAndCardsInSight) {
-  DrawTheTutorialCard();
-  Do({"tap GachaCardViewRoot/NextButton"});
-  ReadWindows(2);
-  Do({std::string("tap ") + kCloseButton});
-  const int card = SavedCard().value_or(0);
+  const int card = EndTheCardGachaTour();
   ASSERT_NE(card, 0);
-  Play(TUTORIAL_ID_HOME_04_DECK);
-  Do({"tap ButtonCard"});
-  TapFound(AcTutorialManager::GetCardButtonInCardListAsObservable(card));
+  OpenTheCardInTheDeckTour(card);
   Do({"seconds 0.5"});
   ExpectTheFingerOffTheWords("ListView/ScrollRect/ViewPort/Content/CardEditWindow");
   TapFound(AcTutorialManager::GetCurrentSelectedCardChangeButton());
@@ -338,15 +339,9 @@ TEST_F(HomeToursTest, TheDeckToursWindowsLeaveTheDecksAndCardsInSight) {
 // The words on decks that follow the change stand under the deck, which the card list shows again
 // with the new card in it, however far the list was scrolled to find that card.
 TEST_F(HomeToursTest, TheWordsOnDecksStandUnderTheDeckInSight) {
-  DrawTheTutorialCard();
-  Do({"tap GachaCardViewRoot/NextButton"});
-  ReadWindows(2);
-  Do({std::string("tap ") + kCloseButton});
-  const int card = SavedCard().value_or(0);
+  const int card = EndTheCardGachaTour();
   ASSERT_NE(card, 0);
-  Play(TUTORIAL_ID_HOME_04_DECK);
-  Do({"tap ButtonCard"});
-  TapFound(AcTutorialManager::GetCardButtonInCardListAsObservable(card));
+  OpenTheCardInTheDeckTour(card);
   TapFound(AcTutorialManager::GetCurrentSelectedCardChangeButton());
   Do({"seconds 2.5"});
   TapFound(AcTutorialManager::GetCardButtonInCardChangeWindowAtAsObservable(3));
