@@ -142,6 +142,19 @@ class ConsoleTest : public testing::Test {
     return frames;
   }
 
+  // The frames from a ranking until the title shows, where a press of A, released in the next
+  // frame, may cut the ranking short.
+  static int RankingFrames(const std::string& title, bool isReleased) {
+    int frames = 0;
+    if (isReleased) {
+      Body().OnPressButton(BTN_ID::A);
+      StepFrames(1);
+      ++frames;
+      Body().OnReleaseButton(BTN_ID::A);
+    }
+    return frames + FramesUntil(title);
+  }
+
   static bool IsPrompting() {
     return Part("Message/Next").RequireComponent<UiGroup>().Alpha() == 1;
   }
@@ -365,15 +378,7 @@ TEST_F(ConsoleTest, TheRunnersGameOverAndRankingLastTheirSteps) {
     Press(BTN_ID::START);
     ASSERT_TRUE(WaitFor("GameOver", 60));
     EXPECT_EQ(stepsUntil("Ranking"), 121);
-    int ranking = 0;
-    if (isReleased) {
-      Body().OnPressButton(BTN_ID::A);
-      StepFrames(1);
-      ++ranking;
-      Body().OnReleaseButton(BTN_ID::A);
-    }
-    ranking += stepsUntil("Title");
-    EXPECT_EQ(ranking, isReleased ? 31 : 181);
+    EXPECT_EQ(RankingFrames("Title", isReleased), isReleased ? 31 : 181);
   }
 }
 
@@ -386,15 +391,7 @@ TEST_F(ConsoleTest, TheShootersGameOverAndRankingLastFiveSecondsEach) {
     Press(BTN_ID::START);
     ASSERT_TRUE(WaitFor("Shooting/GameOver", 120));
     EXPECT_EQ(FramesUntil("Shooting/Ranking"), 150);
-    int ranking = 0;
-    if (isReleased) {
-      Body().OnPressButton(BTN_ID::A);
-      StepFrames(1);
-      ++ranking;
-      Body().OnReleaseButton(BTN_ID::A);
-    }
-    ranking += FramesUntil("Shooting/Title");
-    EXPECT_EQ(ranking, isReleased ? 2 : 150);
+    EXPECT_EQ(RankingFrames("Shooting/Title", isReleased), isReleased ? 2 : 150);
   }
 }
 
