@@ -28,11 +28,11 @@ namespace {
 
 using common::LobbyAdapterType;
 
-Ptr<structure::Player> PlayerOf(int userId, int groupId = 0) {
+Ptr<structure::Player> PlayerOf(int userId, int groupId = 0, int heroId = 10) {
   return MakePtr<structure::Player>(structure::Player{
       .user = MakePtr<structure::User>(structure::User{.userId = userId}),
       .groupId = groupId,
-      .heroInfo = MakePtr<structure::HeroInfo>(structure::HeroInfo{.heroId = 10})});
+      .heroInfo = MakePtr<structure::HeroInfo>(structure::HeroInfo{.heroId = heroId})});
 }
 
 struct GatePanel {
@@ -144,17 +144,28 @@ int Waiting(const AcLobbyGuiArenaRoomView& view) {
   return count;
 }
 
-TEST(GateArenaRoomTest, ThePlacesFollowTheArenaAndAJoinOfAnotherFillsOnlyOne) {
+// The view of its type among the lobby's views, for the player as user 1.
+template <class View>
+View& LobbyView() {
+  Main::CacheData::ObservableUserData::SetUser(
+      MakePtr<structure::User>(structure::User{.userId = 1}));
+  SceneObject& views = Spawn("use: Lobby/scene/views");
+  StepFrames(30);
+  return *views.GetComponentInChildren<View>(Inactive::Include);
+}
+
+// Offline, with the enjoy arena 5 of two a team.
+AcLobbyGuiArenaRoomView& ArenaRoomView() {
   EntryPoint::StartOffline();
   SetRows<AcMasterDataArenaEnjoyMatch>(
       "id,start,end,title,info,banner_url,stage_list,rule_list\n"
       "5,2020-01-01,2199-12-31,TX_ARENA_FREE_TITLE,TX_ARENA_FREE_INFO,TX_ARENA_FREE_BANNER,1,77");
   SetRows<AcMasterDataArenaCustomRule>("id,type,param\n77,9,2");
-  Main::CacheData::ObservableUserData::SetUser(
-      MakePtr<structure::User>(structure::User{.userId = 1}));
-  SceneObject& views = Spawn("use: Lobby/scene/views");
-  StepFrames(30);
-  auto& view = *views.GetComponentInChildren<AcLobbyGuiArenaRoomView>(Inactive::Include);
+  return LobbyView<AcLobbyGuiArenaRoomView>();
+}
+
+TEST(GateArenaRoomTest, ThePlacesFollowTheArenaAndAJoinOfAnotherFillsOnlyOne) {
+  AcLobbyGuiArenaRoomView& view = ArenaRoomView();
   int started = 0;
   auto push = MakePtr<message::PshArenaRoom>(
       message::PshArenaRoom{.type = message::PshArenaRoom::EventType::EVENT_LEAVE,
@@ -206,16 +217,7 @@ TEST(GateArenaRoomTest, ThePlacesFollowTheArenaAndAJoinOfAnotherFillsOnlyOne) {
 // The player's own join rebuilds every place and asks again who may start; a lost connection to
 // the game server closes the room's view.
 TEST(GateArenaRoomTest, TheOwnJoinRebuildsThePlacesAndALostConnectionClosesTheView) {
-  EntryPoint::StartOffline();
-  SetRows<AcMasterDataArenaEnjoyMatch>(
-      "id,start,end,title,info,banner_url,stage_list,rule_list\n"
-      "5,2020-01-01,2199-12-31,TX_ARENA_FREE_TITLE,TX_ARENA_FREE_INFO,TX_ARENA_FREE_BANNER,1,77");
-  SetRows<AcMasterDataArenaCustomRule>("id,type,param\n77,9,2");
-  Main::CacheData::ObservableUserData::SetUser(
-      MakePtr<structure::User>(structure::User{.userId = 1}));
-  SceneObject& views = Spawn("use: Lobby/scene/views");
-  StepFrames(30);
-  auto& view = *views.GetComponentInChildren<AcLobbyGuiArenaRoomView>(Inactive::Include);
+  AcLobbyGuiArenaRoomView& view = ArenaRoomView();
   using Event = message::PshArenaRoom::EventType;
   const auto push = [](int userId, int hostId) {
     return MakePtr<message::PshArenaRoom>(message::PshArenaRoom{.type = Event::EVENT_JOIN,
@@ -240,21 +242,10 @@ TEST(GateArenaRoomTest, TheOwnJoinRebuildsThePlacesAndALostConnectionClosesTheVi
   EXPECT_FALSE(view.Object().IsActive());
 }
 
-Ptr<structure::Player> Seated(int userId, int groupId, int heroId) {
-  return MakePtr<structure::Player>(structure::Player{
-      .user = MakePtr<structure::User>(structure::User{.userId = userId}),
-      .groupId = groupId,
-      .heroInfo = MakePtr<structure::HeroInfo>(structure::HeroInfo{.heroId = heroId})});
-}
-
 TEST(GateCustomRoomTest, TheHostStartsFullTeamsForcesFewerAndNeitherWithARepeatedRole) {
   EntryPoint::StartOffline();
   SetRows<AcMasterDataHero>("id,hero_type\n10,1\n20,2\n30,3");
-  Main::CacheData::ObservableUserData::SetUser(
-      MakePtr<structure::User>(structure::User{.userId = 1}));
-  SceneObject& views = Spawn("use: Lobby/scene/views");
-  StepFrames(30);
-  auto& view = *views.GetComponentInChildren<AcLobbyGuiCustomRoomView>(Inactive::Include);
+  auto& view = LobbyView<AcLobbyGuiCustomRoomView>();
   auto rules = MakePtr<common::BattleRegulationList>();
   using Type = common::BattleRegulation::RegulationType;
   rules->regulations.push_back(MakePtr<common::BattleRegulation>(
@@ -273,24 +264,25 @@ TEST(GateCustomRoomTest, TheHostStartsFullTeamsForcesFewerAndNeitherWithARepeate
   UiButton& start = *root.FindDescendant("Start")->GetComponent<UiButton>();
   UiButton& force = *root.FindDescendant("StartForce")->GetComponent<UiButton>();
   AcLobbyViewManager::Instance()->ShowCustomRoom(
-      true, room({Seated(1, 1, 10), Seated(2, 1, 20), Seated(3, 2, 10), Seated(4, 2, 20)}), [] {});
+      true, room({PlayerOf(1, 1, 10), PlayerOf(2, 1, 20), PlayerOf(3, 2, 10), PlayerOf(4, 2, 20)}),
+      [] {});
   StepFrames(30);
   EXPECT_TRUE(start.IsInteractable());
   EXPECT_TRUE(start.Object().IsActiveSelf());
   EXPECT_FALSE(force.Object().IsActiveSelf());
-  view.UpdateRoomInfo(room({Seated(1, 1, 10), Seated(2, 1, 20), Seated(3, 2, 10)}));
+  view.UpdateRoomInfo(room({PlayerOf(1, 1, 10), PlayerOf(2, 1, 20), PlayerOf(3, 2, 10)}));
   EXPECT_FALSE(start.Object().IsActiveSelf());
   EXPECT_TRUE(force.IsInteractable());
-  view.UpdateRoomInfo(room({Seated(1, 1, 10), Seated(2, 1, 10), Seated(3, 2, 30)}));
+  view.UpdateRoomInfo(room({PlayerOf(1, 1, 10), PlayerOf(2, 1, 10), PlayerOf(3, 2, 30)}));
   EXPECT_FALSE(start.IsInteractable());
   EXPECT_FALSE(force.IsInteractable());
   // A team mate's request: the answer shows, disabled, without the mark.
-  view.UpdateRoomInfo(room({Seated(1, 1, 10), Seated(2, 1, 20), Seated(3, 2, 30)}, 2));
+  view.UpdateRoomInfo(room({PlayerOf(1, 1, 10), PlayerOf(2, 1, 20), PlayerOf(3, 2, 30)}, 2));
   UiButton& answer = *root.FindDescendant("Answer")->GetComponent<UiButton>();
   EXPECT_TRUE(answer.Object().IsActiveSelf());
   EXPECT_FALSE(answer.IsInteractable());
   EXPECT_FALSE(answer.Object().FindDescendant("Mark")->IsActiveSelf());
-  view.UpdateRoomInfo(room({Seated(1, 1, 10), Seated(2, 1, 20), Seated(3, 2, 30)}, 3));
+  view.UpdateRoomInfo(room({PlayerOf(1, 1, 10), PlayerOf(2, 1, 20), PlayerOf(3, 2, 30)}, 3));
   EXPECT_TRUE(answer.IsInteractable());
   EXPECT_TRUE(answer.Object().FindDescendant("Mark")->IsActiveSelf());
   auto del = room({});
@@ -300,7 +292,7 @@ TEST(GateCustomRoomTest, TheHostStartsFullTeamsForcesFewerAndNeitherWithARepeate
   StepFrames(30);
   EXPECT_TRUE(root.IsActive());
   // An audience member who is not the host: no request button.
-  auto watched = room({Seated(2, 1, 20)});
+  auto watched = room({PlayerOf(2, 1, 20)});
   watched->hostId = 2;
   watched->audiences.push_back(MakePtr<structure::Profile>(structure::Profile{.userId = 1}));
   watched->maxAudienceNum = 7;
