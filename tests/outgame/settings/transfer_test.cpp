@@ -39,6 +39,21 @@ class TransferTest : public HomeTest {
     return drive::FindObject(code) ? TextOf(code) : "";
   }
 
+  struct Issued {
+    int ann = 0;
+    std::string code;
+  };
+
+  // Ann at home in the profile "old", and the code that she issues there; the profile "new" is
+  // then started.
+  Issued IssueAnnsCode() {
+    Start("old");
+    Do({"home Ann"});
+    Issued issued{.ann = AcGameStatus::Instance()->userId, .code = IssueCode()};
+    Start("new");
+    return issued;
+  }
+
   // At the sign-up of a fresh profile, opens the takeover's input panel and fills it in.
   void EnterAtSignUp(const std::string& code, const std::string& name) {
     Do({"seconds 4", "tap Takeover", "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
@@ -62,13 +77,8 @@ class TransferTest : public HomeTest {
 };
 
 TEST_F(TransferTest, ACodeIssuedInOneProfileMovesTheAccountToAFreshOne) {
-  Start("old");
-  Do({"home Ann"});
-  const int ann = AcGameStatus::Instance()->userId;
-  const std::string code = IssueCode();
+  const auto [ann, code] = IssueAnnsCode();
   ASSERT_EQ(code.size(), 10u);
-
-  Start("new");
   EnterAtSignUp(code, "Bob");
   Submit();
   EXPECT_THAT(Do({"tree Dialogs"}),
@@ -85,13 +95,8 @@ TEST_F(TransferTest, ACodeIssuedInOneProfileMovesTheAccountToAFreshOne) {
 // The code field keeps no more than a code's length as the edit ends, so a code pasted with more
 // after it is sent as the code alone and takes the account.
 TEST_F(TransferTest, ACodeTypedPastItsLengthIsCutToItAndTakesTheAccount) {
-  Start("old");
-  Do({"home Ann"});
-  const int ann = AcGameStatus::Instance()->userId;
-  const std::string code = IssueCode();
+  const auto [ann, code] = IssueAnnsCode();
   ASSERT_EQ(code.size(), 10u);
-
-  Start("new");
   EnterAtSignUp(code + "ZZ", "Ann");
   EXPECT_EQ(drive::RequireObject("TransferForm/Input/Frame/Body/Code")
                 .GetComponentInChildren<UiInputField>()
@@ -106,13 +111,8 @@ TEST_F(TransferTest, ACodeTypedPastItsLengthIsCutToItAndTakesTheAccount) {
 // A new device that has entered ten wrong names for a code is refused the right one for an hour,
 // and is told that it must wait; once the hour is over the right name takes the account.
 TEST_F(TransferTest, TenWrongTriesHoldTheRightOneBackForAnHourAndSaySo) {
-  Start("old");
-  Do({"home Ann"});
-  const int ann = AcGameStatus::Instance()->userId;
-  const std::string code = IssueCode();
+  const auto [ann, code] = IssueAnnsCode();
   ASSERT_EQ(code.size(), 10u);
-
-  Start("new");
   const auto refusal = [] {
     return AcMasterDataText::GetText(TEXT_ID_MAIN("TX_ERROR_TRANSFER_NOT_FOUND"));
   };
@@ -145,12 +145,8 @@ TEST_F(TransferTest, TenWrongTriesHoldTheRightOneBackForAnHourAndSaySo) {
 // A code taken far from where it was issued is refused, and the dialog tells why: only a device
 // near the one that issued it, which gives its own place, can take it.
 TEST_F(TransferTest, ACodeTakenFarFromWhereItWasIssuedIsToldWhyItIsRefused) {
-  Start("old");
-  Do({"home Ann"});
-  const std::string code = IssueCode();
+  const std::string code = IssueAnnsCode().code;
   ASSERT_EQ(code.size(), 10u);
-
-  Start("new");
   Settings::Override("location", "48.8, 2.3");
   EnterAtSignUp(code, "Ann");
   Submit();
@@ -259,12 +255,8 @@ TEST_F(TransferTest, AnExemptDeviceIssuesWithoutNoticeOrPosition) {
 
 // A device exempt from the place cannot take a code issued with one, and is told why.
 TEST_F(TransferTest, AnExemptDeviceCannotTakeACodeIssuedWithAPlace) {
-  Start("old");
-  Do({"home Ann"});
-  const std::string code = IssueCode();
+  const std::string code = IssueAnnsCode().code;
   ASSERT_EQ(code.size(), 10u);
-
-  Start("new");
   Settings::Override("location", "");
   Do({"home Bob"});
   AddText(TEXT_ID_MAIN("TX_MAIN_LOCATION_INVALID_MODEL"), ".");
