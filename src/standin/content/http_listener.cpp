@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
@@ -35,8 +34,6 @@ constexpr std::chrono::seconds kHeadTime(10);
 constexpr std::chrono::seconds kConnectionLife(60);
 // What one write takes of an answer.
 constexpr size_t kPartBytes = 64 << 10;
-// How long the listener waits before it accepts again after a failure with nothing to shed.
-constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 constexpr int kNotFound = 404;
 constexpr int kMethodNotAllowed = 405;
 constexpr int kServerError = 500;
@@ -255,22 +252,6 @@ class Exchange final : public WaitingConnection, public std::enable_shared_from_
   bool m_hasHead = false;
 };
 
-void Accept(const std::shared_ptr<Tcp::acceptor>& acceptor,
-            const std::weak_ptr<Listener>& listener) {
-  acceptor->async_accept([acceptor, listener](error_code error, Tcp::socket socket) {
-    if (!acceptor->is_open()) return;
-    if (!error) {
-      std::make_shared<Exchange>(std::move(socket), listener)->Start();
-      return Accept(acceptor, listener);
-    }
-    // Out of files, the oldest connection still waiting for its head makes room; otherwise the
-    // listener waits a moment rather than failing again at once, and the loop serves the rest.
-    if (IsOutOfFiles(error) && ShedOldestWaiting()) return Accept(acceptor, listener);
-    const auto pause = std::make_shared<asio::steady_timer>(acceptor->get_executor(), kAcceptPause);
-    pause->async_wait([acceptor, listener, pause](error_code) { Accept(acceptor, listener); });
-  });
-}
-
 }  // namespace
 
 uint64_t PacedBytesReleased() { return PacedBytes(); }
@@ -281,7 +262,10 @@ Subscription ListenForHttp(Standin& standin, int port, Handler handler) {
   const auto acceptor = std::make_shared<Tcp::acceptor>(standin.Io(), endpoint);
   auto listener = std::make_shared<Listener>(std::move(handler), standin.GetClock(),
                                              standin.Get<ServingTurns>());
-  Accept(acceptor, listener);
+  AcceptEach(acceptor, [weak = std::weak_ptr<Listener>(listener)](Tcp::socket socket) {
+    std::make_shared<Exchange>(std::move(socket), weak)->Start();
+    return true;
+  });
   return Subscription([acceptor, listener]() mutable {
     // What is still under way ends here, while the clock and the sockets' loop are still there.
     std::exchange(listener, nullptr)->pacing.clear();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
+#include <boost/asio/ip/tcp.hpp>
 #include <boost/system/error_code.hpp>
 
 namespace varnex::standin {
@@ -25,5 +27,12 @@ bool ShedOldestWaiting();
 
 // Whether an accept failed for want of files or of the memory for a socket.
 bool IsOutOfFiles(const boost::system::error_code& error);
+
+// Accepts one connection after another and hands each to `take`, until the acceptor is closed or
+// `take` gives false, as its listener has gone. Out of files, the oldest connection still waiting
+// for its head makes room; otherwise the listener waits a moment after a failed accept rather than
+// failing again at once, and the loop serves the rest.
+void AcceptEach(const std::shared_ptr<boost::asio::ip::tcp::acceptor>& acceptor,
+                std::function<bool(boost::asio::ip::tcp::socket socket)> take);
 
 }  // namespace varnex::standin

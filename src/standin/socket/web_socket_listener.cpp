@@ -48,8 +48,6 @@ constexpr auto kUpgradeTime = std::chrono::seconds(10);
 constexpr auto kSilentTime = std::chrono::seconds(60);
 // A message must be whole this long after its first piece came, whatever else the client sends.
 constexpr auto kMessageTime = std::chrono::seconds(20);
-// How long a listener waits before it accepts again after a failure with nothing to shed.
-constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 
 uint64_t& MessagesWritten() {
   static uint64_t written = 0;
@@ -391,22 +389,6 @@ class Connection final : public WebSocketPeer,
   std::unique_ptr<HeldBytes> m_inboxHeld;
 };
 
-void Accept(const std::shared_ptr<Tcp::acceptor>& acceptor, const std::weak_ptr<Endpoint>& weak) {
-  acceptor->async_accept([acceptor, weak](error_code error, Tcp::socket socket) {
-    const auto endpoint = weak.lock();
-    if (!endpoint) return;
-    if (!error) {
-      std::make_shared<Connection>(std::move(socket), endpoint)->Start();
-      return Accept(acceptor, weak);
-    }
-    // Out of files, the oldest connection still waiting for its head makes room; otherwise the
-    // listener waits a moment rather than failing again at once, and the loop serves the rest.
-    if (IsOutOfFiles(error) && ShedOldestWaiting()) return Accept(acceptor, weak);
-    const auto pause = std::make_shared<asio::steady_timer>(acceptor->get_executor(), kAcceptPause);
-    pause->async_wait([acceptor, weak, pause](error_code) { Accept(acceptor, weak); });
-  });
-}
-
 }  // namespace
 
 Subscription ListenForWebSockets(Standin& standin, int port, std::string pathPrefix,
@@ -415,7 +397,11 @@ Subscription ListenForWebSockets(Standin& standin, int port, std::string pathPre
   const auto acceptor = std::make_shared<Tcp::acceptor>(standin.Io(), address);
   auto endpoint = std::make_shared<Endpoint>(standin, std::move(pathPrefix), std::move(handlers),
                                              standin.Get<ServingTurns>());
-  Accept(acceptor, endpoint);
+  AcceptEach(acceptor, [weak = std::weak_ptr<Endpoint>(endpoint)](Tcp::socket socket) {
+    const auto alive = weak.lock();
+    if (alive) std::make_shared<Connection>(std::move(socket), alive)->Start();
+    return alive != nullptr;
+  });
   return Subscription([acceptor, endpoint]() mutable {
     endpoint.reset();
     acceptor->close();
