@@ -9,7 +9,6 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include "engine/base/packed_content.h"
 #include "engine/base/paths.h"
@@ -17,6 +16,7 @@
 #include "engine/base/strings.h"
 #include "engine/io/loopback.h"
 #include "standin/content/http_listener.h"
+#include "standin/hostile/allocated_bytes.h"
 #include "standin/hostile/hostile_bed.h"
 #include "standin/hostile/raw_wire.h"
 #include "standin/socket/address_limits.h"
@@ -30,11 +30,6 @@ constexpr size_t kMiB = 1 << 20;
 constexpr int kMostConnections = 64;
 
 // What the allocator has handed out, from its heap and in blocks of their own.
-size_t BytesInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return info.uordblks + info.hblkhd;
-}
-
 // The largest file that the content server serves, by its path under the bundles' route.
 std::pair<std::string, std::string> LargestBundle() {
   const Path folder = Paths::PackedContent() / PackedContent::kServerFolder;

@@ -5,10 +5,8 @@
 // that a stranger reads meanwhile.
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <ranges>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -23,6 +21,7 @@
 #include "protocol/structure/replay_list.h"
 #include "protocol/structure/user.h"
 #include "standin/game/account.h"
+#include "standin/hostile/allocated_bytes.h"
 #include "standin/hostile/hostile_bed.h"
 #include "standin/hostile/largest_rooms.h"
 #include "standin/hostile/relay_host.h"
@@ -37,30 +36,10 @@ using namespace message;
 using packet::Result;
 
 constexpr size_t kMiB = 1 << 20;
-// A sanitizer's allocator keeps what is freed in quarantine, so memory tells only without one.
-#if defined(__has_feature)
-constexpr bool kIsSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool kIsSanitized = false;
-#endif
 constexpr int kAccounts = 20;
 constexpr int kBattles = 8;
 // Land snapshots of 6,000 random lands, some 50 kB each: 7 MB a battle.
 constexpr int kSnapshots = 140;
-
-size_t BytesInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return info.uordblks + info.hblkhd;
-}
-
-// The process's resident memory, or its peak, from its status, which has no size to read it by.
-size_t ResidentBytes(std::string_view field = "VmRSS:") {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(field)) return std::stoull(line.substr(field.size())) * 1024;
-  }
-  return 0;
-}
 
 uintmax_t FolderBytes(const Path& folder) {
   uintmax_t bytes = 0;

@@ -3,7 +3,11 @@
 #include "standin/hostile/allocated_bytes.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <new>
+#include <string>
+
+#include <malloc.h>
 
 namespace {
 
@@ -40,5 +44,19 @@ void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(bl
 namespace varnex::standin::hostile {
 
 size_t BytesAllocatedOnThisThread() { return g_allocated; }
+
+size_t BytesInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// The status has no size to read it by.
+size_t ResidentBytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) return std::stoull(line.substr(field.size())) * 1024;
+  }
+  return 0;
+}
 
 }  // namespace varnex::standin::hostile

@@ -5,6 +5,7 @@
 // allocates, from its frame to what the stand-in writes of it, is counted whole, and counted the
 // same however busy the machine is.
 #include <cstddef>
+#include <string_view>
 
 namespace varnex::standin::hostile {
 
@@ -17,5 +18,19 @@ size_t BytesAllocatedBy(Work work) {
   work();
   return BytesAllocatedOnThisThread() - before;
 }
+
+// A sanitizer's allocator keeps what is freed in quarantine, so the process's memory tells only
+// without one.
+#if defined(__has_feature)
+inline constexpr bool kIsSanitized = __has_feature(address_sanitizer);
+#else
+inline constexpr bool kIsSanitized = false;
+#endif
+
+// What malloc has handed out and not had back, of every thread.
+size_t BytesInUse();
+
+// The process's resident memory, or its peak with "VmHWM:", from its status.
+size_t ResidentBytes(std::string_view field = "VmRSS:");
 
 }  // namespace varnex::standin::hostile

@@ -7,14 +7,11 @@
 #include <chrono>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <tuple>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <malloc.h>
-#include <unistd.h>
 
 #include "engine/base/compression.h"
 #include "engine/base/files.h"
@@ -54,27 +51,6 @@ using namespace message;
 using packet::Result;
 
 constexpr size_t kMiB = 1 << 20;
-
-// A sanitizer's allocator keeps what is freed in quarantine, so the process's memory tells only
-// without one.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kIsSanitized = true;
-#else
-constexpr bool kIsSanitized = false;
-#endif
-#else
-constexpr bool kIsSanitized = false;
-#endif
-
-// The process's resident memory.
-size_t ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  size_t pages = 0;
-  size_t resident = 0;
-  statm >> pages >> resident;
-  return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
-}
 
 // A text of that many units of the client's count, three bytes each.
 std::string Text(int units) {
@@ -732,11 +708,6 @@ TEST(HostilePiles, AHostsChatIsRecordedNoLongerThanAChatLine) {
 }
 
 // What the allocator has handed out and not taken back, from its heap and in blocks of their own.
-size_t BytesInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return info.uordblks + info.hblkhd;
-}
-
 // Six accounts of one address host a battle with bots each, at once, and send in every one land
 // snapshots of random lands, 8 MB a battle: the recordings of the address's open battles hold no
 // more in all than one address may, while a battle whose host speaks from another address is

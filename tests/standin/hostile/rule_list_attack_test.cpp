@@ -23,6 +23,7 @@
 #include "standin/game/limits.h"
 #include "standin/game/rooms/rooms.h"
 #include "standin/game/tournaments/tournament_document.h"
+#include "standin/hostile/allocated_bytes.h"
 #include "standin/hostile/hostile_bed.h"
 #include "standin/hostile/largest_rooms.h"
 
@@ -39,11 +40,6 @@ constexpr size_t kMiB = 1 << 20;
 // A hero ban of 150,000 options, 750 kB as a client writes them one field each, 450 kB packed
 // as the stand-in writes them.
 constexpr int kHugeOptions = 150'000;
-
-size_t BytesInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return info.uordblks + info.hblkhd;
-}
 
 // The hero ban of the editor's list with the option ids that a hostile client adds.
 Ptr<BattleRegulationList> WithHeroOptions(const Ptr<BattleRegulationList>& list,
