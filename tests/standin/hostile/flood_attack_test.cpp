@@ -19,6 +19,7 @@
 #include "standin/game/account/guild_document.h"
 #include "standin/game/tournaments/tournament_document.h"
 #include "standin/hostile/hostile_bed.h"
+#include "standin/hostile/largest_rooms.h"
 #include "standin/socket/web_socket_listener.h"
 
 namespace varnex::standin::hostile {
@@ -42,18 +43,6 @@ void SendInBatches(GameClient& sender, int count, Make make) {
       sent.push_back(sender.Send(make(i)));
     for (const int id : sent) ASSERT_EQ(sender.AnswerTo<Request>(id).result, Result::SUCCESS);
   }
-}
-
-ReqCreateCompetition Cup() {
-  return {.room = MakePtr<common::CompetitionRoom>(
-              common::CompetitionRoom{.name = "Cup",
-                                      .distType = common::TeamDistributeType::DIST_RANDOM,
-                                      .capacity = 4,
-                                      .isJoinHost = true,
-                                      .competitionTermMinutes = 3,
-                                      .rankLimitLower = 3,
-                                      .rankLimitUpper = 14}),
-          .startAfterMinutes = 2};
 }
 
 // Guilds that one account makes and closes, as many as it likes: the day's bound on making them
@@ -102,7 +91,7 @@ TEST(HostileFloods, AllPilesOfOneAccountCostAnHonestPlayerLittle) {
   GameClient& mallory = bed.SignUp("Mallory");
   for (const GameClient* player : {&ann, &bob, &cid, &mallory})
     bed.Control(fmt::format("rank 5 {}", player->UserId()));
-  const auto created = ann.Ask(Cup());
+  const auto created = ann.Ask(Cup(nullptr, "Cup", true));
   ASSERT_EQ(created.result, Result::SUCCESS);
   const int roomId = created.message->roomId;
   ASSERT_EQ(bob.Ask(ReqJoinCompetition{.roomId = roomId}).result, Result::SUCCESS);

@@ -18,6 +18,7 @@
 #include "standin/game/tournaments/tournament_document.h"
 #include "standin/guess_limiter.h"
 #include "standin/hostile/hostile_bed.h"
+#include "standin/hostile/largest_rooms.h"
 
 namespace varnex::standin::hostile {
 namespace {
@@ -32,17 +33,10 @@ int PaidMoney(HostileBed& bed, const GameClient& player) {
 // Ann's tournament, behind a password unless it is empty.
 int OpenTournament(HostileBed& bed, GameClient& ann, const std::string& password) {
   bed.Control(fmt::format("rank 5 {}", ann.UserId()));
-  auto room = MakePtr<common::CompetitionRoom>(
-      common::CompetitionRoom{.name = "Cup",
-                              .distType = common::TeamDistributeType::DIST_RANDOM,
-                              .capacity = 4,
-                              .isJoinHost = true,
-                              .competitionTermMinutes = 3,
-                              .rankLimitLower = 3,
-                              .rankLimitUpper = 14});
-  room->isNeedPassword = !password.empty();
-  room->password = password;
-  const auto created = ann.Ask(ReqCreateCompetition{.room = room, .startAfterMinutes = 2});
+  ReqCreateCompetition cup = Cup(nullptr, "Cup", true);
+  cup.room->isNeedPassword = !password.empty();
+  cup.room->password = password;
+  const auto created = ann.Ask(cup);
   EXPECT_EQ(created.result, Result::SUCCESS);
   return created.message ? created.message->roomId : 0;
 }

@@ -44,11 +44,12 @@ Ptr<common::BattleRegulationList> LargestEditorList(HostileBed& bed, bool on) {
 }
 
 message::ReqCreateCompetition Cup(const Ptr<common::BattleRegulationList>& rules,
-                                  const std::string& name) {
+                                  const std::string& name, bool isJoinHost) {
   return {.room = MakePtr<common::CompetitionRoom>(
               common::CompetitionRoom{.name = name,
                                       .distType = common::TeamDistributeType::DIST_RANDOM,
                                       .capacity = 4,
+                                      .isJoinHost = isJoinHost,
                                       .competitionTermMinutes = 3,
                                       .rankLimitLower = 3,
                                       .rankLimitUpper = 14}),

@@ -13,9 +13,10 @@ namespace varnex::standin::hostile {
 // as a player who plays in the room has them.
 Ptr<common::BattleRegulationList> LargestEditorList(HostileBed& bed, bool on = true);
 
-// A tournament of four that starts in two minutes, open to ranks 3 to 14.
+// A tournament of four that starts in two minutes, open to ranks 3 to 14, whose organiser plays in
+// it if it is to join.
 message::ReqCreateCompetition Cup(const Ptr<common::BattleRegulationList>& rules,
-                                  const std::string& name = "Cup");
+                                  const std::string& name = "Cup", bool isJoinHost = false);
 
 // The largest tournament that the form and the editor make: the longest name, every prize and the
 // largest rule list. Its longest comment is set once it is made (LongestComment()).

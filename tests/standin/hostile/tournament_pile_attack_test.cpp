@@ -17,6 +17,7 @@
 #include "standin/game/tournaments/tournament_document.h"
 #include "standin/hostile/allocated_bytes.h"
 #include "standin/hostile/hostile_bed.h"
+#include "standin/hostile/largest_rooms.h"
 
 namespace varnex::standin::hostile {
 namespace {
@@ -24,20 +25,8 @@ namespace {
 using namespace message;
 using packet::Result;
 
-ReqCreateCompetition Cup(bool isJoinHost) {
-  return {.room = MakePtr<common::CompetitionRoom>(
-              common::CompetitionRoom{.name = "Cup",
-                                      .distType = common::TeamDistributeType::DIST_RANDOM,
-                                      .capacity = 4,
-                                      .isJoinHost = isJoinHost,
-                                      .competitionTermMinutes = 3,
-                                      .rankLimitLower = 3,
-                                      .rankLimitUpper = 14}),
-          .startAfterMinutes = 2};
-}
-
 int Create(GameClient& owner, bool isJoinHost = false) {
-  const auto created = owner.Ask(Cup(isJoinHost));
+  const auto created = owner.Ask(Cup(nullptr, "Cup", isJoinHost));
   return created.result == Result::SUCCESS ? created.message->roomId : 0;
 }
 
@@ -50,13 +39,13 @@ TEST(HostileTournamentPiles, OnePlayerMakesOnlyAFewTournaments) {
   std::vector<int> open;
   for (int made = 0; made < 3; ++made) open.push_back(Create(mallory));
   EXPECT_THAT(open, testing::Each(testing::Gt(0)));
-  EXPECT_EQ(mallory.Ask(Cup(false)).result, Result::ERROR_COMPE_CREATE_CAPACITY_OVER_SELF);
+  EXPECT_EQ(mallory.Ask(Cup(nullptr)).result, Result::ERROR_COMPE_CREATE_CAPACITY_OVER_SELF);
   int made = 3;
   Result refused = Result::SUCCESS;
   for (; made < 20 && refused == Result::SUCCESS; ++made) {
     ASSERT_EQ(mallory.Ask(ReqDissolveCompetition{.roomId = open.back()}).result, Result::SUCCESS);
     open.pop_back();
-    const auto created = mallory.Ask(Cup(false));
+    const auto created = mallory.Ask(Cup(nullptr));
     refused = created.result;
     if (created.message) open.push_back(created.message->roomId);
   }
@@ -84,7 +73,7 @@ TEST(HostileTournamentPiles, OnePlayerMakesOnlyAFewTournaments) {
     }
     return true;
   });
-  EXPECT_EQ(ann.Ask(Cup(false)).result, Result::ERROR_COMPE_CREATE_CAPACITY_OVER_GAME);
+  EXPECT_EQ(ann.Ask(Cup(nullptr)).result, Result::ERROR_COMPE_CREATE_CAPACITY_OVER_GAME);
   bed.ExpectServing(ann);
 }
 
@@ -286,7 +275,7 @@ TEST(HostileTournamentPiles, OneAddressHoldsOnlyAShareOfTheOpenTournaments) {
   for (int account = 0; account < 10; ++account) {
     GameClient& mallory = bed.SignUp(fmt::format("Mallory{}", account), kMallorys);
     for (int cup = 0; cup < 3; ++cup) {
-      const auto created = mallory.Ask(Cup(false));
+      const auto created = mallory.Ask(Cup(nullptr));
       if (created.result == Result::SUCCESS) {
         made.emplace_back(&mallory, created.message->roomId);
       } else {
@@ -302,7 +291,7 @@ TEST(HostileTournamentPiles, OneAddressHoldsOnlyAShareOfTheOpenTournaments) {
   const auto [owner, roomId] = made.back();
   ASSERT_EQ(owner->Ask(ReqDissolveCompetition{.roomId = roomId}).result, Result::SUCCESS);
   EXPECT_GT(Create(*owner), 0) << "one that is over frees its place";
-  EXPECT_EQ(owner->Ask(Cup(false)).result, Result::ERROR_COMPE_CREATE_CAPACITY_OVER_GAME);
+  EXPECT_EQ(owner->Ask(Cup(nullptr)).result, Result::ERROR_COMPE_CREATE_CAPACITY_OVER_GAME);
 
   const Cost flooded = CostOf(bed, signIn);
   const std::string figures =
