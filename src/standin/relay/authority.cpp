@@ -49,11 +49,13 @@ bool KeepDrivenHeroes(const Roster& roster, const Peer& sender, Data& data) {
 
 }  // namespace
 
-bool Authorize(const Roster& roster, const Peer& sender, datagram::GameData& datagram) {
+bool Authorize(const Roster& roster, const Peer& sender, datagram::GameData& datagram,
+               bool checksHeroes) {
   Data& data = *datagram.data;
   const int speaker = datagram.header->userId;
   if (IsHeroMessage(data)) {
-    return roster.Drives(sender, speaker) && KeepDrivenHeroes(roster, sender, data);
+    return !checksHeroes ||
+           (roster.Drives(sender, speaker) && KeepDrivenHeroes(roster, sender, data));
   }
   if (speaker != sender.userId && !roster.Drives(sender, speaker)) return false;
   if (IsHostMessage(data)) return sender.userId == roster.HostId();

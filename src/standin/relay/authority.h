@@ -7,6 +7,8 @@ namespace varnex::standin {
 
 // Whether `sender` may pass this message to other peers. Entries about heroes that it does not
 // drive are taken out, because after a hand-over they travel beside legitimate ones for a moment.
-bool Authorize(const Roster& roster, const Peer& sender, datagram::GameData& datagram);
+// Without `checksHeroes`, a hero's messages pass whole from any peer, whoever they name.
+bool Authorize(const Roster& roster, const Peer& sender, datagram::GameData& datagram,
+               bool checksHeroes);
 
 }  // namespace varnex::standin

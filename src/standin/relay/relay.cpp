@@ -18,7 +18,8 @@ void Relay::OpenRoom(RoomPlan plan) {
       battleId,
       std::make_unique<RelayRoom>(
           plan, m_send, [this](int userId) { return m_hostOf ? m_hostOf(userId) : std::string(); },
-          m_chatLimit ? m_chatLimit() : ChatLineLimit{}, m_recorded));
+          m_chatLimit ? m_chatLimit() : ChatLineLimit{}, m_recorded,
+          [this] { return !m_checksHeroes || m_checksHeroes(); }));
   m_opened.Emit(plan);
 }
 

@@ -25,6 +25,11 @@ class Relay {
   // What the recording of each room keeps of a chat remark, asked as the room opens.
   using ChatLimitSource = std::function<ChatLineLimit()>;
   void SetChatLimit(ChatLimitSource chatLimit) { m_chatLimit = std::move(chatLimit); }
+  // Whether the rooms keep a peer from speaking for heroes that it does not drive, asked for each
+  // datagram; they do unless this answers false.
+  void SetChecksHeroes(std::function<bool()> checksHeroes) {
+    m_checksHeroes = std::move(checksHeroes);
+  }
 
   // Throws std::invalid_argument for a plan that no client could play, or a battle id in use.
   void OpenRoom(RoomPlan plan);
@@ -57,6 +62,7 @@ class Relay {
   SendDatagram m_send;
   ConnectionHost m_hostOf;
   ChatLimitSource m_chatLimit;
+  std::function<bool()> m_checksHeroes;
   std::shared_ptr<RecordedBytes> m_recorded = std::make_shared<RecordedBytes>();
   std::map<std::string, std::unique_ptr<RelayRoom>> m_rooms;
   Event<const RoomPlan&> m_opened;

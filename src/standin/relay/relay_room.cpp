@@ -24,10 +24,11 @@ int WinnerOf(const structure::SyncGame& game) {
 
 RelayRoom::RelayRoom(RoomPlan plan, SendDatagram send,
                      std::function<std::string(int userId)> hostOf, ChatLineLimit chatLimit,
-                     std::shared_ptr<RecordedBytes> recorded)
+                     std::shared_ptr<RecordedBytes> recorded, std::function<bool()> checksHeroes)
     : m_plan(std::move(plan)),
       m_send(std::move(send)),
       m_hostOf(std::move(hostOf)),
+      m_checksHeroes(std::move(checksHeroes)),
       m_roster(m_plan),
       m_recorder(chatLimit, std::move(recorded)) {}
 
@@ -55,7 +56,7 @@ void RelayRoom::Receive(const PeerAddress& from, datagram::GameData& datagram, d
   const bool isFresh = !header.isGuarantee || header.packetId > sender->highestGuaranteePacketId;
   NoteHeard(*sender, header);
   if (isSound && Consume(*sender, datagram)) return;
-  const bool mayPass = isSound && Authorize(m_roster, *sender, datagram);
+  const bool mayPass = isSound && Authorize(m_roster, *sender, datagram, m_checksHeroes());
   if (mayPass) {
     Forward(*sender, datagram);
     ObserveHost(data, isFresh);

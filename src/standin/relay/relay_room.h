@@ -16,9 +16,11 @@ class RelayRoom {
  public:
   // `hostOf` gives the address of a player's game connection, or nothing while it has none.
   // Its recording holds its bytes against each sender's address in `recorded`, which the relay's
-  // rooms share.
+  // rooms share. `checksHeroes` tells, for each datagram, whether a peer may speak only for the
+  // heroes that it drives (see Authorize).
   RelayRoom(RoomPlan plan, SendDatagram send, std::function<std::string(int userId)> hostOf,
-            ChatLineLimit chatLimit, std::shared_ptr<RecordedBytes> recorded);
+            ChatLineLimit chatLimit, std::shared_ptr<RecordedBytes> recorded,
+            std::function<bool()> checksHeroes);
 
   void AdmitAudience(int userId, const std::string& host);
   void TieSeats(const std::map<int, std::string>& hosts);
@@ -74,6 +76,7 @@ class RelayRoom {
   RoomPlan m_plan;
   SendDatagram m_send;
   std::function<std::string(int userId)> m_hostOf;
+  std::function<bool()> m_checksHeroes;
   Roster m_roster;
   ReplayRecorder m_recorder;
 

@@ -5,7 +5,11 @@
 namespace varnex::standin {
 namespace {
 
-const bool kRegistered = RegisterService<RelayServer>();
+const bool kRegistered =
+    RegisterService<RelayServer>() &&
+    RegisterFault("unchecked-heroes",
+                  "passes a hero's messages whole from any peer, whoever they name, as a relay "
+                  "that checks nothing of them would");
 
 }  // namespace
 
@@ -15,6 +19,7 @@ RelayServer::RelayServer(Standin& standin)
                  [this, &standin](const PeerAddress& from, const Bytes& frame) {
                    m_relay.Receive(from, frame, standin.GetClock().Seconds());
                  }) {
+  m_relay.SetChecksHeroes([&standin] { return !standin.GetFaults().IsOn("unchecked-heroes"); });
   Clock& clock = standin.GetClock();
   clock.OnTick(this, [this, &clock](Clock::Due& due) {
     m_relay.Tick(clock.Seconds());

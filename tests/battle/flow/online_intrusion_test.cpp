@@ -267,6 +267,63 @@ TEST(OnlineBattle, APeersSingleMessagesReachEveryDevice) {
   }
 }
 
+// A relay that checks nothing of a hero's messages lets a member name heroes that it does not
+// drive; each device still takes a hit only from the victim's driver or from the host, alone or in
+// a list. Each hit comes from a foe of its victim, so that none is refused as friendly.
+TEST(OnlineBattle, AHitFromOneWhoDoesNotDriveTheVictimChangesNothing) {
+  constexpr int kHit = 250;
+  RelayBed bed;
+  bed.OpenRoom(kRoom);
+  bed.Control("fault unchecked-heroes");
+  Intruder member(bed.Address(), 3);
+  const auto [host, guest] = StartWithMember(bed, member);
+  ASSERT_TRUE(IsRunning(bed, host) && IsRunning(bed, guest));
+  struct Case {
+    int speaker;
+    int victim;
+    int attacker;
+    bool isListed;
+    bool takes;
+  };
+  // In the name of the host, only the guest is asked: the host drives those bots itself.
+  const Case cases[] = {
+      {3, 2, 3, false, false},   // the guest's hero
+      {3, 1, 14, false, false},  // the host's
+      {3, 14, 3, false, false},  // a bot, which the host drives
+      {3, 2, 3, true, false},    // the same in lists
+      {3, 11, 14, true, false},  // and the host's other bot
+      {3, 3, 14, false, true},   // its own
+      {3, 3, 14, true, true},    // in a list
+      {1, 14, 1, false, true},   // the host's bot, in the host's name
+      {1, 15, 1, true, true},    // in a list
+  };
+  for (const Case& hit : cases) {
+    const std::string name =
+        fmt::format("{} on {}{}", hit.speaker, hit.victim, hit.isListed ? " in a list" : "");
+    const std::vector<int> clients =
+        hit.speaker == 3 ? std::vector<int>{host, guest} : std::vector<int>{guest};
+    std::map<int, int> healthBefore;
+    for (const int client : clients) {
+      healthBefore[client] = HeroIn(bed.Stats(client), hit.victim)["hp"].AsInt();
+      ASSERT_GT(healthBefore[client], kHit) << name;
+    }
+    auto damage = MakePtr<battle::MltDamage>(
+        battle::MltDamage{.to_id = Hero(hit.victim), .from_id = Hero(hit.attacker), .value = kHit});
+    if (hit.isListed) {
+      member.Send(hit.speaker, battle::MltDamageList{.damageList = {damage}});
+    } else {
+      member.Send(hit.speaker, *damage);
+    }
+    member.Sync();
+    bed.RunRounds(1);
+    for (const int client : clients) {
+      EXPECT_EQ(HeroIn(bed.Stats(client), hit.victim)["hp"].AsInt(),
+                healthBefore[client] - (hit.takes ? kHit : 0))
+          << name << ", client " << client;
+    }
+  }
+}
+
 // What a device sent before a round is taken at the time before it, however long it takes to reach
 // the relay: the battle that its host ends is recorded at the time of the end.
 TEST(OnlineBattle, TheRelayTakesWhatCameBeforeARoundAtItsTime) {

@@ -142,7 +142,7 @@ class AcRelayBattleManager : public AcBattleManagerBase {
   Ptr<structure::SyncSkillObjInfo> _createSyncSkillObjInfo(AcBattleSkillRange* object) const;
 
   // Applying events
-  void _onMltDamage(const battle::MltDamage& damage);
+  void _onMltDamage(int senderId, const battle::MltDamage& damage);
   void ConvertMltDamageToAttackParam(const battle::MltDamage& damage, AttackParam& attack) const;
   void ApplyHeroAction(AcBattleHeroControl& hero, const battle::MltAction& action);
   // Places a hero that no snapshot has placed yet where its action began.

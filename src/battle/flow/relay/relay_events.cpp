@@ -90,9 +90,11 @@ void AcRelayBattleManager::ConvertMltDamageToAttackParam(const battle::MltDamage
   attack.protectPowerRates = MakePtr<std::vector<float>>(damage.protectDamageValueRate);
 }
 
-// Only a hero can be a victim here; lands and giants are judged by the host's own copy.
-void AcRelayBattleManager::_onMltDamage(const battle::MltDamage& damage) {
+// Only a hero can be a victim here; lands and giants are judged by the host's own copy. Only the
+// device that operates a victim judges its hits.
+void AcRelayBattleManager::_onMltDamage(int senderId, const battle::MltDamage& damage) {
   if (!IsHeroTarget(damage.to_id) || !HasSoundProtectors(damage)) return;
+  if (!MaySpeakFor(senderId, damage.to_id->id)) return;
   AcBattleObject* victim = GetTargetObject(damage.to_id);
   if (!victim) return;
   const int hpBefore = victim->Hp();
@@ -106,15 +108,14 @@ void AcRelayBattleManager::_onMltDamage(const battle::MltDamage& damage) {
   }
 }
 
-void AcRelayBattleManager::OnMltDamageCallback(int, const battle::MltDamage& damage) {
-  if (m_isLoadingCompleted) _onMltDamage(damage);
+void AcRelayBattleManager::OnMltDamageCallback(int userId, const battle::MltDamage& damage) {
+  if (m_isLoadingCompleted) _onMltDamage(userId, damage);
 }
 
-// Only the device that operates a victim judges its hits.
 void AcRelayBattleManager::OnMltDamageListCallback(int userId, const battle::MltDamageList& list) {
   if (!m_isLoadingCompleted) return;
   for (const Ptr<battle::MltDamage>& damage : list.damageList) {
-    if (damage && MaySpeakFor(userId, TargetIdOf(damage->to_id))) _onMltDamage(*damage);
+    if (damage) _onMltDamage(userId, *damage);
   }
 }
 
