@@ -62,6 +62,31 @@ TEST_F(RankingTest, TabsAndSpansFillFromTheSeasonsResults) {
   EXPECT_THAT(drive::Execute("tree MenuRankingSeason/List"), testing::HasSubstr("\"1200\""));
 }
 
+// Each span of the drop-down asks anew for its seasons, which here are all three of the sample, so
+// each shows the sum of the results as they stand at the pick; the current season alone would not.
+TEST_F(RankingTest, EachSpanPickedReloadsTheRankingOverItsSeasons) {
+  const std::string me = std::to_string(drive::GatherStats()["user"].AsInt());
+  Do({"standin rank 6 " + me, "standin season " + me + " 3 300 4 2",
+      "standin season " + me + " 2 900 9 5",
+      "tap MenuListView/List/Content/Rankings/Buttons/Row/Season", "wait MenuRankingSeason",
+      "seconds 1"});
+  EXPECT_THAT(drive::Execute("tree MenuRankingSeason/Span"), testing::HasSubstr("All seasons"));
+  const struct {
+    int option;
+    const char* caption;
+    int lastSeason;
+  } picks[] = {{1, "Last 3 seasons", 1000}, {3, "Last 12 seasons", 1100}, {0, "All seasons", 1200}};
+  for (const auto& pick : picks) {
+    SCOPED_TRACE(pick.caption);
+    Do({"standin season " + me + " 2 " + std::to_string(pick.lastSeason) + " 9 5",
+        "tap MenuRankingSeason/Span",
+        "tap MenuRankingSeason/Span/Option" + std::to_string(pick.option), "seconds 1"});
+    EXPECT_THAT(drive::Execute("tree MenuRankingSeason/Span"), testing::HasSubstr(pick.caption));
+    EXPECT_THAT(drive::Execute("tree MenuRankingSeason/List"),
+                testing::HasSubstr("\"" + std::to_string(300 + pick.lastSeason) + "\""));
+  }
+}
+
 // Rank battles below S1 do not count yet: the top list, which nobody has entered, says so too.
 TEST_F(RankingTest, AnUnrankedPlayerIsToldWhyOnTheTopAndAroundThemselves) {
   const int me = drive::GatherStats()["user"].AsInt();
