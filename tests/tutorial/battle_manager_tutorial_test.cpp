@@ -19,6 +19,7 @@
 #include "core/app.h"
 #include "core/time/game_timer.h"
 #include "engine/render/camera.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "support/home_test.h"
@@ -484,6 +485,23 @@ TEST_F(TutorialBattleTest, ANewPlayerIsTaughtEverythingOnceLong) {
   for (const int id : {10, 20, 30, 50, 60, 70, 80, 90, 100, 1000, 2001, 2002, 2003, 2004, 2005,
                        2006, 2999, 3000}) {
     EXPECT_EQ(std::ranges::count(finished, id), 1) << id;
+  }
+}
+
+// The tours scroll the Draw tab's lists to the tutorial's draws, late in them; the tab's first
+// visit after the tours shows each page from its first draw.
+TEST_F(TutorialBattleTest, TheDrawTabAfterTheToursShowsItsListsFromTheTop) {
+  Launch({.seed = 3});
+  PlayFirstRun();
+  for (const char* page : {"CardGachaList", "HeroGachaList"}) {
+    if (std::string_view(page) == "HeroGachaList") Do({"tap MenuGacha/Buttons/HeroButton"});
+    const SceneObject* list =
+        drive::FindObject(fmt::format("MenuGacha/{}/Content/GachaList", page));
+    ASSERT_TRUE(list) << page;
+    const auto* scroll = list->GetComponentInParent<UiScrollView>();
+    ASSERT_TRUE(scroll) << page;
+    EXPECT_GT(scroll->MaxOffset(), 0) << page;
+    EXPECT_EQ(scroll->Offset(), 0) << page;
   }
 }
 

@@ -81,6 +81,14 @@ SceneObject& ScrollAreaOf(const Component& list) {
   return scroll ? scroll->Object() : list.Object();
 }
 
+// Brings a list back to its first row, wherever it was left, such as where a tour scrolled it.
+void ScrollToStart(const Component& list) {
+  if (auto* scroll = list.Object().GetComponentInParent<UiScrollView>()) {
+    scroll->StopMovement();
+    scroll->SetOffset(0);
+  }
+}
+
 void OpenRewards(std::vector<int>& rewards) {
   Windows::WindowsManager::Instance()->Show<Windows::SimpleRewardGet>(
       Windows::SimpleRewardGetItem::Create(std::vector<int>(rewards), true));
@@ -149,10 +157,17 @@ Observable<> MenuListView::ObservableLoadGachaData() {
   });
 }
 
+// A way back comes through BeforeDisplayOnBack, so this is a new visit, which shows both pages
+// from their first rows; only the return from a card picture opened on the list keeps its place.
 Observable<bool> MenuListView::BeforeDisplay(MainContentView*) {
   const Ref<MenuListView> self(this);
+  const bool afresh = !LeftToChildView;
   return ObservableLoadGachaData()
-      .Select([self](Unit) {
+      .Select([self, afresh](Unit) {
+        if (afresh) {
+          ScrollToStart(*self->cardGachaList);
+          ScrollToStart(*self->heroGachaList);
+        }
         if (temprewardids().empty()) {
           Windows::PrimeReminder::CheckAndOpenAsObservable().CatchIgnore().Subscribe(self.Get());
         } else {
