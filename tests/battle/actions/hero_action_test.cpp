@@ -4,7 +4,10 @@
 #include "battle/actions/hero_action_teleport_attack_pursue.h"
 #include "battle/actions/hero_action_work.h"
 #include "battle/actions/thrown/detonatable_objects.h"
+#include "battle/hero/hero_latches.h"
 #include "battle/hero/motion/hero_forces.h"
+#include "battle/hero/motion/hero_remote_sync.h"
+#include "battle/hero/motion/steering.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/camera/camera_steps.h"
@@ -571,6 +574,38 @@ TEST_F(ActionTest, AnyGunnersHoldEndsTheFinishCameraButOnlyThePlayersCounts) {
   StepSeconds(1.5f);
   EXPECT_EQ(camera.GetCameraParam(), finish) << "the record from before the kill came back";
   EXPECT_EQ(PlayerOf(gunner).BattlePlayerScore()->HeroActionCount(), 0);
+}
+
+// The copy of another device's dash runs it from the owner's start, wherever the copy stood, to the
+// owner's end, and is not drawn toward a report of its place until it has landed.
+TEST_F(ActionTest, ACopysDashRunsFromTheOwnersStartToItsEndUndrawnByReportsOnTheWay) {
+  StartFight(8);
+  AcBattleHeroControl& copy = Enemy();
+  PlayerOf(copy).SetPlayerInfo(PlayerOf(copy).PlayerInfoLink(), EUserType::Other);
+  copy.Hero()->animator()->SetGraph(AssetLibrary::Load<AnimGraph>("Hero/rig/leaper"));
+  GiveAction(HR_ACTION27, copy);
+  StepFrames(5);
+  const AcHeroAction& dash = *copy.HeroActions().at(0);
+  const Vec3 start = copy.Position() + kRight * 1.5f;
+  const Vec3 end = start + kBack * 6.0f;
+  copy.SyncHeroActionEnabled(true);
+  ASSERT_TRUE(StepUntil([&] { return dash.IsStarted(); }, 2));
+  StepSeconds(0.5f);
+  copy.EndHeroAction(copy.Position(), end, 0.5f);
+  copy.Actions().SendSkillSyncForHeroAction(dash.ActionTypeNumber(), start, end, 0, 0, 0, {});
+  ASSERT_TRUE(StepUntil([&] { return copy.Hero()->IsHeroActionAfter(); }, 1));
+  StepFrames();
+  EXPECT_NEAR(copy.Position().x, start.x, 0.05f) << "it set off from the owner's start";
+  EXPECT_LT(copy.Position().z, start.z + 0.05f);
+
+  // Near enough to be slid toward rather than snapped onto.
+  const Vec3 report = end + kLeft * 10.0f;
+  copy.Remote().SetRemotePos(report, kZero, -1);
+  ASSERT_TRUE(StepUntil([&] { return !copy.Marks().IgnorePositionSync; }, 2));
+  EXPECT_NEAR(copy.Position().x, start.x, 0.05f) << "it drifted toward a report on the way";
+  EXPECT_LT(Distance(Flat(copy.Position()), Flat(end)), 0.2f);
+  StepSeconds(1);
+  EXPECT_LT(copy.Position().x, start.x - 3) << "reports count again once it has landed";
 }
 
 // The copy of another device's gunner fires on this device's heroes for as long as its owner
