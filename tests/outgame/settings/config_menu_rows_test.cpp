@@ -38,6 +38,28 @@ class ConfigMenuRowsTest : public testing::Test {
   static const UiButton& Button(const Component& row, const std::string& name) {
     return *row.Object().FindChild(name)->GetComponent<UiButton>();
   }
+
+  // The sound volume's rows of effects and music; the two voices' items take the buttons of the
+  // row named, so that they move with it.
+  static SceneObject& SoundVolume(const std::string& row) {
+    const std::string voice = "{m_ButtonDown: " + row + "/Down, m_ButtonUp: " + row +
+                              "/Up, m_TextVolume: " + row + "/Value}";
+    SceneObject& sound = Spawn(R"(
+canvas: 0
+components:
+  - AcConfigMenuContentSoundVolume:
+      m_ItemSE: {m_ButtonDown: SE/Down, m_ButtonUp: SE/Up, m_TextVolume: SE/Value}
+      m_ItemBGM: {m_ButtonDown: BGM/Down, m_ButtonUp: BGM/Up, m_TextVolume: BGM/Value}
+      m_ItemVoice: )" + voice + R"(
+      m_ItemSystemVoice: )" + voice +
+                               R"(
+children:
+  - {use: ConfigMenu/rows/stepper, name: SE, icon: sound, text: SE}
+  - {use: ConfigMenu/rows/stepper, name: BGM, icon: music, text: BGM}
+)");
+    StepFrames(2);
+    return sound;
+  }
 };
 
 TEST_F(ConfigMenuRowsTest, StepRowsStopAtTheirEndsOrWrap) {
@@ -93,19 +115,7 @@ TEST_F(ConfigMenuRowsTest, AVibrationSwitchWithoutARumbleExplainsAndStaysOff) {
 TEST_F(ConfigMenuRowsTest, MusicAtZeroIsSilentAtOnce) {
   AcAudioManager::PlayBgm("bgm_main01");
   ASSERT_TRUE(StepUntil([] { return !AcAudioManager::Instance()->AudioBgmPlayers().empty(); }, 5));
-  SceneObject& sound = Spawn(R"(
-canvas: 0
-components:
-  - AcConfigMenuContentSoundVolume:
-      m_ItemSE: {m_ButtonDown: SE/Down, m_ButtonUp: SE/Up, m_TextVolume: SE/Value}
-      m_ItemBGM: {m_ButtonDown: BGM/Down, m_ButtonUp: BGM/Up, m_TextVolume: BGM/Value}
-      m_ItemVoice: {m_ButtonDown: SE/Down, m_ButtonUp: SE/Up, m_TextVolume: SE/Value}
-      m_ItemSystemVoice: {m_ButtonDown: SE/Down, m_ButtonUp: SE/Up, m_TextVolume: SE/Value}
-children:
-  - {use: ConfigMenu/rows/stepper, name: SE, icon: sound, text: SE}
-  - {use: ConfigMenu/rows/stepper, name: BGM, icon: music, text: BGM}
-)");
-  StepFrames(2);
+  SceneObject& sound = SoundVolume("SE");
   const UiButton& down = *sound.FindChild("BGM/Down")->GetComponent<UiButton>();
   for (int i = 0; i < 12; ++i) const_cast<UiButton&>(down).Clicked().Emit();
   EXPECT_EQ(AcConfigParam::Sound().BGM.Level, 0);
@@ -118,19 +128,7 @@ children:
 // A volume's buttons lock at its ends: up at the loudest level, down at silence, each free again
 // one step back.
 TEST_F(ConfigMenuRowsTest, AVolumesButtonsLockAtItsEnds) {
-  SceneObject& sound = Spawn(R"(
-canvas: 0
-components:
-  - AcConfigMenuContentSoundVolume:
-      m_ItemSE: {m_ButtonDown: SE/Down, m_ButtonUp: SE/Up, m_TextVolume: SE/Value}
-      m_ItemBGM: {m_ButtonDown: BGM/Down, m_ButtonUp: BGM/Up, m_TextVolume: BGM/Value}
-      m_ItemVoice: {m_ButtonDown: BGM/Down, m_ButtonUp: BGM/Up, m_TextVolume: BGM/Value}
-      m_ItemSystemVoice: {m_ButtonDown: BGM/Down, m_ButtonUp: BGM/Up, m_TextVolume: BGM/Value}
-children:
-  - {use: ConfigMenu/rows/stepper, name: SE, icon: sound, text: SE}
-  - {use: ConfigMenu/rows/stepper, name: BGM, icon: music, text: BGM}
-)");
-  StepFrames(2);
+  SceneObject& sound = SoundVolume("BGM");
   UiButton& up = *sound.FindChild("SE/Up")->GetComponent<UiButton>();
   UiButton& down = *sound.FindChild("SE/Down")->GetComponent<UiButton>();
   const int& level = AcConfigParam::Sound().SE.Level;
