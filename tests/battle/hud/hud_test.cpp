@@ -90,6 +90,21 @@ class HudTest : public BattleTest {
 
   static SceneObject& At(std::string_view path) { return *Ref(SceneObject::Find(path)); }
 
+  // How many of the players play a clip whose path ends so.
+  static int Playing(const AcAudioManager::Players& players, std::string_view clip) {
+    return static_cast<int>(std::ranges::count_if(players, [&](const AcAudioPlayer* p) {
+      return p->IsPlaying() && p->Source->Clip() && p->Source->Clip()->Path().ends_with(clip);
+    }));
+  }
+
+  // The game call on the screen whose name starts so, or null.
+  static SceneObject* GameCall(std::string_view name) {
+    for (SceneObject* call : FindComponent<AcBattleGuiGameCallManager>()->Object().Children()) {
+      if (call->Name().starts_with(name)) return call;
+    }
+    return nullptr;
+  }
+
   // Presses the widget, moves to each offset in turn, and leaves the finger down.
   static void Drag(std::string_view path, std::initializer_list<Vec2> offsets) {
     const Vec2 start = UiRect::Of(At(path)).ScreenRect().Center();
@@ -567,16 +582,10 @@ class ShortBattleHudTest : public HudTest {
 
 // The time-up plays the finishing sound twice over.
 TEST_F(ShortBattleHudTest, TimeUpPlaysTheFinishingSoundTwice) {
-  const auto finishing = [] {
-    return std::ranges::count_if(AcAudioManager::Instance()->AudioSePlayers(), [](const auto* p) {
-      return p->IsPlaying() && p->Source->Clip() &&
-             p->Source->Clip()->Path().ends_with("se_game_cutin_gamefinish00");
-    });
-  };
   ASSERT_TRUE(StepUntil([] { return Flow().GameTimer() <= 0; }, 5));
   StepFrames();
   EXPECT_EQ(At("TimeLimit/Time").RequireComponent<UiText>().Text(), "00:00");
-  EXPECT_EQ(finishing(), 2);
+  EXPECT_EQ(Playing(AcAudioManager::Instance()->AudioSePlayers(), "se_game_cutin_gamefinish00"), 2);
 }
 
 class HalfMinuteHudTest : public HudTest {
@@ -592,39 +601,22 @@ class MinuteHudTest : public HudTest {
 // With a minute and a little left, the clock warns of the last minute when a minute is left, with
 // its voice and its call.
 TEST_F(MinuteHudTest, TheClockWarnsOfTheLastMinuteAtAMinute) {
-  const auto spoken = [] {
-    return std::ranges::any_of(AcAudioManager::Instance()->AudioJinglePlayers(), [](const auto* p) {
-      return p->IsPlaying() && p->Source->Clip() &&
-             p->Source->Clip()->Path().ends_with("battle_time_1min");
-    });
-  };
-  ASSERT_TRUE(StepUntil(spoken, 5));
-  EXPECT_NEAR(Flow().GameTimer(), 60, 0.1f);
-  EXPECT_TRUE(StepUntil(
+  ASSERT_TRUE(StepUntil(
       [] {
-        return std::ranges::any_of(
-            FindComponent<AcBattleGuiGameCallManager>()->Object().Children(),
-            [](const SceneObject* call) { return call->Name().starts_with("GameCall1min"); });
+        return Playing(AcAudioManager::Instance()->AudioJinglePlayers(), "battle_time_1min") > 0;
       },
-      0.5f));
+      5));
+  EXPECT_NEAR(Flow().GameTimer(), 60, 0.1f);
+  EXPECT_TRUE(StepUntil([] { return GameCall("GameCall1min") != nullptr; }, 0.5f));
 }
 
 // Joined with half a minute and a little left, the clock skips the minute's warning, warns at
 // thirty and at ten seconds with their calls, and then counts the last seconds down in digits.
 TEST_F(HalfMinuteHudTest, TheClockWarnsOnlyOfWhatIsStillAhead) {
   const auto spoken = [](std::string_view line) {
-    return std::ranges::any_of(
-        AcAudioManager::Instance()->AudioJinglePlayers(), [&](const auto* p) {
-          return p->IsPlaying() && p->Source->Clip() && p->Source->Clip()->Path().ends_with(line);
-        });
+    return Playing(AcAudioManager::Instance()->AudioJinglePlayers(), line) > 0;
   };
-  const auto shown = [](std::string_view call) -> SceneObject* {
-    for (SceneObject* child : FindComponent<AcBattleGuiGameCallManager>()->Object().Children()) {
-      if (child->Name().starts_with(call)) return child;
-    }
-    return nullptr;
-  };
-  const auto shows = [&](std::string_view call) { return shown(call) != nullptr; };
+  const auto shows = [](std::string_view call) { return GameCall(call) != nullptr; };
   ASSERT_TRUE(StepUntil([&] { return spoken("battle_time_30sec"); }, 5));
   EXPECT_NEAR(Flow().GameTimer(), 30, 0.1f);
   EXPECT_FALSE(spoken("battle_time_1min"));
@@ -635,7 +627,7 @@ TEST_F(HalfMinuteHudTest, TheClockWarnsOnlyOfWhatIsStillAhead) {
   EXPECT_NEAR(Flow().GameTimer(), 10, 0.1f);
   ASSERT_TRUE(StepUntil([&] { return shows("GameCallCountDdown"); }, 0.5f));
   const auto& digit =
-      shown("GameCallCountDdown")->FindDescendant("Digit")->RequireComponent<UiText>();
+      GameCall("GameCallCountDdown")->FindDescendant("Digit")->RequireComponent<UiText>();
   EXPECT_TRUE(StepUntil([&] { return digit.Text() == "9"; }, 1.1f));
   EXPECT_TRUE(StepUntil([&] { return digit.Text() == "1"; }, 9));
   EXPECT_GT(Flow().GameTimer(), 0);
