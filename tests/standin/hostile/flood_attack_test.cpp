@@ -102,27 +102,12 @@ TEST(HostileFloods, AllPilesOfOneAccountCostAnHonestPlayerLittle) {
   });
 
   const auto measure = [&] {
-    std::map<std::string, Cost> measured;
-    measured["sign-in"] = CostOf(bed, [&] {
+    return TournamentVisitCosts(bed, bob, cid, roomId, [&] {
       EXPECT_EQ(bob.Ask(ReqLogin{.userId = bob.UserId()}).result, Result::SUCCESS);
       EXPECT_EQ(bob.Ask(ReqUser{.userId = bob.UserId()}).result, Result::SUCCESS);
     });
-    measured["tournament list"] = CostOf(bed, [&] {
-      const auto list = bob.Ask(ReqGetCompetitionList{});
-      EXPECT_EQ(list.result, Result::SUCCESS);
-      if (list.message) EXPECT_EQ(list.message->competitionRoomList.size(), 1u);
-    });
-    measured["chat line"] = CostOf(bed, [&] {
-      EXPECT_EQ(bob.Ask(ReqSendChat{.roomId = roomId, .chatMessage = "hello"}).result,
-                Result::SUCCESS);
-    });
-    measured["join"] = CostOf(bed, [&] {
-      EXPECT_EQ(cid.Ask(ReqJoinCompetition{.roomId = roomId}).result, Result::SUCCESS);
-      EXPECT_EQ(cid.Ask(ReqJoinCancelCompetition{.roomId = roomId}).result, Result::SUCCESS);
-    });
-    return measured;
   };
-  const std::map<std::string, Cost> fresh = measure();
+  const Costs fresh = measure();
 
   MakeAndCloseGuilds(bed, mallory, kClosedGuilds);
   SendInBatches(mallory, kChatLines, [&](int line) {
@@ -130,16 +115,8 @@ TEST(HostileFloods, AllPilesOfOneAccountCostAnHonestPlayerLittle) {
   });
   PileTournamentsThatAreOver(bed, roomId, mallory.UserId(), kTournaments);
 
-  const std::map<std::string, Cost> piled = measure();
-  for (const auto& [what, cost] : piled) {
-    const Cost& before = fresh.at(what);
-    const std::string figures =
-        fmt::format("{} bytes and {:.2f} ms, then {} bytes and {:.2f} ms", before.bytes,
-                    before.milliseconds, cost.bytes, cost.milliseconds);
-    RecordProperty(what, figures);
-    fmt::print("{}: {}\n", what, figures);
-    EXPECT_LE(cost.bytes, 2 * before.bytes) << what;
-  }
+  const Costs piled = measure();
+  ExpectAtMostTwiceTheBytes(fresh, piled);
 
   // A connection that asks for its own tournament list again and again and reads none of it: it is
   // read no further once its answers wait, or ended at its bound.

@@ -7,6 +7,7 @@
 #include <boost/asio/ip/udp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
+#include <fmt/format.h>
 
 #include "engine/base/paths.h"
 #include "engine/base/settings.h"
@@ -359,6 +360,18 @@ void HostileBed::ExpectServing(GameClient& honest) {
   const auto answer = honest.Ask(message::ReqUser{.userId = honest.UserId()});
   EXPECT_EQ(answer.result, packet::Result::SUCCESS) << "the stand-in no longer serves";
   if (answer.message) EXPECT_EQ(answer.message->user->userId, honest.UserId());
+}
+
+void ExpectAtMostTwiceTheBytes(const Costs& fresh, const Costs& piled) {
+  for (const auto& [what, cost] : piled) {
+    const Cost& before = fresh.at(what);
+    const std::string figures =
+        fmt::format("{} bytes and {:.2f} ms, then {} bytes and {:.2f} ms", before.bytes,
+                    before.milliseconds, cost.bytes, cost.milliseconds);
+    testing::Test::RecordProperty(what, figures);
+    fmt::print("{}: {}\n", what, figures);
+    EXPECT_LE(cost.bytes, 2 * before.bytes) << what;
+  }
 }
 
 }  // namespace varnex::standin::hostile

@@ -339,6 +339,11 @@ Cost CostOf(HostileBed& bed, Ask ask, int times = 9) {
           .milliseconds = spent.at(times / 2)};
 }
 
+using Costs = std::map<std::string, Cost>;
+
+// Each cost after the piles beside the one before: told, and held to twice the bytes.
+void ExpectAtMostTwiceTheBytes(const Costs& fresh, const Costs& piled);
+
 template <class Envelope>
 template <class Request>
 auto RawClient<Envelope>::AnswerTo(int requestId) -> AnswerOf<Request> {

@@ -5,6 +5,7 @@
 #include "masterdata/records/rows/arena_rows.h"
 #include "masterdata/records/rows/general_rows.h"
 #include "masterdata/records/rows/hero_rows.h"
+#include "protocol/message/competition_chat.h"
 
 namespace varnex::standin::hostile {
 namespace {
@@ -70,6 +71,28 @@ message::ReqCreateCompetition LargestCup(HostileBed& bed) {
 
 std::string LongestComment(HostileBed& bed) {
   return Longest(static_cast<int>(bed.Game().Tables().Figure({"COMPE_TEXT_LIMIT", 2})));
+}
+
+Costs TournamentVisitCosts(HostileBed& bed, GameClient& bob, GameClient& cid, int roomId,
+                           const std::function<void()>& signIn) {
+  using namespace message;
+  using packet::Result;
+  Costs measured;
+  measured["sign-in"] = CostOf(bed, signIn);
+  measured["tournament list"] = CostOf(bed, [&] {
+    const auto list = bob.Ask(ReqGetCompetitionList{});
+    EXPECT_EQ(list.result, Result::SUCCESS);
+    if (list.message) EXPECT_EQ(list.message->competitionRoomList.size(), 1u);
+  });
+  measured["chat line"] = CostOf(bed, [&] {
+    EXPECT_EQ(bob.Ask(ReqSendChat{.roomId = roomId, .chatMessage = "hello"}).result,
+              Result::SUCCESS);
+  });
+  measured["join"] = CostOf(bed, [&] {
+    EXPECT_EQ(cid.Ask(ReqJoinCompetition{.roomId = roomId}).result, Result::SUCCESS);
+    EXPECT_EQ(cid.Ask(ReqJoinCancelCompetition{.roomId = roomId}).result, Result::SUCCESS);
+  });
+  return measured;
 }
 
 }  // namespace varnex::standin::hostile

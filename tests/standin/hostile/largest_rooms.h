@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "protocol/common/regulation.h"
@@ -22,5 +23,10 @@ message::ReqCreateCompetition Cup(const Ptr<common::BattleRegulationList>& rules
 // largest rule list. Its longest comment is set once it is made (LongestComment()).
 message::ReqCreateCompetition LargestCup(HostileBed& bed);
 std::string LongestComment(HostileBed& bed);
+
+// What an honest player's visits to a tournament cost: Bob's sign-in, which `signIn` asks, the
+// list with that one tournament and his chat line into it, and Cid's join and its cancel.
+Costs TournamentVisitCosts(HostileBed& bed, GameClient& bob, GameClient& cid, int roomId,
+                           const std::function<void()>& signIn);
 
 }  // namespace varnex::standin::hostile

@@ -169,27 +169,12 @@ TEST(HostileTournamentPiles, WhatIsOverCostsAnHonestPlayerNothing) {
         Result::SUCCESS);
   }
   const auto measure = [&] {
-    std::map<std::string, Cost> measured;
-    measured["sign-in"] = CostOf(bed, [&] {
+    return TournamentVisitCosts(bed, bob, cid, roomId, [&] {
       EXPECT_EQ(bob.Ask(ReqLogin{.userId = bob.UserId()}).result, Result::SUCCESS);
       EXPECT_EQ(bob.Ask(ReqGetJoinCompetition{}).result, Result::SUCCESS);
     });
-    measured["list"] = CostOf(bed, [&] {
-      const auto list = bob.Ask(ReqGetCompetitionList{});
-      EXPECT_EQ(list.result, Result::SUCCESS);
-      if (list.message) EXPECT_EQ(list.message->competitionRoomList.size(), 1u);
-    });
-    measured["chat line"] = CostOf(bed, [&] {
-      EXPECT_EQ(bob.Ask(ReqSendChat{.roomId = roomId, .chatMessage = "hello"}).result,
-                Result::SUCCESS);
-    });
-    measured["join"] = CostOf(bed, [&] {
-      EXPECT_EQ(cid.Ask(ReqJoinCompetition{.roomId = roomId}).result, Result::SUCCESS);
-      EXPECT_EQ(cid.Ask(ReqJoinCancelCompetition{.roomId = roomId}).result, Result::SUCCESS);
-    });
-    return measured;
   };
-  const std::map<std::string, Cost> fresh = measure();
+  const Costs fresh = measure();
 
   bed.Read([&] {
     Store& store = bed.Game().GetStore();
@@ -218,16 +203,8 @@ TEST(HostileTournamentPiles, WhatIsOverCostsAnHonestPlayerNothing) {
   // The chat's older lines move out with the first line after them.
   ASSERT_EQ(mallory.Ask(ReqSendChat{.roomId = roomId, .chatMessage = "first"}).result,
             Result::SUCCESS);
-  const std::map<std::string, Cost> piled = measure();
-  for (const auto& [what, cost] : piled) {
-    const Cost& before = fresh.at(what);
-    const std::string figures =
-        fmt::format("{} bytes and {:.2f} ms, then {} bytes and {:.2f} ms", before.bytes,
-                    before.milliseconds, cost.bytes, cost.milliseconds);
-    RecordProperty(what, figures);
-    fmt::print("{}: {}\n", what, figures);
-    EXPECT_LE(cost.bytes, 2 * before.bytes) << what;
-  }
+  const Costs piled = measure();
+  ExpectAtMostTwiceTheBytes(fresh, piled);
   const auto info = bob.Ask(ReqGetCompetitionInfo{.roomId = roomId});
   ASSERT_EQ(info.result, Result::SUCCESS);
   ASSERT_EQ(info.message->recentChatList.size(), 50u);
