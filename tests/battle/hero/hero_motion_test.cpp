@@ -152,6 +152,29 @@ TEST_F(HeroMotionTest, ACopyGlidesToANearReportSnapsToAFarOneAndIgnoresNonsense)
   EXPECT_EQ(copy.Position(), far);
 }
 
+// A copy that runs to a ledge before its owner is known to have jumped is held back at the edge
+// and does not jump; one whose owner's jump is known leaps off at its speed.
+TEST_F(HeroMotionTest, ACopyLeapsOffALedgeOnlyOnceItsOwnersJumpIsKnown) {
+  for (const bool isJumpKnown : {false, true}) {
+    SCOPED_TRACE(isJumpKnown);
+    StartOnSlab();
+    AcBattleHeroControl& copy = MakeCopy();
+    Stand(copy, {10, 0, kHalfSize - 4});
+    ASSERT_TRUE(StepUntil([&] { return copy.Hero()->IsIdle() && copy.Hero()->IsGround(); }));
+    copy.Marks().IsRemoteJump = isJumpKnown;
+    copy.Input().ResetInputSync();
+    copy.Input().StickInputBuffer().push_back(
+        MakePtr<structure::Stick>(structure::Stick{.id = 1, .z = 1, .timer = 0.2f}));
+    const auto edge = [&] { return copy.Position().z - kCentre.z - kHalfSize; };
+    ASSERT_TRUE(StepUntil([&] { return edge() > -1.5f; }, 3));
+    bool hasJumped = false;
+    // Time enough for a hero at its running speed to be well past the edge.
+    (void)StepUntil([&] { return hasJumped = hasJumped || copy.Hero()->IsJump(), false; }, 0.6f);
+    EXPECT_EQ(hasJumped, isJumpKnown);
+    EXPECT_EQ(edge() > 1, isJumpKnown) << edge();
+  }
+}
+
 TEST_F(HeroMotionTest, ACopyPlaysTheStickBackAndHoldsTheLastEntry) {
   StartOnSlab();
   AcBattleHeroControl& copy = MakeCopy();
