@@ -476,6 +476,54 @@ TEST_F(CommunityTogetherLong, AWithdrawnOrRejectedApplicationAndARemovedMemberLe
   EXPECT_THAT(MyGuilds(bob), Not(HasSubstr("Night Owls"))) << "removed";
 }
 
+// An application withdrawn too late: from a guild dissolved meanwhile, the top gives way once the
+// refusal is read; from one whose master has just approved it, the top opens again with the player
+// among the members, and as the main guild of one who had none.
+TEST_F(CommunityTogetherLong, AnApplicationWithdrawnTooLateLeavesAGoneGuildOrJoinsAnApprovingOne) {
+  const int ann = Player("Ann");
+  const int bob = Player("Bob");
+  const auto apply = [&](const std::string& word) {
+    Pass(2);
+    FindGuild(bob, word);
+    Open(bob, "GuildSearchView/Body/Found/Content/Row0", "GuildTopView");
+    Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+    CloseInformation(bob);
+    ASSERT_EQ(Label(bob, "GuildTopView/Body/Outsider/Action"), "Withdraw application");
+  };
+  const auto withdraw = [&] {
+    Pass(2);
+    Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+    CloseInformation(bob);
+  };
+
+  FoundGuild(ann, "Night Owls", "Approval");
+  apply("owl");
+  OpenMyGuilds(ann);
+  Open(ann, "GuildMyGuildView/Body/Bottom/Dissolve", "GuildDissolveView");
+  Do(ann, {"tap GuildDissolveView/Body/List/Content/Row0/Info/Dissolve/Button"});
+  HoldToConfirm(ann, "GuildConfirmDissolve");
+  CloseInformation(ann);
+  ToHub(ann);
+  withdraw();
+  EXPECT_NE(View(bob), "GuildTopView");
+  ToHub(bob);
+
+  FoundGuild(ann, "Early Larks", "Approval");
+  apply("lark");
+  OpenGuildTop(ann);
+  Open(ann, "GuildTopView/Body/Master/Requests", "GuildCheckEntryView");
+  Do(ann, {"tap GuildCheckEntryView/Body/List/Content/Row0/Entry/Approve", "seconds 1"});
+  ToHub(ann);
+  withdraw();
+  ASSERT_EQ(View(bob), "GuildTopView");
+  EXPECT_THAT(Tree(bob, "GuildTopView/Body/Members"), HasSubstr("\"Bob\""));
+  EXPECT_THAT(Tree(bob, "GuildTopView/Body/Member"), HasSubstr("MainTag"));
+  ToHub(bob);
+  const std::string guilds = MyGuilds(bob);
+  EXPECT_THAT(guilds, HasSubstr("Early Larks"));
+  EXPECT_THAT(guilds, Not(HasSubstr("Night Owls")));
+}
+
 // Of a player's guilds one is the main one, listed first: the first founded, until another is made
 // the main guild from its top.
 TEST_F(CommunityTogetherLong, TheMainGuildIsOneAndListedFirst) {
