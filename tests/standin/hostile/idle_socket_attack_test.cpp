@@ -33,11 +33,8 @@ TEST(HostileSockets, IdleSocketsHoldNeitherTheServerNorItsControlLine) {
                          kIdlePerAddress);
   ASSERT_TRUE(idle.AreConnected());
   // Those over the bound of their address are ended as soon as they are taken.
-  const auto stamp = Clock::now();
-  while (idle.Ended() < kAddresses * (kIdlePerAddress - kMostPerAddress) &&
-         SecondsSince(stamp) < 5) {
-    ASSERT_TRUE(standin.Ask("clock", kServedSeconds));
-  }
+  ASSERT_TRUE(idle.AwaitEnded(standin, kAddresses * (kIdlePerAddress - kMostPerAddress), 5,
+                              kServedSeconds));
   EXPECT_GE(idle.Ended(), kAddresses * (kIdlePerAddress - kMostPerAddress));
 
   auto start = Clock::now();
@@ -51,11 +48,8 @@ TEST(HostileSockets, IdleSocketsHoldNeitherTheServerNorItsControlLine) {
   EXPECT_LT(idle.Count() - idle.Ended(), kOpenFiles);
 
   // The upgrade's time runs on the machine's clock.
-  start = Clock::now();
-  while (idle.Ended() < idle.Count() && SecondsSince(start) < kUpgradeSeconds + 5) {
-    ASSERT_TRUE(standin.Ask("clock", kServedSeconds));
-    usleep(100'000);
-  }
+  ASSERT_TRUE(idle.AwaitEnded(standin, idle.Count(), kUpgradeSeconds + 5, kServedSeconds,
+                              std::chrono::milliseconds(100)));
   EXPECT_EQ(idle.Ended(), idle.Count());
   EXPECT_FALSE(honest.IsEnded()) << "an upgraded client that answers pings stays";
   RawSocket later("127.0.0.1", standin.Address(), port);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -149,6 +150,19 @@ class IdleSockets {
   int Ended() const {
     return static_cast<int>(
         std::ranges::count_if(m_sockets, [](const auto& socket) { return socket->IsEnded(); }));
+  }
+
+  // Waits until `count` of them have ended or `seconds` have passed, asking the control line the
+  // time meanwhile, a pause after each answer; false once a question goes unanswered for
+  // `answerSeconds`.
+  bool AwaitEnded(LimitedStandin& standin, int count, double seconds, double answerSeconds,
+                  std::chrono::milliseconds pause = {}) const {
+    const auto start = Clock::now();
+    while (Ended() < count && SecondsSince(start) < seconds) {
+      if (!standin.Ask("clock", answerSeconds)) return false;
+      std::this_thread::sleep_for(pause);
+    }
+    return true;
   }
 
  private:

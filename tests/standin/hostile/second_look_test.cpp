@@ -35,11 +35,8 @@ TEST(HostileSecondLook, IdleDownloadsHoldNeitherTheContentServerNorTheGame) {
   const IdleSockets idle(standin, contentPort, "GET /bundles/ HTTP/1.1\r\nHost: varnex\r\n",
                          kAddresses, kIdlePerAddress);
   ASSERT_TRUE(idle.AreConnected());
-  const auto stamp = Clock::now();
-  while (idle.Ended() < kAddresses * (kIdlePerAddress - kMostPerAddress) &&
-         SecondsSince(stamp) < 5) {
-    ASSERT_TRUE(standin.Ask("clock", kServedSeconds));
-  }
+  ASSERT_TRUE(idle.AwaitEnded(standin, kAddresses * (kIdlePerAddress - kMostPerAddress), 5,
+                              kServedSeconds));
   EXPECT_GE(idle.Ended(), kAddresses * (kIdlePerAddress - kMostPerAddress));
 
   auto start = Clock::now();
@@ -52,11 +49,8 @@ TEST(HostileSecondLook, IdleDownloadsHoldNeitherTheContentServerNorTheGame) {
   EXPECT_TRUE(standin.Ask("clock", kServedSeconds));
   EXPECT_LT(SecondsSince(start), 2 * kServedSeconds);
 
-  start = Clock::now();
-  while (idle.Ended() < idle.Count() && SecondsSince(start) < kHeadSeconds + 5) {
-    ASSERT_TRUE(standin.Ask("clock", kServedSeconds));
-    usleep(100'000);
-  }
+  ASSERT_TRUE(idle.AwaitEnded(standin, idle.Count(), kHeadSeconds + 5, kServedSeconds,
+                              std::chrono::milliseconds(100)));
   EXPECT_EQ(idle.Ended(), idle.Count());
 }
 
