@@ -53,6 +53,15 @@ class HostileLounges : public testing::Test {
     }
   }
 
+  // Ann's lounge of four, behind the password 7391.
+  auto AnnsLockedLounge() {
+    return ann.Ask(message::ReqCreateChatRoom{.type = common::ChatType::CHAT_TYPE_PRIVATE,
+                                              .password = "7391",
+                                              .bgId = 1,
+                                              .joinMax = 4,
+                                              .roomName = "Ann's"});
+  }
+
   HostileBed bed;
   GameClient& mallory = bed.SignUp("Mallory");
   GameClient& ann = bed.SignUp("Ann");
@@ -267,11 +276,7 @@ TEST_F(HostileLounges, ALinesKindHoldsOnlyWhatTheClientMakesOfIt) {
 
 // Ten thousand pipelined guesses find nothing: after five wrong ones every try is turned away.
 TEST_F(HostileLounges, PipelinedPasswordGuessesStopAfterAFew) {
-  const auto made = ann.Ask(message::ReqCreateChatRoom{.type = common::ChatType::CHAT_TYPE_PRIVATE,
-                                                       .password = "7391",
-                                                       .bgId = 1,
-                                                       .joinMax = 4,
-                                                       .roomName = "Ann's"});
+  const auto made = AnnsLockedLounge();
   ASSERT_EQ(made.result, packet::Result::SUCCESS);
   LobbyClient& guesser = bed.JoinLobby(mallory, made.message->serverInfo->serverId);
   std::vector<int> sent;
@@ -294,11 +299,7 @@ TEST_F(HostileLounges, PipelinedPasswordGuessesStopAfterAFew) {
 // The owner may change the password only to four digits, as it was made: four other bytes, control
 // characters among them, are refused, and the password stays.
 TEST_F(HostileLounges, APasswordChangesOnlyToFourDigits) {
-  const auto made = ann.Ask(message::ReqCreateChatRoom{.type = common::ChatType::CHAT_TYPE_PRIVATE,
-                                                       .password = "7391",
-                                                       .bgId = 1,
-                                                       .joinMax = 4,
-                                                       .roomName = "Ann's"});
+  const auto made = AnnsLockedLounge();
   ASSERT_EQ(made.result, packet::Result::SUCCESS);
   LobbyClient& owner = Enter(bed, ann, Made(*made.message), "7391");
   using namespace std::string_literals;
