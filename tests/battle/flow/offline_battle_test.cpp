@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "app/audio/audio_manager.h"
 #include "app/game_status.h"
 #include "app/scene_name_define.h"
@@ -44,7 +46,22 @@
 namespace varnex {
 namespace {
 
-using OfflineBattleTest = BattleTest;
+class OfflineBattleTest : public BattleTest {
+ protected:
+  // The ratio of one frame's charge of the own skill gauge, emptied first, to a frame's charge at
+  // the hero's rate as it is now.
+  static std::function<float()> OwnGaugeFrameRatio() {
+    AcBattlePlayerSkillGauge& gauge = *PlayerOf(Own()).BattlePlayerSkillGauge();
+    const AcBattleHeroReal& real = Own().HeroReal();
+    const float perFrame = AcBattlePlayerSkillGauge::GAUGE_MAX / real.TotalSkillPower() *
+                           real.TotalHeroSkillGaugeRatio() * AcGameTimer::Game().deltaTime();
+    return [&gauge, perFrame] {
+      gauge.SetCurrentValue(0);
+      StepFrames();
+      return gauge.CurrentValue() / perFrame;
+    };
+  }
+};
 using Battle = AcBattleController;
 
 TEST_F(OfflineBattleTest, BotsAreNumberedInOrderAndAnUnknownHeroIsReplaced) {
@@ -373,16 +390,7 @@ TEST_F(OfflineBattleTest, AnOwnLandChargesTheGaugeByItsGrowingOrFullRatio) {
   const Ref<AcStageLand> land = Battle::GetAllLandPoint().front();
   Place(Own(), land->Position() + kRight * 1.5f);
   ASSERT_TRUE(StepUntil([&] { return land->GroupId() == 1; }));
-  AcBattlePlayerSkillGauge& gauge = *PlayerOf(Own()).BattlePlayerSkillGauge();
-  const AcBattleHeroReal& real = Own().HeroReal();
-  const float perFrame = AcBattlePlayerSkillGauge::GAUGE_MAX / real.TotalSkillPower() *
-                         real.TotalHeroSkillGaugeRatio() * AcGameTimer::Game().deltaTime();
-  // The ratio of one frame's charge.
-  const auto ratio = [&] {
-    gauge.SetCurrentValue(0);
-    StepFrames();
-    return gauge.CurrentValue() / perFrame;
-  };
+  const auto ratio = OwnGaugeFrameRatio();
   ASSERT_TRUE(StepUntil([&] { return land->CanAddSkillGauge(1) && !land->IsMaxAreaSize(); }, 3));
   const float growing = TunableOf({"BATTLE_ADD_SKILLGAUGE_RATIO", 1}) * land->GetExpansionRatio() *
                         Flow().GetLandCaptureRatio();
@@ -436,15 +444,7 @@ TEST_F(OfflineBattleTest, ADecoyInAnOwnLandChargesItsAbsentOwnerAndEarnsItTheGro
   Place(Own(), Battle::GetRespawnPoint(1, 1)->Position());
   ASSERT_TRUE(StepUntil([] { return Battle::GetEnteredBattleObjectArea(Own().Hero()).empty(); }));
   ASSERT_TRUE(land->CanAddSkillGauge(1) && !land->IsAreaSizeMax());
-  AcBattlePlayerSkillGauge& gauge = *PlayerOf(Own()).BattlePlayerSkillGauge();
-  const AcBattleHeroReal& real = Own().HeroReal();
-  const float perFrame = AcBattlePlayerSkillGauge::GAUGE_MAX / real.TotalSkillPower() *
-                         real.TotalHeroSkillGaugeRatio() * AcGameTimer::Game().deltaTime();
-  const auto ratio = [&] {
-    gauge.SetCurrentValue(0);
-    StepFrames();
-    return gauge.CurrentValue() / perFrame;
-  };
+  const auto ratio = OwnGaugeFrameRatio();
   EXPECT_NEAR(ratio(), TunableOf({"BATTLE_ADD_SKILLGAUGE_RATIO", 1}) * Flow().GetLandCaptureRatio(),
               1e-3f);
 
