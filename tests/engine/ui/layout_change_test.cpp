@@ -30,6 +30,23 @@ class LayoutChangeTest : public UiTest {
     }
     return rects;
   }
+
+  // The change, made to the tree as it is set up afresh, gets a pass of its own and moves
+  // something, after which the tree stands as a pass from scratch puts it.
+  void Check(const char* name, const std::function<void()>& change) {
+    SetUp();
+    const std::vector<Rect> before = Rects();
+    const int passes = Canvas().LayoutPasses();
+    change();
+    StepFrames(2);  // a destruction is carried out at the end of its frame
+    EXPECT_GT(Canvas().LayoutPasses(), passes) << name;
+    const std::vector<Rect> after = Rects();
+    EXPECT_NE(after, before) << name << " moves something";
+    m_canvas->RequireComponent<UiRect>().RebuildLayout();
+    EXPECT_EQ(Rects(), after) << name;
+    Destroy(m_canvas);
+    StepFrames();
+  }
 };
 
 TEST_F(LayoutChangeTest, AnUnchangedCanvasIsNotLaidOutAgain) {
@@ -59,20 +76,7 @@ TEST_F(LayoutChangeTest, EachChangeIsLaidOutAsAFullPassWould) {
       {"child destroyed", [this] { Destroy(&Get("Title").Object()); }},
       {"child moved", [this] { Get("Left").Object().SetParent(&Get("Column").Object()); }},
   };
-  for (const auto& [name, change] : changes) {
-    SetUp();
-    const std::vector<Rect> before = Rects();
-    const int passes = Canvas().LayoutPasses();
-    change();
-    StepFrames(2);  // a destruction is carried out at the end of its frame
-    EXPECT_GT(Canvas().LayoutPasses(), passes) << name;
-    const std::vector<Rect> after = Rects();
-    EXPECT_NE(after, before) << name << " moves something";
-    m_canvas->RequireComponent<UiRect>().RebuildLayout();
-    EXPECT_EQ(Rects(), after) << name;
-    Destroy(m_canvas);
-    StepFrames();
-  }
+  for (const auto& [name, change] : changes) Check(name, change);
 }
 
 TEST_F(LayoutChangeTest, ATextWaitingForItsKeyIsMeasuredEachFrameUntilItComes) {
@@ -182,21 +186,6 @@ class LayoutReachTest : public LayoutChangeTest {
         "  {name: Fitter, anchor: bottom_left, column: ["
         "    {name: FitText, text: Fit}, {name: FitHidden, text: Hidden, active: false}]},"
         "  {name: Corner, size: 40, anchor: top_right}]}");
-  }
-
-  void Check(const char* name, const std::function<void()>& change) {
-    SetUp();
-    const std::vector<Rect> before = Rects();
-    const int passes = Canvas().LayoutPasses();
-    change();
-    StepFrames(2);
-    EXPECT_GT(Canvas().LayoutPasses(), passes) << name;
-    const std::vector<Rect> after = Rects();
-    EXPECT_NE(after, before) << name << " moves something";
-    m_canvas->RequireComponent<UiRect>().RebuildLayout();
-    EXPECT_EQ(Rects(), after) << name;
-    Destroy(m_canvas);
-    StepFrames();
   }
 
   void SetText(std::string_view name, std::string text) { Get<UiText>(name).SetText(text); }
