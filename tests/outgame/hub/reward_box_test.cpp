@@ -67,6 +67,20 @@ class RewardBoxTest : public HomeTest {
   }
   static int Money() { return ObservableUserData::User()->moneyFree; }
 
+  // The box open with nine rows, more than its list shows at once; the list.
+  UiScrollView& OpenNineRows() {
+    Do({"standin box 1", "standin box 2", "standin box 3", "standin box 4", "standin box 5",
+        "standin box 32", "view RewardBoxView", "seconds 1"});
+    return View().Object().GetComponentInChildren<RewardBoxList>()->ScrollView();
+  }
+
+  // How much of it shows, by its group and its graphic.
+  static float AlphaOf(const SceneObject& object) {
+    const auto* group = object.GetComponent<UiGroup>();
+    const auto* graphic = object.GetComponent<UiGraphic>();
+    return (group ? group->Alpha() : 1) * (graphic ? graphic->Alpha() : 1);
+  }
+
   std::vector<int> counts;
 
  private:
@@ -304,15 +318,9 @@ TEST_F(RewardBoxTest, RowsComeBySoonestExpiryThenTheOpenSpotsThenTheLoginRows) {
 // springs back at the top leaves it shown again in full a quarter of a second after the list
 // slowed.
 TEST_F(RewardBoxTest, TheScrollHintShowsWhileMoreLiesBelowAndComesBackAfterAFling) {
-  Do({"standin box 1", "standin box 2", "standin box 3", "standin box 4", "standin box 5",
-      "standin box 32", "view RewardBoxView", "seconds 1"});
-  UiScrollView& scroll = View().Object().GetComponentInChildren<RewardBoxList>()->ScrollView();
+  UiScrollView& scroll = OpenNineRows();
   const SceneObject& hint = *View().Object().FindDescendant("Hint");
-  const auto seen = [&] {
-    const auto* group = hint.GetComponent<UiGroup>();
-    const auto* graphic = hint.GetComponent<UiGraphic>();
-    return (group ? group->Alpha() : 1) * (graphic ? graphic->Alpha() : 1);
-  };
+  const auto seen = [&] { return AlphaOf(hint); };
   ASSERT_GT(scroll.MaxOffset(), 0);
   EXPECT_TRUE(hint.IsActiveSelf());
   // In sight: at the list's foot, just below the rows' window and above the row of the button
@@ -336,15 +344,9 @@ TEST_F(RewardBoxTest, TheScrollHintShowsWhileMoreLiesBelowAndComesBackAfterAFlin
 // A drag that stops under the finger leaves the list at rest: the hint, faded while the rows ran,
 // comes back while the finger holds still and stays once it lifts.
 TEST_F(RewardBoxTest, TheScrollHintComesBackWhenADragStopsBeforeTheFingerLifts) {
-  Do({"standin box 1", "standin box 2", "standin box 3", "standin box 4", "standin box 5",
-      "standin box 32", "view RewardBoxView", "seconds 1"});
-  UiScrollView& scroll = View().Object().GetComponentInChildren<RewardBoxList>()->ScrollView();
+  UiScrollView& scroll = OpenNineRows();
   const SceneObject& hint = *View().Object().FindDescendant("Hint");
-  const auto seen = [&] {
-    const auto* group = hint.GetComponent<UiGroup>();
-    const auto* graphic = hint.GetComponent<UiGraphic>();
-    return (group ? group->Alpha() : 1) * (graphic ? graphic->Alpha() : 1);
-  };
+  const auto seen = [&] { return AlphaOf(hint); };
   ASSERT_FLOAT_EQ(seen(), 1);
   const Vec2 start = scroll.Viewport().ScreenRect().Center();
   InputFeed::Press(Input::kMouseTouchId, start);
