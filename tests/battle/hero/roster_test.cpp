@@ -3,6 +3,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_latches.h"
+#include "battle/hero/motion/steering.h"
 #include "battle/hero/skill/hero_skills.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
@@ -12,6 +13,7 @@
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
+#include "battle/skills/heroes/battle_skill_layer_phase.h"
 #include "battle/skills/heroes/tesla/battle_skill_tesla_coil.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "engine/base/time.h"
@@ -110,6 +112,33 @@ TEST_F(RosterTest, HamishsFrozenTimeEndsWithHisClosingMotion) {
   EXPECT_FALSE(Freeze::IsFreezeTime());
   EXPECT_LT(frozen, overdue - 1);
   EXPECT_EQ(Own().Hero()->GetCurrentClipName(), "special_end");
+}
+
+// The layer chases the nearer enemy; when that one hides on the way, it turns to the other, as each
+// client's own layer does.
+TEST_F(RosterTest, TheLayerTurnsToTheOtherEnemyWhenItsQuarryIsLost) {
+  StartBattle({.own = {.heroId = MASTER_HERO_ID::LA00}, .enemies = {{}, {}}});
+  AcBattleHeroControl& quarry = Enemy(0);
+  AcBattleHeroControl& other = Enemy(1);
+  PlaceFacing(Own(), quarry, 9);
+  Place(other, Own().Position() + kRight * 11.0f);
+  for (AcBattleHeroControl* hero : {&Own(), &quarry, &other}) {
+    hero->Latches().m_isAttackEnable = false;
+  }
+  StepSeconds(1);
+  PlayerOf(Own()).AddSkillGauge(1000, 1000);
+  ASSERT_TRUE(StepUntil([] { return Own().Skills().SpecialAttack(0, kZero, kZero); }, 5));
+  const AcBattleSkillLayerPhase* layer = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return layer = FindComponent<AcBattleSkillLayerPhase>(); }, 5));
+  const auto toward = [&](const AcBattleHeroControl& hero) {
+    return Distance(Flat(layer->Object().Position()), Flat(hero.Position()));
+  };
+  const float before = toward(quarry);
+  ASSERT_TRUE(StepUntil([&] { return toward(quarry) < before - 2; }, 3)) << "it chases the nearer";
+  const float fromOther = toward(other);
+  // As long as it stays in the grass.
+  (void)StepUntil([&] { return quarry.Hero()->SetHide(true), false; }, 1);
+  EXPECT_LT(toward(other), fromOther - 3);
 }
 
 // A full hold, with an enemy and an ally near; the hero's own graph, states and effects take part.
