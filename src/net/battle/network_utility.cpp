@@ -24,6 +24,10 @@ Ptr<structure::Target> CreateTargetId(battle::TARGET_TYPE type, int id) {
   return MakePtr<structure::Target>(ToWire(type), id);
 }
 
+bool IsHeroTarget(const Ptr<structure::Target>& target) {
+  return target && target->type == ToWire(battle::TARGET_TYPE::PLAYER);
+}
+
 battle::ATK_ATTR ConvertParamToAttribute(float actionParam) {
   const double value = actionParam;
   const bool fits = value >= INT32_MIN && value <= INT32_MAX;

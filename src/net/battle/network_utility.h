@@ -17,6 +17,8 @@ Ptr<structure::Position> ConvertVectorToPosition(Vec3 vector);
 Ptr<structure::Rotation> ConvertVectorToRotation(Vec4 vector);
 
 Ptr<structure::Target> CreateTargetId(battle::TARGET_TYPE type, int id);
+// Whether it names a hero, by its user id.
+bool IsHeroTarget(const Ptr<structure::Target>& target);
 
 // The attribute flags that a FORCE_ATTACK carries in a float; NONE when that is out of range.
 battle::ATK_ATTR ConvertParamToAttribute(float actionParam);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -319,6 +320,76 @@ TEST(OnlineBattle, AHitFromOneWhoDoesNotDriveTheVictimChangesNothing) {
     for (const int client : clients) {
       EXPECT_EQ(HeroIn(bed.Stats(client), hit.victim)["hp"].AsInt(),
                 healthBefore[client] - (hit.takes ? kHit : 0))
+          << name << ", client " << client;
+    }
+  }
+}
+
+// A skill object of a hero's special skill, as its driver would announce it.
+Ptr<structure::SyncSkillObjInfo> SkillObject(int id, int ownerId) {
+  using Kind = structure::BattleSkillParam::Type;
+  return MakePtr<structure::SyncSkillObjInfo>(structure::SyncSkillObjInfo{
+      .objId = id,
+      .pos = Place(-20),
+      .initialVelocity = Place(0),
+      .objName = "Forged",
+      .ownerId = Hero(ownerId),
+      .baseAttackParam = MakePtr<structure::BattleAttackParam>(
+          structure::BattleAttackParam{.owner = Hero(ownerId), .sender = Hero(ownerId)}),
+      .skillParam = MakePtr<structure::BattleSkillParam>(
+          structure::BattleSkillParam{.type = Kind::HeroSkill, .user_id = ownerId}),
+      .skillParamParameter = MakePtr<structure::BattleSkillParamParameter>(),
+  });
+}
+
+bool HoldsSkillObject(const Json& stats, int id) {
+  return std::ranges::any_of(stats["skillObjects"].Items(),
+                             [id](const Json& held) { return held.AsInt() == id; });
+}
+
+// The same holds for a skill object that a member announces for a hero, alone or in a snapshot:
+// every device makes it only for the hero's driver or for the host.
+TEST(OnlineBattle, ASkillObjectFromOneWhoDoesNotDriveItsOwnerIsNotMade) {
+  RelayBed bed;
+  bed.OpenRoom(kRoom);
+  bed.Control("fault unchecked-heroes");
+  Intruder member(bed.Address(), 3);
+  const auto [host, guest] = StartWithMember(bed, member);
+  ASSERT_TRUE(IsRunning(bed, host) && IsRunning(bed, guest));
+  struct Case {
+    int speaker;
+    int ownerId;
+    bool isSnapshot;
+    bool isMade;
+  };
+  const Case cases[] = {
+      {3, 2, false, false},   // the guest's hero
+      {3, 14, false, false},  // a bot, which the host drives
+      {3, 2, true, false},    // the same in snapshots
+      {3, 14, true, false},   // and the bot's
+      {3, 3, false, true},    // its own
+      {3, 3, true, true},     // in a snapshot
+      {1, 14, false, true},   // the host's bot, in the host's name
+      {1, 15, true, true},    // in a snapshot
+  };
+  int id = 777000;
+  for (const Case& announced : cases) {
+    const std::string name = fmt::format("{} for {}{}", announced.speaker, announced.ownerId,
+                                         announced.isSnapshot ? " in a snapshot" : "");
+    ++id;
+    if (announced.isSnapshot) {
+      member.Send(announced.speaker,
+                  battle::MltSyncSkillObject{.ownerUserIds = {announced.speaker},
+                                             .objs = {SkillObject(id, announced.ownerId)}});
+    } else {
+      member.Send(announced.speaker,
+                  battle::MltCreateSkillObject{.obj = SkillObject(id, announced.ownerId)});
+    }
+    member.Sync();
+    bed.RunRounds(1);
+    for (const int client :
+         announced.speaker == 3 ? std::vector<int>{host, guest} : std::vector<int>{guest}) {
+      EXPECT_EQ(HoldsSkillObject(bed.Stats(client), id), announced.isMade)
           << name << ", client " << client;
     }
   }

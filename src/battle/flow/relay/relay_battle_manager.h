@@ -130,7 +130,7 @@ class AcRelayBattleManager : public AcBattleManagerBase {
   void _syncHero(AcBattleHeroControl& control, const structure::SyncHeroInfo& info);
   void _syncHeroBuff(AcBattleHeroControl& control, int buffDebuffCount,
                      const std::vector<Ptr<structure::BattleBuffParam>>& list);
-  void _syncSkillObject(const structure::SyncSkillObjInfo& record);
+  void _syncSkillObject(int senderId, const structure::SyncSkillObjInfo& record);
   void _deleteSyncSkillObj(const std::vector<int>& userIds,
                            const std::vector<Ptr<structure::SyncSkillObjInfo>>& records);
   Ptr<AcSkillParamGrowth> _findSkillParamGrowth(

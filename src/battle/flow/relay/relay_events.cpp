@@ -38,6 +38,7 @@
 namespace varnex {
 namespace {
 
+using AcNetworkUtility::IsHeroTarget;
 using battle::ACTION_ID;
 
 constexpr int kForceAttackGuardHeroId = 110;
@@ -49,10 +50,6 @@ Vec3 PositionOf(const Ptr<structure::Position>& position) {
 
 int TargetIdOf(const Ptr<structure::Target>& target) { return target ? target->id : 0; }
 int TargetTypeOf(const Ptr<structure::Target>& target) { return target ? target->type : 0; }
-
-bool IsHeroTarget(const Ptr<structure::Target>& target) {
-  return target && target->type == ToWire(battle::TARGET_TYPE::PLAYER);
-}
 
 // The lists of protectors and their shares must pair up.
 bool HasSoundProtectors(const battle::MltDamage& damage) {

@@ -141,7 +141,7 @@ void AcRelayBattleManager::_syncHero(AcBattleHeroControl& control,
   }
   player.BattlePlayerSkillGauge()->SetCurrentValue(info.skillGauge);
   player.SetContinuousKillCountFromSyncHero(info.continuousKillCount);
-  if (info.lastKillerId && info.lastKillerId->type == ToWire(battle::TARGET_TYPE::PLAYER)) {
+  if (AcNetworkUtility::IsHeroTarget(info.lastKillerId)) {
     SetLastKillPlayer(control.UserId(), info.lastKillerId->id);
   }
   control.Damage().SyncCombo(info.comboCount, info.comboTimer);
@@ -317,7 +317,7 @@ void AcRelayBattleManager::OnMltSyncSkillObjectCallback(int userId,
                                                         const battle::MltSyncSkillObject& message) {
   if (!m_isLoadingCompleted || IsGameEnded()) return;
   for (const Ptr<structure::SyncSkillObjInfo>& record : message.objs) {
-    if (record) _syncSkillObject(*record);
+    if (record) _syncSkillObject(userId, *record);
   }
   std::vector<int> owners;
   for (const int owner : message.ownerUserIds) {
@@ -327,19 +327,23 @@ void AcRelayBattleManager::OnMltSyncSkillObjectCallback(int userId,
 }
 
 void AcRelayBattleManager::OnMltCreateSkillObjectCallback(
-    int, const battle::MltCreateSkillObject& message) {
+    int userId, const battle::MltCreateSkillObject& message) {
   if (!m_isLoadingCompleted || IsGameEnded() || !message.obj) return;
-  _syncSkillObject(*message.obj);
+  _syncSkillObject(userId, *message.obj);
 }
 
-void AcRelayBattleManager::_syncSkillObject(const structure::SyncSkillObjInfo& record) {
+// A record speaks for the hero that it names as the object's owner.
+void AcRelayBattleManager::_syncSkillObject(int senderId,
+                                            const structure::SyncSkillObjInfo& record) {
+  const bool namesOwner = AcNetworkUtility::IsHeroTarget(record.ownerId);
+  if (namesOwner && !MaySpeakFor(senderId, record.ownerId->id)) return;
   AcBattleHeroControl* turretHero = record.targetId ? GetPlayerHero(record.targetId->id) : nullptr;
   AcBattleObject* turretTarget = turretHero ? turretHero->Hero().Get() : nullptr;
   AcBattleSkillRange* object = GetSkillRangeObject(record.objId);
   if (object) {
     if (!object->IsRecievedFirstSync()) object->SetIsRecievedFirstSync(true);
   } else {
-    if (!record.ownerId || record.ownerId->type != ToWire(battle::TARGET_TYPE::PLAYER)) return;
+    if (!namesOwner) return;
     AcBattleHeroControl* owner = GetPlayerHero(record.ownerId->id);
     if (!owner || owner->ObjectIds().ContainSkillRangeObjectIdInCache(record.objId)) return;
     const Growth growth = _findSkillParamGrowth(record.skillParam);

@@ -10,6 +10,7 @@
 #include "lobby/world/movable/lobby_movable_object.h"
 #include "lobby/world/movable/lobby_movable_object_manager.h"
 #include "masterdata/text/text_table.h"
+#include "net/battle/network_utility.h"
 #include "net/lobby/lobby_network_controller.h"
 #include "protocol/battle/action.h"
 #include "protocol/common/movable_object.h"
@@ -26,8 +27,7 @@ using AcLobbyExtensionMethod::Carry;
 
 // The skill object's owner is the sender's own hero.
 bool IsOwnedBy(const structure::SyncSkillObjInfo& record, int userId) {
-  return record.ownerId && record.ownerId->type == static_cast<int>(battle::TARGET_TYPE::PLAYER) &&
-         record.ownerId->id == userId;
+  return AcNetworkUtility::IsHeroTarget(record.ownerId) && record.ownerId->id == userId;
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void AcBattleManagerLobby::OnUdpActionCallback(int userId, const lobbybattle::Ud
 void AcBattleManagerLobby::OnUdpMltCreateSkillObjectCallback(
     int userId, const lobbybattle::UdpMltCreateSkillObject& message) {
   if (!CanProcessPacket() || IsGameEnded() || !message.obj || !IsUsableSender(userId)) return;
-  if (IsOwnedBy(*message.obj, userId)) _syncSkillObject(*message.obj);
+  if (IsOwnedBy(*message.obj, userId)) _syncSkillObject(userId, *message.obj);
 }
 
 // A member speaks only for its own objects.
@@ -65,7 +65,7 @@ void AcBattleManagerLobby::OnUdpMltSyncSkillObjectCallback(
   std::vector<Ptr<structure::SyncSkillObjInfo>> records;
   for (const Ptr<structure::SyncSkillObjInfo>& record : message.objs) {
     if (!record || !IsOwnedBy(*record, userId)) continue;
-    _syncSkillObject(*record);
+    _syncSkillObject(userId, *record);
     records.push_back(record);
   }
   const bool speaksForItself =
