@@ -624,11 +624,11 @@ TEST_F(CompeRoomLong, AtTheEndEachPlaysItsResultOnceThenShowsTheWinners) {
 
 // Dee stays in the room while the other three play. As their reports come in, the room shows its
 // top player: the name and score of the member whose own room shows the highest score, for a few
-// seconds. The three are queued again and then heard no more, so that their next battle is never
-// played and holds the results: Dee's room asks for them once the minute of counting after the
-// term is up, and again each time the server's rough time of the results and the room's own extra
-// wait have passed, at once after a failed fetch, until the server gives that battle up and the
-// result plays in the room.
+// seconds. The three are queued again and then heard no more for a while, so that their next
+// battle waits to be played and holds the results: Dee's room asks for them once the minute of
+// counting after the term is up, and again each time the server's rough time of the results and
+// the room's own extra wait have passed, and at once after a failed fetch. Then the three play that
+// battle: the top player shows in the counting too, and the result plays in the room.
 TEST_F(CompeRoomLong, AMemberInTheRoomSeesTheTopPlayerAndAsksForTheResultsUntilTheyCome) {
   SignUpAll();
   CreateAsAnn("", "5 min", 2);
@@ -721,9 +721,17 @@ TEST_F(CompeRoomLong, AMemberInTheRoomSeesTheTopPlayerAndAsksForTheResultsUntilT
       },
       2, 1));
 
-  // A battle that nobody joined is given up ten minutes after it was made.
+  // The three come back to that battle and play it through. Their reports, in the counting, show
+  // the top player in Dee's room again; then the results come, and play in the room.
+  for (const int player : others) bed.Freeze(player, false);
+  ASSERT_TRUE(QueueIntoABattle(others));
+  int countingShows = 0;
+  ASSERT_TRUE(PlayAndComeBack(
+      others, [](int) { return true; },
+      [&](const std::set<int>&) { countingShows += IsShown(dee, kTopPlayer) ? 1 : 0; }, false, 3));
+  EXPECT_GT(countingShows, 0) << "no top player showed in the counting";
   ASSERT_TRUE(
-      bed.RunUntil([&] { return IsShown(dee, "MenuCompeTop/ResultEffect/Result"); }, 15 * 60, 30));
+      bed.RunUntil([&] { return IsShown(dee, "MenuCompeTop/ResultEffect/Result"); }, 60, 3));
   EXPECT_THAT(bed.Control("tournaments").at(0), testing::HasSubstr("STATE_FINISH"));
   Shot(dee, "results_come");
 }
