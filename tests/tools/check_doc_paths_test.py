@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Plays tools/check_doc_paths.py on a scratch tree and its pages, and on the real tree."""
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
-TOOL = Path(__file__).resolve().parents[2] / "tools" / "check_doc_paths.py"
+from tool_run import report, runner
+
+passes = runner("check_doc_paths.py")
 
 TREE = {
     "src/engine/base/ptr.h": "",
@@ -31,11 +32,6 @@ CASES = [
 ]
 
 
-def passes(*arguments):
-    run = subprocess.run([sys.executable, TOOL, *arguments], capture_output=True, text=True)
-    return run.returncode == 0, run.stdout + run.stderr
-
-
 def play(line, where="docs/page.md"):
     with tempfile.TemporaryDirectory() as root:
         for name, text in {**TREE, where: f"# Page\n\n{line}\n"}.items():
@@ -56,10 +52,7 @@ def main():
     passed, output = passes()
     if not passed:
         failures.append(f"the tree's pages name paths that are not there:\n{output}")
-    for failure in failures:
-        print(failure)
-    print(f"{len(CASES) + 2 - len(failures)} passed, {len(failures)} failed")
-    return 1 if failures else 0
+    return report(failures, len(CASES) + 2)
 
 
 if __name__ == "__main__":

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Plays tools/check_includes.py on small trees and on the real one."""
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
-TOOL = Path(__file__).resolve().parents[2] / "tools" / "check_includes.py"
+from tool_run import report, runner
+
+passes = runner("check_includes.py", with_errors=False)
 
 # (file, header it includes, whether the order allows it)
 CASES = [
@@ -128,11 +129,6 @@ def member_failures():
     return failures
 
 
-def passes(*arguments):
-    run = subprocess.run([sys.executable, TOOL, *arguments], capture_output=True, text=True)
-    return run.returncode == 0, run.stdout
-
-
 def main():
     failures = []
     for name, header, allowed in CASES:
@@ -147,10 +143,7 @@ def main():
     passed, output = passes()
     if not passed:
         failures.append(f"the tree breaks the order:\n{output}")
-    for failure in failures:
-        print(failure)
-    print(f"{len(CASES) + len(MEMBER_CASES) + 4 - len(failures)} passed, {len(failures)} failed")
-    return 1 if failures else 0
+    return report(failures, len(CASES) + len(MEMBER_CASES) + 4)
 
 
 if __name__ == "__main__":

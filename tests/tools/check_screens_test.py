@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Plays tools/check_screens.py on scratch layouts and pages, and on the real tree."""
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
-TOOL = Path(__file__).resolve().parents[2] / "tools" / "check_screens.py"
+from tool_run import report, runner
+
+passes = runner("check_screens.py")
+
 HEADER = "| Words | Folder | Class | Layout |\n|---|---|---|---|\n"
 
 # (what it shows, layout file and its text, the page's rows, whether the check passes); a case of
@@ -102,11 +104,6 @@ CASES = [
 ]
 
 
-def passes(*arguments):
-    run = subprocess.run([sys.executable, TOOL, *arguments], capture_output=True, text=True)
-    return run.returncode == 0, run.stdout + run.stderr
-
-
 def play(layout, text, rows, *options):
     with tempfile.TemporaryDirectory() as root:
         content = Path(root) / "content"
@@ -157,10 +154,7 @@ def main():
     passed, output = passes()
     if not passed:
         failures.append(f"the tree has screens without a row:\n{output}")
-    for failure in failures:
-        print(failure)
-    print(f"{len(CASES) + 2 - len(failures)} passed, {len(failures)} failed")
-    return 1 if failures else 0
+    return report(failures, len(CASES) + 2)
 
 
 if __name__ == "__main__":
