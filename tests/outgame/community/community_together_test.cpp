@@ -524,6 +524,39 @@ TEST_F(CommunityTogetherLong, AnApplicationWithdrawnTooLateLeavesAGoneGuildOrJoi
   EXPECT_THAT(guilds, Not(HasSubstr("Night Owls")));
 }
 
+// A member who leaves while the master holds the button to remove him: the refusal read, the
+// window closes and the master is back on the guild's top, which lists the master alone.
+TEST_F(CommunityTogetherLong, RemovingAMemberWhoHasJustLeftStepsBackToTheTop) {
+  const int ann = Player("Ann");
+  const int bob = Player("Bob");
+  FoundGuild(ann, "Night Owls", "Anyone");
+  Pass(2);
+  FindGuild(bob, "owl");
+  Open(bob, "GuildSearchView/Body/Found/Content/Row0", "GuildTopView");
+  Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+  CloseInformation(bob);
+  ToHub(bob);
+  Pass(2);
+  OpenGuildTop(ann);
+  Open(ann, "GuildTopView/Body/Master/Remove", "GuildForceLeaveView");
+  Do(ann, {"tap GuildForceLeaveView/Body/List/Content/Row0/Remove/Button",
+           "wait GuildConfirmForceLeave 20", "seconds 1"});
+
+  OpenMyGuilds(bob);
+  Open(bob, "GuildMyGuildView/Body/Bottom/Leave", "GuildLeaveView");
+  Do(bob, {"tap GuildLeaveView/Body/List/Content/Row0/Info/Leave/Button"});
+  HoldToConfirm(bob, "GuildConfirmLeave");
+  CloseInformation(bob);
+  Pass(2);
+
+  HoldToConfirm(ann, "GuildConfirmForceLeave");
+  EXPECT_THAT(Tree(ann, "InformationDialog"), HasSubstr("no longer in the guild"));
+  CloseInformation(ann);
+  EXPECT_EQ(View(ann), "GuildTopView");
+  EXPECT_THAT(Tree(ann, "Windows"), Not(HasSubstr("GuildConfirmForceLeave")));
+  EXPECT_THAT(Tree(ann, "GuildTopView/Body/Members"), Not(HasSubstr("\"Bob\"")));
+}
+
 // Of a player's guilds one is the main one, listed first: the first founded, until another is made
 // the main guild from its top.
 TEST_F(CommunityTogetherLong, TheMainGuildIsOneAndListedFirst) {
