@@ -557,6 +557,32 @@ TEST_F(CommunityTogetherLong, RemovingAMemberWhoHasJustLeftStepsBackToTheTop) {
   EXPECT_THAT(Tree(ann, "GuildTopView/Body/Members"), Not(HasSubstr("\"Bob\"")));
 }
 
+// Rejecting an application that was withdrawn meanwhile: the refusal read, its row goes all the
+// same and the guild keeps its one member.
+TEST_F(CommunityTogetherLong, RejectingAWithdrawnApplicationDropsItsRow) {
+  const int ann = Player("Ann");
+  const int bob = Player("Bob");
+  FoundGuild(ann, "Night Owls", "Approval");
+  Pass(2);
+  FindGuild(bob, "owl");
+  Open(bob, "GuildSearchView/Body/Found/Content/Row0", "GuildTopView");
+  Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+  CloseInformation(bob);
+  Pass(2);
+  OpenGuildTop(ann);
+  Open(ann, "GuildTopView/Body/Master/Requests", "GuildCheckEntryView");
+  ASSERT_THAT(Tree(ann, "GuildCheckEntryView/Body/List"), HasSubstr("\"Bob\""));
+
+  Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+  CloseInformation(bob);
+  Pass(2);
+  Do(ann,
+     {"tap GuildCheckEntryView/Body/List/Content/Row0/Entry/Reject", "wait InformationDialog 20"});
+  CloseInformation(ann);
+  EXPECT_THAT(Tree(ann, "GuildCheckEntryView/Body/List"), Not(HasSubstr("\"Bob\"")));
+  EXPECT_EQ(Label(ann, "GuildCheckEntryView/Body/Counts/Members"), "1");
+}
+
 // Of a player's guilds one is the main one, listed first: the first founded, until another is made
 // the main guild from its top.
 TEST_F(CommunityTogetherLong, TheMainGuildIsOneAndListedFirst) {
