@@ -295,7 +295,14 @@ void MenuListView::SetUpEntries() {
     const auto record = AcMasterDataArenaEnjoyMatch::CurrentArena(twoOn2);
     arenaId = record ? record->id : 0;
     const bool open = MostRank() >= threshold;
-    if (controller) controller->SetupProperty(record, open);
+    if (controller) {
+      controller->SetupProperty(record, open);
+      // The lock says which rank opens the arena, and so does a tap on it.
+      Main::Common::LockedEntry::LockUntil(
+          *controller->Button(), !open,
+          Format(AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_BATTLE_LOCKED_RANK")),
+                 EnumeExt::RankLabel(threshold)));
+    }
     if (create) create->SetInteractable(open);
     if (join) join->SetInteractable(open);
     SetActiveAll(objects, arenaId != 0);

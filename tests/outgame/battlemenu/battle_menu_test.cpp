@@ -41,11 +41,23 @@ TEST_F(BattleMenuTest, EntriesOfScreensThatTheSceneLacksAreLocked) {
       Menu().Object().FindChild("Body/List/Content/Enjoy/Buttons/Random/Closed")->IsActiveSelf());
 }
 
-TEST_F(BattleMenuTest, TheLockedTournamentsSayWhichRankOpensThem) {
-  const std::string entrance = "MenuListView/Body/List/Content/Compe/Buttons/Entrance";
-  EXPECT_EQ(drive::Execute("expect " + entrance + "/Closed Opens at rank C"), "");
-  Do({"tap " + entrance});
-  EXPECT_EQ(Device::CurrentToast(), "Opens at rank C");
+// The enjoy arenas open at ranks E and D, the tournaments at C: each lock says its rank, and so
+// does a tap on it.
+TEST_F(BattleMenuTest, TheLockedEntriesSayWhichRankOpensThem) {
+  const struct {
+    const char* entry;
+    const char* opening;
+  } kLocked[] = {
+      {"Enjoy/Buttons/Random", "Opens at rank E"},
+      {"Enjoy2on2/Buttons/Random", "Opens at rank D"},
+      {"Compe/Buttons/Entrance", "Opens at rank C"},
+  };
+  for (const auto& locked : kLocked) {
+    const std::string entry = std::string("MenuListView/Body/List/Content/") + locked.entry;
+    EXPECT_EQ(drive::Execute(fmt::format("expect {}/Closed {}", entry, locked.opening)), "");
+    Do({"tap " + entry});
+    EXPECT_EQ(Device::CurrentToast(), locked.opening) << locked.entry;
+  }
 }
 
 TEST_F(BattleMenuTest, AnUnlockPlaysOnceAndNeverForTheLowestRank) {
