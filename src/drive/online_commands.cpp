@@ -54,6 +54,7 @@ void AddNetworkStats(Json& stats) {
     actions.Set(std::to_string(userId), count);
   }
   Json objects = Json::Array();
+  Json positions = Json::Object();
   std::vector<int> ids;
   // Those that the battle holds, as its snapshots carry them: one that has ended leaves the
   // battle at once, though it stays on the field while its effects fade.
@@ -61,11 +62,15 @@ void AddNetworkStats(Json& stats) {
     if (object->Id() == 0 || !object->IsSyncObject()) continue;
     if (Flow().GetSkillRangeObject(object->Id()) == object) {
       ids.push_back(object->Id());
+      Json position = Json::Array();
+      for (int axis = 0; axis < 3; ++axis) position.Append(object->Position()[axis]);
+      positions.Set(std::to_string(object->Id()), position);
     }
   }
   std::ranges::sort(ids);
   for (const int id : ids) objects.Append(id);
   stats.Set("skillObjects", objects);
+  stats.Set("skillObjectPositions", positions);
   stats.Set("network", Json::Object()
                            .Set("unacknowledged", Global<AcNetworkManager>().SendCache().Size())
                            .Set("actions", actions));

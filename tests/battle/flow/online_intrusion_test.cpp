@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <thread>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
 #include "engine/io/udp_socket.h"
+#include "masterdata/records/vocabulary/skill_row_ids.h"
 #include "net/standin_process.h"
 #include "protocol/battle/session.h"
 #include "protocol/battle_datagram.h"
@@ -268,17 +270,28 @@ TEST(OnlineBattle, APeersSingleMessagesReachEveryDevice) {
   }
 }
 
-// A relay that checks nothing of a hero's messages lets a member name heroes that it does not
-// drive; each device still takes a hit only from the victim's driver or from the host, alone or in
-// a list. Each hit comes from a foe of its victim, so that none is refused as friendly.
-TEST(OnlineBattle, AHitFromOneWhoDoesNotDriveTheVictimChangesNothing) {
-  constexpr int kHit = 250;
+// A battle that players 1 and 2, the host and the guest, play with player 3, which has a socket of
+// its own, on a relay that checks nothing of a hero's messages: player 3 may say anything of any
+// hero, in its own name or another's.
+class ForgedHeroMessages : public testing::Test {
+ protected:
+  void SetUp() override {
+    bed.OpenRoom(kRoom);
+    bed.Control("fault unchecked-heroes");
+    std::tie(host, guest) = StartWithMember(bed, member);
+    ASSERT_TRUE(IsRunning(bed, host) && IsRunning(bed, guest));
+  }
+
   RelayBed bed;
-  bed.OpenRoom(kRoom);
-  bed.Control("fault unchecked-heroes");
-  Intruder member(bed.Address(), 3);
-  const auto [host, guest] = StartWithMember(bed, member);
-  ASSERT_TRUE(IsRunning(bed, host) && IsRunning(bed, guest));
+  Intruder member{bed.Address(), 3};
+  int host = 0;
+  int guest = 0;
+};
+
+// Each device takes a hit only from the victim's driver or from the host, alone or in a list. Each
+// hit comes from a foe of its victim, so that none is refused as friendly.
+TEST_F(ForgedHeroMessages, AHitFromOneWhoDoesNotDriveTheVictimChangesNothing) {
+  constexpr int kHit = 250;
   struct Case {
     int speaker;
     int victim;
@@ -349,13 +362,7 @@ bool HoldsSkillObject(const Json& stats, int id) {
 
 // The same holds for a skill object that a member announces for a hero, alone or in a snapshot:
 // every device makes it only for the hero's driver or for the host.
-TEST(OnlineBattle, ASkillObjectFromOneWhoDoesNotDriveItsOwnerIsNotMade) {
-  RelayBed bed;
-  bed.OpenRoom(kRoom);
-  bed.Control("fault unchecked-heroes");
-  Intruder member(bed.Address(), 3);
-  const auto [host, guest] = StartWithMember(bed, member);
-  ASSERT_TRUE(IsRunning(bed, host) && IsRunning(bed, guest));
+TEST_F(ForgedHeroMessages, ASkillObjectFromOneWhoDoesNotDriveItsOwnerIsNotMade) {
   struct Case {
     int speaker;
     int ownerId;
@@ -392,6 +399,51 @@ TEST(OnlineBattle, ASkillObjectFromOneWhoDoesNotDriveItsOwnerIsNotMade) {
       EXPECT_EQ(HoldsSkillObject(bed.Stats(client), id), announced.isMade)
           << name << ", client " << client;
     }
+  }
+}
+
+// A card's banner, which stands where its snapshots place it.
+Ptr<structure::SyncSkillObjInfo> Standing(Ptr<structure::SyncSkillObjInfo> record) {
+  record->skillParam->type = structure::BattleSkillParam::Type::Skill;
+  record->skillParam->data_id = MASTER_CARD_ID::CS_SET_DEBUF00;
+  return record;
+}
+
+// Nor does a device move a skill object, to a place or by a snapshot, for one who does not drive
+// its owner: here a bot's, which the host announces to the guest.
+TEST_F(ForgedHeroMessages, ASkillObjectMovesOnlyForTheDriverOfItsOwner) {
+  constexpr int kId = 777100;
+  member.Send(1, battle::MltCreateSkillObject{.obj = Standing(SkillObject(kId, 14))});
+  member.Sync();
+  bed.RunRounds(1);
+  ASSERT_TRUE(HoldsSkillObject(bed.Stats(guest), kId));
+  const auto placeOnGuest = [&] {
+    return bed.Stats(guest)["skillObjectPositions"][std::to_string(kId)].Items().at(0).AsFloat();
+  };
+  struct Case {
+    int speaker;
+    bool isSnapshot;
+    bool moves;
+  };
+  // The member's snapshot names itself as the owner, and the object by its id.
+  const Case cases[] = {{3, false, false}, {3, true, false}, {1, false, true}, {1, true, true}};
+  float age = 0;
+  for (const Case& move : cases) {
+    const std::string name =
+        fmt::format("{}{}", move.speaker, move.isSnapshot ? " in a snapshot" : "");
+    const float before = placeOnGuest();
+    const auto record = Standing(SkillObject(kId, move.speaker == 1 ? 14 : move.speaker));
+    record->pos = Place(before + 5);
+    // A snapshot counts when it is newer than the last.
+    record->totalElapsedTime = ++age;
+    if (move.isSnapshot) {
+      member.Send(move.speaker, battle::MltSyncSkillObject{.objs = {record}});
+    } else {
+      member.Send(move.speaker, battle::MltPosSkillRangeObject{.objId = kId, .pos = record->pos});
+    }
+    member.Sync();
+    bed.RunRounds(1);
+    EXPECT_EQ(placeOnGuest() > before + 0.01f, move.moves) << name;
   }
 }
 

@@ -155,6 +155,8 @@ class AcRelayBattleManager : public AcBattleManagerBase {
   // Whether a device may speak for a hero: its own, or any that the host drives. The relay has
   // checked a replay's records when they were made.
   bool MaySpeakFor(int senderId, int heroUserId) const;
+  // For a skill object, as for the hero that owns it.
+  bool MaySpeakFor(int senderId, const AcBattleSkillRange& object) const;
 
   // The start
   float m_stageCameraTimer = 0;

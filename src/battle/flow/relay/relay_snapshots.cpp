@@ -95,6 +95,11 @@ bool AcRelayBattleManager::MaySpeakFor(int senderId, int heroUserId) const {
   return senderId == heroUserId || senderId == m_RoomHostId;
 }
 
+bool AcRelayBattleManager::MaySpeakFor(int senderId, const AcBattleSkillRange& object) const {
+  const AcBattleHeroControl* owner = object.HeroControl().Get();
+  return !owner || MaySpeakFor(senderId, owner->UserId());
+}
+
 void AcRelayBattleManager::OnMltSyncHeroCallback(int userId, const battle::MltSyncHero& message) {
   std::vector<int> owners;
   for (const Ptr<structure::SyncHeroInfo>& info : message.heroes) {
@@ -332,14 +337,16 @@ void AcRelayBattleManager::OnMltCreateSkillObjectCallback(
   _syncSkillObject(userId, *message.obj);
 }
 
-// A record speaks for the hero that it names as the object's owner.
+// A record speaks for the hero that it names as the object's owner, and for the owner of the
+// object that this device knows by its id.
 void AcRelayBattleManager::_syncSkillObject(int senderId,
                                             const structure::SyncSkillObjInfo& record) {
   const bool namesOwner = AcNetworkUtility::IsHeroTarget(record.ownerId);
   if (namesOwner && !MaySpeakFor(senderId, record.ownerId->id)) return;
+  AcBattleSkillRange* object = GetSkillRangeObject(record.objId);
+  if (object && !MaySpeakFor(senderId, *object)) return;
   AcBattleHeroControl* turretHero = record.targetId ? GetPlayerHero(record.targetId->id) : nullptr;
   AcBattleObject* turretTarget = turretHero ? turretHero->Hero().Get() : nullptr;
-  AcBattleSkillRange* object = GetSkillRangeObject(record.objId);
   if (object) {
     if (!object->IsRecievedFirstSync()) object->SetIsRecievedFirstSync(true);
   } else {
@@ -388,10 +395,10 @@ void AcRelayBattleManager::_deleteSyncSkillObj(
 }
 
 void AcRelayBattleManager::OnMltPosSkillRangeObjectCallback(
-    int, const battle::MltPosSkillRangeObject& message) {
+    int userId, const battle::MltPosSkillRangeObject& message) {
   if (!m_isLoadingCompleted || IsGameEnded()) return;
   AcBattleSkillRange* object = GetSkillRangeObject(message.objId);
-  if (!object) return;
+  if (!object || !MaySpeakFor(userId, *object)) return;
   if (!object->IsRecievedFirstSync()) object->SetIsRecievedFirstSync(true);
   object->Object().SetPosition(PositionOf(message.pos));
 }
