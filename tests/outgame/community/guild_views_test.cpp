@@ -35,6 +35,7 @@ namespace {
 
 using CacheData::ObservableUserData;
 using structure::Guild;
+using testing::AllOf;
 using testing::HasSubstr;
 
 // The guild screens over the windows; Ann masters a guild that Bob looks at.
@@ -519,7 +520,9 @@ TEST_F(GuildViewsTest, TheMyGuildsButtonsSayWhyTheyCannotBeUsed) {
   Await(ObservableUserData::GetGuildList());
   GuildMenuManager::Instance()->ShowMyGuild(true);
   StepSeconds(2);
-  EXPECT_THAT(refusal("Bottom/Leave"), HasSubstr("Nothing to leave"));
+  // One without a guild is not told that it masters one.
+  EXPECT_THAT(refusal("Bottom/Leave"),
+              AllOf(HasSubstr("Nothing to leave"), HasSubstr("no guild that you can leave")));
   EXPECT_THAT(refusal("Bottom/Dissolve"), HasSubstr("Nothing to dissolve"));
   EXPECT_THAT(refusal("Bottom/Migration"), HasSubstr("Nothing to hand over"));
 }
