@@ -254,10 +254,11 @@ class CompeRoomLong : public testing::Test {
                        bool isIdle = false) {
     return PlayAndComeBack(players, mayGoHome, onLook, isIdle);
   }
-  // The same for some of the players, looking as often as `every` rounds.
+  // The same for some of the players, looking as often as `every` rounds, for `maxSeconds` at
+  // most.
   bool PlayAndComeBack(const std::vector<int>& who, const std::function<bool(int)>& mayGoHome,
                        const std::function<void(const std::set<int>&)>& onLook, bool isIdle,
-                       int every = 30) {
+                       int every = 30, float maxSeconds = 400) {
     std::set<int> playing;
     std::set<int> back;
     return bed.RunUntil(
@@ -291,7 +292,7 @@ class CompeRoomLong : public testing::Test {
           onLook(back);
           return back.size() == who.size();
         },
-        400, every);
+        maxSeconds, every);
   }
 
   bool IsShown(int player, const std::string& path) {
@@ -631,7 +632,7 @@ TEST_F(CompeRoomLong, AtTheEndEachPlaysItsResultOnceThenShowsTheWinners) {
 // battle: the top player shows in the counting too, and the result plays in the room.
 TEST_F(CompeRoomLong, AMemberInTheRoomSeesTheTopPlayerAndAsksForTheResultsUntilTheyCome) {
   SignUpAll();
-  CreateAsAnn("", "5 min", 2);
+  CreateAsAnn("", "10 min", 2);
   for (size_t index = 1; index < players.size(); ++index) Join(players[index]);
   const int dee = players[3];
   const std::vector<int> others(players.begin(), players.begin() + 3);
@@ -648,9 +649,16 @@ TEST_F(CompeRoomLong, AMemberInTheRoomSeesTheTopPlayerAndAsksForTheResultsUntilT
   bool isShown = false;
   int shows = 0;
   int looksShown = 0;
+  // The three wait on their last result page until seven minutes of the ten have passed: the
+  // battle that they are queued for next is then made well inside the term, and waits to be
+  // played for longer than the counting lasts.
+  constexpr int kBackSeconds = 7 * 60;
+  constexpr int kTermSeconds = 10 * 60;
+  int secondsIn = 0;
   ASSERT_TRUE(PlayAndComeBack(
-      others, [](int) { return true; },
+      others, [&](int) { return secondsIn >= kBackSeconds; },
       [&](const std::set<int>&) {
+        secondsIn = -StandinSecondsToStart();
         const bool wasShown = std::exchange(isShown, IsShown(dee, kTopPlayer));
         if (!isShown) return;
         shows += wasShown ? 0 : 1;
@@ -659,7 +667,7 @@ TEST_F(CompeRoomLong, AMemberInTheRoomSeesTheTopPlayerAndAsksForTheResultsUntilT
         // Once its plate has faded in.
         if (++looksShown == 3) Shot(dee, "top_player");
       },
-      false, 3));
+      false, 3, kBackSeconds + 60));
   ASSERT_GT(shows, 0) << "no top player showed";
   // It shows for its three seconds at most.
   EXPECT_TRUE(bed.RunUntil([&] { return !IsShown(dee, kTopPlayer); }, 3, 1))
@@ -697,9 +705,9 @@ TEST_F(CompeRoomLong, AMemberInTheRoomSeesTheTopPlayerAndAsksForTheResultsUntilT
           asked.push_back(-SecondsToStart(summary));
         return asked.size() == 6;
       },
-      300, 1));
-  // The five minutes of the term and the minute of counting (COMPE_AGGREGATE_TIME param1).
-  EXPECT_NEAR(asked.front(), 5 * 60 + 60, 1);
+      kTermSeconds, 1));
+  // The term and the minute of counting (COMPE_AGGREGATE_TIME param1).
+  EXPECT_NEAR(asked.front(), kTermSeconds + 60, 1);
   // The server puts the results 10 s on while a battle holds them, and the room waits
   // COMPE_UI_WAIT_TIME param2, 3 s, beyond that.
   EXPECT_NEAR((asked.back() - asked.front()) / 5.0, 10 + 3, 0.5) << testing::PrintToString(asked);
