@@ -86,6 +86,8 @@ struct Lounge {
   int guaranteeBlocks = 0;
   // Users whom a member has invited.
   std::set<int> invited;
+  // Those of them whose newest invitation came through a guild, with the guild's id.
+  std::map<int, int> invitedByGuild;
   // The gates that someone holds, by id.
   std::map<int, LoungeGate> gates;
 

@@ -56,13 +56,17 @@
 #include "outgame/home/block_input.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_content_view_manager.h"
+#include "outgame/home/windows_manager.h"
+#include "outgame/windows/invite_battle_room.h"
 #include "protocol/common/lobby_deck.h"
 #include "protocol/common/lobby_player.h"
 #include "protocol/common/lobby_status.h"
 #include "protocol/lobbypacket/lobby_packet.h"
 #include "protocol/message/chat_room.h"
+#include "protocol/message/guild.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/deck.h"
+#include "protocol/structure/guild.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
@@ -768,6 +772,24 @@ TEST_F(GuestLoungeTest, APasswordChangeTheServerRefusesChangesNothingAndSaysNoth
   for (const char* dialog : {"InformationDialog", "CommonDialog", "ErrorDialog"}) {
     EXPECT_EQ(drive::FindObject(dialog), nullptr) << dialog;
   }
+}
+
+// The lounge's invitation goes to the guild that the player picks, and the choice closes on the
+// answer without a word of error.
+TEST_F(GuestLoungeTest, TheInvitationGoesToThePickedGuild) {
+  Await(Network::WebSocket::ObservableSocket::Request(message::ReqCreateGuild{
+      .guild = MakePtr<structure::Guild>(structure::Guild{
+          .name = "Owls", .shortName = "OWL", .joinType = structure::Guild::JoinType::FREE})}));
+  Do({"settings", "tap LobbyConfigMenu/Lounge/Invite/Go", "wait InviteLobby/Text 10",
+      "tap InviteLobby/Text", "type Come to the square", "key Enter", "tap InviteLobby/Guild",
+      "wait Windows/GuildConfirmSelectPost/Guilds/Content/Row0 10",
+      "tap Windows/GuildConfirmSelectPost/Guilds/Content/Row0/Info/Post/Button", "seconds 1"});
+  EXPECT_FALSE(OutgameDialogManager::Instance()->IsOpenedModalDialog());
+  EXPECT_FALSE(Network::WebSocket::ObservableSocket::IsOpenedModalDialog());
+  EXPECT_FALSE(Main::Windows::WindowsManager::Instance()
+                   ->Get<Main::Windows::GuildConfirmSelectPost>()
+                   ->IsShowing());
+  EXPECT_EQ(CountOf(drive::Execute("standin commands"), "reqInviteChatRoomGuild"), 1);
 }
 
 // The lounge's wait for a match is the lobby server's: the game server is asked for no matching.

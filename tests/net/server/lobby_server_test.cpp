@@ -12,6 +12,10 @@
 #include "net/server/observable_lobby_socket.h"
 #include "protocol/lobbymessage/chat_room.h"
 #include "protocol/message/chat_room.h"
+#include "protocol/message/follow.h"
+#include "protocol/message/guild.h"
+#include "protocol/message/guild_member.h"
+#include "protocol/structure/guild.h"
 #include "support/signed_in_client.h"
 
 namespace varnex {
@@ -112,6 +116,52 @@ TEST_F(LobbyServerTest, APublicLoungeSeatsTheCallerAndEchoesItsChat) {
   const auto listed = client.Ask(message::ReqCheckJoinedChatRoom{});
   ASSERT_EQ(listed->joinedChatRoomList.size(), 1u);
   EXPECT_EQ(listed->joinedChatRoomList[0]->roomId, room.roomId);
+}
+
+// A member in a lounge invites the guild: the other members are invited on the guild's timeline,
+// until a later invitation of the follow timeline; one who is no member or not in the lounge is
+// refused.
+TEST_F(LobbyServerTest, AGuildIsInvitedToALoungeByAMemberInIt) {
+  using packet::Result;
+  client.SignUp("Bob");
+  client.SignUp("Cy");
+  const int ann = client.SignIn("Ann");
+  const int guildId =
+      client
+          .Ask(message::ReqCreateGuild{.guild = MakePtr<structure::Guild>(structure::Guild{
+                                           .name = "Owls",
+                                           .shortName = "OWL",
+                                           .joinType = structure::Guild::JoinType::FREE})})
+          ->guild->guildId;
+  const auto rooms = client.Ask(message::ReqGetAvailablePublicRoom{});
+  const common::ChatRoomInfo& room = *rooms->chatRoomList.at(0);
+  const message::ReqInviteChatRoomGuild invitation{
+      .guildId = guildId, .roomId = room.roomId, .message = "Come to the square"};
+  client.SignIn("Bob");
+  client.Ask(message::ReqJoinGuild{.guildId = guildId});
+  EXPECT_EQ(client.RefusalOf(invitation), Result::ERROR_BAD_PARAMERTER) << "not in the lounge";
+  client.SignIn("Cy");
+  EXPECT_EQ(client.RefusalOf(invitation), Result::ERROR_GUILD_NOT_JOIN);
+
+  client.SignIn("Ann");
+  Enter(room.roomId, room.serverInfo->serverId);
+  client.Ask(invitation);
+  const auto invitationsOf = [&](const std::string& name) {
+    client.SignIn(name);
+    std::vector<std::pair<int64_t, int>> told;
+    for (const auto& each : client.Ask(message::ReqCheckJoinedChatRoom{})->invitedInfoList) {
+      told.emplace_back(each->roomId, each->inviteGuildId);
+    }
+    return told;
+  };
+  EXPECT_THAT(invitationsOf("Bob"), testing::ElementsAre(std::pair(room.roomId, guildId)));
+  EXPECT_TRUE(invitationsOf("Cy").empty());
+
+  client.SignIn("Bob");
+  client.Ask(message::ReqFollow{.userId = ann});
+  client.SignIn("Ann");
+  client.Ask(message::ReqInviteChatRoom{.roomId = room.roomId});
+  EXPECT_THAT(invitationsOf("Bob"), testing::ElementsAre(std::pair(room.roomId, 0)));
 }
 
 TEST_F(LobbyServerTest, APrivateLoungeKeepsItsPasswordAndItsOwnersRights) {

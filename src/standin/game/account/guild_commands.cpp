@@ -1,6 +1,7 @@
 // Guilds: made by a player who becomes their master, joined freely or by the master's approval.
 
 #include "engine/base/strings.h"
+#include "protocol/message/chat_room.h"
 #include "protocol/message/guild.h"
 #include "protocol/message/guild_member.h"
 #include "protocol/message/guild_timeline.h"
@@ -15,6 +16,7 @@
 #include "standin/game/rewards/highlight.h"
 #include "standin/game/rooms/rooms.h"
 #include "standin/game/tournaments/tournament_rules.h"
+#include "standin/lobby/lounges.h"
 
 namespace varnex::standin {
 namespace {
@@ -615,6 +617,21 @@ void InviteCustomRoomGuild(const Call& call, const ReqInviteCustomRoomGuild& req
                             .message = request.message});
 }
 
+// Invites the guild's other members to a lounge that the caller, one of them, is in; their
+// invitations tell the guild.
+void InviteChatRoomGuild(const Call& call, const message::ReqInviteChatRoomGuild& request,
+                         message::ResInviteChatRoomGuild&) {
+  const GuildDocument& guild = GuildOf(call, request.guildId);
+  RequireMember(call, guild);
+  Lounge* lounge = call.server.Host().Get<Lounges>().Find(request.roomId);
+  Require(lounge && lounge->IsSeated(call.userId));
+  for (const auto& [userId, date] : guild.members) {
+    if (lounge->IsSeated(userId)) continue;
+    lounge->invited.insert(userId);
+    lounge->invitedByGuild[userId] = request.guildId;
+  }
+}
+
 // The newest posts of the player's guilds, for the hub's badges.
 void TellGuildPosts(const Account& account, message::ResGetHighlight& answer) {
   GameServer& server = account.Server();
@@ -652,8 +669,8 @@ const bool kRegistered =
     Handle(Reject) && Handle(LeaveGuild) && Handle(Migrate) && Handle(ForceLeave) &&
     Handle(SetUserMessage) && OnUserRecord(AddGuilds) && Handle(GuildTweet) &&
     Handle(GetGuildTweet) && OnHighlight(TellGuildPosts) && Handle(InviteArenaRoomGuild) &&
-    Handle(InviteCustomRoomGuild) && RegisterServiceStarter(IndexGuilds) &&
-    RegisterServiceStarter(SplitGuildPosts);
+    Handle(InviteCustomRoomGuild) && Handle(InviteChatRoomGuild) &&
+    RegisterServiceStarter(IndexGuilds) && RegisterServiceStarter(SplitGuildPosts);
 
 }  // namespace
 }  // namespace varnex::standin

@@ -174,6 +174,12 @@ void CreateChatRoom(const Call& call, const ReqCreateChatRoom& request, ResCreat
       common::ServerInfo{.type = common::ServerInfo::Type::CHAT_SERVER, .serverId = serverId});
 }
 
+// The guild whose timeline carries the user's invitation to the lounge, 0 for the follow timeline.
+int GuildOfInvitation(const Lounge& lounge, int userId) {
+  const auto found = lounge.invitedByGuild.find(userId);
+  return found == lounge.invitedByGuild.end() ? 0 : found->second;
+}
+
 // Invitations come from anyone who follows, so only the newest ones are told.
 void CheckJoinedChatRoom(const Call& call, const ReqCheckJoinedChatRoom&,
                          ResCheckJoinedChatRoom& answer) {
@@ -189,8 +195,9 @@ void CheckJoinedChatRoom(const Call& call, const ReqCheckJoinedChatRoom&,
   for (size_t index = from; index < invitations.size(); ++index) {
     const Lounge& lounge = *invitations[index];
     answer.joinedChatRoomList.push_back(InfoOf(lounge, call.userId, call.server));
-    answer.invitedInfoList.push_back(MakePtr<ResCheckJoinedChatRoom::InviteInfo>(
-        ResCheckJoinedChatRoom::InviteInfo{.roomId = lounge.roomId}));
+    answer.invitedInfoList.push_back(
+        MakePtr<ResCheckJoinedChatRoom::InviteInfo>(ResCheckJoinedChatRoom::InviteInfo{
+            .roomId = lounge.roomId, .inviteGuildId = GuildOfInvitation(lounge, call.userId)}));
   }
 }
 
@@ -199,7 +206,9 @@ void InviteChatRoom(const Call& call, const ReqInviteChatRoom& request, ResInvit
   Lounge* lounge = LoungesOf(call).Find(request.roomId);
   Require(lounge && lounge->IsSeated(call.userId));
   for (const int follower : call.Me().State<Relations>().followers) {
-    if (!lounge->IsSeated(follower)) lounge->invited.insert(follower);
+    if (lounge->IsSeated(follower)) continue;
+    lounge->invited.insert(follower);
+    lounge->invitedByGuild.erase(follower);
   }
 }
 
