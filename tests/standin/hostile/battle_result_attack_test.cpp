@@ -2,6 +2,7 @@
 // a win that the relay saw lost, counts no battle of that length can hold, and a tournament's
 // score and lands out of all bounds.
 #include <cmath>
+#include <string>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -36,13 +37,6 @@ struct Paid {
   int battleExp = 0;
   auto operator<=>(const Paid&) const = default;
 };
-
-Paid PaidTo(HostileBed& bed, const GameClient& player) {
-  return bed.Read([&] {
-    const structure::User& user = bed.Game().AccountOf(player.UserId()).User();
-    return Paid{user.battlePoint, user.win, user.lose, user.exp, user.battleExp};
-  });
-}
 
 ReqFinishBattle ForgedWin(common::BattleScore score = {}) {
   return {.roomId = kBattle,
@@ -85,20 +79,32 @@ const common::BattleScore kPlayed{.killCount = 4,
                                   .actionHealCount = 2,
                                   .heroSkillHealCount = 4};
 
-// Mallory leads the blue team and Ann the red one, each with two bots.
-void OpenBattle(HostileBed& bed, const GameClient& mallory, const GameClient& ann) {
-  bed.Control(fmt::format("room {} {} {}:40,b11:40,b12:40 {}:40,b14:40,b15:40", kBattle,
-                          mallory.UserId(), mallory.UserId(), ann.UserId()));
-}
+// Mallory and Ann at the stand-in, each of whom may lead a team against the other.
+class HostileBattleResults : public testing::Test {
+ protected:
+  // A battle that `blue` hosts and leads against Ann's red team, each with two bots.
+  void OpenBattle(const std::string& battleId, const GameClient& blue) {
+    bed.Control(fmt::format("room {} {} {}:40,b11:40,b12:40 {}:40,b14:40,b15:40", battleId,
+                            blue.UserId(), blue.UserId(), ann.UserId()));
+  }
 
-// Both sides claim the win before the relay has heard a word. Neither report is answered until
-// the relay sees the end; without one, both are refused once they have waited, and nothing pays.
-TEST(HostileBattleResults, AWinClaimedBeforeTheRelayHasSeenAnythingWaitsAndPaysNothing) {
+  Paid PaidTo(const GameClient& player) {
+    return bed.Read([&] {
+      const structure::User& user = bed.Game().AccountOf(player.UserId()).User();
+      return Paid{user.battlePoint, user.win, user.lose, user.exp, user.battleExp};
+    });
+  }
+
   HostileBed bed;
   GameClient& mallory = bed.SignUp("Mallory");
   GameClient& ann = bed.SignUp("Ann");
-  OpenBattle(bed, mallory, ann);
-  const Paid before = PaidTo(bed, mallory);
+};
+
+// Both sides claim the win before the relay has heard a word. Neither report is answered until
+// the relay sees the end; without one, both are refused once they have waited, and nothing pays.
+TEST_F(HostileBattleResults, AWinClaimedBeforeTheRelayHasSeenAnythingWaitsAndPaysNothing) {
+  OpenBattle(kBattle, mallory);
+  const Paid before = PaidTo(mallory);
   const int fromMallory = mallory.Send(ForgedWin());
   const int fromAnn = ann.Send(ForgedWin());
   // Both reports are in before the clock moves, however slowly the loopback delivers them.
@@ -106,24 +112,21 @@ TEST(HostileBattleResults, AWinClaimedBeforeTheRelayHasSeenAnythingWaitsAndPaysN
   ann.Sync();
   bed.Control(fmt::format("step {}", GameServer::kMostWaitSeconds - 1));
   bed.ExpectServing(ann);
-  EXPECT_EQ(PaidTo(bed, mallory), before);
+  EXPECT_EQ(PaidTo(mallory), before);
 
   bed.Control("step 2");
   EXPECT_EQ(mallory.AnswerTo<ReqFinishBattle>(fromMallory).result, Result::ERROR_GAME_ROOM_LOST);
   EXPECT_EQ(ann.AnswerTo<ReqFinishBattle>(fromAnn).result, Result::ERROR_GAME_ROOM_LOST);
-  EXPECT_EQ(PaidTo(bed, mallory), before);
-  EXPECT_EQ(PaidTo(bed, ann), before);
+  EXPECT_EQ(PaidTo(mallory), before);
+  EXPECT_EQ(PaidTo(ann), before);
   bed.ExpectServing(ann);
 }
 
 // The relay sees the red team win while both claims wait: Ann's is paid as the win it was,
 // Mallory's as the loss, and Mallory's counts only as far as a battle of no length can hold.
-TEST(HostileBattleResults, TheRelaysEndSettlesWaitingReportsAndBoundsTheirCounts) {
-  HostileBed bed;
-  GameClient& mallory = bed.SignUp("Mallory");
-  GameClient& ann = bed.SignUp("Ann");
-  OpenBattle(bed, mallory, ann);
-  const Paid before = PaidTo(bed, mallory);
+TEST_F(HostileBattleResults, TheRelaysEndSettlesWaitingReportsAndBoundsTheirCounts) {
+  OpenBattle(kBattle, mallory);
+  const Paid before = PaidTo(mallory);
   RelayHost host(bed, kBattle, mallory.UserId());
   const int fromMallory = mallory.Send(
       ForgedWin({.killCount = 9999, .battleScore = 2'000'000'000, .captureCount = 999}));
@@ -135,7 +138,7 @@ TEST(HostileBattleResults, TheRelaysEndSettlesWaitingReportsAndBoundsTheirCounts
 
   const auto malloryAnswer = mallory.AnswerTo<ReqFinishBattle>(fromMallory);
   ASSERT_EQ(malloryAnswer.result, Result::SUCCESS);
-  const Paid paid = PaidTo(bed, mallory);
+  const Paid paid = PaidTo(mallory);
   EXPECT_EQ(paid.win, before.win);
   EXPECT_EQ(paid.lose, before.lose + 1);
   EXPECT_LE(malloryAnswer.message->addBattlePoint, 0);
@@ -147,17 +150,14 @@ TEST(HostileBattleResults, TheRelaysEndSettlesWaitingReportsAndBoundsTheirCounts
   const auto annAnswer = ann.AnswerTo<ReqFinishBattle>(fromAnn);
   ASSERT_EQ(annAnswer.result, Result::SUCCESS);
   EXPECT_EQ(annAnswer.message->addBattlePoint, 75);
-  EXPECT_EQ(PaidTo(bed, ann).win, before.win + 1);
+  EXPECT_EQ(PaidTo(ann).win, before.win + 1);
   bed.ExpectServing(ann);
 }
 
 // Reports pipelined while the battle runs wait as one: the latest is settled by the end, once.
-TEST(HostileBattleResults, PipelinedReportsWaitAsOneAndPayOnce) {
-  HostileBed bed;
-  GameClient& mallory = bed.SignUp("Mallory");
-  GameClient& ann = bed.SignUp("Ann");
-  OpenBattle(bed, mallory, ann);
-  const Paid before = PaidTo(bed, mallory);
+TEST_F(HostileBattleResults, PipelinedReportsWaitAsOneAndPayOnce) {
+  OpenBattle(kBattle, mallory);
+  const Paid before = PaidTo(mallory);
   RelayHost host(bed, kBattle, mallory.UserId());
   int latest = 0;
   for (int report = 0; report < 500; ++report) latest = mallory.Send(ForgedWin());
@@ -165,17 +165,14 @@ TEST(HostileBattleResults, PipelinedReportsWaitAsOneAndPayOnce) {
   mallory.Sync();
   host.End(1, 1, 0);
   EXPECT_EQ(mallory.AnswerTo<ReqFinishBattle>(latest).result, Result::SUCCESS);
-  EXPECT_EQ(PaidTo(bed, mallory).win, before.win + 1);
+  EXPECT_EQ(PaidTo(mallory).win, before.win + 1);
   bed.ExpectServing(ann);
 }
 
 // The settled report keeps the lands that the relay saw and a battle score that the bounded
 // counts can give, so a tournament's sums stay small; an honest report is kept as it came.
-TEST(HostileBattleResults, ASettledReportHoldsOnlyWhatTheBattleCould) {
-  HostileBed bed;
-  GameClient& mallory = bed.SignUp("Mallory");
-  GameClient& ann = bed.SignUp("Ann");
-  OpenBattle(bed, mallory, ann);
+TEST_F(HostileBattleResults, ASettledReportHoldsOnlyWhatTheBattleCould) {
+  OpenBattle(kBattle, mallory);
   RelayHost host(bed, kBattle, mallory.UserId());
   bed.Control("step 50");
   host.End(1, 3, 1);
@@ -224,11 +221,8 @@ TEST(HostileBattleResults, ASettledReportHoldsOnlyWhatTheBattleCould) {
 
 // An honest report, sent once the relay has seen the end, adds every point that its counts earn,
 // its heals' too, to the player's totals.
-TEST(HostileBattleResults, AnHonestReportAddsEveryPointItEarnedToTheTotals) {
-  HostileBed bed;
-  GameClient& mallory = bed.SignUp("Mallory");
-  GameClient& ann = bed.SignUp("Ann");
-  OpenBattle(bed, mallory, ann);
+TEST_F(HostileBattleResults, AnHonestReportAddsEveryPointItEarnedToTheTotals) {
+  OpenBattle(kBattle, mallory);
   RelayHost host(bed, kBattle, mallory.UserId());
   bed.Control("step 50");
   host.End(2, 1, 3);
@@ -248,17 +242,14 @@ TEST(HostileBattleResults, AnHonestReportAddsEveryPointItEarnedToTheTotals) {
 // Reports that wait for the relay's end, each carrying a field of nearly a megabyte that no
 // schema knows: what waits is bounded in all, and a report past the bound is settled at once, as
 // one that has waited as long as it may.
-TEST(HostileBattleResults, WaitingReportsHoldABoundedSize) {
-  HostileBed bed;
-  GameClient& ann = bed.SignUp("Ann");
+TEST_F(HostileBattleResults, WaitingReportsHoldABoundedSize) {
   // Field 2047, length-delimited, of 900,000 bytes.
   Bytes unknown = {0xfa, 0x7f, 0xa0, 0xf7, 0x36};
   unknown.resize(unknown.size() + 900'000, 'x');
   // Each in a battle of its own, which has not ended.
   const auto sendHeavy = [&](GameClient& player) {
     const std::string battleId = fmt::format("heavy{}", player.UserId());
-    bed.Control(fmt::format("room {} {} {}:40,b11:40,b12:40 {}:40,b14:40,b15:40", battleId,
-                            player.UserId(), player.UserId(), ann.UserId()));
+    OpenBattle(battleId, player);
     ReqFinishBattle report = ForgedWin();
     report.roomId = battleId;
     packet::GamePacket envelope{.session = MakePtr<packet::Session>(player.NextSession()),
