@@ -74,18 +74,35 @@ class CompeRoomChatTest : public OwnTournamentRoomTest {
                                       .startAfterMinutes = 2});
     return made ? made->roomId : 0;
   }
+
+  // Another of Ann's tournaments, as the list finds it once it has been called off.
+  static Ptr<common::CompetitionRoom> CalledOffAnother() {
+    return MakePtr<common::CompetitionRoom>(
+        common::CompetitionRoom{.roomId = MakeAnother(),
+                                .createUserId = ObservableUserData::User()->userId,
+                                .competitionState = common::CompetitionState::STATE_CANCEL,
+                                .isJoined = true});
+  }
+
+  // Ann's room, left for the list and tapped there again: made from the answer to its fetch, and
+  // not yet shown.
+  void ReopenOwnRoom(const std::string& name) {
+    OpenOwnRoom(name);
+    roomId = CompeTopView::Find()->RoomId();
+    Do({"tap MenuCloseButtons/Deeper/ButtonBack", "wait MenuCompeList/Body/List/Content 10"});
+    drive::Execute("tap " + name);
+    const CompeTopView& view = *CompeTopView::Find();
+    ASSERT_TRUE(StepUntil([&] { return view.State()->IsValid(); }));
+    ASSERT_FALSE(view.IsVisible());
+  }
+
+  int roomId = 0;
 };
 
 // The room opens with the answer to its fetch and hears its pushes from then on: a line said while
 // the rest of it is still made, before the answer has reached its tabs, shows in them.
 TEST_F(CompeRoomChatTest, ALineSaidWhileTheRoomOpensShows) {
-  OpenOwnRoom("Spring cup");
-  const int roomId = CompeTopView::Find()->RoomId();
-  Do({"tap MenuCloseButtons/Deeper/ButtonBack", "wait MenuCompeList/Body/List/Content 10"});
-  drive::Execute("tap Spring cup");
-  const CompeTopView& view = *CompeTopView::Find();
-  ASSERT_TRUE(StepUntil([&] { return view.State()->IsValid(); }));
-  ASSERT_FALSE(view.IsVisible());
+  ASSERT_NO_FATAL_FAILURE(ReopenOwnRoom("Spring cup"));
   Ask<message::ResSendChat>(message::ReqSendChat{.userId = ObservableUserData::User()->userId,
                                                  .roomId = roomId,
                                                  .chatMessage = "while it opens",
@@ -101,13 +118,8 @@ TEST_F(CompeRoomChatTest, ALineSaidWhileTheRoomOpensShows) {
 // Every push that comes while the room opens counts once it is made: a comment that the organiser
 // changes then is the room's, and the chat says so once.
 TEST_F(CompeRoomChatTest, ACommentChangedWhileTheRoomOpensCounts) {
-  OpenOwnRoom("Spring cup");
-  const int roomId = CompeTopView::Find()->RoomId();
-  Do({"tap MenuCloseButtons/Deeper/ButtonBack", "wait MenuCompeList/Body/List/Content 10"});
-  drive::Execute("tap Spring cup");
+  ASSERT_NO_FATAL_FAILURE(ReopenOwnRoom("Spring cup"));
   const CompeTopView& view = *CompeTopView::Find();
-  ASSERT_TRUE(StepUntil([&] { return view.State()->IsValid(); }));
-  ASSERT_FALSE(view.IsVisible());
   Ask<message::ResInsertCompeComment>(
       message::ReqInsertCompeComment{.compeRoomId = roomId, .comment = "Bring snacks"});
   Ask<message::ResGetJoinCompetition>(message::ReqGetJoinCompetition{});
@@ -121,11 +133,7 @@ TEST_F(CompeRoomChatTest, ACommentChangedWhileTheRoomOpensCounts) {
 // hearing its chat, and the list asks about the other tournament when it shows again.
 TEST_F(CompeRoomChatTest, TheListAsksAboutAnotherTournamentOnlyOnceTheRoomIsLeft) {
   OpenOwnRoom("Spring cup");
-  auto calledOff = MakePtr<common::CompetitionRoom>(
-      common::CompetitionRoom{.roomId = MakeAnother(),
-                              .createUserId = ObservableUserData::User()->userId,
-                              .competitionState = common::CompetitionState::STATE_CANCEL,
-                              .isJoined = true});
+  const Ptr<common::CompetitionRoom> calledOff = CalledOffAnother();
   drive::Execute("standin commands");
   CompeMenuManager::Instance()->ListView()->TakeRefunds({calledOff});
   Say("still here");
@@ -151,11 +159,7 @@ TEST_F(CompeRoomChatTest, ARoomUnderItsDetailIsStillOpen) {
 // taken when the list shows again.
 TEST_F(CompeRoomChatTest, ARoomLeftByATabWhileItsResultPlaysHoldsBackNoRefund) {
   OpenOwnRoom("Spring cup");
-  auto calledOff = MakePtr<common::CompetitionRoom>(
-      common::CompetitionRoom{.roomId = MakeAnother(),
-                              .createUserId = ObservableUserData::User()->userId,
-                              .competitionState = common::CompetitionState::STATE_CANCEL,
-                              .isJoined = true});
+  const Ptr<common::CompetitionRoom> calledOff = CalledOffAnother();
   CompeMenuManager::Instance()->ListView()->TakeRefunds({calledOff});
   CompeTopView& room = *CompeTopView::Find();
   room.State()->ResultEffec = ECompeTopResultEffect::Playing;
