@@ -83,6 +83,26 @@ children:
     return names;
   }
 
+  // A profile row of the player, shown in the centre of the screen.
+  Ref<ProfileComponent> ProfileRow(int userId, bool follow) {
+    ProfileComponent& row =
+        *Spawn("use: Main/community/profile_row", &drive::RequireObject("MainUIRoot/Centor"))
+             .GetComponent<ProfileComponent>();
+    StepFrames();
+    row.Item = MakePtr<ProfileItem>(
+        ProfileItem{.user = MakePtr<structure::Profile>(structure::Profile{.userId = userId}),
+                    .follow = follow});
+    row.SetData(row.Item);
+    return row;
+  }
+
+  // Ann's blocks, as the client holds them: that many made-up players.
+  static void BlockOthers(int count) {
+    std::vector<int> others;
+    for (int id = 0; id < count; ++id) others.push_back(900'000 + id);
+    ObservableUserData::BlockId().List() = others;
+  }
+
   int ann = 0;
   int bob = 0;
   int carl = 0;
@@ -300,26 +320,15 @@ TEST_F(CommunityViewsTest, ARowTogglesOnlyAnotherPlayerAndFollowsTheWindowsOutco
   Await(ObservableUserData::GetFollowerId(false));
   Await(ObservableUserData::GetFollow(false));
   Await(ObservableUserData::GetBlockId(false));
-  SceneObject& parent = drive::RequireObject("MainUIRoot/Centor");
-  const auto row = [&](int userId, bool follow) {
-    ProfileComponent& component =
-        *Spawn("use: Main/community/profile_row", &parent).GetComponent<ProfileComponent>();
-    StepFrames();
-    component.Item = MakePtr<ProfileItem>(
-        ProfileItem{.user = MakePtr<structure::Profile>(structure::Profile{.userId = userId}),
-                    .follow = follow});
-    component.SetData(component.Item);
-    return Ref(component);
-  };
   const auto shown = [](const Ref<ProfileComponent>& component, const char* part) {
     return component->Object().FindDescendant(part)->IsActiveSelf();
   };
-  const Ref<ProfileComponent> own = row(ann, false);
+  const Ref<ProfileComponent> own = ProfileRow(ann, false);
   EXPECT_FALSE(shown(own, "Follow"));
   EXPECT_FALSE(shown(own, "Favorite"));
   EXPECT_FALSE(shown(own, "Block"));
 
-  const Ref<ProfileComponent> other = row(bob, true);
+  const Ref<ProfileComponent> other = ProfileRow(bob, true);
   EXPECT_TRUE(shown(other, "Mutual"));
   EXPECT_TRUE(shown(other, "Favorite"));
   const auto& block = *other->Object().FindDescendant("Block")->GetComponent<Util::ToggleButton>();
@@ -345,19 +354,11 @@ TEST_F(CommunityViewsTest, ARowTogglesOnlyAnotherPlayerAndFollowsTheWindowsOutco
 TEST_F(CommunityViewsTest, TheBlockToggleStopsAtTheTablesLimit) {
   const int limit = ToInt(TunableOf({"ACCOUNT_BLOCK_PARAM", 1}));
   ASSERT_GE(limit, 1);
-  auto& profile =
-      *Spawn("use: Main/community/profile_row", &drive::RequireObject("MainUIRoot/Centor"))
-           .GetComponent<ProfileComponent>();
-  StepFrames();
-  profile.Item = MakePtr<ProfileItem>(ProfileItem{
-      .user = MakePtr<structure::Profile>(structure::Profile{.userId = bob}), .follow = false});
-  profile.SetData(profile.Item);
+  const Ref<ProfileComponent> profile = ProfileRow(bob, false);
   for (const auto& [blocked, isSent] : {std::pair{limit, false}, std::pair{limit - 1, true}}) {
-    std::vector<int> others;
-    for (int id = 0; id < blocked; ++id) others.push_back(900'000 + id);
-    ObservableUserData::BlockId().List() = others;
+    BlockOthers(blocked);
     client.Command("commands");
-    profile.OnClickfollowButton();
+    profile->OnClickfollowButton();
     Do({"wait FollowWindow/Actions/Block 10", "seconds 0.5", "tap FollowWindow/Actions/Block",
         "seconds 1"});
     EXPECT_EQ(DialogText().find("You have blocked as many players as you can") != std::string::npos,
@@ -375,17 +376,9 @@ TEST_F(CommunityViewsTest, TheBlockToggleStopsAtTheTablesLimit) {
 TEST_F(CommunityViewsTest, ARowsBlockButtonStopsAtTheTablesLimit) {
   const int limit = ToInt(TunableOf({"ACCOUNT_BLOCK_PARAM", 1}));
   ASSERT_GE(limit, 1);
-  auto& profile =
-      *Spawn("use: Main/community/profile_row", &drive::RequireObject("MainUIRoot/Centor"))
-           .GetComponent<ProfileComponent>();
-  StepFrames();
-  profile.Item = MakePtr<ProfileItem>(ProfileItem{
-      .user = MakePtr<structure::Profile>(structure::Profile{.userId = bob}), .follow = false});
-  profile.SetData(profile.Item);
+  ProfileRow(bob, false);
   for (const auto& [blocked, isSent] : {std::pair{limit, false}, std::pair{limit - 1, true}}) {
-    std::vector<int> others;
-    for (int id = 0; id < blocked; ++id) others.push_back(900'000 + id);
-    ObservableUserData::BlockId().List() = others;
+    BlockOthers(blocked);
     client.Command("commands");
     Do({"tap Toggles/Block", "wait FollowWindow/Main 10", "seconds 0.5"});
     EXPECT_THAT(drive::Execute("tree FollowWindow/Main"), HasSubstr("Block")) << blocked;
