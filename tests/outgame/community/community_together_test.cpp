@@ -114,6 +114,13 @@ class CommunityTogetherLong : public testing::Test {
                 "tap GuildSearchView/Body/Query/Search", "seconds 1"});
   }
 
+  // Taps Join or Apply on the top of the guild that the search finds first; its answer stays up.
+  void JoinOrApply(int player, const std::string& word) {
+    FindGuild(player, word);
+    Open(player, "GuildSearchView/Body/Found/Content/Row0", "GuildTopView");
+    Do(player, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+  }
+
   void OpenCommunity(int player) {
     Do(player,
        {"wait Community/Face 20", "tap Community/Face", "wait CommunityView 20", "seconds 1"});
@@ -423,9 +430,7 @@ TEST_F(CommunityTogetherLong, AWithdrawnOrRejectedApplicationAndARemovedMemberLe
   FoundGuild(ann, "Night Owls", "Approval");
   const auto apply = [&] {
     Pass(2);
-    FindGuild(bob, "owl");
-    Open(bob, "GuildSearchView/Body/Found/Content/Row0", "GuildTopView");
-    Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+    JoinOrApply(bob, "owl");
     EXPECT_THAT(Tree(bob, "InformationDialog"), HasSubstr("Application sent"));
     CloseInformation(bob);
   };
@@ -484,9 +489,7 @@ TEST_F(CommunityTogetherLong, AnApplicationWithdrawnTooLateLeavesAGoneGuildOrJoi
   const int bob = Player("Bob");
   const auto apply = [&](const std::string& word) {
     Pass(2);
-    FindGuild(bob, word);
-    Open(bob, "GuildSearchView/Body/Found/Content/Row0", "GuildTopView");
-    Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+    JoinOrApply(bob, word);
     CloseInformation(bob);
     ASSERT_EQ(Label(bob, "GuildTopView/Body/Outsider/Action"), "Withdraw application");
   };
@@ -531,9 +534,7 @@ TEST_F(CommunityTogetherLong, RemovingAMemberWhoHasJustLeftStepsBackToTheTop) {
   const int bob = Player("Bob");
   FoundGuild(ann, "Night Owls", "Anyone");
   Pass(2);
-  FindGuild(bob, "owl");
-  Open(bob, "GuildSearchView/Body/Found/Content/Row0", "GuildTopView");
-  Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+  JoinOrApply(bob, "owl");
   CloseInformation(bob);
   ToHub(bob);
   Pass(2);
@@ -564,9 +565,7 @@ TEST_F(CommunityTogetherLong, RejectingAWithdrawnApplicationDropsItsRow) {
   const int bob = Player("Bob");
   FoundGuild(ann, "Night Owls", "Approval");
   Pass(2);
-  FindGuild(bob, "owl");
-  Open(bob, "GuildSearchView/Body/Found/Content/Row0", "GuildTopView");
-  Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+  JoinOrApply(bob, "owl");
   CloseInformation(bob);
   Pass(2);
   OpenGuildTop(ann);
@@ -619,9 +618,7 @@ TEST_F(CommunityTogetherLong, AnApprovalGuildGoesRoundTwoPlayersUntilItIsDissolv
   EXPECT_THAT(MyGuilds(bob), Not(HasSubstr("Night Owls")));
 
   Pass(2);
-  FindGuild(bob, "owl");
-  Open(bob, "GuildSearchView/Body/Found/Content/Row0", "GuildTopView");
-  Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+  JoinOrApply(bob, "owl");
   EXPECT_THAT(Tree(bob, "InformationDialog"), HasSubstr("Application sent"));
   CloseInformation(bob);
   EXPECT_EQ(Label(bob, "GuildTopView/Body/Outsider/Action"), "Withdraw application");
@@ -707,9 +704,7 @@ TEST_F(CommunityTogetherLong, EditsKeepAnUntouchedRankAndShowOnTheOtherClient) {
   const int bob = Player("Bob");
   bed.Control("rank 5");
   FoundGuild(ann, "Night Owls", "Anyone", "C rank or higher");
-  FindGuild(bob, "owl");
-  Open(bob, "GuildSearchView/Body/Found/Content/Row0", "GuildTopView");
-  Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+  JoinOrApply(bob, "owl");
   CloseInformation(bob);
   ToHub(bob);
   EXPECT_THAT(MyGuilds(bob), HasSubstr("Members \"2\""));
@@ -765,9 +760,7 @@ TEST_F(CommunityTogetherLong, EveryCommunityViewClosesByItsButtonAndTheBackKey) 
     }
   };
   FoundGuild(ann, "Night Owls", "Approval");
-  FindGuild(bob, "owl");
-  Open(bob, "GuildSearchView/Body/Found/Content/Row0", "GuildTopView");
-  Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+  JoinOrApply(bob, "owl");
   CloseInformation(bob);
   ToHub(bob);
 
@@ -817,9 +810,7 @@ TEST_F(CommunityTogetherLong, AGuildTimelineThatFailsOrIsGoneFallsBackToTheFollo
   const int ann = Player("Ann");
   const int bob = Player("Bob");
   FoundGuild(ann, "Night Owls", "Anyone");
-  FindGuild(bob, "owl");
-  Open(bob, "GuildSearchView/Body/Found/Content/Row0", "GuildTopView");
-  Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+  JoinOrApply(bob, "owl");
   CloseInformation(bob);
   const auto openGuildTimeline = [&] {
     ToHub(bob);
@@ -880,9 +871,7 @@ TEST_F(CommunityTogetherLong, PullingTheGuildTimelineBringsAnAnswerThatCameMeanw
   const int ann = Player("Ann");
   const int bob = Player("Bob");
   FoundGuild(ann, "Night Owls", "Anyone");
-  FindGuild(bob, "owl");
-  Open(bob, "GuildSearchView/Body/Found/Content/Row0", "GuildTopView");
-  Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+  JoinOrApply(bob, "owl");
   CloseInformation(bob);
   ToHub(bob);
   const auto write = [&](int player, const std::string& button, const std::string& text) {
