@@ -171,12 +171,17 @@ class CommunityTogetherLong : public testing::Test {
     Back(player);
   }
 
-  // Writes a post on the timeline screen's follow panel.
-  void Post(int player, const std::string& text, const std::string& tag) {
-    Do(player, {"tap TimeLineView/Follow/Bar/Post", "wait TweetInput/Frame/Body/Text 20",
-                "seconds 0.5", "tap TweetInput/Frame/Body/Text", "type " + text, "key Enter"});
+  // Writes a post or a reply in the input that the button opens, with the tag if one is named.
+  void Write(int player, const std::string& button, const std::string& text,
+             const std::string& tag = "") {
+    Do(player, {"tap " + button, "wait TweetInput/Frame/Body/Text 20", "seconds 0.5",
+                "tap TweetInput/Frame/Body/Text", "type " + text, "key Enter"});
     if (!tag.empty()) Do(player, {"tap " + tag});
     Do(player, {"tap TweetInput/Frame/Body/Send", "wait-gone TweetInput 20", "seconds 1"});
+  }
+  // Writes a post on the timeline screen's follow panel.
+  void Post(int player, const std::string& text, const std::string& tag) {
+    Write(player, "TimeLineView/Follow/Bar/Post", text, tag);
   }
   // Every row of the follow panel by its index, scrolling down to its end.
   std::map<int, std::string> AllRows(int player) {
@@ -340,10 +345,7 @@ TEST_F(CommunityTogetherLong, TaggedPostsPageWithoutARepeatAndAReplyLightsTheAut
 
   // Ann answers Bob's latest post a little later; the answer shows under it at once.
   Pass(3);
-  Do(ann, {"tap " + std::string(kFollowList) + "/Content/Row1/Tweet/Foot/Reply",
-           "wait TweetInput/Frame/Body/Text 20", "seconds 0.5", "tap TweetInput/Frame/Body/Text",
-           "type Count me in", "key Enter", "tap TweetInput/Frame/Body/Send",
-           "wait-gone TweetInput 20", "seconds 1"});
+  Write(ann, std::string(kFollowList) + "/Content/Row1/Tweet/Foot/Reply", "Count me in");
   EXPECT_EQ(Label(ann, std::string(kFollowList) + "/Content/Row1/Tweet/Message"),
             "Bob post 12 #Tips");
   EXPECT_EQ(Label(ann, std::string(kFollowList) + "/Content/Row2/Tweet/Message"), "Count me in");
@@ -380,10 +382,7 @@ TEST_F(CommunityTogetherLong, ABlockFromAPostHidesTheAuthorUntilUndoneAndAReport
   Pass(61);
   ToHub(bob);
   OpenTimeline(bob);
-  Do(bob, {"tap " + std::string(kFollowList) + "/Content/Row1/Tweet/Foot/Reply",
-           "wait TweetInput/Frame/Body/Text 20", "seconds 0.5", "tap TweetInput/Frame/Body/Text",
-           "type Bob answers", "key Enter", "tap TweetInput/Frame/Body/Send",
-           "wait-gone TweetInput 20", "seconds 1"});
+  Write(bob, std::string(kFollowList) + "/Content/Row1/Tweet/Foot/Reply", "Bob answers");
   ToHub(bob);
 
   ToHub(ann);
@@ -647,9 +646,7 @@ TEST_F(CommunityTogetherLong, AnApprovalGuildGoesRoundTwoPlayersUntilItIsDissolv
   Pass(2);
   OpenGuildTop(bob);
   Open(bob, "GuildTopView/Body/Member/Timeline", "TimeLineView");
-  Do(bob, {"tap TimeLineView/Body/Guild/Header/Post", "wait TweetInput/Frame/Body/Text 20",
-           "seconds 0.5", "tap TweetInput/Frame/Body/Text", "type Thanks for having me",
-           "key Enter", "tap TweetInput/Frame/Body/Send", "wait-gone TweetInput 20", "seconds 1"});
+  Write(bob, "TimeLineView/Body/Guild/Header/Post", "Thanks for having me");
   ToHub(bob);
   ReturnHome(ann);
   OpenTimeline(ann);
@@ -817,11 +814,6 @@ TEST_F(CommunityTogetherLong, AGuildTimelineThatFailsOrIsGoneFallsBackToTheFollo
     OpenGuildTop(bob);
     Open(bob, "GuildTopView/Body/Member/Timeline", "TimeLineView/Body/Guild/List/Content/Row0");
   };
-  const auto write = [&](const std::string& button, const std::string& text) {
-    Do(bob, {"tap " + button, "wait TweetInput/Frame/Body/Text 20", "seconds 0.5",
-             "tap TweetInput/Frame/Body/Text", "type " + text, "key Enter",
-             "tap TweetInput/Frame/Body/Send", "wait-gone TweetInput 20", "seconds 1"});
-  };
   const auto showsTheFollowTimelineAfter = [&](const std::string& told) {
     Do(bob, {"wait InformationDialog 20"});
     EXPECT_THAT(Tree(bob, "InformationDialog"), HasSubstr(told));
@@ -844,12 +836,12 @@ TEST_F(CommunityTogetherLong, AGuildTimelineThatFailsOrIsGoneFallsBackToTheFollo
   // A guild post and a guild reply that the server refuses.
   Pass(2);
   openGuildTimeline();
-  write("TimeLineView/Body/Guild/Header/Post", "Anyone on tonight?");
+  Write(bob, "TimeLineView/Body/Guild/Header/Post", "Anyone on tonight?");
   bed.Control("fault refuse reqGuildTweet ERROR_GUILD_NOT_JOIN");
-  write("TimeLineView/Body/Guild/Header/Post", "Second thoughts");
+  Write(bob, "TimeLineView/Body/Guild/Header/Post", "Second thoughts");
   showsTheFollowTimelineAfter("You are not a member of this guild.");
   openGuildTimeline();
-  write("TimeLineView/Body/Guild/List/Content/Row0/Tweet/Foot/Reply", "Me too");
+  Write(bob, "TimeLineView/Body/Guild/List/Content/Row0/Tweet/Foot/Reply", "Me too");
   showsTheFollowTimelineAfter("You are not a member of this guild.");
   bed.Control("fault refuse off");
 
@@ -874,23 +866,18 @@ TEST_F(CommunityTogetherLong, PullingTheGuildTimelineBringsAnAnswerThatCameMeanw
   JoinOrApply(bob, "owl");
   CloseInformation(bob);
   ToHub(bob);
-  const auto write = [&](int player, const std::string& button, const std::string& text) {
-    Do(player, {"tap " + button, "wait TweetInput/Frame/Body/Text 20", "seconds 0.5",
-                "tap TweetInput/Frame/Body/Text", "type " + text, "key Enter",
-                "tap TweetInput/Frame/Body/Send", "wait-gone TweetInput 20", "seconds 1"});
-  };
   constexpr const char* kGuildList = "TimeLineView/Body/Guild/List";
 
   Pass(2);
   ToHub(ann);
   OpenGuildTop(ann);
   Open(ann, "GuildTopView/Body/Member/Timeline", std::string(kGuildList) + "/Content/Row0");
-  write(ann, "TimeLineView/Body/Guild/Header/Post", "Raid at nine");
+  Write(ann, "TimeLineView/Body/Guild/Header/Post", "Raid at nine");
   Open(ann, "TimeLineView/Body/Guild/Header/Info", "GuildTopView");
 
   OpenGuildTop(bob);
   Open(bob, "GuildTopView/Body/Member/Timeline", std::string(kGuildList) + "/Content/Row0");
-  write(bob, std::string(kGuildList) + "/Content/Row0/Tweet/Foot/Reply", "Count me in");
+  Write(bob, std::string(kGuildList) + "/Content/Row0/Tweet/Foot/Reply", "Count me in");
   Pass(8);
 
   Back(ann);
