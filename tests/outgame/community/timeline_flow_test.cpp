@@ -39,6 +39,13 @@ class TimelineFlowTest : public testing::Test {
     return ids;
   }
 
+  // The guild Owls, which anyone may join, made by the player signed in; returns its id.
+  int MakeOwls() {
+    const auto guild = MakePtr<structure::Guild>(structure::Guild{
+        .name = "Owls", .shortName = "OW", .joinType = structure::Guild::JoinType::FREE});
+    return client.Ask(ReqCreateGuild{.guild = guild})->guild->guildId;
+  }
+
   SignedInClient client;
   int ann = 0;
   int bob = 0;
@@ -85,9 +92,7 @@ TEST_F(TimelineFlowTest, AReplyAnswersWithItsPostAndTheReplyFirstAndShowsInTheSu
 }
 
 TEST_F(TimelineFlowTest, GuildPostsReachMembersOnlyWithTheirJoins) {
-  const auto guild = MakePtr<structure::Guild>(structure::Guild{
-      .name = "Owls", .shortName = "OW", .joinType = structure::Guild::JoinType::FREE});
-  const int id = client.Ask(ReqCreateGuild{.guild = guild})->guild->guildId;
+  const int id = MakeOwls();
   client.Ask(ReqGuildTweet{.message = "Welcome", .guildId = id});
   client.SignIn("Ann");
   EXPECT_EQ(client.RefusalOf(ReqGetGuildTweet{.guildId = id}), Result::ERROR_GUILD_NOT_JOIN);
@@ -141,9 +146,7 @@ TEST_F(TimelineFlowTest, AGuildIsInvitedOnlyByAMemberFromWithinTheRoom) {
         ->roomId;
   };
   client.SignIn("Ann");
-  const auto guild = MakePtr<structure::Guild>(structure::Guild{
-      .name = "Owls", .shortName = "OW", .joinType = structure::Guild::JoinType::FREE});
-  const int id = client.Ask(ReqCreateGuild{.guild = guild})->guild->guildId;
+  const int id = MakeOwls();
   const int annsRoom = newRoom();
   client.SignIn("Bob");
   const int roomId = newRoom();
@@ -182,9 +185,7 @@ TEST_F(TimelineFlowTest, AGuildIsInvitedToAnArenaRoomOnlyByAMemberFromWithinIt) 
   };
   client.SignUp("Cy");
   client.SignIn("Ann");
-  const auto guild = MakePtr<structure::Guild>(structure::Guild{
-      .name = "Owls", .shortName = "OW", .joinType = structure::Guild::JoinType::FREE});
-  const int id = client.Ask(ReqCreateGuild{.guild = guild})->guild->guildId;
+  const int id = MakeOwls();
   const int annsRoom = newRoom();
   client.SignIn("Bob");
   const int roomId = newRoom();
