@@ -655,6 +655,19 @@ float Tunable(const char* name, int param) {
   return row ? TunableParam(*row, param) : 0;
 }
 
+// Suspends the player for longer than a short suspend, once for each that the limit has left after
+// those already counted: the player stays in the battle until the last sends it out.
+void SuspendUntilSentOut(RelayBed& bed, int player, int counted) {
+  const float shortSuspend = Tunable("BATTLE_PENALTY", 1);
+  const int limit = ToInt(Tunable("BATTLE_PENALTY", 3));
+  for (++counted; counted <= limit; ++counted) {
+    EXPECT_FALSE(Shows(bed, player, "You left the battle")) << counted;
+    bed.Send(player, fmt::format("suspend {}", shortSuspend + 1));
+    bed.RunRounds(5);
+  }
+  EXPECT_TRUE(Shows(bed, player, "You left the battle"));
+}
+
 // A host that stalls beside another player, or hangs until the relay gives up on it, loses every
 // hero it drives, its own and the bots, and the player becomes the host and drives them all. The
 // old host gets its own hero back once it is itself again; the bots stay with their new host. The
@@ -718,12 +731,7 @@ TEST(OnlineBattleLong, APenaltyStunsForItsSecondsAndOnlyLongSuspendsCount) {
   ASSERT_TRUE(bed.RunUntil([&] { return !Shows(bed, player, "Penalty"); }, 30, 1));
   EXPECT_NEAR(oneSecondIn - bed.Stats(player)["time"].AsFloat(), stun - 1, 0.25f);
 
-  for (int counted = 1; counted <= limit; ++counted) {
-    EXPECT_FALSE(Shows(bed, player, "You left the battle")) << counted;
-    bed.Send(player, fmt::format("suspend {}", shortSuspend + 1));
-    bed.RunRounds(5);
-  }
-  EXPECT_TRUE(Shows(bed, player, "You left the battle"));
+  SuspendUntilSentOut(bed, player, 0);
 }
 
 // Frames that come at least the tunable's seconds apart make a stall once enough come in a row;
@@ -732,7 +740,6 @@ TEST(OnlineBattleLong, APenaltyStunsForItsSecondsAndOnlyLongSuspendsCount) {
 TEST(OnlineBattleLong, EnoughLongFramesInARowMakeAStall) {
   const float longFrame = Tunable("BATTLE_PENALTY_FPSDOWN", 1);
   const int inARow = ToInt(Tunable("BATTLE_PENALTY_FPSDOWN", 2));
-  const float shortSuspend = Tunable("BATTLE_PENALTY", 1);
   const int limit = ToInt(Tunable("BATTLE_PENALTY", 3));
   ASSERT_GE(inARow, 2);
   ASSERT_GE(limit, 2);
@@ -758,12 +765,8 @@ TEST(OnlineBattleLong, EnoughLongFramesInARowMakeAStall) {
   // With nobody else to take them, the stalled device keeps driving its bots.
   for (const int bot : {11, 12, 13, 14, 15}) EXPECT_EQ(DriverOf(bed, player, bot), 3) << bot;
   ASSERT_TRUE(bed.RunUntil([&] { return !Shows(bed, player, "Penalty"); }, 30));
-  for (int counted = 2; counted <= limit; ++counted) {
-    EXPECT_FALSE(Shows(bed, player, "You left the battle")) << counted;
-    bed.Send(player, fmt::format("suspend {}", shortSuspend + 1));
-    bed.RunRounds(5);
-  }
-  EXPECT_TRUE(Shows(bed, player, "You left the battle"));
+  // The stall has counted as one.
+  SuspendUntilSentOut(bed, player, 1);
 }
 
 // The time-out's button waits for the tunable's seconds of waiting in the whole battle, summed over
