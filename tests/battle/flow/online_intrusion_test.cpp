@@ -53,6 +53,21 @@ class Intruder {
 
   void SendRaw(std::span<const uint8_t> bytes) { m_socket->Send(bytes); }
 
+  // Joins the battle as the user, at that index of the first team and of its players, and waits
+  // for the answer: the relay answers a join at once, before the ping that it reads next.
+  void Join(int userId, int index, int64_t deviceToken) {
+    Send(
+        userId,
+        battle::ReqJoinGame{.player = MakePtr<structure::Player>(structure::Player{
+                                .user = MakePtr<structure::User>(structure::User{.userId = userId}),
+                                .playerIndex = index,
+                                .groupId = 1,
+                                .groupIndex = index}),
+                            .deviceToken = deviceToken},
+        HeaderPlayerState::LOADING);
+    Sync();
+  }
+
   // Waits until the relay has read all that this device sent before: it answers a ping for no
   // battle at once, in the order it reads them. That answer is taken; the relay's others count
   // for HeardAnything. Fails the test if none comes.
@@ -160,17 +175,7 @@ std::map<int, int> ScoresOf(const Json& stats) {
 std::pair<int, int> StartWithMember(RelayBed& bed, Intruder& member) {
   const int host = bed.AddClient();
   const int guest = bed.AddClient();
-  member.Send(
-      3,
-      battle::ReqJoinGame{.player = MakePtr<structure::Player>(structure::Player{
-                              .user = MakePtr<structure::User>(structure::User{.userId = 3}),
-                              .playerIndex = 2,
-                              .groupId = 1,
-                              .groupIndex = 2}),
-                          .deviceToken = 33},
-      HeaderPlayerState::LOADING);
-  // The relay answers a join at once, before the ping that it reads next.
-  member.Sync();
+  member.Join(3, 2, 33);
   bed.Send(host, std::string("online 1 ") + kRoom);
   bed.Send(guest, std::string("online 2 ") + kRoom);
   EXPECT_TRUE(bed.RunUntil(
@@ -453,15 +458,7 @@ TEST(OnlineBattle, TheRelayTakesWhatCameBeforeARoundAtItsTime) {
   RelayBed bed;
   bed.OpenRoom("b9 1 1:40 b11:40");
   Intruder host(bed.Address(), 1);
-  host.Send(1,
-            battle::ReqJoinGame{.player = MakePtr<structure::Player>(structure::Player{
-                                    .user = MakePtr<structure::User>(structure::User{.userId = 1}),
-                                    .playerIndex = 1,
-                                    .groupId = 1,
-                                    .groupIndex = 1}),
-                                .deviceToken = 11},
-            HeaderPlayerState::LOADING);
-  host.Sync();
+  host.Join(1, 1, 11);
   bed.Control("fault transit 1");
   host.Send(1, battle::PshGameEnd{.winner = 1});
   bed.RunRounds(10);
