@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -68,6 +69,13 @@ TEST(OnlineBattle, AnUnplayableRecordingShowsTheDialog) {
 // come from a server, so the client checks them as it checks datagrams.
 class ForgedRecording {
  public:
+  // A battle that counts down and starts in its ninth second.
+  ForgedRecording() {
+    Add(8000, 1, battle::PshGameTeamAppearance{});
+    Add(8100, 1, battle::PshGameCountdown{.countdown = 0.1f});
+    Add(8200, 1, battle::PshGameStart{});
+  }
+
   template <class Message>
   void Add(int milliseconds, int userId, Message message) {
     const Bytes packet = VnxSerializer::Write(*datagram::MakeData(std::move(message)));
@@ -78,9 +86,22 @@ class ForgedRecording {
     }));
   }
 
-  void Save(const Path& file) const {
+  // Ends the battle at that time with the blue team's win, keeps it as the battle's recording and
+  // replays it: the viewer's stats once the replay has ended, or none if it never does.
+  std::optional<Json> EndAndReplay(RelayBed& bed, int milliseconds, const std::string& battleId) {
+    Add(milliseconds, 1,
+        battle::PshSyncGame{.syncGame = MakePtr<structure::SyncGame>(structure::SyncGame{
+                                .isStarted = true,
+                                .isEnded = true,
+                                .result = structure::SyncGame::BattleResult::RESULT_BLUE_WIN})});
     const Bytes bytes = GZipHelper::CompressBuffer(VnxSerializer::Write(m_list));
-    WriteFile(file, std::string(bytes.begin(), bytes.end()));
+    WriteFile(bed.DataFolder() / "replays/20240102/vnx_rank_replay_info" / (battleId + ".zip"),
+              std::string(bytes.begin(), bytes.end()));
+    const int viewer = bed.AddClient();
+    bed.Send(viewer, std::string("replay 1 ") + kLateEvening + " " + battleId +
+                         " 1 1:40,b12:40 b13:40,b14:40");
+    if (!bed.RunUntil([&] { return HasEnded(bed, viewer); }, 60)) return std::nullopt;
+    return bed.Stats(viewer);
   }
 
  private:
@@ -103,9 +124,6 @@ TEST(OnlineBattle, ARecordingOfMessagesOutOfTurnChangesNothing) {
   using battle::TARGET_TYPE;
   RelayBed bed;
   ForgedRecording recording;
-  recording.Add(8000, 1, battle::PshGameTeamAppearance{});
-  recording.Add(8100, 1, battle::PshGameCountdown{.countdown = 0.1f});
-  recording.Add(8200, 1, battle::PshGameStart{});
   recording.Add(20000, 1,
                 battle::MltCaptureLand{.landId = 999, .from_id = Target(TARGET_TYPE::PLAYER, 1)});
   recording.Add(20000, 1,
@@ -125,18 +143,10 @@ TEST(OnlineBattle, ARecordingOfMessagesOutOfTurnChangesNothing) {
         3000, 1,
         battle::MltAction{.actionId = ToWire(battle::ACTION_ID::SKILL_ATTACK), .subId = slot});
   }
-  recording.Add(
-      5000, 1,
-      battle::PshSyncGame{.syncGame = MakePtr<structure::SyncGame>(structure::SyncGame{
-                              .isStarted = true,
-                              .isEnded = true,
-                              .result = structure::SyncGame::BattleResult::RESULT_BLUE_WIN})});
-  recording.Save(bed.DataFolder() / "replays/20240102/vnx_rank_replay_info/forged.zip");
 
-  const int viewer = bed.AddClient();
-  bed.Send(viewer, std::string("replay 1 ") + kLateEvening + " forged 1 1:40,b12:40 b13:40,b14:40");
-  ASSERT_TRUE(bed.RunUntil([&] { return HasEnded(bed, viewer); }, 60));
-  const Json stats = bed.Stats(viewer);
+  const std::optional<Json> ended = recording.EndAndReplay(bed, 5000, "forged");
+  ASSERT_TRUE(ended);
+  const Json& stats = *ended;
   EXPECT_EQ(stats["winner"].AsInt(), 1);
   for (const Json& land : stats["lands"].Items()) EXPECT_EQ(land.AsInt(), 11);
   // The one sound hit, on 14, shows that the others came when they could count.
@@ -171,9 +181,6 @@ TEST(OnlineBattle, ARecordingOfSingleMessagesAppliesEachAsSent) {
   const structure::Position aim{.x = 20, .y = 0, .z = 0};
   RelayBed bed;
   ForgedRecording recording;
-  recording.Add(8000, 1, battle::PshGameTeamAppearance{});
-  recording.Add(8100, 1, battle::PshGameCountdown{.countdown = 0.1f});
-  recording.Add(8200, 1, battle::PshGameStart{});
   auto hit = *Hit(Target(TARGET_TYPE::PLAYER, 12));
   hit.value = kHit;
   recording.Add(10000, 12, hit);
@@ -188,18 +195,10 @@ TEST(OnlineBattle, ARecordingOfSingleMessagesAppliesEachAsSent) {
                 battle::MltSyncPlayer{.hp = kHealth, .equipSlot = kSlot, .skillGauge = kGauge});
   recording.Add(11000, 14,
                 battle::MltSyncPlayer{.hp = kHealth, .equipSlot = 4, .skillGauge = kGauge});
-  recording.Add(
-      15000, 1,
-      battle::PshSyncGame{.syncGame = MakePtr<structure::SyncGame>(structure::SyncGame{
-                              .isStarted = true,
-                              .isEnded = true,
-                              .result = structure::SyncGame::BattleResult::RESULT_BLUE_WIN})});
-  recording.Save(bed.DataFolder() / "replays/20240102/vnx_rank_replay_info/single.zip");
 
-  const int viewer = bed.AddClient();
-  bed.Send(viewer, std::string("replay 1 ") + kLateEvening + " single 1 1:40,b12:40 b13:40,b14:40");
-  ASSERT_TRUE(bed.RunUntil([&] { return HasEnded(bed, viewer); }, 60));
-  const Json stats = bed.Stats(viewer);
+  const std::optional<Json> ended = recording.EndAndReplay(bed, 15000, "single");
+  ASSERT_TRUE(ended);
+  const Json& stats = *ended;
   const int whole = HeroIn(stats, 1)["hp"].AsInt();
   EXPECT_EQ(HeroIn(stats, 12)["hp"].AsInt(), whole - kHit);
   EXPECT_EQ(HeroIn(stats, 13)["hp"].AsInt(), whole);
