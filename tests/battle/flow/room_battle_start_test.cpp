@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <map>
+#include <set>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -14,6 +15,7 @@
 #include "battle/hud/panels/battle_gui_stage_and_song.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
+#include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "core/time/game_timer.h"
@@ -28,6 +30,7 @@
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/hero/hero_variation_table.h"
 #include "masterdata/records/text_id.h"
+#include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/sound/sound_tables.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
@@ -193,6 +196,58 @@ TEST_F(RoomBattleStart, ACustomRoomsSpeedsRunItsClockAndItsLands) {
   bed.relay.RunRounds(20);
   const float unscaled = 20 * RelayBed::kFramesPerRound * Time::kFrameSeconds;
   EXPECT_NEAR(start - drive::GatherStats()["time"].AsFloat(), 1.5f * unscaled, 0.1f);
+}
+
+// A custom room's rules of a role scale the attack and the defence of that role's heroes, bots
+// among them, on top of what their levels and cards give; the four roles' rules are told apart.
+TEST_F(RoomBattleStart, ACustomRoomsRoleRulesScaleThatRolesAttackAndDefence) {
+  using Type = common::BattleRegulation::RegulationType;
+  using namespace MASTER_HERO_ID;
+  struct RoleRules {
+    int role;
+    Type attack;
+    float attackRate;
+    Type defence;
+    float defenceRate;
+  };
+  const RoleRules roles[] = {
+      {HERO_ATTACKER, Type::ATTACKER_ATTACK, 1.25f, Type::ATTACKER_DEFENSE, 0.75f},
+      {HERO_DEFENDER, Type::TANK_ATTACK, 0.5f, Type::TANK_DEFENSE, 1.5f},
+      {HERO_GUNNER, Type::GUNNER_ATTACK, 2, Type::GUNNER_DEFENSE, 0.25f},
+      {HERO_SPRINTER, Type::SPRINTER_ATTACK, 1.75f, Type::SPRINTER_DEFENSE, 0.625f}};
+  std::vector<common::BattleRegulation> rules;
+  for (const auto& role : roles) {
+    rules.push_back({.type = role.attack, .enabled = true, .valueFloat = role.attackRate});
+    rules.push_back({.type = role.defence, .enabled = true, .valueFloat = role.defenceRate});
+  }
+  PlayUntilStart(bed.CustomRoomBattle(3, rules));
+  struct Ruled {
+    Ptr<AcBattleHeroReal> stats;
+    float attack;
+    float defence;
+  };
+  std::vector<Ruled> heroes;
+  for (const Ptr<AcBattlePlayer>& player : AcBattlePlayerManager::BattlePlayerList()) {
+    const Ptr<AcBattleHeroReal>& stats = player->BattleHeroReal();
+    ASSERT_TRUE(stats && stats->HeroRecordLink());
+    heroes.push_back({stats, stats->TotalAttack(), stats->TotalDefense()});
+  }
+  // The same heroes without the room's rules.
+  AcGameStatus::ResetBattleCustomRule();
+  std::set<int> seen;
+  for (const auto& [stats, attack, defence] : heroes) {
+    const int role = stats->HeroRecordLink()->hero_type;
+    SCOPED_TRACE(testing::Message()
+                 << "hero " << stats->HeroRecordLink()->id << " of role " << role);
+    const auto rule = std::ranges::find(roles, role, &RoleRules::role);
+    ASSERT_NE(rule, std::end(roles));
+    seen.insert(role);
+    ASSERT_TRUE(stats->RecalcStatus());
+    EXPECT_FLOAT_EQ(attack, stats->TotalAttack() * rule->attackRate);
+    EXPECT_FLOAT_EQ(defence, stats->TotalDefense() * rule->defenceRate);
+  }
+  // The stand-in's bots nearest a new player's strength hold every role.
+  EXPECT_EQ(seen.size(), std::size(roles));
 }
 
 // Frames that come the tunables' gap apart make a stall once there are the tunables' count of them
