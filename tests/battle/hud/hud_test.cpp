@@ -1119,6 +1119,31 @@ TEST_F(HudTest, ADamageNumberIsCappedAndAHealIsLabelledSo) {
   EXPECT_EQ(FindComponents<AcBattleGuiPlayerDamage>(Inactive::Include).size(), 6u);
 }
 
+// A number's size is that of the highest step of the hit-stop ratios that the hit's power over the
+// hero's attack reaches; the first step holds whatever falls short of the second. The sample's
+// steps are 0, 0.5, 1, 1.5, 2 and 3 of the attack.
+TEST_F(HudTest, ADamageNumbersSizeFollowsTheHitsShareOfTheAttack) {
+  ASSERT_FLOAT_EQ(TunableOf({"HR_HITSTOP_RATIO", 2}), 0.5f);
+  ASSERT_FLOAT_EQ(TunableOf({"HR_HITSTOP_RATIO", 4}), 1.5f);
+  ASSERT_FLOAT_EQ(TunableOf({"HR_HITSTOP_RATIO", 6}), 3);
+  const struct {
+    float power;
+    float attack;
+    int step;
+  } hits[] = {{20, 100, 1}, {50, 100, 2}, {100, 100, 3}, {149, 100, 3}, {300, 100, 6}, {100, 0, 3}};
+  for (const auto& [power, attack, step] : hits) {
+    SCOPED_TRACE(testing::Message() << power << " of " << attack);
+    ASSERT_TRUE(AcBattleGuiPlayerDamageManager::EmitDamage(
+        &Enemy().Object(), 10, power, attack, false, false, true, false, false, kZero));
+    StepSeconds(0.3f);
+    const auto numbers = FindComponents<AcBattleGuiPlayerDamage>();
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_FLOAT_EQ(numbers[0]->Object().FindChild("Contents")->LocalScale().x,
+                    TunableOf({"HR_HITUI_SCALE", step}));
+    StepSeconds(1);
+  }
+}
+
 // Each popup leaves from near the counter, however many came before it.
 TEST_F(HudTest, ScorePopupsStartNearTheCounterEveryTime) {
   constexpr float kRange = 30;
