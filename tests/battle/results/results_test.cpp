@@ -5,6 +5,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
+#include "battle/players/battle_player_score.h"
 #include "battle/players/battle_result_exp.h"
 #include "battle/results/battle_gui_result_info.h"
 #include "battle/results/battle_gui_result_root.h"
@@ -21,10 +22,12 @@
 #include "engine/render/texture.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/radar.h"
 #include "engine/ui/input/pointer.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/reward/reward_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "protocol/structure/mission.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
@@ -418,6 +421,57 @@ TEST_F(ResultsTest, TheRadarSaysWhatEachAxisIsMeasuredAgainst) {
   LayoutChecks::ExpectWhole("Page/Scale");
   LayoutChecks::ExpectApart(
       {"Page/Scale", "Graph/Support", "Graph/Capture", "Graph/Combat", "Graph/Technique"});
+}
+
+// Each axis sets the own points of one kind against the average of that kind over every player:
+// support from assists, capture from captures, combat from kills, technique from skill uses,
+// each weighed by its battle score figure.
+TEST_F(ResultsTest, EachRadarAxisIsMeasuredAgainstTheAverageOfItsOwnPoints) {
+  StartBattle(kBattle);
+  struct Counts {
+    AcBattleHeroControl* hero;
+    int assists, captures, kills, skills;
+  };
+  const Counts counts[] = {{&Own(), 1, 1, 1, 6},
+                           {&Ally(), 0, 1, 1, 19},
+                           {&Enemy(0), 3, 0, 3, 0},
+                           {&Enemy(1), 1, 2, 0, 0},
+                           {&Enemy(2), 0, 0, 0, 0}};
+  ASSERT_EQ(AcBattlePlayerManager::BattlePlayerList().size(), std::size(counts));
+  const auto weight = [](int param) { return TunableOf({"BT_SCORE_PARAM", param}); };
+  // By axis: support, capture, combat, technique.
+  const auto pointsOf = [&](const Counts& c) {
+    return std::array{ToInt(weight(3) * c.assists), ToInt(weight(1) * c.captures),
+                      ToInt(weight(2) * c.kills), ToInt(weight(6) * c.skills)};
+  };
+  std::array<int, 4> sums{};
+  for (const Counts& c : counts) {
+    AcBattlePlayerScore& score = *PlayerOf(*c.hero).BattlePlayerScore();
+    ASSERT_EQ(score.BattleScore(), 0);
+    score.AddAssistCount(c.assists);
+    score.AddCaptureCount(c.captures);
+    score.AddKillCount(c.kills);
+    score.AddCardSkillCount(c.skills);
+    for (size_t axis = 0; axis < sums.size(); ++axis) sums[axis] += pointsOf(c)[axis];
+  }
+  Spawn("use: Battle/UI/ResultRadarGraph\nname: ResultRadarGraph",
+        &AcBattleGuiResultRoot::Instance()->Object());
+  StepFrames();
+  AcBattleGuiResultRadarGraph::Open();
+  StepSeconds(2);
+  const std::vector<float>& shown = drive::RequireObject("ResultRadarGraph")
+                                        .FindDescendant("Radar")
+                                        ->RequireComponent<UiRadar>()
+                                        .Values();
+  ASSERT_EQ(shown.size(), sums.size());
+  constexpr float kLeast = 0.1f;
+  for (size_t axis = 0; axis < sums.size(); ++axis) {
+    SCOPED_TRACE(axis);
+    const int average = sums[axis] / static_cast<int>(std::size(counts));
+    ASSERT_GT(average, 0);
+    const float own = static_cast<float>(pointsOf(counts[0])[axis]);
+    EXPECT_FLOAT_EQ(shown[axis], std::clamp(own / average - 0.5f, kLeast, 1.0f));
+  }
 }
 
 TEST(RadarGraphTest, TheAverageLiesHalfWayOut) {
