@@ -6,7 +6,11 @@
 #include "engine/base/math.h"
 #include "engine/base/strings.h"
 #include "engine/base/subscription.h"
+#include "engine/scene/component.h"
+#include "lobby/world/movable/lobby_movable_object.h"
 #include "lobby/world/stage/lobby_stage.h"
+#include "masterdata/tunables/tunable_figures.h"
+#include "net/lobby/lobby_network_controller.h"
 #include "support/engine/text_assets.h"
 #include "support/home_test.h"
 
@@ -30,6 +34,28 @@ TEST_F(LoungeStageTest, AStageThatTheTablesLackSendsTheMemberHomeWithTheLostLoun
       Do({"tap CommonDialogs/DialogCanvas/CommonDialog/Frame/Body/Buttons/Button(Clone)",
           "seconds 3"}));
   EXPECT_EQ(drive::GatherStats()["scene"].TextOr(""), "Main");
+}
+
+// The host sends a shared object home by itself once it has stayed further than the tunable's
+// third figure from home for its second figure's seconds, counted again from each return home;
+// one that has just come back from a fall stays where it is pushed to for far longer than ten
+// seconds.
+TEST_F(LoungeStageTest, ABallPushedAwayAfterAFallStaysAwayForItsWholeCountdown) {
+  Do({"home", "standin grant 42", "lounge public", "seconds 2"});
+  ASSERT_TRUE(AcLobbyNetworkController::IsHostUser());
+  const auto balls = FindComponents<AcLobbyMovableObject>();
+  ASSERT_FALSE(balls.empty());
+  AcLobbyMovableObject& ball = *balls.front();
+  const Vec3 home = ball.DefaultPos();
+  const auto away = [&] { return glm::distance(ball.Object().Position(), home); };
+  ball.Object().SetPosition(home - Vec3(0, 100, 0));
+  StepFrames(2);
+  ASSERT_LT(away(), 0.5f) << "a fall brings it home at once";
+  const float reach = TunableOf({"LOBBY_MOVABLE_OBJECT_PARAM", 3});
+  ASSERT_GT(TunableOf({"LOBBY_MOVABLE_OBJECT_PARAM", 2}), 10);
+  ball.Object().SetPosition(home + Vec3(reach + 1, 0, 0));
+  StepSeconds(10);
+  EXPECT_GT(away(), reach);
 }
 
 // An entry point lies anywhere in its box, in the box's own turned frame and at its height; a
