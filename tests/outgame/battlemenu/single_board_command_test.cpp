@@ -69,6 +69,25 @@ TEST_F(SingleBoardCommandTest, ALineIsReportedAndPaidOnce) {
   EXPECT_EQ((*mine)->challengeList[3]->state, structure::SingleChallenge::State::COMPLETE);
 }
 
+// Lines 0 to 3 are the board's rows of four, lines 4 to 7 its columns: the first column holds
+// challenges 0, 4, 8 and 12. Each is reported in the answer that completes it, in order.
+TEST_F(SingleBoardCommandTest, RowsAndColumnsAreTheBoardsEightLines) {
+  const struct {
+    std::vector<int> won;
+    std::vector<int> lines;
+  } steps[] = {{{0, 4, 8, 12}, {4}},
+               {{3, 7, 11, 15}, {7}},
+               {{1, 2}, {0}},
+               {{5, 6, 9, 10, 13, 14}, {1, 2, 3, 5, 6}}};
+  for (const auto& [won, lines] : steps) {
+    SCOPED_TRACE(testing::PrintToString(won));
+    for (const int challengeNo : won) Win({challengeNo});
+    const auto answer = client.Ask(ReqFinishHeroChallenge{.heroId = heroId, .challengeNo = won});
+    EXPECT_EQ(answer->challengeLineNo, lines);
+    EXPECT_TRUE(answer->bingo);
+  }
+}
+
 TEST_F(SingleBoardCommandTest, PartnersAreOtherPlayersFirstAndAtLeastTwo) {
   const auto alone = client.Ask(ReqGetFriendDeck{})->deckList;
   ASSERT_GE(alone.size(), 2u);
