@@ -113,31 +113,41 @@ TEST_F(DeckEditTest, TheListsHintLiesOnNoWordsOfTheRows) {
 }
 
 // The deck's cards at their held levels, a card not held at level 1, added up and rounded down,
-// with no hero; a bar is the sum against the tunable maximum.
+// with no hero; each bar is its sum against its own maximum: attack, defence and life by the
+// tunable's first, second and third figures.
 TEST_F(DeckEditTest, TheFiguresAddTheCardsAtTheirHeldLevels) {
   Open();
   const std::string params = kPanel + "/Below/Params";
   auto& panel = drive::RequireObject(params).RequireComponent<DeckParamPanel>();
   const structure::DeckInfo& deck = *ObservableUserData::Deck().List().at(0);
   float attack = 0;
+  float defence = 0;
   float life = 0;
   for (const int cardId : CardsOf(deck)) {
     if (!AcMasterDataCard::GetRecordById(cardId)) continue;
     const bool held = ObservableUserData::Card().Get(cardId) != nullptr;
     const auto row = AcMasterDataCard::GetParamById(cardId).at(held ? LevelOf(cardId, 0).level : 1);
     attack += row.Attack;
+    defence += row.Defence;
     life += row.Life;
   }
   panel.SetData(deck.index);
-  const auto text = [&](const char* part) {
-    return drive::RequireObject(params + "/" + part).RequireComponent<UiText>().Text();
-  };
-  ASSERT_GT(attack, 0);
-  EXPECT_EQ(text("Attack/Value"), std::to_string(FloorToInt(attack)));
-  EXPECT_EQ(text("Life/Value"), std::to_string(FloorToInt(life)));
-  EXPECT_FLOAT_EQ(
-      drive::RequireObject(params + "/Life/Bar/Fill").RequireComponent<UiImage>().FillAmount(),
-      std::min(life / TunableOf({"HOME_DECK_PARAM_MAX", 3}), 1.0f));
+  const struct {
+    const char* part;
+    float total;
+    int maximum;
+  } figures[] = {{"Attack", attack, 1}, {"Guard", defence, 2}, {"Life", life, 3}};
+  for (const auto& [part, total, maximum] : figures) {
+    SCOPED_TRACE(part);
+    ASSERT_GT(total, 0);
+    EXPECT_EQ(
+        drive::RequireObject(params + "/" + part + "/Value").RequireComponent<UiText>().Text(),
+        std::to_string(FloorToInt(total)));
+    EXPECT_FLOAT_EQ(drive::RequireObject(params + "/" + part + "/Bar/Fill")
+                        .RequireComponent<UiImage>()
+                        .FillAmount(),
+                    std::min(total / TunableOf({"HOME_DECK_PARAM_MAX", maximum}), 1.0f));
+  }
 }
 
 TEST_F(DeckEditTest, LeavingSavesOnlyWhatChangedAndTheChosenDeck) {
