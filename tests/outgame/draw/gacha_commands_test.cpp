@@ -1,5 +1,6 @@
 #include "data/observable_user_data.h"
 #include "masterdata/card/card_table.h"
+#include "masterdata/gacha/card_gacha_tables.h"
 #include "protocol/message/card.h"
 #include "protocol/message/deck.h"
 #include "protocol/message/gacha.h"
@@ -88,6 +89,28 @@ TEST_F(GachaCommandsTest, ATenDrawPaysItsPriceOnceWithTheClientsPrint) {
   EXPECT_EQ(drawn->addBbattleExp.size(), drawn->forEffect.size());
   EXPECT_EQ(drawn->moneyFree, before - 270);
   EXPECT_EQ(Me()->battleExp, drawn->totalBattleExp);
+}
+
+// Each of a gacha's two ticket rewards comes with the play that reaches its number of plays, and
+// its count starts again from there.
+TEST_F(GachaCommandsTest, ATicketRewardComesWithThePlayThatReachesItsNumber) {
+  const auto gacha = AcMasterDataCardGacha::GetRecordById(kStandardGacha);
+  ASSERT_TRUE(gacha);
+  ASSERT_GT(gacha->ticket_reward_num, 1);
+  ASSERT_GT(gacha->ticket_reward_num2, gacha->ticket_reward_num);
+  const int price = AcMasterDataCardGachaPrice::GetRecord(kStandardGacha, 0)->button1_price;
+  const int plays = gacha->ticket_reward_num2;
+  while (Me()->moneyFree < plays * price) client.Command("grant 6");
+  for (int play = 1; play <= plays; ++play) {
+    SCOPED_TRACE(play);
+    const auto drawn = client.Ask(CardDraw(kStandardGacha, 1, price));
+    std::vector<int> rewards;
+    if (play % gacha->ticket_reward_num == 0) rewards.push_back(gacha->ticket_reward_id);
+    if (play % gacha->ticket_reward_num2 == 0) rewards.push_back(gacha->ticket_reward_id2);
+    EXPECT_EQ(drawn->getRewardId, rewards);
+    EXPECT_EQ(drawn->gachaInfo->current_count, play % gacha->ticket_reward_num);
+    EXPECT_EQ(drawn->gachaInfo->current_count2, play % gacha->ticket_reward_num2);
+  }
 }
 
 // Each copy brings 10 points for each star of its card, by the pattern's rate of 1; a player
