@@ -16,6 +16,8 @@
 #include "battle/skills/heroes/battle_skill_layer_phase.h"
 #include "battle/skills/heroes/tesla/battle_skill_tesla_coil.h"
 #include "battle/skills/range/battle_skill_range.h"
+#include "engine/anim/anim_name.h"
+#include "engine/anim/animator.h"
 #include "engine/base/time.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
@@ -139,6 +141,36 @@ TEST_F(RosterTest, TheLayerTurnsToTheOtherEnemyWhenItsQuarryIsLost) {
   // As long as it stays in the grass.
   (void)StepUntil([&] { return quarry.Hero()->SetHide(true), false; }, 1);
   EXPECT_LT(toward(other), fromOther - 3);
+}
+
+// A layer that never reaches its quarry ends its chase after the skill's chase time, param1 of
+// its row (5 s), and goes into its end.
+TEST_F(RosterTest, TheLayerEndsAChaseThatReachesNobodyAfterItsChaseTime) {
+  StartBattle({.own = {.heroId = MASTER_HERO_ID::LA00}, .enemies = {{}}});
+  PlaceFacing(Own(), Enemy(), 9);
+  Own().Latches().m_isAttackEnable = Enemy().Latches().m_isAttackEnable = false;
+  StepSeconds(1);
+  PlayerOf(Own()).AddSkillGauge(1000, 1000);
+  ASSERT_TRUE(StepUntil([] { return Own().Skills().SpecialAttack(0, kZero, kZero); }, 5));
+  const AcBattleSkillLayerPhase* layer = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return layer = FindComponent<AcBattleSkillLayerPhase>(); }, 5));
+  const Animator& animator = *layer->Object().GetComponentInChildren<Animator>();
+  const auto isIn = [&](const char* state) {
+    return animator.NewestState().IsName(AnimName(state));
+  };
+  // The quarry keeps its distance.
+  const auto flee = [&] {
+    const Vec3 away = Normalize(Flat(Enemy().Position() - layer->Object().Position()));
+    Place(Enemy(), layer->Object().Position() + away * 12.0f);
+  };
+  ASSERT_TRUE(StepUntil([&] { return isIn("SpecialSkill_Loop"); }, 3));
+  float chased = 0;
+  while (chased < 8 && !isIn("SpecialSkill_End00") && !isIn("SpecialSkill_End01")) {
+    flee();
+    StepFrames();
+    chased += Time::kFrameSeconds;
+  }
+  EXPECT_NEAR(chased, 5, 0.2f);
 }
 
 // A full hold, with an enemy and an ally near; the hero's own graph, states and effects take part.
