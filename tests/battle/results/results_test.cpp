@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "app/game_status.h"
 #include "app/scene_manager.h"
@@ -16,6 +19,7 @@
 #include "battle/results/panels/battle_gui_result_reward_detail.h"
 #include "battle/results/panels/battle_gui_result_reward_info.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/stage/land/stage_land.h"
 #include "drive/driver.h"
 #include "engine/prefab/prefab.h"
@@ -112,6 +116,21 @@ TEST_F(ResultsTest, TheScoreboardPutsARedPlayersTeamFirst) {
   EXPECT_LT(placeOf("Scoreboard/Red"), placeOf("Scoreboard/Blue"));
   EXPECT_LT(placeOf("Scoreboard/Lands/RedCount"), placeOf("Scoreboard/Lands/BlueCount"));
   Execute("expect Scoreboard/Red/Side Your team");
+}
+
+// The scoreboard's clock gives the whole seconds left, cut down, as minutes and seconds.
+TEST_F(ResultsTest, TheScoreboardsClockCutsTheSecondsLeftDown) {
+  StartBattle(kBattle);
+  ASSERT_TRUE(StepUntil([] {
+    const float left = Flow().GameTimer();
+    return left - std::floor(left) > 0.6f;
+  }));
+  const int whole = FloorToInt(Flow().GameTimer());
+  AcGameStatus::Instance()->battleMode = AcGameStatus::EBattleMode::Multi;
+  AcGameStatus::Instance()->battleRoom = MakePtr<AcGameStatus::BattleRoom>();
+  ASSERT_TRUE(AcBattleGuiResultInfo::OpenResult());
+  EXPECT_THAT(Execute("tree Scoreboard"),
+              testing::HasSubstr(fmt::format("\"{:02}:{:02}\"", whole / 60, whole % 60)));
 }
 
 // The tutorial battle is won by the player's team whatever the lands say.
