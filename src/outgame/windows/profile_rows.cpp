@@ -63,7 +63,11 @@ void ProfileComponent::OnStart() {
   if (tglBlock) tglBlock->OnValueChanged.Subscribe(this, [this](bool) { OnClickBlockButton(); });
 }
 
+// A card shown on its own, such as a tournament's organiser, is given its item here alone, and
+// drops what it was loading for the user it showed before.
 void ProfileComponent::SetData(const Ptr<ProfileItem>& item) {
+  Dispose();
+  Item = item;
   const Ptr<structure::Profile>& user = item->user;
   LoadFaces(user, *imgIcon, *imgHero, *imgRank);
   Disposables()->Own(ProfileExt::SetOfficialIcon(user, *imgOfficial));

@@ -89,10 +89,9 @@ children:
         *Spawn("use: Main/community/profile_row", &drive::RequireObject("MainUIRoot/Centor"))
              .GetComponent<ProfileComponent>();
     StepFrames();
-    row.Item = MakePtr<ProfileItem>(
+    row.SetData(MakePtr<ProfileItem>(
         ProfileItem{.user = MakePtr<structure::Profile>(structure::Profile{.userId = userId}),
-                    .follow = follow});
-    row.SetData(row.Item);
+                    .follow = follow}));
     return row;
   }
 

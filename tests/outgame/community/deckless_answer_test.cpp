@@ -36,9 +36,8 @@ TEST_F(DecklessAnswerTest, TheRowsOfPlayersOpenNothing) {
   RecommendComponent& suggestion =
       *Spawn("use: Main/community/recommend_cell").GetComponent<RecommendComponent>();
   StepFrames();
-  // As their lists do: the item first, then the drawing.
-  row.Item = MakePtr<ProfileItem>(ProfileItem{.user = Bob()});
-  row.SetData(row.Item);
+  row.SetData(MakePtr<ProfileItem>(ProfileItem{.user = Bob()}));
+  // As its list does: the item first, then the drawing.
   suggestion.Item = RecommendItem{.profile = Bob()};
   suggestion.SetData(suggestion.Item);
   // The answer names another player's deck, and none of Bob's.
@@ -62,8 +61,8 @@ TEST_F(DecklessAnswerTest, TheOwnerCardAsksForTheLatestDataAndAFavouriteNeedsAFo
       *Spawn("use: Main/community/profile_row").GetComponent<ProfileComponent>();
   StepFrames();
   for (const bool latest : {true, false}) {
-    row.Item = MakePtr<ProfileItem>(ProfileItem{.user = Bob(), .isForciblyGetLatestInfo = latest});
-    row.SetData(row.Item);
+    row.SetData(
+        MakePtr<ProfileItem>(ProfileItem{.user = Bob(), .isForciblyGetLatestInfo = latest}));
     row.OnClickfollowButton();
     const auto request = Answer({}, message::ResGetFriendDeck{});
     ASSERT_TRUE(request->rpc->Get<message::ReqGetFriendDeck>());

@@ -1,19 +1,25 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/entry_point.h"
 #include "data/observable_user_data.h"
 #include "engine/ui/text/text.h"
+#include "outgame/home/widgets/state_widgets.h"
 #include "outgame/tournaments/compe_utility.h"
 #include "outgame/tournaments/room/compe_top_state.h"
 #include "outgame/windows/profile_rows.h"
+#include "outgame/windows/windows_fixture.h"
 #include "protocol/common/competition.h"
 #include "protocol/message/competition.h"
 #include "protocol/structure/user.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
+#include "support/signed_in_client.h"
 
 namespace varnex::Main::Competition {
 namespace {
+
+using CacheData::ObservableUserData;
 
 class CompeOwnerProfileTest : public testing::Test {
  protected:
@@ -58,6 +64,99 @@ TEST_F(CompeOwnerProfileTest, TheCardShowsTheMakerAmongTheMembersOrHides) {
 
   CompeUtility::ShowOwnerProfile(*card, CompeTopState(), 8);
   EXPECT_FALSE(card->Object().IsActiveSelf()) << "no answer, no members";
+}
+
+// Bob's tournament as Ann opens it, against the stand-in: the organiser's card alone in the middle.
+class CompeOwnerCardTest : public WindowsTest {
+ protected:
+  CompeOwnerCardTest() {
+    bob = client.SignUp("Bob");
+    client.Command(fmt::format("rank 5 {}", bob));
+    roomId = Create("Cup");
+    client.SignIn("Ann");
+    Await(ObservableUserData::GetFollowId(false));
+    Await(ObservableUserData::GetFollowerId(false));
+    Await(ObservableUserData::GetFollow(false));
+    Await(ObservableUserData::GetBlockId(false));
+    card = Spawn("{use: Main/community/profile_row, name: Owner}",
+                 &drive::RequireObject("MainUIRoot/Centor"))
+               .GetComponent<Community::ProfileComponent>();
+    StepFrames();
+  }
+
+  // A tournament of the signed-in player, which it plays in itself.
+  int Create(const std::string& name) {
+    auto room = MakePtr<common::CompetitionRoom>(
+        common::CompetitionRoom{.name = name,
+                                .distType = common::TeamDistributeType::DIST_RANDOM,
+                                .capacity = 4,
+                                .isJoinHost = true,
+                                .competitionTermMinutes = 3,
+                                .rankLimitLower = 3,
+                                .rankLimitUpper = 14});
+    return client.Ask(message::ReqCreateCompetition{.room = room, .startAfterMinutes = 2})->roomId;
+  }
+
+  // Opens the tournament and shows its organiser on the card, as the detail screen does.
+  void ShowOwner() {
+    state.Init(client.Ask(message::ReqGetCompetitionInfo{.roomId = roomId}),
+               common::CompeUserStatus::STATUS_NONE);
+    CompeUtility::ShowOwnerProfile(*card, state, state.RoomInfo()->createUserId);
+    StepFrames();
+  }
+
+  bool Shown(const char* toggle) const {
+    return card->Object().FindDescendant(toggle)->IsActiveSelf();
+  }
+  bool IsOn(const char* toggle) const {
+    return card->Object().FindDescendant(toggle)->RequireComponent<Util::ToggleButton>().IsOn();
+  }
+
+  int bob = 0;
+  int roomId = 0;
+  CompeTopState state;
+  Community::ProfileComponent* card = nullptr;
+};
+
+// Ann follows Bob from his card, marks him a favourite and blocks him, as from any community row;
+// the deck that the follow asks for is Bob's latest.
+TEST_F(CompeOwnerCardTest, TheOrganisersCardFollowsMarksAFavouriteAndBlocks) {
+  ShowOwner();
+  ASSERT_TRUE(card->Object().IsActiveSelf());
+  EXPECT_TRUE(Shown("Follow"));
+  EXPECT_FALSE(IsOn("Follow"));
+  EXPECT_FALSE(Shown("Favorite")) << "Ann does not follow Bob yet";
+  EXPECT_TRUE(Shown("Block"));
+
+  client.Command("commands");
+  Do({"tap Owner/Toggles/Follow", "wait FollowWindow/Main 10", "seconds 0.5"});
+  EXPECT_THAT(client.Command("commands"), testing::HasSubstr("reqGetFriendDeck SUCCESS"));
+  Do({"tap FollowWindow/Main", "seconds 1"});
+  EXPECT_TRUE(ObservableUserData::IsFollow(bob));
+  EXPECT_TRUE(IsOn("Follow"));
+  ASSERT_TRUE(Shown("Favorite")) << "a followed user can be a favourite";
+  EXPECT_FALSE(IsOn("Favorite"));
+
+  Do({"tap Owner/Toggles/Favorite", "seconds 1"});
+  EXPECT_THAT(client.Command("commands"), testing::HasSubstr("reqChangeFavoriteFollow SUCCESS"));
+  EXPECT_TRUE(IsOn("Favorite"));
+
+  Do({"tap Owner/Toggles/Block", "wait FollowWindow/Main 10", "seconds 0.5"});
+  EXPECT_THAT(drive::Execute("tree FollowWindow/Main"), testing::HasSubstr("Block"));
+  Do({"tap FollowWindow/Main", "seconds 1"});
+  EXPECT_TRUE(ObservableUserData::IsBlock(bob));
+  EXPECT_TRUE(IsOn("Block"));
+}
+
+// On her own tournament Ann's card offers her no toggle at all.
+TEST_F(CompeOwnerCardTest, TheOrganisersOwnCardHasNoToggles) {
+  client.Command("rank 5");
+  roomId = Create("Own");
+  ShowOwner();
+  ASSERT_TRUE(card->Object().IsActiveSelf());
+  EXPECT_FALSE(Shown("Follow"));
+  EXPECT_FALSE(Shown("Favorite"));
+  EXPECT_FALSE(Shown("Block"));
 }
 
 }  // namespace
