@@ -1,5 +1,7 @@
 #include "core/lc_utility.h"
 
+#include <stdexcept>
+
 #include "core/math/math_ex.h"
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
@@ -47,7 +49,8 @@ std::string AppendStringList(const std::vector<std::string>& texts, std::string_
 std::string ToUcc(std::string_view token) {
   std::string result;
   for (const std::string& word : SplitAtAny(ToLower(token), " _")) {
-    if (!word.empty()) result += ToUpper(word.substr(0, 1)) + word.substr(1);
+    if (word.empty()) throw std::out_of_range("an empty word in " + std::string(token));
+    result += ToUpper(word.substr(0, 1)) + word.substr(1);
   }
   return result;
 }

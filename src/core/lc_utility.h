@@ -45,7 +45,8 @@ std::string GetCombinedListDelimiter(const Range& values, std::string_view delim
   return AppendStringList(texts, delimiter);
 }
 
-// "HELLO_WORLD" gives "HelloWorld".
+// "HELLO_WORLD" gives "HelloWorld". An empty word (two separators in a row, one at either end, or
+// no text at all) throws std::out_of_range.
 std::string ToUcc(std::string_view token);
 std::string GetIndent(int level);
 // Reads "RRGGBBAA". The empty text is clear; anything else throws std::invalid_argument.

@@ -137,11 +137,14 @@ TEST(TextHelpers, NumbersPathsAndTokens) {
       {CombineUri("a/", "x") + CombineUri("", "y") + CombineUri("a", "/z"), "a/x/y/z"},
       {RemoveExtensionFromPath("d.old/f") + RemoveExtensionFromPath("/g.txt"), "d.old/f/g"},
       {PathToAbsoluteUriString("/a b/../c#d"), "file:///c%23d"},
-      {LcUtility::ToUcc("HELLO__big world_"), "HelloBigWorld"},
+      {LcUtility::ToUcc("HELLO_big world"), "HelloBigWorld"},
       {LcUtility::GetCombinedListDelimiter(std::vector{1, 2}, ",", true), "1,2,"},
       {LcUtility::ConvertBytesToStr("\x22\x6F!", LcUtility::ByteSize::Two), "漢"},
   };
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+  for (const char* token : {"A__B", "_A", "A_", "A  B", "A _B", ""}) {
+    EXPECT_THROW(LcUtility::ToUcc(token), std::out_of_range) << '"' << token << '"';
+  }
   EXPECT_TRUE(IsDirectChild("a/b/", "a/b/c/"));
   for (const char* path : {"a/b/c/d", "a/bc", "a/bc/d"}) EXPECT_FALSE(IsDirectChild("a/b", path));
   EXPECT_EQ(FindLastIndexOf("abab", "a", 2), 0);
