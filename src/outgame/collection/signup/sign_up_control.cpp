@@ -29,6 +29,7 @@
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/startup/account_notices.h"
+#include "outgame/home/startup/sign_in_chain.h"
 #include "outgame/home/tab_routes.h"
 #include "outgame/home/web/html_window.h"
 #include "outgame/home/widgets/corrected_input_field.h"
@@ -206,18 +207,35 @@ Routine SignUpControl::PlayTutorialVideoRoutine() {
   video.Play();
 }
 
+// The game server keeps a member's authentication for a sign-up only for a while, and not across
+// its own restart, which the player may have met on the way here; so the member authenticates
+// again first, as at the start. A number that holds an account by then, made by a request whose
+// answer was lost, logs in to it.
 void SignUpControl::CreateAccount() {
   if (!isVisible) return;
+  SignInChain::RequestAuthentication(AcGameStatus::Instance()->userSno)
+      .CatchIgnore()
+      .Subscribe(this, [this](const Ptr<message::ResAuth>& answer) {
+        if (!answer) return;
+        if (answer->isRegisterd && !answer->isSalvageAccount) return EnterAs(answer->userId);
+        SendCreateUser();
+      });
+}
+
+void SignUpControl::SendCreateUser() {
   const message::ReqCreateUser request{.sno = AcGameStatus::Instance()->userSno,
                                        .onetiemPass = Settings::Text("sign_up_pass"),
                                        .name = nameField->Text(),
                                        .iconNo = profileIconList->SelectedIconId()};
   Network::WebSocket::ObservableSocket::Request(request).CatchIgnore().Subscribe(
-      this, [this, request](const Ptr<message::ResCreateUser>& answer) {
-        FoxUtility::recordCreateRolesAnalysis(request.sno, request.name);
-        SetVisible(false);
-        MainControl::Instance()->Login(answer->userId);
-      });
+      this, [this](const Ptr<message::ResCreateUser>& answer) { EnterAs(answer->userId); });
+}
+
+void SignUpControl::EnterAs(int userId) {
+  if (!isVisible) return;
+  FoxUtility::recordCreateRolesAnalysis(AcGameStatus::Instance()->userSno, nameField->Text());
+  SetVisible(false);
+  MainControl::Instance()->Login(userId);
 }
 
 void SignUpControl::Agree() {

@@ -46,6 +46,9 @@ class SignUpControl final : public Component, public Common::MainViewIF {
   bool CheckName();
   Routine PlayTutorialVideoRoutine();
   void CreateAccount();
+  void SendCreateUser();
+  // Leaves the sign-up for the new account.
+  void EnterAs(int userId);
 
   void Agree();
   Routine GiveUpSalvageAccount();

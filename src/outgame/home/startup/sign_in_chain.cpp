@@ -260,16 +260,22 @@ void SignInChain::OfferReset() {
       });
 }
 
-Routine SignInChain::Authenticate(std::string sno) {
-  AcGameStatus::Instance()->userSno = sno;
+Observable<Ptr<message::ResAuth>> SignInChain::RequestAuthentication(const std::string& sno) {
   const message::ReqAuth request{
       .sno = sno,
       .onetiemPass = AcQlmManager::GetTicket(),
       .version = AcGameStatus::Instance()->GetVersion(),
       .protoVer = static_cast<int>(message::ReqAuth::ProtocolVersion::VERSION)};
-  const Ptr<message::ResAuth> answer = co_await ObservableSocket::Request(request);
+  return ObservableSocket::Request(request).Select([](const Ptr<message::ResAuth>& answer) {
+    if (answer) StoreAuthentication(*answer);
+    return answer;
+  });
+}
+
+Routine SignInChain::Authenticate(std::string sno) {
+  AcGameStatus::Instance()->userSno = sno;
+  const Ptr<message::ResAuth> answer = co_await RequestAuthentication(sno);
   if (!answer) throw WireError("the answer to the authentication is another command's");
-  StoreAuthentication(*answer);
 
   const bool isRegistered = answer->isRegisterd && !answer->isSalvageAccount;
   ObservableMasterData::LoadText(TEXT_GROUP_INDEX::COMMON).CatchIgnore().Subscribe(this, [=] {

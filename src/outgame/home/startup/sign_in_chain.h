@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/reactive/observable.h"
 #include "engine/scene/component.h"
 #include "platform/qlm/core_types.h"
 #include "protocol/fwd.h"
@@ -20,6 +21,10 @@ class SignInChain final : public Component {
   void SignIn();
   void LoginRequest(const std::string& sno);
   void Login(int userId);
+
+  // Tells the game server who the member is, as the start-up does, and keeps what it answers about
+  // the session. Null for an answer that carries another command.
+  static Observable<Ptr<message::ResAuth>> RequestAuthentication(const std::string& sno);
 
  private:
   static constexpr int QLM_RETRY_COUNT = 1;
