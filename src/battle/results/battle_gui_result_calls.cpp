@@ -47,7 +47,7 @@ VARNEX_COMPONENT(AcBattleGuiResultWinLose);
 void AcBattleGuiResultWinLose::_onStart() {
   const auto [blue, red] = ResultWidgets::ShowLandCounts(m_imgScoreBlue, m_imgScoreRed);
   const GroupArg own = AcBattlePlayerManager::GetBattlePlayerOwnerGroupId();
-  ResultWidgets::ShowOnly(m_goGroupSideList, AcBattlePlayerManager::GetMyGroupSideIndex());
+  ResultWidgets::ShowOnly(m_goGroupSideList, ResultWidgets::ViewerSideIndex());
   // Each side marker is part of its score block.
   if (!own.Is(EGroupId::Blue)) ResultWidgets::SwapPlaces(m_goScoreRoot);
 

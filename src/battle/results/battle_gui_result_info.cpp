@@ -134,7 +134,7 @@ void AcBattleGuiResultInfo::Open() {
   m_txtTime->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
   const int result = static_cast<int>(AcBattleController::GetBattleResult());
   ResultWidgets::ShowOnly(m_goWinLoseDrawList, result - 1);
-  ResultWidgets::ShowOnly(m_goGroupSideList, AcBattlePlayerManager::GetMyGroupSideIndex());
+  ResultWidgets::ShowOnly(m_goGroupSideList, ResultWidgets::ViewerSideIndex());
   PutOwnTeamFirst();
 
   const bool hasHonorView = AcBattleController::IsMulti() || IsReplayPlayback();

@@ -1,7 +1,10 @@
 #include "battle/results/result_widgets.h"
 
+#include "app/game_status.h"
 #include "battle/hud/battle_gui_resource_holder.h"
 #include "battle/players/battle_player.h"
+#include "battle/players/battle_player_manager.h"
+#include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/io/input.h"
@@ -19,6 +22,15 @@ void SetActive(std::span<const Ref<SceneObject>> objects, bool active) {
 
 void ShowOnly(std::span<const Ref<SceneObject>> objects, int index) {
   for (int i = 0; i < std::ssize(objects); ++i) objects[i]->SetActive(i == index);
+}
+
+int ViewerSideIndex() {
+  if (!AcBattleController::IsReplayOrSpectate())
+    return AcBattlePlayerManager::GetMyGroupSideIndex();
+  const Ptr<AcBattlePlayer> viewer =
+      AcBattlePlayerManager::GetBattlePlayerByUserId(AcGameStatus::Instance()->userId);
+  if (!viewer) return -1;
+  return GroupArg(viewer->GroupId()).Is(EGroupId::Blue) ? 0 : 1;
 }
 
 void SwapPlaces(const ObjectPair& siblings) {

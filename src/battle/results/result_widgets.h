@@ -20,6 +20,10 @@ using ObjectPair = std::array<Ref<SceneObject>, 2>;
 void SetActive(std::span<const Ref<SceneObject>> objects, bool active);
 // An index outside the list hides them all.
 void ShowOnly(std::span<const Ref<SceneObject>> objects, int index);
+// Of the own-side markers, blue's 0 and red's 1: the side of the one who looks at the results. In a
+// replay or a watched battle that is the side of the player with the viewer's account, and none
+// (-1, which hides both) for a viewer who did not play in it.
+int ViewerSideIndex();
 // Of two children of one row or column.
 void SwapPlaces(const ObjectPair& siblings);
 // Fades by the object's alpha tween. Without one it only switches the object.

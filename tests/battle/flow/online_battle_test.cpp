@@ -3,7 +3,7 @@
 #include <set>
 
 #include <fmt/format.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "assets/cipher.h"
 #include "engine/base/files.h"
@@ -19,6 +19,10 @@
 
 namespace varnex {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr const char* kSoloRoom = "b1 1 1:40,b11:40,b12:40 b13:40,b14:40,b15:40";
 constexpr const char* kPairRoom = "b2 1 1:40,b11:40,b12:40 2:40,b14:40,b15:40";
@@ -86,9 +90,8 @@ class ForgedRecording {
     }));
   }
 
-  // Ends the battle at that time with the blue team's win, keeps it as the battle's recording and
-  // replays it: the viewer's stats once the replay has ended, or none if it never does.
-  std::optional<Json> EndAndReplay(RelayBed& bed, int milliseconds, const std::string& battleId) {
+  // Ends the battle at that time with the blue team's win and keeps it as the battle's recording.
+  void End(RelayBed& bed, int milliseconds, const std::string& battleId) {
     Add(milliseconds, 1,
         battle::PshSyncGame{.syncGame = MakePtr<structure::SyncGame>(structure::SyncGame{
                                 .isStarted = true,
@@ -97,9 +100,20 @@ class ForgedRecording {
     const Bytes bytes = GZipHelper::CompressBuffer(VnxSerializer::Write(m_list));
     WriteFile(bed.DataFolder() / "replays/20240102/vnx_rank_replay_info" / (battleId + ".zip"),
               std::string(bytes.begin(), bytes.end()));
+  }
+
+  // A new client that plays the kept recording back, signed in as that user.
+  static int Replay(RelayBed& bed, const std::string& battleId, int viewerId = 1) {
     const int viewer = bed.AddClient();
-    bed.Send(viewer, std::string("replay 1 ") + kLateEvening + " " + battleId +
-                         " 1 1:40,b12:40 b13:40,b14:40");
+    bed.Send(viewer, fmt::format("replay {} {} {} 1 1:40,b12:40 b13:40,b14:40", viewerId,
+                                 kLateEvening, battleId));
+    return viewer;
+  }
+
+  // Ends and replays it: the viewer's stats once the replay has ended, or none if it never does.
+  std::optional<Json> EndAndReplay(RelayBed& bed, int milliseconds, const std::string& battleId) {
+    End(bed, milliseconds, battleId);
+    const int viewer = Replay(bed, battleId);
     if (!bed.RunUntil([&] { return HasEnded(bed, viewer); }, 60)) return std::nullopt;
     return bed.Stats(viewer);
   }
@@ -152,6 +166,40 @@ TEST(OnlineBattle, ARecordingOfMessagesOutOfTurnChangesNothing) {
   // The one sound hit, on 14, shows that the others came when they could count.
   for (const Json& hero : stats["scores"].Items()) {
     EXPECT_EQ(hero["hp"].AsInt() > 0, hero["user"].AsInt() != 14) << hero["user"].AsInt();
+  }
+}
+
+// The end card and the scoreboard mark the side of the one who watches a replay, and no side for a
+// viewer who did not play in it.
+TEST(OnlineBattle, AReplayMarksTheViewersOwnSideOnly) {
+  RelayBed bed;
+  ForgedRecording recording;
+  recording.End(bed, 9000, "marks");
+  const auto shownMarks = [&](int viewer, const std::string& place) {
+    std::vector<std::string> marks;
+    for (const std::string& line : bed.Send(viewer, "tree " + place)) {
+      if (line.find("\"YOU\"") != std::string::npos) marks.push_back(line);
+      if (line.find("\"Your team\"") != std::string::npos) marks.push_back(line);
+    }
+    return marks;
+  };
+  // User 1 played for blue; user 7 only watches.
+  for (const int viewerId : {1, 7}) {
+    SCOPED_TRACE(viewerId);
+    const int viewer = ForgedRecording::Replay(bed, "marks", viewerId);
+    ASSERT_TRUE(bed.RunUntil([&] { return Shows(bed, viewer, "GameCallWinLose"); }, 60, 3));
+    const std::vector<std::string> card = shownMarks(viewer, "GameCallWinLose");
+    bed.Send(viewer, "wait Scoreboard/Next 30");
+    const std::vector<std::string> board = shownMarks(viewer, "Scoreboard");
+    if (viewerId == 1) {
+      EXPECT_THAT(card, ElementsAre(HasSubstr("YOU")));
+      EXPECT_THAT(board, ElementsAre(HasSubstr("Your team")));
+      EXPECT_NO_THROW(bed.Send(viewer, "expect Scoreboard/Blue/Side Your team"));
+    } else {
+      EXPECT_THAT(card, IsEmpty());
+      EXPECT_THAT(board, IsEmpty());
+    }
+    bed.Kill(viewer);
   }
 }
 

@@ -118,6 +118,25 @@ TEST_F(ResultsTest, TheScoreboardPutsARedPlayersTeamFirst) {
   Execute("expect Scoreboard/Red/Side Your team");
 }
 
+// One who watches a room's battle sees its own team marked only if it played in it.
+TEST_F(ResultsTest, AWatchersScoreboardMarksTheWatchersTeamOnly) {
+  StartBattle(kBattle);
+  AcGameStatus& status = *AcGameStatus::Instance();
+  status.battleMode = AcGameStatus::EBattleMode::Spectate;
+  status.battleRoom = MakePtr<AcGameStatus::BattleRoom>();
+  status.userId = PlayerOf(Enemy()).PlayerInfoLink()->user->userId;
+  ASSERT_TRUE(AcBattleGuiResultInfo::OpenResult());
+  StepSeconds(1);
+  Execute("expect Scoreboard/Red/Side Your team");
+  EXPECT_FALSE(drive::FindObject("Scoreboard/Blue/Side"));
+
+  ASSERT_TRUE(AcBattleGuiResultInfo::Close());
+  status.userId = 424242;
+  ASSERT_TRUE(AcBattleGuiResultInfo::OpenResult());
+  StepSeconds(1);
+  EXPECT_THAT(Execute("tree Scoreboard"), testing::Not(testing::HasSubstr("Your team")));
+}
+
 // The scoreboard's clock gives the whole seconds left, cut down, as minutes and seconds.
 TEST_F(ResultsTest, TheScoreboardsClockCutsTheSecondsLeftDown) {
   StartBattle(kBattle);
