@@ -60,8 +60,10 @@ void ProfileControl::ShowTrackingNumber() {
 
 void ProfileControl::HideTrackingNumber() {
   txtTrackingNumber->Object().Parent()->SetActive(false);
-  const std::string& code = CacheData::ObservableUserData::User()->inquiryCode;
-  if (code != SavedTrackingNumber()) AcSave::SaveHomeValue(ESaveId::HomeTrackingNumber, code);
+  // A session that ended while the home opened has taken the user along; the next sign-in saves.
+  const Ptr<structure::User>& user = CacheData::ObservableUserData::User();
+  if (!user || user->inquiryCode == SavedTrackingNumber()) return;
+  AcSave::SaveHomeValue(ESaveId::HomeTrackingNumber, user->inquiryCode);
 }
 
 }  // namespace varnex::Main

@@ -126,6 +126,9 @@ Routine MainControl::BuildHome() {
   }
 
   const bool openedWindow = co_await homeShown;
+  // A request on the way may have ended the session, whose notice leads to a new sign-in that
+  // routes the player in its turn.
+  if (!ObservableUserData::User()) co_return profileControl->HideTrackingNumber();
   // A window that opened on the way home leads elsewhere, and the rematch is forgotten.
   if (openedWindow) AcGameStatus::Instance()->SetIsRequestRematch(false);
   if (openedWindow || !RouteTo(AcGameStatus::Instance()->menuDestination)) {
