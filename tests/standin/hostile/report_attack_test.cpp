@@ -9,6 +9,7 @@
 
 #include "engine/base/strings.h"
 #include "engine/io/loopback.h"
+#include "protocol/message/guild_timeline.h"
 #include "protocol/message/profile.h"
 #include "protocol/message/report.h"
 #include "protocol/message/sign_in.h"
@@ -195,6 +196,64 @@ TEST(HostileReports, ManyAddressesHaveAHundredKeptInAll) {
   send({guests.back()}, "later");
   EXPECT_EQ(keptOf("later"), 20);
   bed.ExpectServing(bed.SignUp("Ann"));
+}
+
+// Four honest senders have the 100 kept: a guest's error reports, two players' arrival times after
+// their battles and a third's reports of posts' authors, 25 each, their addresses' 20 within ten
+// minutes and 5 more past them. Then Mallory, signed in on two accounts of one address, sends 100
+// reports of arrival times without end: her address has 20 kept within ten minutes like anyone's,
+// and 80 of the others stay, where before hers were all kept and pushed out every other one.
+TEST(HostileReports, OnePlayersReportsPushOutNoMoreThanAnAddressHasKept) {
+  HostileBed bed;
+  GameClient& guest = bed.Guest("127.0.0.3");
+  GameClient& ann = bed.SignUp("Ann", "127.0.0.4");
+  GameClient& bob = bed.SignUp("Bob", "127.0.0.5");
+  GameClient& cat = bed.SignUp("Cat", "127.0.0.6");
+  const auto arrivals = [](const std::string& battleId) {
+    return ReqSendPacketArrivalTimeReport{.battleId = battleId, .sendCount = 3};
+  };
+  const auto honestReports = [&](int from, int to) {
+    for (int report = from; report < to; ++report) {
+      EXPECT_EQ(guest.Ask(ErrorReport(fmt::format("honest crash {}", report))).result,
+                Result::SUCCESS);
+      EXPECT_EQ(ann.Ask(arrivals(fmt::format("honest ann {}", report))).result, Result::SUCCESS);
+      EXPECT_EQ(bob.Ask(arrivals(fmt::format("honest bob {}", report))).result, Result::SUCCESS);
+      EXPECT_EQ(cat.Ask(ReqBadReputationTweetUser{.userId = 100 + report, .reason = 7}).result,
+                Result::SUCCESS);
+    }
+  };
+  honestReports(0, 20);
+  bed.Control("step 601");
+  honestReports(20, 25);
+  const auto keptOf = [&](const std::string& text) {
+    return std::ranges::count_if(Split(bed.Control("reports"), '\n'),
+                                 [&](const std::string& line) { return Contains(line, text); });
+  };
+  ASSERT_EQ(keptOf("honest") + keptOf("reason"), 100);
+
+  GameClient& mallory = bed.SignUp("Mallory", "127.0.0.2");
+  GameClient& again = bed.SignUp("Mallory2", "127.0.0.2");
+  std::vector<std::pair<GameClient*, int>> sent;
+  for (int report = 0; report < 100; ++report) {
+    GameClient& sender = report % 2 == 0 ? mallory : again;
+    sent.emplace_back(&sender, sender.Send(arrivals(fmt::format("flood {}", report))));
+  }
+  for (const auto& [sender, id] : sent) {
+    EXPECT_EQ(sender->AnswerTo<ReqSendPacketArrivalTimeReport>(id).result, Result::SUCCESS);
+  }
+  const std::string figures = fmt::format("of 100 honest reports {} stay, of Mallory's {} are kept",
+                                          keptOf("honest") + keptOf("reason"), keptOf("flood"));
+  RecordProperty("one player's reports", figures);
+  fmt::print("one player's reports: {}\n", figures);
+  EXPECT_EQ(keptOf("flood"), 20);
+  EXPECT_EQ(keptOf("honest") + keptOf("reason"), 80);
+  EXPECT_EQ(keptOf("honest crash"), 20) << "the guest's newest ones";
+
+  // Past the ten minutes (their edge is the guests' test's, above).
+  bed.Control("step 601");
+  EXPECT_EQ(mallory.Ask(arrivals("later")).result, Result::SUCCESS);
+  EXPECT_EQ(keptOf("later"), 1);
+  bed.ExpectServing(ann);
 }
 
 }  // namespace

@@ -24,45 +24,57 @@ struct Reports {
   std::vector<std::string> lines;
 };
 
-// The reports that guests kept lately, from each address and from all. A guest has no account to
-// hold to a bound, and a client sends one when a download or the program fails, so a few a minute
-// at most; many addresses together have no more kept than five of them, so that each one kept,
-// which rewrites the list, costs the others little.
-class GuestReports : public Service {
+// The reports kept lately, from each address and, of guests, from all. A client sends one when a
+// battle ends, when a download or the program fails, or when its player reports a post, so a few a
+// minute at most: each address, signed in or not, has 20 kept within ten minutes, so that one
+// player's reports push out no more than that of everyone else's. A guest has no account to hold
+// to a bound, so many addresses of guests together have no more kept than five of them, so that
+// each one kept, which rewrites the list, costs the others little.
+class KeptReports : public Service {
  public:
   static constexpr int kMostPerAddress = 20;
-  static constexpr int kMostInAll = 100;
+  static constexpr int kMostOfGuests = 100;
   static constexpr double kWindowSeconds = 10 * 60;
 
-  explicit GuestReports(Standin& standin) : m_clock(standin.GetClock()) {}
+  explicit KeptReports(Standin& standin) : m_clock(standin.GetClock()) {}
 
   // Counts the report if it may be kept.
-  bool MayKeep(const std::string& address) {
+  bool MayKeep(const std::string& address, bool isGuest) {
     const double now = m_clock.Seconds();
     // A clock set back forgets them all.
-    if (!m_kept.empty() && m_kept.back().first > now) {
+    if (!m_kept.empty() && m_kept.back().at > now) {
       m_kept.clear();
       m_byAddress.clear();
+      m_ofGuests = 0;
     }
-    for (; !m_kept.empty() && now - m_kept.front().first >= kWindowSeconds; m_kept.pop_front()) {
-      const auto counted = m_byAddress.find(m_kept.front().second);
+    for (; !m_kept.empty() && now - m_kept.front().at >= kWindowSeconds; m_kept.pop_front()) {
+      const auto counted = m_byAddress.find(m_kept.front().address);
       if (--counted->second == 0) m_byAddress.erase(counted);
+      m_ofGuests -= m_kept.front().isGuest ? 1 : 0;
     }
     const auto counted = m_byAddress.find(address);
-    if (std::ssize(m_kept) >= kMostInAll ||
+    if ((isGuest && m_ofGuests >= kMostOfGuests) ||
         (counted != m_byAddress.end() && counted->second >= kMostPerAddress)) {
       return false;
     }
     ++m_byAddress[address];
-    m_kept.emplace_back(now, address);
+    m_ofGuests += isGuest ? 1 : 0;
+    m_kept.push_back({now, address, isGuest});
     return true;
   }
 
  private:
+  struct Kept {
+    double at = 0;
+    std::string address;
+    bool isGuest = false;
+  };
+
   Clock& m_clock;
-  // Oldest first, with each address's count of them.
-  std::deque<std::pair<double, std::string>> m_kept;
+  // Oldest first, with each address's count of them and the guests'.
+  std::deque<Kept> m_kept;
   std::map<std::string, int> m_byAddress;
+  int m_ofGuests = 0;
 };
 
 void Cut(std::string& text) {
@@ -116,8 +128,7 @@ ReqSendPacketArrivalTimeReport Shortened(const ReqSendPacketArrivalTimeReport& r
 
 template <class Report>
 void Keep(const Call& call, const Report& report, packet::Rpc::ResponseOf<Report>&) {
-  if (call.userId == 0 && !call.server.Host().Get<GuestReports>().MayKeep(call.peer.Address()))
-    return;
+  if (!call.server.Host().Get<KeptReports>().MayKeep(call.peer.Address(), call.userId == 0)) return;
   std::vector<std::string>& lines = call.server.GetStore().Get<Reports>().lines;
   if (lines.size() == kKeptReports) lines.erase(lines.begin());
   std::string line = VnxSerializer::Dump(Shortened(report)).substr(0, kLongestReport);
