@@ -25,11 +25,15 @@ bool GuessLimiter::MayGuess(const Guesser& guesser, const std::string& target, d
 }
 
 void GuessLimiter::Wrong(const Guesser& guesser, const std::string& target, double now) {
+  WrongOfGuesser(guesser, target, now);
+  m_byTarget[target].push_back(now);
+}
+
+void GuessLimiter::WrongOfGuesser(const Guesser& guesser, const std::string& target, double now) {
   std::deque<double>& mine = m_byPlayer[{guesser.userId, target}];
   Forget(mine, m_windowSeconds, now);
   mine.push_back(now);
   m_byAddress[guesser.address].push_back(now);
-  m_byTarget[target].push_back(now);
 }
 
 }  // namespace varnex::standin

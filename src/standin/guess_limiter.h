@@ -15,7 +15,8 @@ namespace varnex::standin {
 //   fresh accounts guess no faster than one;
 // - per target, over everyone: kTargetWrong within kLongWindowSeconds, so that a four-digit secret
 //   takes weeks to find however many guess. One address alone guesses slower than that, so it
-//   never holds the target back from the players who know its secret.
+//   never holds the target back from the players who know its secret. WrongOfGuesser() leaves
+//   this count out.
 class GuessLimiter {
  public:
   static constexpr int kAddressWrong = 10;
@@ -33,6 +34,10 @@ class GuessLimiter {
 
   bool MayGuess(const Guesser& guesser, const std::string& target, double now);
   void Wrong(const Guesser& guesser, const std::string& target, double now);
+  // A wrong guess counted against the guesser, its account and its address, and not against the
+  // target: for a guess that had the target's first secret right, so that one who learnt it
+  // cannot close the target to its owner by guessing the rest wrong.
+  void WrongOfGuesser(const Guesser& guesser, const std::string& target, double now);
   void Right(const Guesser& guesser, const std::string& target) {
     m_byPlayer.erase({guesser.userId, target});
   }

@@ -219,6 +219,44 @@ TEST(HostileGuesses, WrongPlacesForAKnownCodeStopAtTheBound) {
   EXPECT_EQ(bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().sno; }), "7002");
 }
 
+// Mallory has seen Ann's code and knows her name, but not where her device stood. From two
+// addresses and accounts she enters the code with wrong names and wrong places, ten from each,
+// which hold both addresses for the hour; Ann, from a new device elsewhere, still takes her code
+// with her name and place, where before those twenty wrong guesses closed the code for the hour to
+// everyone, its owner too.
+TEST(HostileGuesses, WrongNamesAndPlacesOfASeenCodeHoldOnlyTheirAddresses) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann", "127.0.0.3");
+  GameClient& mallory = bed.SignUp("Mallory", "127.0.0.2");
+  GameClient& elsewhere = bed.SignUp("Mallory2", "127.0.0.4");
+  GameClient& annsNewDevice = bed.SignUp("Newcomer", "127.0.0.5");
+  GiveMember(bed, ann, "7001");
+  GiveMember(bed, mallory, "7002");
+  GiveMember(bed, elsewhere, "7004");
+  GiveMember(bed, annsNewDevice, "7003");
+  const std::string code = IssueTransferCode(ann, true);
+  const auto typed = [&](std::string name, double latitude) {
+    return ReqTransferAccount{.transferCode = code,
+                              .userName = std::move(name),
+                              .latitude = latitude,
+                              .longitude = 139.7};
+  };
+  std::map<Result, int> results;
+  for (int wrong = 0; wrong < GuessLimiter::kAddressWrong; ++wrong) {
+    ++results[mallory.Ask(typed(fmt::format("Ann{}", wrong), 35.6)).result];
+    ++results[elsewhere.Ask(typed("Ann", -60 + wrong)).result];
+  }
+  EXPECT_EQ(results[Result::ERROR_TRANSFER_NOT_FOUND], GuessLimiter::kAddressWrong);
+  EXPECT_EQ(results[Result::ERROR_TRANSFER_LOCATION], GuessLimiter::kAddressWrong);
+  EXPECT_EQ(mallory.Ask(typed("Ann", 35.62)).result, Result::ERROR_TRANSFER_NOT_FOUND)
+      << "her address is held";
+  EXPECT_EQ(elsewhere.Ask(typed("Ann", 35.62)).result, Result::ERROR_TRANSFER_NOT_FOUND)
+      << "her other address is held";
+
+  EXPECT_EQ(annsNewDevice.Ask(typed("Ann", 35.61)).result, Result::SUCCESS);
+  EXPECT_EQ(bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().sno; }), "7003");
+}
+
 // Near is measured along the globe, some eleven kilometres: across longitude 180, over a pole and
 // where a degree of longitude is short, as well as along a meridian; what is no place is near
 // nothing.

@@ -37,7 +37,10 @@ struct Offers {
 };
 
 // The wrong codes, names and places that takers enter: those from one address, over every code
-// and account, are held to GuessLimiter::kAddressWrong an hour, as friend codes are.
+// and account, are held to GuessLimiter::kAddressWrong an hour, as friend codes are. A wrong name
+// or place of a right code counts against its taker's address alone, never against the code: a
+// code of ten characters is found by nobody who has not seen it, so a count at the code would
+// only let one who saw it close it to its owner, whose new device then could not take it.
 class TransferGuesses : public Service {
  public:
   explicit TransferGuesses(Standin&) {}
@@ -85,11 +88,14 @@ void MoveAccountTo(const std::string& member, const Call& call, const Request& r
   Require(guesses.MayGuess(guesser, target, now), ERROR_TRANSFER_NOT_FOUND);
   auto& offers = call.server.GetStore().Get<Offers>().byDigest;
   const auto found = offers.find(digest);
+  const bool isCodeRight = found != offers.end() && call.server.Now() < found->second.expiresAt;
   // A wrong name is answered as a wrong code, so that nobody learns which codes exist.
-  const bool isRight = found != offers.end() && call.server.Now() < found->second.expiresAt &&
-                       call.server.AccountOf(found->second.userId).User().name == request.userName;
-  if (!isRight) {
+  if (!isCodeRight) {
     guesses.Wrong(guesser, target, now);
+    throw Refusal(ERROR_TRANSFER_NOT_FOUND);
+  }
+  if (call.server.AccountOf(found->second.userId).User().name != request.userName) {
+    guesses.WrongOfGuesser(guesser, target, now);
     throw Refusal(ERROR_TRANSFER_NOT_FOUND);
   }
   Offer& offer = found->second;
@@ -102,7 +108,7 @@ void MoveAccountTo(const std::string& member, const Call& call, const Request& r
   // A wrong place is a wrong guess too, or the place of a code whose name is known would be found
   // by trying place after place.
   if (!IsNear(offer, request)) {
-    guesses.Wrong(guesser, target, now);
+    guesses.WrongOfGuesser(guesser, target, now);
     throw Refusal(ERROR_TRANSFER_LOCATION);
   }
   offer.takenBy = member;
