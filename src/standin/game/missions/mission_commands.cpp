@@ -74,6 +74,50 @@ Schedule::Window PeriodOf(GameServer& server, const Mission& mission) {
   return {};
 }
 
+// The one count of a mission of the all-players table, which every player's record of it shows,
+// by the row's id.
+struct SharedMissionCount {
+  static constexpr const char* kKind = "shared mission counts";
+  auto Fields() { return std::tie(periodStart, total); }
+
+  // The start of the row's period that the count is of, so that a row given a new period counts
+  // from 0 again.
+  DateTicks periodStart = 0;
+  int total = 0;
+};
+
+// What all players have done towards the shared mission in its period.
+int SharedTotal(GameServer& server, const Mission& mission) {
+  const SharedMissionCount& count = server.GetStore().Read<SharedMissionCount>(mission.missionId);
+  return count.periodStart == PeriodOf(server, mission).start ? count.total : 0;
+}
+
+void AddToShared(GameServer& server, const Mission& mission, int add) {
+  SharedMissionCount& count = server.GetStore().Get<SharedMissionCount>(mission.missionId);
+  const DateTicks periodStart = PeriodOf(server, mission).start;
+  if (std::exchange(count.periodStart, periodStart) != periodStart) count.total = 0;
+  count.total += add;
+}
+
+void SetTotal(Mission& mission, int total, int goal) {
+  mission.total = total;
+  mission.isCompleted = total >= goal;
+  if (mission.isCompleted) {
+    mission.state = Mission::State::RECV_WAIT;
+  } else if (total > 0) {
+    mission.state = Mission::State::RUNNING;
+  }
+}
+
+// A shared mission's record takes the count of all players, which others may have raised since.
+void ShowSharedTotal(GameServer& server, Mission& mission) {
+  if (mission.missionType != Mission::Type::ALL || mission.isReceived) return;
+  const std::optional<Goal> goal = GoalOf(server.Tables(), mission);
+  if (!goal) return;
+  const int total = std::min(SharedTotal(server, mission), goal->goal);
+  if (total != mission.total) SetTotal(mission, total, goal->goal);
+}
+
 Ptr<Mission> Issue(const Account& me, Mission::Type type, int missionId) {
   GameServer& server = me.Server();
   return MakePtr<Mission>(Mission{.missionType = type,
@@ -125,7 +169,8 @@ int Progress(const Goal& goal, const message::ReqFinishBattle& report) {
 }
 
 // Adds to each open mission what the deed gives towards its goal, never past the goal, and gives
-// the missions that moved with what was added.
+// the missions that moved with what was added. A shared mission's total, which the refresh has
+// brought up to date, is everyone's, and so is what is added to it.
 template <class Gain>
 std::vector<Ptr<Mission>> Advance(const Account& me, const Gain& gain) {
   RefreshMissions(me);
@@ -135,10 +180,9 @@ std::vector<Ptr<Mission>> Advance(const Account& me, const Gain& gain) {
     const std::optional<Goal> goal = GoalOf(me.Server().Tables(), *mission);
     const int add = goal ? std::min(gain(*goal), goal->goal - mission->total) : 0;
     if (add <= 0) continue;
-    mission->total += add;
+    if (mission->missionType == Mission::Type::ALL) AddToShared(me.Server(), *mission, add);
+    SetTotal(*mission, mission->total + add, goal->goal);
     mission->add = add;
-    mission->isCompleted = mission->total >= goal->goal;
-    mission->state = mission->isCompleted ? Mission::State::RECV_WAIT : Mission::State::RUNNING;
     moved.push_back(MakePtr<Mission>(*mission));
     mission->add = 0;
   }
@@ -180,6 +224,7 @@ void TakeMissionReward(const Call& call, const message::ReqTakeMissionReward& re
   Ledger ledger(me);
   auto& list = me.State<Missions>().list;
   const auto found = std::ranges::find(list, request.mission->missionSeq, &Mission::missionSeq);
+  if (found != list.end()) ShowSharedTotal(call.server, **found);
   if (found != list.end() && (*found)->isCompleted && !(*found)->isReceived) {
     Mission& mission = **found;
     const std::optional<Goal> goal = GoalOf(call.server.Tables(), mission);
@@ -243,6 +288,7 @@ void RefreshMissions(const Account& account) {
       list.push_back(Issue(account, Mission::Type::ALL, row.id));
     }
   }
+  for (const Ptr<Mission>& mission : list) ShowSharedTotal(server, *mission);
   const auto isRandom = [](const Ptr<Mission>& mission) {
     return mission->missionType == Mission::Type::RANDOM;
   };

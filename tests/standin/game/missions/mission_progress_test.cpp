@@ -1,5 +1,5 @@
-// The random missions that the stand-in draws for a day, and what a battle adds to them, on tables
-// of the test's own.
+// The random missions that the stand-in draws for a day, what a battle adds to them, and the one
+// count of a mission that all players share, on tables of the test's own.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -92,6 +92,99 @@ TEST(RandomMissions, ABattleCountsAWinOnlyWhenWonTheTopOnlyFirstAndEveryKill) {
   EXPECT_THAT(RandomTotals(ann),
               testing::ElementsAre(testing::Pair(kTeamWin, 1), testing::Pair(kTop, 1),
                                    testing::Pair(kKills, 6)));
+}
+
+constexpr const char* kSharedHead =
+    "id,type,start_day,end_day,mission_type,title_id,info_id,reward00,param0,count\n";
+
+// The player's mission of that row of the all-players table, as listed; null if none is.
+Ptr<Mission> SharedMission(GameClient& player, int rowId) {
+  const auto listed = player.Ask(message::ReqGetMissionList{});
+  EXPECT_EQ(listed.result, packet::Result::SUCCESS);
+  if (!listed.message) return nullptr;
+  for (const Ptr<Mission>& mission : listed.message->mission) {
+    if (mission->missionType == Mission::Type::ALL && mission->missionId == rowId) return mission;
+  }
+  return nullptr;
+}
+
+// The players play one battle on the blue team, bots filling the rest, and report it with their
+// captures; gives what each answer says of the shared mission.
+std::vector<Ptr<Mission>> PlayTogether(HostileBed& bed, const std::string& battleId,
+                                       const std::vector<std::pair<GameClient*, int>>& captures,
+                                       int rowId) {
+  std::string blue;
+  for (const auto& [player, count] : captures) blue += fmt::format("{}:40,", player->UserId());
+  for (size_t bot = captures.size(); bot < 3; ++bot) blue += fmt::format("b1{}:40,", bot);
+  blue.pop_back();
+  const int hostId = captures.front().first->UserId();
+  bed.Control(fmt::format("room {} {} {} b13:40,b14:40,b15:40", battleId, hostId, blue));
+  RelayHost host(bed, battleId, hostId);
+  bed.Control("step 30");
+  host.End(1, 3, 2);
+  std::vector<Ptr<Mission>> reported;
+  for (const auto& [player, count] : captures) {
+    const auto answer = player->Ask(message::ReqFinishBattle{
+        .roomId = battleId,
+        .result = common::BattleResult::BATTLE_RESULT_WIN,
+        .score = MakePtr<common::BattleScore>(common::BattleScore{.captureCount = count}),
+        .teamRank = 1});
+    EXPECT_EQ(answer.result, packet::Result::SUCCESS) << battleId;
+    reported.push_back(nullptr);
+    if (!answer.message) continue;
+    for (const Ptr<Mission>& mission : answer.message->missionResults) {
+      if (mission->missionType == Mission::Type::ALL && mission->missionId == rowId)
+        reported.back() = mission;
+    }
+  }
+  return reported;
+}
+
+// "Together, all players capture 5 lands": one count for everyone. Ann's three captures and Bob's
+// one in the same battle make 4 of 5 for both, and for Cat, who has not played; Bob's next two
+// captures bring it to the goal of 5 and no further, and each of the three takes the reward
+// once. Before, each player counted alone: Ann 3 and Bob 1 after the same battle.
+TEST(SharedMissions, AllPlayersCountTowardsOneTotal) {
+  constexpr int kShared = 101;
+  ContentWithRows content;
+  content.Set<MissionForAllRow>(std::string(kSharedHead) +
+                                "101,TYPE_EVENT,2020-01-06 05:00,2199-12-31 05:00,TYPE_CAPTURE,"
+                                "TX_MISSION_ALL_TITLE,TX_MISSION_ALL_INFO,1,5,1\n");
+  HostileBed bed(HostileBed::kStart, content.Folder());
+  GameClient& ann = bed.SignUp("Ann");
+  GameClient& bob = bed.SignUp("Bob");
+  GameClient& cat = bed.SignUp("Cat");
+
+  const std::vector<Ptr<Mission>> first = PlayTogether(bed, "b1", {{&ann, 3}, {&bob, 1}}, kShared);
+  ASSERT_TRUE(first.at(0) && first.at(1));
+  EXPECT_EQ(first.at(0)->total, 3);
+  EXPECT_EQ(first.at(0)->add, 3);
+  EXPECT_EQ(first.at(1)->total, 4) << "Bob's one after Ann's three";
+  EXPECT_EQ(first.at(1)->add, 1);
+  for (GameClient* player : {&ann, &bob, &cat}) {
+    const Ptr<Mission> listed = SharedMission(*player, kShared);
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->total, 4);
+    EXPECT_FALSE(listed->isCompleted);
+  }
+
+  const std::vector<Ptr<Mission>> second = PlayTogether(bed, "b2", {{&bob, 2}}, kShared);
+  ASSERT_TRUE(second.at(0));
+  EXPECT_EQ(second.at(0)->total, 5);
+  EXPECT_EQ(second.at(0)->add, 1) << "no further than the goal";
+  EXPECT_TRUE(second.at(0)->isCompleted);
+  for (GameClient* player : {&ann, &bob, &cat}) {
+    const Ptr<Mission> listed = SharedMission(*player, kShared);
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->total, 5);
+    EXPECT_TRUE(listed->isCompleted);
+    EXPECT_EQ(player->Ask(message::ReqTakeMissionReward{.mission = listed}).message->mission.size(),
+              1u);
+    EXPECT_TRUE(
+        player->Ask(message::ReqTakeMissionReward{.mission = listed}).message->mission.empty())
+        << "once";
+    EXPECT_FALSE(SharedMission(*player, kShared)) << "taken";
+  }
 }
 
 }  // namespace
