@@ -489,26 +489,31 @@ TEST_F(CompeRoomLong, ACalledOffTournamentRefundsItsOwnerAndSendsItsMembersBack)
   Shot(players[1], "dissolve_list");
 }
 
-// A tournament that too few joined is over from its start. Its member's room shows the start like
-// any other, and the first search, which the server refuses as over, fetches the room again: that
-// says why and goes back to a list without it.
-TEST_F(CompeRoomLong, AMemberOfATournamentThatTooFewJoinedLearnsWhyAtItsFirstSearch) {
+// A tournament that too few joined is over from its start. Its member's room asks for the room as
+// the countdown ends, as the organiser's does, and says at once that no battle was played, without
+// showing a start; then it goes back to a list without it.
+TEST_F(CompeRoomLong, AMemberOfATournamentThatTooFewJoinedLearnsItAtItsStart) {
   SignUpAll(2);
   CreateAsAnn();
+  const int ann = players[0];
   const int bob = players[1];
   Join(bob);
-  // The room enters the search by itself once the start has played.
+  ASSERT_TRUE(bed.RunUntil([&] { return StandinSecondsToStart() <= 2; }, kStartSeconds));
+  // Looked at every round from just before the start: the start never shows in Bob's room.
+  bool sawStart = false;
   ASSERT_TRUE(bed.RunUntil(
       [&] {
-        CloseStartBanner(bob);
-        return Count(bob, "Dialogs", "The tournament is over.") > 0;
+        sawStart |= IsShown(bob, "StartEffect/Banner/Plate");
+        return Count(bob, "Dialogs", "No battle was played in this tournament.") > 0;
       },
-      kStartSeconds));
-  Shot(bob, "short_member_over");
-  bed.Send(bob, "tap InformationDialog/Ok");
-  bed.Send(bob, "wait InformationDialog 5");
-  bed.Send(bob, "expect InformationDialog No battle was played in this tournament.");
-  Shot(bob, "short_member_why");
+      10, 1));
+  EXPECT_FALSE(sawStart);
+  EXPECT_LE(-StandinSecondsToStart(), 3);
+  Shot(bob, "short_member_start");
+  EXPECT_EQ(Count(bob, "Dialogs", "The tournament is over."), 0);
+  // The organiser learns it at the same start.
+  ASSERT_TRUE(
+      bed.RunUntil([&] { return Count(ann, "Dialogs", "Too few players joined") > 0; }, 3, 1));
   bed.Send(bob, "tap InformationDialog/Ok");
   bed.Send(bob, "wait MenuCompeList/Body/Empty 5");
 }

@@ -444,11 +444,11 @@ void CompeTopView::OnFinishCountdown() {
         return ShowInformationAndRemoveAndBack(
             Title(), MainText(TEXT_ID_MAIN("TX_COMPE_ERROR_STARTED_DONT_JOIN")), {});
       }
-      if (!CompetitionRoom_Extensions::IsOwner(room)) return OnRecruitEnded();
-      // The owner asks first whether the tournament could begin. A fetch that fails waits a
-      // little before the next try, and stops with the room.
+      // Every member asks first whether the tournament could begin: one that too few joined is
+      // over at its start, and its verdict, not the start, is what the room then shows. A fetch
+      // that fails waits a little before the next try, and stops with the room.
       m_countdownFetch = RequestCompeInfoAsObservable(m_targetCompeId)
-                             .Subscribe([this](const auto&) { OnRecruitEnded(); },
+                             .Subscribe([this](const auto&) { OnRecruitFetched(); },
                                         [this](const StreamError&) {
                                           m_countdownFetch =
                                               Observe::Timer(kRetrySeconds).Subscribe([this](Unit) {
@@ -472,6 +472,15 @@ void CompeTopView::OnFinishCountdown() {
     case CompetitionState::STATE_AGGREGATE: return OnAggregateEnded();
     default: return;
   }
+}
+
+void CompeTopView::OnRecruitFetched() {
+  const CompetitionState phase = m_state->RoomInfo()->competitionState;
+  if (phase == CompetitionState::STATE_RECRUIT || phase == CompetitionState::STATE_BATTLE)
+    return OnRecruitEnded();
+  // Past its battles already, such as one called off at its start: the redraw shows the result
+  // or its absence.
+  UpdateView();
 }
 
 void CompeTopView::OnRecruitEnded() {

@@ -111,6 +111,8 @@ class CompeTopView final : public Common::MainContentView,
   void InitView();
   void CheckAndPlayResultEffect(bool aIsFirst);
   void OnFinishCountdown();
+  // After the fetch at the end of the recruiting countdown.
+  void OnRecruitFetched();
   void OnRecruitEnded();
   void OnAggregateEnded();
   void RemoveAndBack();
