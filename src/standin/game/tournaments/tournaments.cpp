@@ -124,7 +124,12 @@ void Tournaments::EnterBattle(int roomId, Entry entry) {
 
 void Tournaments::EnterWatch(int roomId, int userId, int targetUserId) {
   LeaveBattle(userId);
-  m_watchers[userId] = {roomId, targetUserId};
+  const auto found = m_watchers.find(userId);
+  const bool isRepeated = found != m_watchers.end() && found->second.roomId == roomId;
+  m_watchers[userId] = {
+      .roomId = roomId,
+      .targetUserId = targetUserId,
+      .enteredAt = isRepeated ? found->second.enteredAt : m_standin.GetClock().Seconds()};
 }
 
 bool Tournaments::LeaveBattle(int userId) {
@@ -357,12 +362,19 @@ void Tournaments::OpenBattle(TournamentDocument& tournament, std::vector<Entry> 
       (team == 0 ? push.team1 : push.team2).push_back(player);
     }
   }
-  // Watchers of any of its players, and those who watch whoever plays.
+  // Watchers of any of its players, and those who watch whoever plays, up to the tournament's
+  // limit, the longest waiting first.
+  std::vector<std::pair<double, int>> watching;
   for (const auto& [userId, watcher] : m_watchers) {
     if (watcher.roomId != room.roomId) continue;
     const bool watchesHere =
         watcher.targetUserId == 0 || std::ranges::count(admitted, watcher.targetUserId) > 0;
-    if (!watchesHere) continue;
+    if (watchesHere) watching.emplace_back(watcher.enteredAt, userId);
+  }
+  std::ranges::stable_sort(watching, {}, &std::pair<double, int>::first);
+  const auto limit = static_cast<size_t>(std::max(room.audienceUserLimit, 0));
+  if (watching.size() > limit) watching.resize(limit);
+  for (const auto& [enteredAt, userId] : watching) {
     plan.audienceIds.push_back(userId);
     push.audiences.push_back(m_server.AccountOf(userId).Profile());
   }

@@ -44,7 +44,8 @@ class Tournaments : public Service {
   void Unfollow(int userId);
   std::set<int> Followers(int roomId) const;
 
-  // A repeated entry keeps its place. Either queue leaves the other.
+  // A repeated entry keeps its place. Either queue leaves the other. A battle takes in no more
+  // watchers than its tournament's limit, those who came first; the others wait for the next.
   void EnterBattle(int roomId, Entry entry);
   void EnterWatch(int roomId, int userId, int targetUserId);
   // False when the player was in no such queue.
@@ -82,6 +83,7 @@ class Tournaments : public Service {
   struct Watcher {
     int roomId = 0;
     int targetUserId = 0;
+    double enteredAt = 0;
   };
   // A battle that its players may still report.
   struct Playing {
