@@ -30,13 +30,6 @@ std::string AcMasterDataCustomRuleRecord::Label() const {
   return AcMasterDataText::GetText(TEXT_GROUP_INDEX::MAIN, label);
 }
 
-std::vector<float> AcMasterDataCustomRuleRecord::ValueList() const {
-  std::vector<float> values;
-  std::ranges::copy_if(valueSlots, std::back_inserter(values),
-                       [](float value) { return value >= 0; });
-  return values;
-}
-
 float AcMasterDataCustomRuleRecord::DefaultValue() const {
   return ValueAt(ValueList(), default_idx, 0);
 }

@@ -8,8 +8,6 @@ namespace varnex {
 
 struct AcMasterDataCustomRuleRecord : CustomRuleRow {
   std::string Label() const;
-  // The choices, in the order in which a player steps through them.
-  std::vector<float> ValueList() const;
   // 0 if there is none.
   float DefaultValue() const;
   bool HasCompetitionValue() const { return competition_idx >= 0; }

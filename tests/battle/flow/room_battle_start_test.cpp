@@ -199,7 +199,8 @@ TEST_F(RoomBattleStart, ACustomRoomsSpeedsRunItsClockAndItsLands) {
 }
 
 // A custom room's rules of a role scale the attack and the defence of that role's heroes, bots
-// among them, on top of what their levels and cards give; the four roles' rules are told apart.
+// among them, on top of what their levels and cards give; the four roles' rules, at values
+// that the rule editor offers, are told apart.
 TEST_F(RoomBattleStart, ACustomRoomsRoleRulesScaleThatRolesAttackAndDefence) {
   using Type = common::BattleRegulation::RegulationType;
   using namespace MASTER_HERO_ID;
@@ -213,8 +214,8 @@ TEST_F(RoomBattleStart, ACustomRoomsRoleRulesScaleThatRolesAttackAndDefence) {
   const RoleRules roles[] = {
       {HERO_ATTACKER, Type::ATTACKER_ATTACK, 1.25f, Type::ATTACKER_DEFENSE, 0.75f},
       {HERO_DEFENDER, Type::TANK_ATTACK, 0.5f, Type::TANK_DEFENSE, 1.5f},
-      {HERO_GUNNER, Type::GUNNER_ATTACK, 2, Type::GUNNER_DEFENSE, 0.25f},
-      {HERO_SPRINTER, Type::SPRINTER_ATTACK, 1.75f, Type::SPRINTER_DEFENSE, 0.625f}};
+      {HERO_GUNNER, Type::GUNNER_ATTACK, 2, Type::GUNNER_DEFENSE, 1.25f},
+      {HERO_SPRINTER, Type::SPRINTER_ATTACK, 1.5f, Type::SPRINTER_DEFENSE, 0.5f}};
   std::vector<common::BattleRegulation> rules;
   for (const auto& role : roles) {
     rules.push_back({.type = role.attack, .enabled = true, .valueFloat = role.attackRate});

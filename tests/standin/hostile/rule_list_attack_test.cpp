@@ -3,6 +3,7 @@
 // editor makes, and a room that does not fit in the tournament list hides no other.
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <ranges>
 
@@ -72,6 +73,40 @@ Result OpenRoom(GameClient& host, int heroId, const Ptr<BattleRegulationList>& r
 
 Result WatchRoom(GameClient& host, const Ptr<BattleRegulationList>& rules) {
   return host.Ask(ReqCreateCustomRoomAsAudience{.stageId = 1, .regulationList = rules}).result;
+}
+
+const CustomRuleRow& RowOf(HostileBed& bed, Type type) {
+  const CustomRuleRow* row = bed.Game().Tables().Find(&CustomRuleRow::type, static_cast<int>(type));
+  EXPECT_TRUE(row) << static_cast<int>(type);
+  return *row;
+}
+
+// The editor's largest list with one rule changed as a hostile client changes it.
+Ptr<BattleRegulationList> WithRule(const Ptr<BattleRegulationList>& list, Type type,
+                                   const std::function<void(BattleRegulation&)>& change) {
+  auto changed = VnxSerializer::DeepCopy(*list);
+  for (const Ptr<BattleRegulation>& rule : changed->regulations) {
+    if (rule->type == type) change(*rule);
+  }
+  return changed;
+}
+
+// The editor's largest list with every rule at the first value of its row's stepper.
+Ptr<BattleRegulationList> AtFirstValues(HostileBed& bed, bool on) {
+  auto list = LargestEditorList(bed, on);
+  for (const Ptr<BattleRegulation>& rule : list->regulations)
+    BattleRegulation_Extensions::SetValue(*rule, RowOf(bed, rule->type).ValueList().front());
+  return list;
+}
+
+// The rule values that a host sends with every rule on at the first or the last of its values.
+std::vector<float> SlotValues(HostileBed& bed, bool first) {
+  std::vector<float> values(static_cast<size_t>(Type::AC_GAME_RULE_LENGTH));
+  for (size_t slot = 0; slot < values.size(); ++slot) {
+    const std::vector<float> offered = RowOf(bed, static_cast<Type>(slot)).ValueList();
+    values[slot] = first ? offered.front() : offered.back();
+  }
+  return values;
 }
 
 // A custom room and a tournament take the largest list that the editor makes, and refuse what no
@@ -148,6 +183,76 @@ TEST(HostileRuleLists, ARoomKeepsOnlyARuleListThatTheEditorMakes) {
   EXPECT_EQ(kept, VnxSerializer::SizeOf(*largest));
   RecordProperty("largest editor list", fmt::format("{} bytes", kept));
   EXPECT_LT(kept, 2048u);
+  bed.ExpectServing(mallory);
+}
+
+// A rule whose value the editor's stepper does not offer, as a client of its own sends it and every
+// joiner would be sent it: teams of two billion, -7, one past the table's largest of 3 and one
+// under its smallest of 2, two billion audience seats, the longest battle time that an int holds
+// and one between the stepper's steps, a speed of NaN or between its steps, a hero life of
+// infinity, a card level of the least int, a NaN in the unused field of the team size; and a
+// custom room's rule values of NaN, infinity, -1e38 and 4 players a team. Each is refused by a
+// custom room, by one made to watch and by a tournament, and nothing is kept; every rule at the
+// first or the last of its row's values is taken, with the rule values that go with them.
+TEST(HostileRuleLists, ARoomKeepsOnlyTheValuesThatTheEditorOffers) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  bed.Control(fmt::format("rank 5 {}", mallory.UserId()));
+  const int hero = MainHero(bed, mallory);
+  const Ptr<BattleRegulationList> largest = LargestEditorList(bed);
+  const auto integer = [&](Type type, int value) {
+    return WithRule(largest, type, [value](BattleRegulation& rule) { rule.valueInt = value; });
+  };
+  const auto real = [&](Type type, float value) {
+    return WithRule(largest, type, [value](BattleRegulation& rule) { rule.valueFloat = value; });
+  };
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  const std::vector<std::pair<std::string, Ptr<BattleRegulationList>>> refused = {
+      {"a team of two billion", integer(Type::TEAM_MEMBERS, 2'000'000'000)},
+      {"a team of -7", integer(Type::TEAM_MEMBERS, -7)},
+      {"a team of 4", integer(Type::TEAM_MEMBERS, 4)},
+      {"a team of 1", integer(Type::TEAM_MEMBERS, 1)},
+      {"two billion audience seats", integer(Type::SYSTEM_MAX_AUDIENCE, 2'000'000'000)},
+      {"a battle time of INT32_MAX",
+       integer(Type::BATTLE_TIME, std::numeric_limits<int32_t>::max())},
+      {"a battle time of 61 s", integer(Type::BATTLE_TIME, 61)},
+      {"a card level of INT32_MIN",
+       integer(Type::CARD_LEVEL_MIN, std::numeric_limits<int32_t>::min())},
+      {"a speed of NaN", real(Type::GAME_SPEED, kNaN)},
+      {"a speed of 0.6", real(Type::GAME_SPEED, 0.6F)},
+      {"a hero life of infinity", real(Type::HERO_LIFE, kInfinity)},
+      {"a team size with a NaN beside it",
+       WithRule(largest, Type::TEAM_MEMBERS,
+                [](BattleRegulation& rule) { rule.valueFloat = kNaN; })},
+  };
+  for (const auto& [what, rules] : refused) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(OpenRoom(mallory, hero, rules), Result::ERROR_BAD_PARAMERTER);
+    EXPECT_EQ(WatchRoom(mallory, rules), Result::ERROR_BAD_PARAMERTER);
+    EXPECT_EQ(mallory.Ask(Cup(rules)).result, Result::ERROR_BAD_PARAMERTER);
+  }
+  const Ptr<BattleRegulationList> largestOff = LargestEditorList(bed, false);
+  for (const auto& [slot, value] :
+       {std::pair(Type::GAME_SPEED, kNaN), std::pair(Type::HERO_LIFE, kInfinity),
+        std::pair(Type::CARD_LEVEL_MIN, -1e38F), std::pair(Type::TEAM_MEMBERS, 4.0F)}) {
+    SCOPED_TRACE(fmt::format("rule value {} in slot {}", value, static_cast<int>(slot)));
+    std::vector<float> values = SlotValues(bed, false);
+    values.at(static_cast<size_t>(slot)) = value;
+    EXPECT_EQ(OpenRoom(mallory, hero, largestOff, values), Result::ERROR_BAD_PARAMERTER);
+  }
+  EXPECT_FALSE(bed.Servers().Get<Rooms>().CustomOf(mallory.UserId()));
+  EXPECT_TRUE(bed.Read([&] { return LiveTournamentIds(bed.Game()).empty(); }));
+
+  for (const bool first : {true, false}) {
+    SCOPED_TRACE(first ? "first values" : "last values");
+    const Ptr<BattleRegulationList> rules = first ? AtFirstValues(bed, true) : largest;
+    EXPECT_EQ(OpenRoom(mallory, hero, first ? AtFirstValues(bed, false) : largestOff,
+                       SlotValues(bed, first)),
+              Result::SUCCESS);
+    EXPECT_EQ(WatchRoom(mallory, rules), Result::SUCCESS);
+    EXPECT_EQ(mallory.Ask(Cup(rules)).result, Result::SUCCESS);
+  }
   bed.ExpectServing(mallory);
 }
 
@@ -302,11 +407,13 @@ TEST(HostileRuleLists, EveryOpenTournamentIsListedAtItsLargest) {
 
 // What honest play costs, for a side-by-side reading with an older build: a sign-in, the list and
 // the search of 300 open tournaments as a stranger and as an owner sees them, a custom room made
-// and left, and a tournament made and dissolved, each with the largest list that the editor makes.
+// and left, one made, joined by another player and left, and a tournament made and dissolved, each
+// with the largest list that the editor makes.
 TEST(HostileRuleLists, WhatHonestPlayCosts) {
   HostileBed bed;
   GameClient& ann = bed.SignUp("Ann");
   GameClient& bob = bed.SignUp("Bob");
+  GameClient& cid = bed.SignUp("Cid");
   bed.Control(fmt::format("rank 5 {}", ann.UserId()));
   const Ptr<BattleRegulationList> largest = LargestEditorList(bed);
   const Ptr<BattleRegulationList> largestOff = LargestEditorList(bed, false);
@@ -345,6 +452,19 @@ TEST(HostileRuleLists, WhatHonestPlayCosts) {
   };
   plays["custom room"] = [&] {
     EXPECT_EQ(OpenRoom(bob, MainHero(bed, bob), largestOff), Result::SUCCESS);
+    EXPECT_EQ(bob.Ask(ReqDeleteCustomRoom{}).result, Result::SUCCESS);
+  };
+  plays["custom room joined"] = [&] {
+    const auto opened = bob.Ask(ReqCreateCustomRoom{.stageId = 1,
+                                                    .ruleValue = std::vector<float>(30),
+                                                    .heroId = MainHero(bed, bob),
+                                                    .regulationList = largestOff});
+    ASSERT_TRUE(opened.message);
+    EXPECT_EQ(
+        cid.Ask(ReqJoinCustomRoom{.roomId = opened.message->roomId, .heroId = MainHero(bed, cid)})
+            .result,
+        Result::SUCCESS);
+    EXPECT_EQ(cid.Ask(ReqLeaveCustomRoom{}).result, Result::SUCCESS);
     EXPECT_EQ(bob.Ask(ReqDeleteCustomRoom{}).result, Result::SUCCESS);
   };
   plays["tournament"] = [&] {

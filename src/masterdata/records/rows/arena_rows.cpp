@@ -109,6 +109,13 @@ std::vector<int> ArenaCustomRuleRow::GetOptions() const {
   return options;
 }
 
+std::vector<float> CustomRuleRow::ValueList() const {
+  std::vector<float> values;
+  std::ranges::copy_if(valueSlots, std::back_inserter(values),
+                       [](float value) { return value >= 0; });
+  return values;
+}
+
 int CompeRewardRow::GetRewardIdByIndex(int index) const {
   const std::array slots = {reward01, reward02, reward03, reward04, reward05,
                             reward06, reward07, reward08, reward09, reward10};

@@ -32,6 +32,9 @@ struct CustomRuleRow {
   int invalid_compe = 0;
   int invalid_lounge = 0;
   std::array<float, 20> valueSlots = Filled<20>(-1.0F);  // negative: an empty slot
+
+  // The choices, in the order in which a player steps through them: the slots that are not empty.
+  std::vector<float> ValueList() const;
 };
 
 // A casual arena.

@@ -82,7 +82,7 @@ void CreateCustomRoom(const Call& call, const ReqCreateCustomRoom& request,
                       ResCreateCustomRoom& answer) {
   CustomRoom room = NewRoom(call, request.stageId, request.randomStage, request.maxAudienceNum,
                             request.regulationList);
-  room.ruleValue = EditorRuleValues(request.ruleValue);
+  room.ruleValue = EditorRuleValues(call.server, request.ruleValue);
   answer.regulationList = room.regulations;
   answer.ngList =
       BrokenRules(call.server, room.regulations, call.userId, request.heroId, request.deckNo);

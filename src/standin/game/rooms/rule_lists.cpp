@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "masterdata/records/packed_tables.h"
+#include "masterdata/records/regulation_values.h"
 #include "masterdata/records/rows/arena_rows.h"
 #include "masterdata/records/rows/hero_rows.h"
 #include "masterdata/records/vocabulary/card_kinds.h"
@@ -24,17 +25,22 @@ bool IsCardKind(int option) {
          option % MASTER_CARD_ID::SORT_TYPE_FRONT_ATTACK == 0;
 }
 
-// The rule types of the custom-rule table and the hero ids of the hero table, sorted.
+// The rows of the custom-rule table by type and the hero ids of the hero table, sorted.
 struct EditorIds {
   explicit EditorIds(GameServer& server) {
-    for (const CustomRuleRow& row : server.Tables().Rows<CustomRuleRow>())
-      types.push_back(row.type);
+    for (const CustomRuleRow& row : server.Tables().Rows<CustomRuleRow>()) rules.push_back(&row);
     for (const HeroRow& hero : server.Tables().Rows<HeroRow>()) heroes.push_back(hero.id);
-    std::ranges::sort(types);
+    std::ranges::sort(rules, {}, &CustomRuleRow::type);
     std::ranges::sort(heroes);
   }
 
-  std::vector<int> types;
+  // Null for a type that the table has not.
+  const CustomRuleRow* RowOf(int type) const {
+    const auto found = std::ranges::lower_bound(rules, type, {}, &CustomRuleRow::type);
+    return found != rules.end() && (*found)->type == type ? *found : nullptr;
+  }
+
+  std::vector<const CustomRuleRow*> rules;
   std::vector<int> heroes;
 };
 
@@ -51,11 +57,35 @@ bool HasTwice(std::vector<int> values) {
   return std::ranges::adjacent_find(values) != values.end();
 }
 
+// The editor's stepper offers its row's values and writes the one chosen into the field of the
+// rule's kind as `SetValue` does, the other two left unset; a value that is not finite is none of
+// them.
+bool IsEditorValue(const CustomRuleRow& row, const BattleRegulation& rule) {
+  BattleRegulation offered{.type = rule.type};
+  for (const float value : row.ValueList()) {
+    BattleRegulation_Extensions::SetValue(offered, value);
+    if (offered.valueInt == rule.valueInt && offered.valueFloat == rule.valueFloat &&
+        offered.valueBool == rule.valueBool)
+      return true;
+  }
+  return false;
+}
+
 bool IsEditorRule(const EditorIds& ids, const BattleRegulation& rule) {
-  if (!std::ranges::binary_search(ids.types, static_cast<int>(rule.type))) return false;
+  const CustomRuleRow* row = ids.RowOf(static_cast<int>(rule.type));
+  if (!row || !IsEditorValue(*row, rule)) return false;
   return std::ranges::all_of(rule.options,
                              [&](int option) { return IsOption(ids, rule.type, option); }) &&
          !HasTwice(rule.options);
+}
+
+// A slot holds 0 while its rule is off, or else one of its row's values.
+bool IsEditorSlotValue(GameServer& server, int slot, float value) {
+  if (value == 0) return true;
+  const CustomRuleRow* row = server.Tables().Find(&CustomRuleRow::type, slot);
+  if (!row) return false;
+  const std::vector<float> values = row->ValueList();
+  return std::ranges::find(values, value) != values.end();
 }
 
 }  // namespace
@@ -81,8 +111,10 @@ Ptr<common::BattleRegulationList> EditorRuleList(GameServer& server,
   return kept;
 }
 
-std::vector<float> EditorRuleValues(const std::vector<float>& sent) {
+std::vector<float> EditorRuleValues(GameServer& server, const std::vector<float>& sent) {
   Require(sent.size() <= static_cast<size_t>(Type::AC_GAME_RULE_LENGTH));
+  for (size_t slot = 0; slot < sent.size(); ++slot)
+    Require(IsEditorSlotValue(server, static_cast<int>(slot), sent[slot]));
   return sent;
 }
 
