@@ -92,12 +92,14 @@ class CustomRoomSeatsTest : public ScriptedServer<packet::GamePacket> {
     return *object;
   }
   UiButton& Button(const char* path) { return *At(path).GetComponent<UiButton>(); }
+  FriendDeckListPanel& Panel(int team) {
+    return *At(team == 1 ? "Blue" : "Red")
+                .FindDescendant("Seats")
+                ->GetComponent<FriendDeckListPanel>();
+  }
   std::vector<FriendDeckListItem> Seats(int team) {
-    auto& panel = *At(team == 1 ? "Blue" : "Red")
-                       .FindDescendant("Seats")
-                       ->GetComponent<FriendDeckListPanel>();
     std::vector<FriendDeckListItem> seated;
-    for (const auto& item : panel.DataSource()) {
+    for (const auto& item : Panel(team).DataSource()) {
       if (!item.waiting) seated.push_back(item);
     }
     return seated;
@@ -239,6 +241,36 @@ TEST_F(CustomRoomSeatsTest, AnAudienceHostAloneCannotStart) {
         .hostId = kMe,
         .player = {Member(2, 1, 20, {1, 2, 3, 4})}});
   EXPECT_TRUE(Button("Foot/StartForce").IsInteractable());
+}
+
+// A room whose team rule no editor makes, as any server may send it to a guest: each panel builds
+// no more seats than a team holds, 3, and at least one; a room of two has two. A host whose room
+// says two billion sees Start once six are in.
+TEST_F(CustomRoomSeatsTest, NoPanelBuildsMoreSeatsThanATeamHolds) {
+  for (const auto [members, seats] :
+       {std::pair(2'000'000'000, 3u), std::pair(4, 3u), std::pair(2, 2u), std::pair(-7, 1u)}) {
+    SCOPED_TRACE(members);
+    Push({.type = PshCustomRoom::EventType::EVENT_JOIN,
+          .userId = kMe,
+          .hostId = 2,
+          .regulationList = Rules(false, false, members),
+          .player = {Member(2, 1, 20, {1, 2, 3, 4}), Member(kMe, 2, 10, {5, 6, 7, 8})}});
+    for (int team : {1, 2}) {
+      EXPECT_EQ(Panel(team).DataSource().size(), seats);
+      EXPECT_EQ(Seats(team).size(), 1u);
+    }
+  }
+  Push({.type = PshCustomRoom::EventType::EVENT_JOIN,
+        .userId = kMe,
+        .hostId = kMe,
+        .regulationList = Rules(false, false, 2'000'000'000),
+        .player = {Member(kMe, 1, 20, {1, 2, 3, 4}), Member(2, 1, 20, {1, 6, 7, 8}),
+                   Member(3, 1, 10, {9, 10, 11, 12}), Member(4, 2, 10, {13, 14, 15, 16}),
+                   Member(5, 2, 10, {17, 18, 19, 20}), Member(6, 2, 30, {21, 22, 23, 24})}});
+  EXPECT_EQ(Seats(1).size(), 3u);
+  EXPECT_EQ(Seats(2).size(), 3u);
+  EXPECT_TRUE(At("Foot/Start").IsActiveSelf());
+  EXPECT_TRUE(Button("Foot/Start").IsInteractable());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ using common::BattleRegulation;
 using message::PshCustomRoom;
 using Type = BattleRegulation::RegulationType;
 using Main::Battle::Custom::CustomRoomView;
+using Main::Battle::Custom::FriendDeckListPanel;
 using Main::Battle::Custom::TeamChangeButtons;
 using Main::Battle::Custom::TeamChangeMarks;
 
@@ -42,7 +43,7 @@ bool IsInForce(const Ptr<common::BattleRegulationList>& rules, Type type) {
 
 int TeamMembersOf(const Ptr<common::BattleRegulationList>& rules) {
   const BattleRegulation* rule = SetRule(rules, Type::TEAM_MEMBERS);
-  return rule ? rule->valueInt : kDefaultTeam;
+  return rule ? FriendDeckListPanel::TeamSizeOf(rule->valueInt) : kDefaultTeam;
 }
 
 int OwnUserId() {

@@ -67,9 +67,13 @@ void FriendDeckListComponent::Describe(Schema<FriendDeckListComponent>& schema) 
 }
 VARNEX_COMPONENT_AS(FriendDeckListComponent, "CustomFriendDeckListComponent");
 
+int FriendDeckListPanel::TeamSizeOf(int ruleValue) {
+  return std::clamp(ruleValue, 1, BATTLE_ROOM_TEAM_MEMBER_NUM);
+}
+
 void FriendDeckListPanel::InitData(int count) {
   std::vector<FriendDeckListItem> items;
-  for (int seat = 0; seat < count; ++seat) {
+  for (int seat = 0; seat < std::min(count, BATTLE_ROOM_TEAM_MEMBER_NUM); ++seat) {
     items.push_back({.frendDeck = MakePtr<structure::FriendDeckInfo>(),
                      .isImage = count != BATTLE_ROOM_TEAM_MEMBER_NUM});
   }

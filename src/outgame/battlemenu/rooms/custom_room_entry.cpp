@@ -92,8 +92,9 @@ Observable<bool> CustomRoomView::Create(bool asAudience) {
     return nullptr;
   };
   const common::BattleRegulation* teamMembers = firstOf(Type::TEAM_MEMBERS);
-  teamMaxNum =
-      teamMembers && teamMembers->enabled ? teamMembers->valueInt : BATTLE_ROOM_TEAM_MEMBER_NUM;
+  teamMaxNum = teamMembers && teamMembers->enabled
+                   ? FriendDeckListPanel::TeamSizeOf(teamMembers->valueInt)
+                   : BATTLE_ROOM_TEAM_MEMBER_NUM;
   friendDeckListPanel1->InitData(teamMaxNum);
   friendDeckListPanel2->InitData(teamMaxNum);
   const common::BattleRegulation* audience = firstOf(Type::SYSTEM_MAX_AUDIENCE);
