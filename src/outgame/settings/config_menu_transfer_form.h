@@ -79,6 +79,8 @@ class AcConfigMenuTransferInput final : public LcBehaviour {
  private:
   void Check();
   void Send();
+  // From the sign-up: moves the account onto this device's number, which has none yet.
+  void TakeOver(const std::string& code, const std::string& name);
   template <class Request, class OnAnswer>
   void SendWhereTheDeviceIs(Request request, bool skipsLocation, OnAnswer onAnswer);
   void ClearFields();

@@ -13,6 +13,7 @@
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
+#include "outgame/home/startup/sign_in_chain.h"
 #include "outgame/home/widgets/corrected_input_field.h"
 #include "outgame/settings/config_menu_transfer_form.h"
 #include "outgame/settings/transfer_check.h"
@@ -147,20 +148,30 @@ void AcConfigMenuTransferInput::Transfer() {
 }
 
 void AcConfigMenuTransferInput::Send() {
-  const TransferContext context = m_context;
-  const AcGameStatus& status = *AcGameStatus::Instance();
   const std::string code = mTextCode->Text();
   const std::string name = mTextName->Text();
-  const bool skips = context.IsDisableLocationCheck;
-  if (!context.IsFromSignUp) {
-    const auto moved = [](const auto& answer) {
-      if (answer->resultCode == 0) RestartWithTheNewAccount();
-    };
-    return SendWhereTheDeviceIs(
-        message::ReqTransferAccount{
-            .transferCode = code, .userName = name, .disableLocationCheck = skips},
-        skips, moved);
+  if (m_context.IsFromSignUp) {
+    // The server forgets, as it restarts, that a number without an account has authenticated, so
+    // the takeover authenticates again first, as the sign-up does before it makes an account.
+    Main::SignInChain::RequestAuthentication(AcGameStatus::Instance()->userSno)
+        .CatchIgnore()
+        .Subscribe(this, [this, code, name](const auto&) { TakeOver(code, name); });
+    return;
   }
+  const bool skips = m_context.IsDisableLocationCheck;
+  const auto moved = [](const auto& answer) {
+    if (answer->resultCode == 0) RestartWithTheNewAccount();
+  };
+  SendWhereTheDeviceIs(
+      message::ReqTransferAccount{
+          .transferCode = code, .userName = name, .disableLocationCheck = skips},
+      skips, moved);
+}
+
+void AcConfigMenuTransferInput::TakeOver(const std::string& code, const std::string& name) {
+  const TransferContext context = m_context;
+  const AcGameStatus& status = *AcGameStatus::Instance();
+  const bool skips = context.IsDisableLocationCheck;
   const auto taken = [self = Ref(this), context](const auto& answer) {
     if (answer->resultCode != 0) return;
     ObservableUserData::Clear();

@@ -92,6 +92,19 @@ TEST_F(TransferTest, ACodeIssuedInOneProfileMovesTheAccountToAFreshOne) {
   EXPECT_EQ(AcGameStatus::Instance()->userName, "Ann");
 }
 
+// The server forgets, as it restarts, that the fresh profile's number authenticated; the takeover
+// at its sign-up authenticates again, and takes the account.
+TEST_F(TransferTest, ATakeoverAtSignUpAfterTheServerRestartedTakesTheAccount) {
+  const auto [ann, code] = IssueAnnsCode();
+  Do({"seconds 4", "standin kill", "wait DialogCanvas/CommonDialog 5", "tap Retry",
+      "wait-gone DialogCanvas/CommonDialog 5"});
+  EnterAtSignUp(code, "Ann");
+  Submit();
+  SkipTheLink();
+  Do({"home"});
+  EXPECT_EQ(AcGameStatus::Instance()->userId, ann);
+}
+
 // The code field keeps no more than a code's length as the edit ends, so a code pasted with more
 // after it is sent as the code alone and takes the account.
 TEST_F(TransferTest, ACodeTypedPastItsLengthIsCutToItAndTakesTheAccount) {

@@ -47,6 +47,7 @@
 #include "protocol/structure/hero.h"
 #include "protocol/structure/user.h"
 #include "support/layout_checks.h"
+#include "support/master_data.h"
 #include "windows_fixture.h"
 
 namespace varnex::Main::Windows {
@@ -300,9 +301,12 @@ TEST_F(WindowsTest, LoginBonusesAreShownOnceAndEndWithAReservation) {
 
 // The server has made the rescue account once it gives the code, whether or not a browser opens.
 TEST_F(WindowsTest, AnIssuedRescueCodeMarksTheRescueEvenWithoutABrowser) {
-  // A member who has signed in to the platform but has no account here yet.
+  // A member with no account here yet, who authenticates again before asking, with the developer
+  // sign-in's number, as this client has signed in to no platform.
+  AcGameStatus::Instance()->UseQlm = false;
   client.Authenticate("Bob");
-  WebAddresses::SetWebViewBase("");
+  // A form's address that no browser takes.
+  AddText(TEXT_ID_MAIN("TX_HOME_DATARESCUE_URL"), "");
   std::vector<std::string> opened;
   Device::UrlOpened().Subscribe(&client, [&](const std::string& url) { opened.push_back(url); });
   AcGameStatus::Instance()->IsSalvageAccount = false;

@@ -10,6 +10,7 @@
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/home/main_utility.h"
+#include "outgame/home/startup/sign_in_chain.h"
 #include "outgame/home/web/html_window.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/user.h"
@@ -52,11 +53,18 @@ void DataRescueAgreementDialog::OnWindowStart() {
 
 void DataRescueAgreementDialog::BeforeOpen() { btnAgreement->SetInteractable(true); }
 
+// The server forgets, as it restarts, that a number without an account has authenticated, so the
+// number authenticates again first, as the sign-up does before it makes an account.
 void DataRescueAgreementDialog::OpenDataRescueForm() {
   btnAgreement->SetInteractable(false);
-  const message::ReqCreateUserForSalvage request{.sno = AcGameStatus::Instance()->userSno};
-  Network::WebSocket::ObservableSocket::Request(request).CatchIgnore().Subscribe(
-      this, [this](const Ptr<message::ResCreateUserForSalvage>& answer) {
+  const std::string sno = AcGameStatus::Instance()->userSno;
+  SignInChain::RequestAuthentication(sno)
+      .SelectMany([sno](const auto&) {
+        return Network::WebSocket::ObservableSocket::Request(
+            message::ReqCreateUserForSalvage{.sno = sno});
+      })
+      .CatchIgnore()
+      .Subscribe(this, [this](const Ptr<message::ResCreateUserForSalvage>& answer) {
         // The server keeps the rescue account from now on, even if no browser opens the form.
         AcGameStatus::Instance()->IsSalvageAccount = true;
         MainUtility::OpenDataRescueForm(answer->inquiryCode);
