@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "data/observable_user_data.h"
+#include "engine/io/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/hero/hero_table.h"
 #include "net/server/observable_socket.h"
@@ -74,7 +76,7 @@ class CustomRoomSeatsTest : public ScriptedServer<packet::GamePacket> {
     Main::CacheData::ObservableUserData::SetUser(
         MakePtr<structure::User>(structure::User{.userId = kMe}));
     Spawn("components: [MainViewArgs]");
-    root = &Spawn("use: Main/battle/custom_room");
+    root = &Spawn("canvas: 0\nchildren: [{use: Main/battle/custom_room}]");
     StepFrames();
   }
   void Push(PshCustomRoom push) {
@@ -103,6 +105,13 @@ class CustomRoomSeatsTest : public ScriptedServer<packet::GamePacket> {
       if (!item.waiting) seated.push_back(item);
     }
     return seated;
+  }
+  // The start row lies above the lowest 312 of the screen's 1920 units, which the view leaves to
+  // the row of Back and Close.
+  void ExpectStartAboveTheCloseRow() {
+    const Rect row = UiRect::Of(At("Foot")).ScreenRect();
+    const float closeRowTop = Screen::Size().y * 312 / 1920;
+    EXPECT_GE(std::min(row.y, row.Max().y), closeRowTop - 0.5f);
   }
   SceneObject* root = nullptr;
 };
@@ -271,6 +280,34 @@ TEST_F(CustomRoomSeatsTest, NoPanelBuildsMoreSeatsThanATeamHolds) {
   EXPECT_EQ(Seats(2).size(), 3u);
   EXPECT_TRUE(At("Foot/Start").IsActiveSelf());
   EXPECT_TRUE(Button("Foot/Start").IsInteractable());
+}
+
+// The start row stays above the row of Back and Close, wherever the room's seats and notice take
+// the most: for a guest who watches, whose notice takes a row of its own, and for a host who
+// watches, each with all six seats warned of both team rules.
+TEST_F(CustomRoomSeatsTest, TheStartRowStaysAboveTheCloseRow) {
+  const auto six =
+      std::vector{Member(2, 1, 20, {1, 2, 3, 4}),    Member(3, 1, 20, {1, 6, 7, 8}),
+                  Member(4, 1, 20, {1, 10, 11, 12}), Member(5, 2, 10, {1, 14, 15, 16}),
+                  Member(6, 2, 10, {1, 18, 19, 20}), Member(7, 2, 10, {1, 22, 23, 24})};
+  for (const int host : {2, kMe}) {
+    SCOPED_TRACE(host == kMe ? "the host watches" : "a guest watches");
+    Push({.type = PshCustomRoom::EventType::EVENT_JOIN_AUDIENCE,
+          .userId = kMe,
+          .hostId = host,
+          .regulationList = Rules(true, true),
+          .player = six,
+          .audiences = {MakePtr<structure::Profile>()}});
+    // Shown as the view manager shows it.
+    At("MenuCustomRoom").SetActive(true);
+    StepFrames();
+    ASSERT_TRUE(At("AudienceNotice").IsActive());
+    for (int team : {1, 2}) {
+      for (const auto& seat : Seats(team)) EXPECT_TRUE(seat.isWarning207 && seat.isWarning208);
+    }
+    ASSERT_TRUE(At("Foot").IsActive());
+    ExpectStartAboveTheCloseRow();
+  }
 }
 
 }  // namespace
