@@ -1217,14 +1217,17 @@ TEST_F(HudTest, AnArrowToATargetOnTheSameSpotKeepsItsAngle) {
   EXPECT_EQ(angles(), before);
 }
 
-// The counter flashes for a team that lacks one land of all, and only then.
+// The counter flashes for a team that lacks one land of all, and only then; taking that last land
+// leaves the flash as it was.
 TEST_F(HudTest, ALandCounterFlashesOneLandShortOfAll) {
   const StageLandList lands = AcBattleController::GetAllLandPoint();
   ASSERT_GE(lands.size(), 3u);
+  // The team's lands stay its own on the way, so that the count goes straight to the new one.
   const auto hold = [&](int group, size_t count) {
     for (size_t i = 0; i < lands.size(); ++i) {
-      lands[i]->ResetCaptureLand();
-      if (i < count) lands[i]->CaptureLand(group);
+      const bool isKept = i < count && lands[i]->CompleteGroupId() == group;
+      if (!isKept) lands[i]->ResetCaptureLand();
+      if (i < count && !isKept) lands[i]->CaptureLand(group);
     }
     // A land counts once its capture has played.
     ASSERT_TRUE(StepUntil(
@@ -1244,6 +1247,9 @@ TEST_F(HudTest, ALandCounterFlashesOneLandShortOfAll) {
   hold(1, lands.size() - 1);
   EXPECT_TRUE(flashes("Counters/Blue"));
   EXPECT_FALSE(flashes("Counters/Red"));
+  hold(1, lands.size());
+  EXPECT_TRUE(flashes("Counters/Blue")) << "every land: the flash stays on";
+  EXPECT_EQ(digit("Counters/Blue"), fmt::format("ui_num_scoretable_{:02}", lands.size()));
   hold(1, lands.size() - 2);
   EXPECT_FALSE(flashes("Counters/Blue"));
   hold(2, lands.size() - 1);

@@ -56,7 +56,10 @@ TEST(DamageFormula, FollowsTheWorkedFigures) {
       {"fixed under defence", 100, {}, {SKILL_UPPER_DAMAGE_NODEFENCE, 29, 0.25f}, {}, 60, 0},
       {"down to a share", 0, ATK_ATTR::DAMAGE_SET_HP_PER, {0, 0.3f}, {}, 200},
       {"already below the share", 0, ATK_ATTR::DAMAGE_SET_HP_PER, {0, 0.6f}, {}, 1},
+      {"down to a share cut down", 0, ATK_ATTR::DAMAGE_SET_HP_PER, {0, 0.3337f}, {}, 166},
       {"a share of life", 0, ATK_ATTR::DAMAGE_HP_PER, {0, 0.25f}, {}, 250},
+      {"a share of life cut down", 0, ATK_ATTR::DAMAGE_HP_PER, {0, 0.3337f}, {}, 333},
+      {"a share of life of at least 1", 0, ATK_ATTR::DAMAGE_HP_PER, {0, 0.0001f}, {}, 1},
       {"saturates", INT32_MAX, ATK_ATTR::FIRE, {}, {{SKILL_AMPLIFY_DAMAGE, 5, 2, 1000}}, INT32_MAX},
   };
   for (const Case& c : cases) {
