@@ -15,6 +15,7 @@
 #include "protocol/structure/user.h"
 #include "support/engine/text_assets.h"
 #include "support/home_test.h"
+#include "support/master_data.h"
 #include "support/signed_in_client.h"
 
 namespace varnex::Main::Battle {
@@ -27,6 +28,30 @@ TEST_F(RankPickersTest, HeroesThatThePlayerLacksAreListedLocked) {
   const std::string first = drive::Execute("tree MenuRankHeroList/Heroes/Content/Hero0");
   EXPECT_THAT(first, testing::HasSubstr("Hero0 [locked]"));
   EXPECT_THAT(first, testing::HasSubstr("Locked"));
+}
+
+// Each hero's bars are its level-1 figures against the mosts of HOME_HERO_PARAM_MAX: attack against
+// param1, guard param2, life param3 and speed param5; param4 serves no bar.
+TEST_F(RankPickersTest, EachHerosBarsAreItsFiguresAgainstTheirMosts) {
+  Do({"home"});
+  SetTunable("HOME_HERO_PARAM_MAX", {3, 5, 7, 0.01f, 11, 13});
+  Do({"view MenuRankHeroList", "seconds 1"});
+  const auto cells = FindComponents<Rank::HeroListPanelComponent>();
+  ASSERT_FALSE(cells.empty());
+  for (const Rank::HeroListPanelComponent* cell : cells) {
+    const auto figures = AcMasterDataUtility::GetHeroParam(cell->Item.record->Id());
+    ASSERT_GT(figures.MoveSpeed, 0);
+    const auto fill = [&](const char* bar) {
+      return drive::RequireObject(fmt::format("{}/Figures/{}/Bar/Fill", cell->Object().Path(), bar))
+          .RequireComponent<UiImage>()
+          .FillAmount();
+    };
+    const auto share = [](float figure, float most) { return std::min(figure / most, 1.0f); };
+    EXPECT_FLOAT_EQ(fill("Attack"), share(figures.Attack, 3)) << cell->Object().Name();
+    EXPECT_FLOAT_EQ(fill("Guard"), share(figures.Defence, 5)) << cell->Object().Name();
+    EXPECT_FLOAT_EQ(fill("Life"), share(figures.Life, 7)) << cell->Object().Name();
+    EXPECT_FLOAT_EQ(fill("Speed"), share(figures.MoveSpeed, 11)) << cell->Object().Name();
+  }
 }
 
 // The hero's level-1 figures times each card's row at level 1, against the same with each card at

@@ -5,14 +5,13 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/master_data_utility.h"
-#include "masterdata/tunables/tunable_figures.h"
-#include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/hero/hero_list_view.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/hero.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
+#include "support/master_data.h"
 #include "support/signed_in_client.h"
 
 namespace varnex::Main::Account::Hero {
@@ -129,9 +128,11 @@ TEST_F(HeroListTest, AHeroNotOwnedIsLockedAndLeavesTheChoiceAlone) {
   }
 }
 
-// The panel shows the chosen hero's level-1 figures with two decimals, each bar a share of its
-// tunable's most, and the customise badge only while the player holds a medal for that hero.
+// The panel shows the chosen hero's level-1 figures with two decimals, each bar a share of its most
+// in HOME_HERO_PARAM_MAX (attack param1, guard param2, life param3), and the customise badge only
+// while the player holds a medal for that hero.
 TEST_F(HeroListTest, ThePanelShowsTheChosenHerosFiguresAndMedalBadge) {
+  SetTunable("HOME_HERO_PARAM_MAX", {3, 5, 7, 11, 13, 17});
   Do({"tap ButtonHero", "wait MenuHero/HeroList 20"});
   const std::string stats = "MenuHero/Chosen/Info/Stats/";
   const std::string badge = "MenuHero/Chosen/Info/Buttons/Custom/Badge";
@@ -152,8 +153,9 @@ TEST_F(HeroListTest, ThePanelShowsTheChosenHerosFiguresAndMedalBadge) {
   const auto figures = AcMasterDataUtility::GetHeroParam(jotun);
   EXPECT_EQ(text("Attack"), fmt::format("{:.2f}", figures.Attack));
   EXPECT_EQ(text("Life"), fmt::format("{:.2f}", figures.Life));
-  EXPECT_FLOAT_EQ(fill("Attack"), figures.Attack / TunableOf({"HOME_HERO_PARAM_MAX", 1}));
-  EXPECT_FLOAT_EQ(fill("Guard"), figures.Defence / TunableOf({"HOME_HERO_PARAM_MAX", 2}));
+  EXPECT_FLOAT_EQ(fill("Attack"), figures.Attack / 3);
+  EXPECT_FLOAT_EQ(fill("Guard"), figures.Defence / 5);
+  EXPECT_FLOAT_EQ(fill("Life"), figures.Life / 7);
   EXPECT_NE(drive::FindObject(badge), nullptr);
   ObservableUserData::UserMedalInfos().Get(jotun)->count = 0;
   List().BeforeDisplayOnBack(nullptr);
