@@ -575,9 +575,15 @@ TEST_F(LobbyOverlayTest, TheBannerBoardTurnsThroughItsPicturesEveryTenSeconds) {
   };
   ASSERT_TRUE(StepUntil([&] { return shownIndex() < std::ssize(board.Textures()); }, 11));
   const auto count = std::ssize(board.Textures());
+  // Just after a turn, each picture stays 9.9 seconds and is gone at 10.
+  const auto first = shownIndex();
+  ASSERT_TRUE(StepUntil([&] { return shownIndex() != first; }, 11));
+  StepSeconds(0.05f);
   for (auto turn = 0; turn <= count; ++turn) {
     const auto before = shownIndex();
-    StepSeconds(AcLobbyGuiBanner::ROTATION_INTERVAL_SECOND);
+    StepSeconds(9.9f);
+    EXPECT_EQ(shownIndex(), before) << "turn " << turn;
+    StepSeconds(0.1f);
     EXPECT_EQ(shownIndex(), (before + 1) % count) << "turn " << turn;
   }
 }
