@@ -1,10 +1,14 @@
 #include "protocol/message/guild_timeline.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "data/observable_user_data.h"
 #include "data/social_extensions.h"
 #include "masterdata/text/server_date_time.h"
+#include "masterdata/tunables/tunable_figures.h"
+#include "outgame/community/timeline/timeline_panels.h"
+#include "outgame/community/timeline/timeline_rows.h"
 #include "outgame/community/timeline/timeline_view.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/windows/windows_fixture.h"
@@ -20,26 +24,19 @@ using namespace message;
 using testing::HasSubstr;
 using testing::Not;
 
-// Ann's guild, which Bob joined and wrote in; then Ann blocked him.
-// The client has not asked for its block list before the timeline opens.
-class GuildTimelineTest : public WindowsTest {
+// The timeline screen over Ann's guild "Night Owls".
+class GuildTimelineScreenTest : public WindowsTest {
  protected:
-  GuildTimelineTest() {
-    const int bob = client.SignUp("Bob");
-    client.SignIn("Ann");
+  void CreateGuild() {
     guildId = client
                   .Ask(ReqCreateGuild{.guild = MakePtr<structure::Guild>(structure::Guild{
                                           .name = "Night Owls",
                                           .shortName = "NOWL",
                                           .joinType = structure::Guild::JoinType::FREE})})
                   ->guild->guildId;
-    client.Ask(ReqGuildTweet{.message = "Raid at nine", .guildId = guildId});
-    client.SignIn("Bob");
-    client.Ask(ReqJoinGuild{.guildId = guildId});
-    client.Ask(ReqGuildTweet{.message = "Count me out", .guildId = guildId});
-    client.SignIn("Ann");
-    client.Ask(ReqBlock{.userId = bob});
+  }
 
+  void SpawnScreen() {
     Spawn("components: [MainViewArgs]");
     Spawn("{anchor: fill, children: [{use: Main/community/timeline}]}",
           drive::RequireObject("MainUIRoot/Centor").FindChild("Windows")->Parent());
@@ -57,6 +54,24 @@ class GuildTimelineTest : public WindowsTest {
 
   Ref<Sns::Follow::TimeLineView> view;
   int guildId = 0;
+};
+
+// Bob joined Ann's guild and wrote in it; then Ann blocked him. The client has not asked for its
+// block list before the timeline opens.
+class GuildTimelineTest : public GuildTimelineScreenTest {
+ protected:
+  GuildTimelineTest() {
+    const int bob = client.SignUp("Bob");
+    client.SignIn("Ann");
+    CreateGuild();
+    client.Ask(ReqGuildTweet{.message = "Raid at nine", .guildId = guildId});
+    client.SignIn("Bob");
+    client.Ask(ReqJoinGuild{.guildId = guildId});
+    client.Ask(ReqGuildTweet{.message = "Count me out", .guildId = guildId});
+    client.SignIn("Ann");
+    client.Ask(ReqBlock{.userId = bob});
+    SpawnScreen();
+  }
 };
 
 TEST_F(GuildTimelineTest, LeavesOutWhatABlockedMemberWrote) {
@@ -86,6 +101,53 @@ TEST_F(GuildTimelineTest, TheOnlineCountIsTheOthersOnlineAndThePlayer) {
   view->BeforeDisplayOnBack(nullptr);
   EXPECT_THAT(drive::DescribeTree(drive::RequireObject("TimeLineView/Guild/Header/Texts/Counts")),
               HasSubstr("Online \"2\""));
+}
+
+// Bob joined Ann's guild before anybody wrote in it.
+class GuildTimelinePagesTest : public GuildTimelineScreenTest {
+ protected:
+  GuildTimelinePagesTest() {
+    client.SignUp("Bob");
+    client.SignIn("Ann");
+    CreateGuild();
+    client.SignIn("Bob");
+    client.Ask(ReqJoinGuild{.guildId = guildId});
+    client.SignIn("Ann");
+    client.Command("step 60");
+    SpawnScreen();
+  }
+
+  void Post(int count) {
+    for (int post = 0; post < count; ++post)
+      client.Ask(ReqGuildTweet{.message = fmt::format("Post {}", post), .guildId = guildId});
+  }
+
+  // Whether the row of Bob's coming is on the timeline.
+  bool ShowsTheJoin() const {
+    const auto& rows = FindComponent<Sns::Follow::GuildTimeLinePanel>()
+                           ->GetComponentInChildren<Sns::Follow::FollowList>()
+                           ->DataSource()
+                           .Items();
+    return std::ranges::any_of(rows, [](const Ptr<Sns::Follow::SNSTweetItem>& row) {
+      return row->itemType == Sns::Follow::SNSTweetItem::EItemType::System &&
+             row->content.find("Bob") != std::string::npos;
+    });
+  }
+};
+
+// A first page of fewer posts than HOME_TIMELINE_PARAM's param1 is the last, and the joins older
+// than its posts come at its foot; a full page is not, and they wait for the next.
+TEST_F(GuildTimelinePagesTest, AShortPageIsTheLastAndAFullOneIsNot) {
+  const int page = ToInt(TunableOf({"HOME_TIMELINE_PARAM", 1}));
+  ASSERT_GE(page, 2);
+  Post(page - 1);
+  Open(guildId);
+  EXPECT_TRUE(ShowsTheJoin()) << page - 1 << " posts";
+
+  Post(1);
+  Open(guildId);
+  ASSERT_EQ(client.Ask(ReqGetGuildTweet{.guildId = guildId})->tweetInfo.size(), size_t(page));
+  EXPECT_FALSE(ShowsTheJoin()) << page << " posts";
 }
 
 }  // namespace
