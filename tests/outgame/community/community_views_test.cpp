@@ -7,6 +7,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/tunables/tunable_figures.h"
+#include "outgame/community/timeline/timeline_panels.h"
 #include "outgame/community/timeline/timeline_view.h"
 #include "outgame/community/users/user_lists.h"
 #include "outgame/community/users/user_screens.h"
@@ -304,6 +305,31 @@ TEST_F(CommunityViewsTest, AnOlderPageThatFailsKeepsTheRowsAndPagingGoesOn) {
   Do({"swipe 0 -200 TimeLineView/Follow/List", "swipe 0 1400 TimeLineView/Follow/List"});
   StepSeconds(1);
   EXPECT_GT(rows(), firstPage);
+}
+
+// A first page of fewer posts than HOME_TIMELINE_PARAM's param1 is the last, and the foot of the
+// list asks for nothing more; after a full page it asks for the older one.
+TEST_F(CommunityViewsTest, TheTimelinePagesOnOnlyAfterAFullPage) {
+  const int page = ToInt(TunableOf({"HOME_TIMELINE_PARAM", 1}));
+  ASSERT_GE(page, 2);
+  client.SignIn("Bob");
+  for (int post = 1; post < page; ++post) {
+    client.Ask(message::ReqTweet{.message = fmt::format("Post {}", post), .hashTag = {0}});
+  }
+  client.SignIn("Ann");
+  client.Ask(message::ReqFollow{.userId = bob});
+  Open<Sns::Follow::TimeLineView>();
+  for (const bool isFull : {false, true}) {
+    client.Command("commands");
+    Do({"swipe 0 1400 TimeLineView/Follow/List", "seconds 1"});
+    EXPECT_EQ(CountOf(client.Command("commands"), "reqGetTweet"), isFull ? 1 : 0) << isFull;
+    if (isFull) break;
+    client.SignIn("Bob");
+    client.Ask(message::ReqTweet{.message = "Last", .hashTag = {0}});
+    client.SignIn("Ann");
+    FindComponent<Sns::Follow::FollowPanel>()->OnPullToRefresh();
+    StepSeconds(1.5f);
+  }
 }
 
 // A guild slot without a guild cannot be opened, and says at a tap what it is for.
