@@ -86,9 +86,20 @@ TEST_F(DeckPanelsTest, TheFiguresAddTheHeldCardsAtTheirLevelsTimesTheHero) {
     const std::string path = fmt::format("Params/{}/Value", part);
     EXPECT_EQ(Row(0).FindChild(path)->GetComponent<UiText>()->Text(), shown) << part;
   }
-  const float maximum = TunableOf({"HOME_DECK_PARAM_MAX", 1});
-  EXPECT_FLOAT_EQ(Row(0).FindChild("Params/Attack/Bar/Min")->GetComponent<UiImage>()->FillAmount(),
-                  std::min(sum.Attack * hero.Attack / maximum, 1.0f));
+  // Each bar against its own most: attack param1, guard param2, life param3.
+  const struct {
+    const char* part;
+    float figure;
+    int param;
+  } bars[] = {{"Attack", sum.Attack * hero.Attack, 1},
+              {"Guard", sum.Defence * hero.Defence, 2},
+              {"Life", sum.Life * hero.Life, 3}};
+  for (const auto& [part, figure, param] : bars) {
+    const std::string path = fmt::format("Params/{}/Bar/Min", part);
+    EXPECT_FLOAT_EQ(Row(0).FindChild(path)->GetComponent<UiImage>()->FillAmount(),
+                    std::min(figure / TunableOf({"HOME_DECK_PARAM_MAX", param}), 1.0f))
+        << part;
+  }
 }
 
 TEST_F(DeckPanelsTest, WithoutABattleModeAChoiceOnlyStoresTheDeck) {

@@ -76,7 +76,7 @@ TEST(TeamChangeButtonsTest, ARequestTappedAgainWithinTenFramesIsDropped) {
   TeamChangeThrottle throttle;
   EXPECT_TRUE(throttle.Take());
   EXPECT_FALSE(throttle.Take()) << "the same frame";
-  StepFrames(TeamChangeThrottle::kFrames - 1);
+  StepFrames(9);
   EXPECT_FALSE(throttle.Take()) << "a frame too early";
   StepFrames(1);
   EXPECT_TRUE(throttle.Take());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/entry_point.h"
+#include "data/card_level.h"
 #include "data/observable_user_data.h"
 #include "data/user_ex.h"
 #include "drive/driver.h"
@@ -13,8 +14,10 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/image.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/hero/hero_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "outgame/home/block_input.h"
 #include "outgame/home/home_util.h"
 #include "outgame/home/regulation_checks.h"
@@ -272,6 +275,27 @@ TEST_F(HomeWidgetsTest, TheCardPanelTogglesAndAnUnknownCardIsReplaced) {
     StepSeconds(0.3f);
     EXPECT_EQ(panel.OwnRect().Height() > 0, isOpen);
   }
+}
+
+// The card panel's bars are the card's attack, guard and life at its level against the mosts of
+// HOME_CARD_PARAM_MAX: param1, param2 and param3.
+TEST_F(HomeWidgetsTest, TheCardPanelsBarsAreItsFiguresAgainstTheirMosts) {
+  const structure::CardInfo card{.cardId = 100001, .count = 1};
+  auto& panel = Place<CardParamPanel>("{column: [{use: Main/widgets/card_params}]}");
+  panel.Show(MakePtr<structure::CardInfo>(card), 0);
+  StepSeconds(0.3f);
+  std::vector<float> fills;
+  for (const UiImage* image : panel.GetComponentsInChildren<UiImage>()) {
+    if (image->Object().Name() == "Fill") fills.push_back(image->FillAmount());
+  }
+  const auto figures = AcMasterDataCard::GetParamById(card.cardId).at(CardLevelOf(card).level);
+  const auto share = [](float figure, int param) {
+    return std::min(figure / TunableOf({"HOME_CARD_PARAM_MAX", param}), 1.0f);
+  };
+  using testing::FloatEq;
+  EXPECT_THAT(fills, testing::ElementsAre(FloatEq(share(figures.Attack, 1)),
+                                          FloatEq(share(figures.Defence, 2)),
+                                          FloatEq(share(figures.Life, 3))));
 }
 
 TEST_F(HomeWidgetsTest, TheLargeCardShowsOneFaceAndLeavesNone) {
