@@ -1,5 +1,6 @@
 #include "app/audio/audio_manager.h"
 #include "app/audio/audio_player.h"
+#include "app/config_param.h"
 #include "app/settings/config_menue_window.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
@@ -1365,6 +1366,36 @@ TEST_F(HudTest, TheMinimapFacesEachTeamTheirWay) {
   EXPECT_EQ(map.MapBaseRotY(), 270);
   map.SetupStageIcon(AcBattleController::StageManager(), 1);
   EXPECT_EQ(map.MapBaseRotY(), 90);
+}
+
+// A land's letter is given a quarter turn back on blue's map and a quarter turn forward on red's,
+// which keeps it upright while the map lies in its team's way; from then on it turns with the map,
+// also when the map follows the camera.
+TEST_F(HudTest, TheMinimapsLandsStandUprightOnTheirTeamsMapAndTurnWithIt) {
+  const size_t landCount = AcBattleController::GetAllLandPoint().size();
+  ASSERT_GE(landCount, 1u);
+  // The last lands' turns against the map, in whole degrees from 0 to 359.
+  const auto lastTurns = [&] {
+    const std::vector<SceneObject*> icons = At("Minimap/Map/Lands").Children();
+    std::vector<int> turns;
+    for (size_t i = icons.size() - landCount; i < icons.size(); ++i) {
+      turns.push_back((static_cast<int>(std::lround(icons[i]->LocalEulerAngles().z)) + 360) % 360);
+    }
+    return turns;
+  };
+  auto& map = At("Minimap").RequireComponent<AcBattleMinimap>();
+  SceneObject& camera = SceneObject::Create("TurnedCamera");
+  camera.SetEulerAngles({0, 10, 0});
+  map.SetPivotTransform(Own().Hero()->Object(), camera);
+  AcConfigParam::SetIsMinimapRotate(true);
+  StepSeconds(2);
+  ASSERT_EQ(std::lround(At("Minimap/Map").LocalEulerAngles().z), 10) << "the map follows";
+  EXPECT_EQ(lastTurns(), std::vector<int>(landCount, 270)) << "blue: -90";
+
+  map.SetupStageIcon(AcBattleController::StageManager(), 2);
+  StepSeconds(2);
+  EXPECT_EQ(lastTurns(), std::vector<int>(landCount, 90)) << "red: +90";
+  AcConfigParam::SetIsMinimapRotate(false);
 }
 
 // An icon stands upright against the map in every frame, whatever else has turned it meanwhile.

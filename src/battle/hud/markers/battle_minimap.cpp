@@ -69,7 +69,7 @@ void AcBattleMinimap::SetupStageIcon(const Ref<AcStageManager>& stage, int group
   if (!info->minimap.empty()) ShowPictures(*info);
   m_transMapPivot->SetPivot(info->pivot);
   for (AcStageLand* land : stage->GetLandPointList())
-    CreateIcon(*m_pfbLandIcon, m_transLandRoot).SetInfoLand(*land);
+    CreateIcon(*m_pfbLandIcon, m_transLandRoot).SetInfoLand(*land, groupId);
 }
 
 void AcBattleMinimap::ShowPictures(const MinimapInfo& info) const {

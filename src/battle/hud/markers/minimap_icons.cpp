@@ -27,6 +27,7 @@ namespace varnex {
 namespace {
 
 constexpr float kArrowFadeRate = 8;
+constexpr float kQuarterTurn = 90;
 
 }  // namespace
 
@@ -34,7 +35,9 @@ void AcBattleMinimapIcon::UpdatePosition(const MinimapView& view) {
   const Vec3 place = m_targetObj->Position();
   if (!m_rect) m_rect = OwnRect();
   m_rect->SetAnchoredPosition(Vec2(place.x, place.z) * view.rate);
-  // Upright, however the map has turned.
+}
+
+void AcBattleMinimapIcon::StandUpright(const MinimapView& view) {
   const float angle = -view.angle;
   if (m_upright && std::bit_cast<uint32_t>(m_upright->angle) == std::bit_cast<uint32_t>(angle) &&
       m_upright->turn == Object().LocalRotation()) {
@@ -89,7 +92,10 @@ void AcBattleMinimapIconHero::UpdatePosition(const MinimapView& view) {
   const AcBattleHeroControl* own = AcBattleController::GetLocalHeroControl();
   const bool isConcealed = m_targetObj && own && m_targetObj->IsInvisible() &&
                            m_targetObj->GroupId() != own->Hero()->GroupId();
-  if (ShowWhileAlive(isConcealed)) AcBattleMinimapIcon::UpdatePosition(view);
+  if (!ShowWhileAlive(isConcealed)) return;
+  AcBattleMinimapIcon::UpdatePosition(view);
+  // The face looks at the player however the map has turned.
+  StandUpright(view);
 }
 
 void AcBattleMinimapIconHeroZoom::Describe(Schema<AcBattleMinimapIconHeroZoom>& schema) {
@@ -132,12 +138,15 @@ void AcBattleMinimapIconLand::Describe(Schema<AcBattleMinimapIconLand>& schema) 
 }
 VARNEX_COMPONENT(AcBattleMinimapIconLand);
 
-void AcBattleMinimapIconLand::SetInfoLand(AcStageLand& land) {
+void AcBattleMinimapIconLand::SetInfoLand(AcStageLand& land, int groupId) {
   m_targetObj = land;
   m_targetLand = land;
   const int letter = AcBattleUtility::GetLandIndexId(land.LandId()) - 1;
   if (letter >= 0 && letter < std::ssize(m_NumberSprites))
     m_IconNumber->SetSprite(m_NumberSprites[letter]);
+  // Upright on the team's own map; from then on it turns with the map.
+  const bool isBlue = GroupArg(groupId).Is(EGroupId::Blue);
+  Object().SetLocalEulerAngles({0, 0, isBlue ? -kQuarterTurn : kQuarterTurn});
 }
 
 void AcBattleMinimapIconLand::UpdatePosition(const MinimapView& view) {

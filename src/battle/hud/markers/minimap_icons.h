@@ -30,6 +30,8 @@ class AcBattleMinimapIcon : public UiComponent {
  protected:
   // Hides the icon of a fallen hero, and says whether it shows.
   bool ShowWhileAlive(bool isConcealed) const;
+  // Turns the icon against the map, so that it stands upright on the screen.
+  void StandUpright(const MinimapView& view);
 
   Ref<AcBattleObject> m_targetObj;
 
@@ -95,7 +97,8 @@ class AcBattleMinimapIconLand final : public AcBattleMinimapIcon {
  public:
   static void Describe(Schema<AcBattleMinimapIconLand>& schema);
 
-  void SetInfoLand(AcStageLand& land);
+  // The team is the local player's, whose map the land lies on.
+  void SetInfoLand(AcStageLand& land, int groupId);
   void UpdatePosition(const MinimapView& view) override;
 
  private:
