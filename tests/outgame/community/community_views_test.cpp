@@ -332,6 +332,33 @@ TEST_F(CommunityViewsTest, TheTimelinePagesOnOnlyAfterAFullPage) {
   }
 }
 
+// Once the list holds HOME_TIMELINE_PARAM's param2 rows, its foot asks for no older page; one row
+// short of it, it does.
+TEST_F(CommunityViewsTest, TheTimelineStopsPagingAtItsRowLimit) {
+  const float page = TunableOf({"HOME_TIMELINE_PARAM", 1});
+  ASSERT_GE(page, 1);
+  client.SignIn("Bob");
+  for (int post = 1; post <= 3 * page; ++post) {
+    client.Ask(message::ReqTweet{.message = fmt::format("Post {}", post), .hashTag = {0}});
+  }
+  client.SignIn("Ann");
+  client.Ask(message::ReqFollow{.userId = bob});
+  Open<Sns::Follow::TimeLineView>();
+  for (const bool isAtTheLimit : {true, false}) {
+    const float limit = 2 * page + (isAtTheLimit ? 0 : 1);
+    SetTunable("HOME_TIMELINE_PARAM", {page, limit, 0, 0, 0, 0});
+    FindComponent<Sns::Follow::FollowPanel>()->OnPullToRefresh();
+    StepSeconds(1.5f);
+    client.Command("commands");
+    Do({"swipe 0 1400 TimeLineView/Follow/List", "seconds 1",
+        "swipe 0 -200 TimeLineView/Follow/List", "swipe 0 1400 TimeLineView/Follow/List",
+        "seconds 1"});
+    const int pages = isAtTheLimit ? 2 : 3;
+    EXPECT_EQ(CountOf(client.Command("commands"), "reqGetTweet"), pages - 1) << limit;
+    EXPECT_EQ(FindComponent<Sns::Follow::FollowList>()->ItemCount(), ToInt(pages * page)) << limit;
+  }
+}
+
 // A guild slot without a guild cannot be opened, and says at a tap what it is for.
 // The player's own row offers no toggle; another's row unfollows and unblocks through the user
 // window, and its marks follow the window's outcome.

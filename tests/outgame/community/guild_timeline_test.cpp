@@ -16,6 +16,8 @@
 #include "protocol/message/guild.h"
 #include "protocol/message/guild_member.h"
 #include "protocol/structure/guild.h"
+#include "support/home_test.h"
+#include "support/master_data.h"
 
 namespace varnex::Main::Community {
 namespace {
@@ -148,6 +150,31 @@ TEST_F(GuildTimelinePagesTest, AShortPageIsTheLastAndAFullOneIsNot) {
   Open(guildId);
   ASSERT_EQ(client.Ask(ReqGetGuildTweet{.guildId = guildId})->tweetInfo.size(), size_t(page));
   EXPECT_FALSE(ShowsTheJoin()) << page << " posts";
+}
+
+// Once the list holds HOME_TIMELINE_PARAM's param2 rows, its foot asks for no older page; one row
+// short of it, it does.
+TEST_F(GuildTimelinePagesTest, TheTimelineStopsPagingAtItsRowLimit) {
+  const float page = TunableOf({"HOME_TIMELINE_PARAM", 1});
+  ASSERT_GE(page, 1);
+  Post(ToInt(3 * page));
+  Open(guildId);
+  for (const bool isAtTheLimit : {true, false}) {
+    const float limit = 2 * page + (isAtTheLimit ? 0 : 1);
+    SetTunable("HOME_TIMELINE_PARAM", {page, limit, 0, 0, 0, 0});
+    FindComponent<Sns::Follow::GuildTimeLinePanel>()->OnPullToRefresh();
+    StepSeconds(1.5f);
+    client.Command("commands");
+    Do({"swipe 0 1400 TimeLineView/Guild/List", "seconds 1", "swipe 0 -200 TimeLineView/Guild/List",
+        "swipe 0 1400 TimeLineView/Guild/List", "seconds 1"});
+    const int pages = isAtTheLimit ? 2 : 3;
+    EXPECT_EQ(CountOf(client.Command("commands"), "reqGetGuildTweet"), pages - 1) << limit;
+    EXPECT_EQ(FindComponent<Sns::Follow::GuildTimeLinePanel>()
+                  ->GetComponentInChildren<Sns::Follow::FollowList>()
+                  ->ItemCount(),
+              ToInt(pages * page))
+        << limit;
+  }
 }
 
 }  // namespace
