@@ -72,6 +72,12 @@ TEST_F(GuildIconsTest, TheRankFrameFollowsTheTunableOnFullIconsOnly) {
   draw(2);
   EXPECT_EQ(RankPicture(full.Object()), "");
   EXPECT_EQ(RankPicture(*mini.Object().FindChild("Joined/Icon")), "Guild/Icon/GuildIconRank002");
+  SetTunable("GUILD_ICON_RANK_VISIBILITY", {1});
+  draw(2);
+  EXPECT_EQ(RankPicture(full.Object()), "Guild/Icon/GuildIconRank001")
+      << "any rank but -1 is forced";
+  draw(0);
+  EXPECT_EQ(RankPicture(full.Object()), "Guild/Icon/GuildIconRank001");
 }
 
 // Another selection or rank of the same icon leaves its layers drawn; another icon loads anew.
