@@ -262,7 +262,7 @@ TEST_F(TutorialBattleTest, TheDashLessonsHoldCarriesTheHeroStraightAtTheLand) {
 TEST_F(TutorialBattleTest, TheHeroAndTheCameraTurnToTheLandToTakeOnTheLandLesson) {
   Launch({.seed = 3});
   PlaySettingsTutorialUpTo("key W down", 3);
-  ExpectToReachTheLandStraightAhead("Walk onto the pillar");
+  ExpectToReachTheLandStraightAhead("Step onto the ring");
 }
 
 TEST_F(TutorialBattleTest, TheHeroAndTheCameraTurnToTheLandToTakeAfterTheDash) {
@@ -334,7 +334,7 @@ TEST_F(TutorialBattleTest, TheLevelLessonsSquareFramesTheOwnLevelStar) {
 TEST_F(TutorialBattleTest, TheLandLessonsWindowLeavesTheTurnButtonsFree) {
   Launch({.seed = 3});
   PlaySettingsTutorialUpTo("key W down", 3);
-  ASSERT_THAT(TaskWindow(), HasSubstr("Walk onto the pillar"));
+  ASSERT_THAT(TaskWindow(), HasSubstr("Step onto the ring"));
   const Rect window =
       UiRect::Of(drive::RequireObject("TutorialWindowTop(Clone)/Frame")).ScreenRect();
   for (const char* button : {"Turn/Left", "Turn/Right"}) {
