@@ -217,6 +217,8 @@ class AcTutorialManager final : public CreatableSingleton<AcTutorialManager> {
   // A window that only the lesson's task closes; its bar shows how far the task has come.
   Observable<Ref<AcTutorialWindow>> ShowTaskWindow(TutorialWindowType type, std::string header,
                                                    TextKey body);
+  Observable<Ref<AcTutorialWindow>> ShowTaskWindow(TutorialWindowType type, std::string header,
+                                                   std::string body);
   // A guide on a part of the battle's screen, found once the guide is up, over the undimmed
   // battle.
   Observable<Ref<AcTutorialGuide>> ShowLessonGuide(UiRect* (*target)(),

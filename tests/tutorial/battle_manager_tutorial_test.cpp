@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <set>
 #include <stdexcept>
 
 #include "app/game_status.h"
@@ -363,6 +364,37 @@ TEST_F(TutorialBattleTest, AnEnemyComesToAHeroThatMetNoneAndASkipLetsItGo) {
   Run({"seconds 1"});
   EXPECT_EQ(walking(), 0);
   EXPECT_EQ(scripted(), 0);
+}
+
+// Until the team holds three lands the hero skill lesson keeps a box up that says so and counts the
+// lands that the team holds; the lesson's first window takes its place.
+TEST_F(TutorialBattleTest, TheHeroSkillLessonSaysItWaitsForThreeLandsAndCountsThem) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 300");
+  Run({"seconds 1"});
+  ASSERT_THAT(TaskWindow(), HasSubstr("Once it holds 3 of them"));
+  EXPECT_FALSE(drive::FindObject("TutorialWindowTop(Clone)/Frame/Buttons/Ok"));
+  const auto held = [] {
+    return std::ranges::count_if(AcBattleController::GetAllLandPoint(), [](const auto& land) {
+      return land->CompleteGroupId() == static_cast<int>(EGroupId::Blue);
+    });
+  };
+  const auto shown = [] {
+    return drive::RequireObject("TutorialWindowTop(Clone)/Frame/Progress/Value")
+        .RequireComponent<UiText>()
+        .Text();
+  };
+  std::set<std::string> counts;
+  for (int second = 0; second < 240 && !AcGameTimer::IsStopTime(); ++second) {
+    ASSERT_EQ(shown(), std::to_string(held()));
+    counts.insert(shown());
+    Run({"seconds 1"});
+  }
+  ASSERT_TRUE(AcGameTimer::IsStopTime());
+  EXPECT_GE(held(), 3);
+  EXPECT_GE(counts.size(), 2);
+  Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 10"});
+  EXPECT_THAT(TaskWindow(), HasSubstr("Your team holds many lands"));
 }
 
 // The hero skill is pressed under the frozen battle with its gauge full: time runs again, and the

@@ -61,7 +61,13 @@ Routine AcTutorialManager::ReadPictureWindow(std::string picture, std::string ti
 Observable<Ref<AcTutorialWindow>> AcTutorialManager::ShowTaskWindow(TutorialWindowType type,
                                                                     std::string header,
                                                                     TextKey body) {
-  return ShowLessonWindow(type, std::move(header), body)
+  return ShowTaskWindow(type, std::move(header), AcMasterDataText::GetText(body));
+}
+
+Observable<Ref<AcTutorialWindow>> AcTutorialManager::ShowTaskWindow(TutorialWindowType type,
+                                                                    std::string header,
+                                                                    std::string body) {
+  return ShowWindowAsObservable(type, std::move(header), std::move(body), nullptr, true, false)
       .Select([](const Ref<AcTutorialWindow>& window) {
         window->SetBackgroundButtonEnabled(false);
         window->SetIsArrowVisible(false);

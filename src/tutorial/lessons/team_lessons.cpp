@@ -32,6 +32,7 @@
 #include "tutorial/lessons/lesson_kit.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_guide.h"
+#include "tutorial/widgets/tutorial_progress_bar.h"
 #include "tutorial/widgets/tutorial_window.h"
 
 namespace varnex {
@@ -188,8 +189,8 @@ Observable<> AcBattleSpAttackTutorial::SetupTutorial() {
   return RunStep(StateSetup(), onSetupCompleteSubject);
 }
 
-Observable<> AcBattleSpAttackTutorial::WaitBattle() {
-  return RunStep(StateWaitBattle(), onWaitBattle);
+Observable<> AcBattleSpAttackTutorial::WaitBattle(Ref<AcTutorialProgressBar> aProgress) {
+  return RunStep(StateWaitBattle(std::move(aProgress)), onWaitBattle);
 }
 
 Observable<> AcBattleSpAttackTutorial::FillSkillGaugeMax() {
@@ -213,20 +214,30 @@ Routine AcBattleSpAttackTutorial::StateSetup() {
   co_await AcSceneManager::Instance()->PlayOpenTransitionAsObservable();
 }
 
-Routine AcBattleSpAttackTutorial::StateWaitBattle() {
+Routine AcBattleSpAttackTutorial::StateWaitBattle(Ref<AcTutorialProgressBar> aProgress) {
   const Ref<AcBattleHeroControl> hero = Hero();
   if (m_isUseTutorialBeginTime) {
     co_await Until(
         [this] { return Manager()->GameTimer() >= m_tutorialBeginTime + LessonKit::kEpsilon; });
   }
   if (m_isUseLandCaptureCount) {
+    const int needed = m_tutorialBeginLandCaptureCount;
+    if (aProgress) {
+      aProgress->SetMaxParam(std::to_string(needed));
+      aProgress->SetParamFormat("{0}");
+      aProgress->SetParam(0.0f, 0);
+    }
     co_await NextFrame();
-    co_await Until([this, hero] {
+    co_await Until([needed, hero, aProgress] {
       int count = 0;
       for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
         if (land && land->CompleteGroupId() == BodyOf(hero).GroupId()) ++count;
       }
-      return count >= m_tutorialBeginLandCaptureCount;
+      if (aProgress) {
+        const float rate = needed > 0 ? static_cast<float>(count) / static_cast<float>(needed) : 1;
+        aProgress->SetParam(std::min(rate, 1.0f), count);
+      }
+      return count >= needed;
     });
   }
   AcBattleDeckCardManager::BlockCardSkill(true);
@@ -352,8 +363,17 @@ Routine AcTutorialManager::PlayBattleSpAttackTutorial() {
   using enum TutorialWindowType;
   Ref<AcBattleSpAttackTutorial> lesson;
   co_await SetUpLesson("Tutorial/SpAttackTutorial", lesson);
-  co_await lesson->WaitBattle();
+  // The battle goes on until the team holds enough areas; a box says how many it holds of them.
+  Ref<AcTutorialWindow> landsWindow;
+  if (lesson->WaitsForLands()) {
+    const std::string body = fmt::format(
+        fmt::runtime(AcMasterDataText::GetText(TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_WAIT_LANDS"))),
+        lesson->LandsToHold());
+    landsWindow = co_await ShowTaskWindow(Top, kSpAttackHeader, body);
+  }
+  co_await lesson->WaitBattle(landsWindow ? landsWindow->ProgressBar() : nullptr);
   AcGameTimer::StopTime();
+  if (landsWindow) co_await landsWindow->CloseAsObservable();
   co_await ReadLessonWindows(Top, kSpAttackHeader,
                              {TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE17"),
                               TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE18"),

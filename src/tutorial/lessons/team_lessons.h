@@ -4,6 +4,8 @@
 
 namespace varnex {
 
+class AcTutorialProgressBar;
+
 // Lesson 60: the two teams in view, then the battle runs.
 class AcBattleTeamTutorial final : public AcBattleTeamTutorialBase {
  public:
@@ -77,12 +79,17 @@ class AcBattleSpAttackTutorial final : public AcBattleSkillUseTutorialBase {
   static void Describe(Schema<AcBattleSpAttackTutorial>& schema);
 
   Observable<> SetupTutorial();
-  Observable<> WaitBattle();
+  // A bar, when given, counts the areas that the team holds towards the number the lesson waits
+  // for.
+  Observable<> WaitBattle(Ref<AcTutorialProgressBar> aProgress = nullptr);
   Observable<> FillSkillGaugeMax();
+  // Whether the lesson waits for the team to hold areas, and for how many.
+  bool WaitsForLands() const { return m_isUseLandCaptureCount; }
+  int LandsToHold() const { return m_tutorialBeginLandCaptureCount; }
 
  private:
   Routine StateSetup();
-  Routine StateWaitBattle();
+  Routine StateWaitBattle(Ref<AcTutorialProgressBar> aProgress);
   Routine StateFillSkillGaugeMax();
   Routine StateWaitInputSkill() override;
   Routine StateWaitExecSkill() override;
