@@ -86,6 +86,26 @@ TEST_F(RankPickersTest, TheFiguresMultiplyTheHeroByTheCardsAtLevelOneAgainstTheT
   EXPECT_EQ(made.FindChild("Speed")->GetComponent<UiText>()->Text(),
             Format("{0:0.00}", hero.MoveSpeed * rows.at(1).MoveSpeed));
   EXPECT_FLOAT_EQ(made.FindChild("AttackMin")->GetComponent<UiImage>()->FillAmount(), shown / top);
+  // Every figure's two bars, each against its own figure at the top level.
+  const auto& first = rows.at(1);
+  const auto& last = rows.at(AcMasterDataAll::GetCardLevelMax());
+  const struct {
+    const char* part;
+    float atFirst;
+    float atTop;
+  } bars[] = {{"Attack", hero.Attack * first.Attack, hero.Attack * last.Attack},
+              {"Guard", hero.Defence * first.Defence, hero.Defence * last.Defence},
+              {"Life", hero.Life * first.Life, hero.Life * last.Life},
+              {"Speed", hero.MoveSpeed * first.MoveSpeed, hero.MoveSpeed * last.MoveSpeed}};
+  for (const auto& [part, atFirst, atTop] : bars) {
+    ASSERT_GT(atTop, 0) << part;
+    for (const char* end : {"Min", "Max"}) {
+      const std::string bar = std::string(part) + end;
+      EXPECT_FLOAT_EQ(made.FindChild(bar)->GetComponent<UiImage>()->FillAmount(),
+                      std::min(atFirst / atTop, 1.0f))
+          << bar;
+    }
+  }
 }
 
 // The battle menu's pick leads through the full chip slots, whose chips the warning shows, to the
