@@ -1,8 +1,11 @@
 #include "data/regulation_extensions.h"
 
+#include <algorithm>
+
 #include "app/game_status.h"
 #include "data/observable_user_data.h"
 #include "masterdata/account/account_table.h"
+#include "masterdata/master_data_utility.h"
 #include "protocol/serializer.h"
 #include "protocol/structure/deck.h"
 
@@ -36,6 +39,10 @@ bool BattleRegulation_Extensions::IsSame(const Ptr<BattleRegulation>& a,
                                          const Ptr<BattleRegulation>& b) {
   return a && b && a->type == b->type && a->enabled == b->enabled && a->valueBool == b->valueBool &&
          a->valueFloat == b->valueFloat && a->valueInt == b->valueInt && a->options == b->options;
+}
+
+int BattleRegulation_Extensions::TeamSizeOf(const BattleRegulation& teamMembers) {
+  return std::clamp(teamMembers.valueInt, 1, AcMasterDataUtility::BATTLE_ROOM_TEAM_MEMBER_NUM);
 }
 
 Ptr<BattleRegulationList> BattleRegulation_Extensions::ToCommon(

@@ -15,6 +15,9 @@ float ToFloatValue(const common::BattleRegulation& regulation);
 bool IsSame(const Ptr<common::BattleRegulation>& a, const Ptr<common::BattleRegulation>& b);
 // A copy that shares nothing; empty for an absent list.
 Ptr<common::BattleRegulationList> ToCommon(const Ptr<common::BattleRegulationList>& list);
+// The seats of a room's team that its team rule gives: one at least, and no more than a team
+// holds whatever a server says.
+int TeamSizeOf(const common::BattleRegulation& teamMembers);
 }  // namespace BattleRegulation_Extensions
 
 namespace commonBattleRegulationList_Extensions {

@@ -61,8 +61,10 @@
 #include "protocol/common/lobby_deck.h"
 #include "protocol/common/lobby_player.h"
 #include "protocol/common/lobby_status.h"
+#include "protocol/common/regulation.h"
 #include "protocol/lobbypacket/lobby_packet.h"
 #include "protocol/message/chat_room.h"
+#include "protocol/message/custom_room.h"
 #include "protocol/message/guild.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/deck.h"
@@ -372,6 +374,30 @@ TEST_F(LobbyOverlayTest, AGateTheServerRefusesToFixIsLeftWithTheNotice) {
                              testing::HasSubstr("You stepped off the gate.")));
   EXPECT_EQ(Blocks(), 0);
   EXPECT_FALSE(statuses->IsLeaving());
+}
+
+// A custom room made at a gate fixes the gate with both teams' seats and the audience's, two of
+// three a team whatever the room's rule says: a room of two billion a team, as another server may
+// send it, holds 2 x 3 + 4 at the gate, as a room of three does.
+TEST_F(LobbyOverlayTest, ACustomRoomsGateHoldsNoMoreThanTwoTeamsAndItsAudience) {
+  Do({"walk -7 14", "wait AdapterMenu/Custom/Button 20"});
+  const int me = drive::GatherStats()["user"].AsInt();
+  auto rules = MakePtr<common::BattleRegulationList>();
+  rules->regulations.push_back(MakePtr<common::BattleRegulation>(
+      common::BattleRegulation{.type = common::BattleRegulation::RegulationType::TEAM_MEMBERS,
+                               .enabled = true,
+                               .valueInt = 2'000'000'000}));
+  FindComponent<AcLobbyPlayerStatusManager>()->OnReceiveUpdateCustomRoom(
+      MakePtr<message::PshCustomRoom>(
+          message::PshCustomRoom{.type = message::PshCustomRoom::EventType::EVENT_JOIN,
+                                 .roomId = 77,
+                                 .userId = me,
+                                 .hostId = me,
+                                 .regulationList = rules,
+                                 .maxAudienceNum = 4}));
+  Do({"seconds 2"});
+  EXPECT_THAT(Do({"standin lounge-gates"}),
+              testing::HasSubstr(fmt::format("LOBBY_ADAPTER_TYPE_BATTLE_CUSTOM {} 10", me)));
 }
 
 // A move to another public lounge passes over the one just left (the history keeps one room),

@@ -4,6 +4,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "masterdata/arena/arena_match_tables.h"
+#include "masterdata/master_data_utility.h"
 #include "outgame/battlemenu/rooms/arena_room_view.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/windows_manager.h"
@@ -15,8 +16,6 @@ namespace varnex {
 namespace {
 
 using message::PshArenaRoom;
-
-constexpr int kDefaultTeam = 3;
 
 int OwnUserId() {
   const Ptr<structure::User>& user = Main::CacheData::ObservableUserData::User();
@@ -62,7 +61,7 @@ Observable<bool> AcLobbyGuiArenaRoomView::BeforeDisplay(MainContentView* preview
   const int arenaId = m_arenaRoomInfo ? m_arenaRoomInfo->arenaId : 0;
   teamMaxNum = AcMasterDataArenaEnjoyMatch::GetById(arenaId)
                    ? AcMasterDataArenaEnjoyMatch::GetTeamMembers(arenaId)
-                   : kDefaultTeam;
+                   : AcMasterDataUtility::BATTLE_ROOM_TEAM_MEMBER_NUM;
   friendDeckListPanel->InitData(teamMaxNum);
   if (m_arenaRoomInfo) {
     if (m_arenaRoomInfo->type == PshArenaRoom::EventType::EVENT_LEAVE) {

@@ -1,9 +1,11 @@
 #include "lobby/ui/adapter/lobby_gui_custom_room_view.h"
 
 #include "data/observable_user_data.h"
+#include "data/regulation_extensions.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/master_data_utility.h"
 #include "net/server/observable_socket.h"
 #include "outgame/battlemenu/rooms/custom_friend_decks.h"
 #include "outgame/battlemenu/rooms/custom_room_view.h"
@@ -22,11 +24,8 @@ using common::BattleRegulation;
 using message::PshCustomRoom;
 using Type = BattleRegulation::RegulationType;
 using Main::Battle::Custom::CustomRoomView;
-using Main::Battle::Custom::FriendDeckListPanel;
 using Main::Battle::Custom::TeamChangeButtons;
 using Main::Battle::Custom::TeamChangeMarks;
-
-constexpr int kDefaultTeam = 3;
 
 const BattleRegulation* SetRule(const Ptr<common::BattleRegulationList>& rules, Type type) {
   if (!rules) return nullptr;
@@ -43,7 +42,8 @@ bool IsInForce(const Ptr<common::BattleRegulationList>& rules, Type type) {
 
 int TeamMembersOf(const Ptr<common::BattleRegulationList>& rules) {
   const BattleRegulation* rule = SetRule(rules, Type::TEAM_MEMBERS);
-  return rule ? FriendDeckListPanel::TeamSizeOf(rule->valueInt) : kDefaultTeam;
+  return rule ? BattleRegulation_Extensions::TeamSizeOf(*rule)
+              : AcMasterDataUtility::BATTLE_ROOM_TEAM_MEMBER_NUM;
 }
 
 int OwnUserId() {

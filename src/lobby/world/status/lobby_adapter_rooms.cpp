@@ -57,7 +57,6 @@ using structure::ArenaType;
 
 constexpr int kLeaveAttempts = 3;
 constexpr float kLeaveRetrySeconds = 1;
-constexpr int kDefaultArenaTeam = 3;
 
 int64_t LobbyRoomId() {
   const Ptr<AcGameStatus::LobbyRoom>& room = AcGameStatus::Instance()->lobbyRoom;
@@ -95,7 +94,7 @@ void ShowInfoPanelOfArena(const Ptr<PshArenaRoom>& push, int adapterId, LobbyAda
 int ArenaCapacity(int arenaId) {
   return AcMasterDataArenaEnjoyMatch::GetById(arenaId)
              ? AcMasterDataArenaEnjoyMatch::GetTeamMembers(arenaId)
-             : kDefaultArenaTeam;
+             : AcMasterDataUtility::BATTLE_ROOM_TEAM_MEMBER_NUM;
 }
 
 // The players of both teams, as the room's own rule or else the tables give them, and its seats for
@@ -111,8 +110,8 @@ int CustomRoomCapacity(const PshCustomRoom& push) {
       }
     }
   }
-  const int members =
-      teamMembers ? 2 * teamMembers->valueInt : AcMasterDataUtility::BATTLE_ROOM_MEMBER_NUM;
+  const int members = teamMembers ? 2 * BattleRegulation_Extensions::TeamSizeOf(*teamMembers)
+                                  : AcMasterDataUtility::BATTLE_ROOM_MEMBER_NUM;
   return members + push.maxAudienceNum;
 }
 

@@ -152,7 +152,7 @@ void ArenaRoomView::Invite() {
   if (!isEnjoy) {
     item.Message = text(TEXT_ID_MAIN("TX_ARENA_WAITING_FRIEND_INVITE_TITLE_01"));
     item.SNSFormat = text(TEXT_ID_MAIN("TX_HOME_INVITE_TEAM"));
-  } else if (teamMaxNum == BATTLE_ROOM_TEAM_MEMBER_NUM) {
+  } else if (teamMaxNum == AcMasterDataUtility::BATTLE_ROOM_TEAM_MEMBER_NUM) {
     item.Message = text(TEXT_ID_MAIN("TX_ARENA_WAITING_FRIEND_INVITE_TITLE_02"));
     item.SNSFormat = text(TEXT_ID_MAIN("TX_HOME_INVITE_ENJOY"));
   } else {
@@ -180,7 +180,7 @@ Observable<bool> ArenaRoomView::Open() {
   const bool isHost = args.ArenaRoomHost;
   if (isHost) {
     roomId = 0;
-    teamMaxNum = BATTLE_ROOM_TEAM_MEMBER_NUM;
+    teamMaxNum = AcMasterDataUtility::BATTLE_ROOM_TEAM_MEMBER_NUM;
     if (args.RankMatchMode != RankMatchMode::ENJOY) args.ArenaId = 0;
   } else {
     roomId = args.ArenaRoomId;

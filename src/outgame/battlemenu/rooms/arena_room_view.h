@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/master_data_utility.h"
 #include "outgame/home/main_content_view.h"
 #include "outgame/home/widgets/list_panels.h"
 #include "protocol/fwd.h"
@@ -61,8 +62,6 @@ class FriendDeckListPanel final
 // which it hears from its first start on, also under other views.
 class ArenaRoomView final : public Main::Common::MainContentView {
  public:
-  static constexpr int BATTLE_ROOM_TEAM_MEMBER_NUM = 3;
-
   static void Describe(Schema<ArenaRoomView>& schema);
 
   bool UseMainArgs() override { return true; }
@@ -94,7 +93,7 @@ class ArenaRoomView final : public Main::Common::MainContentView {
   bool blockBack = false;
   // Set once the room has been closed by another member or a lost connection.
   bool m_givenUp = false;
-  int teamMaxNum = BATTLE_ROOM_TEAM_MEMBER_NUM;
+  int teamMaxNum = AcMasterDataUtility::BATTLE_ROOM_TEAM_MEMBER_NUM;
 };
 
 }  // namespace varnex::Main::Battle::Rank

@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/hero/hero_table.h"
+#include "masterdata/master_data_utility.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "protocol/structure/friend.h"
 #include "protocol/structure/hero.h"
@@ -67,12 +68,9 @@ void FriendDeckListComponent::Describe(Schema<FriendDeckListComponent>& schema) 
 }
 VARNEX_COMPONENT_AS(FriendDeckListComponent, "CustomFriendDeckListComponent");
 
-int FriendDeckListPanel::TeamSizeOf(int ruleValue) {
-  return std::clamp(ruleValue, 1, BATTLE_ROOM_TEAM_MEMBER_NUM);
-}
-
 void FriendDeckListPanel::InitData(int count) {
   std::vector<FriendDeckListItem> items;
+  using AcMasterDataUtility::BATTLE_ROOM_TEAM_MEMBER_NUM;
   for (int seat = 0; seat < std::min(count, BATTLE_ROOM_TEAM_MEMBER_NUM); ++seat) {
     items.push_back({.frendDeck = MakePtr<structure::FriendDeckInfo>(),
                      .isImage = count != BATTLE_ROOM_TEAM_MEMBER_NUM});

@@ -51,12 +51,6 @@ class FriendDeckListComponent final
 class FriendDeckListPanel final
     : public Main::Common::FixedListPanel<FriendDeckListComponent, FriendDeckListItem> {
  public:
-  static constexpr int BATTLE_ROOM_TEAM_MEMBER_NUM = 3;
-
-  // A room's team size from its rule's value, from one to what a team holds whatever the room
-  // says, as the game server bounds it.
-  static int TeamSizeOf(int ruleValue);
-
   // Free seats, no more than a team holds.
   void InitData(int count);
   void SetData(std::vector<FriendDeckListItem> items);

@@ -93,8 +93,8 @@ Observable<bool> CustomRoomView::Create(bool asAudience) {
   };
   const common::BattleRegulation* teamMembers = firstOf(Type::TEAM_MEMBERS);
   teamMaxNum = teamMembers && teamMembers->enabled
-                   ? FriendDeckListPanel::TeamSizeOf(teamMembers->valueInt)
-                   : BATTLE_ROOM_TEAM_MEMBER_NUM;
+                   ? BattleRegulation_Extensions::TeamSizeOf(*teamMembers)
+                   : AcMasterDataUtility::BATTLE_ROOM_TEAM_MEMBER_NUM;
   friendDeckListPanel1->InitData(teamMaxNum);
   friendDeckListPanel2->InitData(teamMaxNum);
   const common::BattleRegulation* audience = firstOf(Type::SYSTEM_MAX_AUDIENCE);

@@ -130,8 +130,8 @@ void CustomRoomView::SetUpRoom(const PshCustomRoom& push, bool asAudience) {
   txtMaxAudienceNum->SetText(std::to_string(push.maxAudienceNum));
   battleRegulationList = push.regulationList;
   const common::BattleRegulation* teamMembers = RuleOf(Type::TEAM_MEMBERS);
-  teamMaxNum = teamMembers ? FriendDeckListPanel::TeamSizeOf(teamMembers->valueInt)
-                           : BATTLE_ROOM_TEAM_MEMBER_NUM;
+  teamMaxNum = teamMembers ? BattleRegulation_Extensions::TeamSizeOf(*teamMembers)
+                           : AcMasterDataUtility::BATTLE_ROOM_TEAM_MEMBER_NUM;
   if (!asAudience) {
     if (const common::BattleRegulation* hide = RuleOf(Type::SYSTEM_HIDE_ROOM_USER_INFO)) {
       hideRoomUserInfo = hide->valueBool;

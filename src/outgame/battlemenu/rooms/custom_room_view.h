@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "masterdata/master_data_utility.h"
 #include "outgame/home/main_content_view.h"
 #include "protocol/common/regulation.h"
 #include "protocol/fwd.h"
@@ -59,8 +60,6 @@ struct TeamChangeButtons {
 // until the push that follows it.
 class CustomRoomView final : public Main::Common::MainContentView {
  public:
-  static constexpr int BATTLE_ROOM_TEAM_MEMBER_NUM = 3;
-
   static void Describe(Schema<CustomRoomView>& schema);
 
   bool UseMainArgs() override { return true; }
@@ -121,7 +120,7 @@ class CustomRoomView final : public Main::Common::MainContentView {
   Ptr<common::BattleRegulationList> battleRegulationList;
   int stageId = 0;
   bool ranomStage = false;
-  int teamMaxNum = BATTLE_ROOM_TEAM_MEMBER_NUM;
+  int teamMaxNum = AcMasterDataUtility::BATTLE_ROOM_TEAM_MEMBER_NUM;
   bool hideRoomUserInfo = false;
   // Set once the room has been closed by another member or a lost connection.
   bool m_givenUp = false;
