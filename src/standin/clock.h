@@ -70,6 +70,8 @@ class Clock {
   double m_secondsAtMark = 0;
   double m_unixAtStart = 0;
   bool m_held = false;
+  // How far a held clock reads past where its steps brought it, less than a grain.
+  double m_aheadOfSteps = 0;
   Event<Due&> m_ticked;
 };
 

@@ -55,6 +55,33 @@ TEST(Control, AStepCostsTheTicksThatSomeoneNeeds) {
   EXPECT_EQ(clock.UnixMilliseconds(), int64_t{6'100'001'000} + 1'000'000);
 }
 
+// A step of whole seconds moves the held clock by exactly that much, however many of its ticks
+// someone needed and wherever the steps of a client's frames left it, so that a span measured on
+// it, such as a ten-minute window, ends on its mark; and a client's frames do not drift from it.
+TEST(Control, AStepOfWholeSecondsLandsOnItsMark) {
+  const std::string frame = fmt::format("step {}", 1.0 / 30);
+  for (const bool needsEveryTick : {false, true}) {
+    Standin standin({});
+    Clock& clock = standin.GetClock();
+    RunCommand(standin, "clock hold 1000");
+    const Subscription ticking = clock.OnTick([&](Clock::Due& due) {
+      if (needsEveryTick) due.Next();
+    });
+    RunCommand(standin, frame);
+    const double mark = clock.Seconds();
+    int stepped = 0;
+    for (const int seconds : {1, 599, 600, 601, 3600}) {
+      EXPECT_EQ(RunCommand(standin, fmt::format("step {}", seconds)), "ok");
+      stepped += seconds;
+      EXPECT_EQ(clock.Seconds() - mark, stepped)
+          << seconds << (needsEveryTick ? ", each tick" : "");
+    }
+    const double beforeFrames = clock.Seconds();
+    for (int frames = 0; frames < 30 * 60; ++frames) RunCommand(standin, frame);
+    EXPECT_NEAR(clock.Seconds() - beforeFrames, 60, 1e-6);
+  }
+}
+
 // Dates are kept as 32-bit seconds: a clock is refused that they could not hold a year ahead of,
 // whether it is set or stepped there.
 TEST(Control, RefusesAClockThatTheRecordsCannotHold) {

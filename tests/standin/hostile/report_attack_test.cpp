@@ -223,7 +223,7 @@ TEST(HostileReports, OnePlayersReportsPushOutNoMoreThanAnAddressHasKept) {
     }
   };
   honestReports(0, 20);
-  bed.Control("step 601");
+  bed.Control("step 600");
   honestReports(20, 25);
   const auto keptOf = [&](const std::string& text) {
     return std::ranges::count_if(Split(bed.Control("reports"), '\n'),
@@ -249,8 +249,11 @@ TEST(HostileReports, OnePlayersReportsPushOutNoMoreThanAnAddressHasKept) {
   EXPECT_EQ(keptOf("honest") + keptOf("reason"), 80);
   EXPECT_EQ(keptOf("honest crash"), 20) << "the guest's newest ones";
 
-  // Past the ten minutes (their edge is the guests' test's, above).
-  bed.Control("step 601");
+  // Her address's twenty are held for ten minutes to the second, whoever of hers sends.
+  bed.Control("step 599");
+  EXPECT_EQ(again.Ask(arrivals("early")).result, Result::SUCCESS);
+  EXPECT_EQ(keptOf("early"), 0);
+  bed.Control("step 1");
   EXPECT_EQ(mallory.Ask(arrivals("later")).result, Result::SUCCESS);
   EXPECT_EQ(keptOf("later"), 1);
   bed.ExpectServing(ann);
