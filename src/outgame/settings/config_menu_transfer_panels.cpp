@@ -154,8 +154,12 @@ void AcConfigMenuTransferInput::Send() {
     // The server forgets, as it restarts, that a number without an account has authenticated, so
     // the takeover authenticates again first, as the sign-up does before it makes an account.
     Main::SignInChain::RequestAuthentication(AcGameStatus::Instance()->userSno)
-        .CatchIgnore()
-        .Subscribe(this, [this, code, name](const auto&) { TakeOver(code, name); });
+        .Subscribe(
+            this, [this, code, name](const auto&) { TakeOver(code, name); },
+            [this](const StreamError& error) {
+              const std::optional<packet::Result> untold = Main::SignInChain::UntoldCode(error);
+              if (untold) StartRoutine(Main::SignInChain::OfferAgain([this] { Send(); }, *untold));
+            });
     return;
   }
   const bool skips = m_context.IsDisableLocationCheck;

@@ -7,17 +7,22 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game_status.h"
 #include "assets/asset_loader_hooks.h"
 #include "engine/base/global.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
 #include "net/server/observable_socket.h"
+#include "outgame/collection/signup/sign_up_control.h"
+#include "outgame/home/startup/account_notices.h"
 #include "outgame/home/startup/sign_in_chain.h"
+#include "outgame/home/windows_manager.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/message/tutorial.h"
 #include "protocol/packet/game_packet.h"
 #include "protocol/structure/user.h"
 #include "support/engine/text_assets.h"
+#include "support/master_data.h"
 #include "support/scripted_server.h"
 
 namespace varnex::Main {
@@ -117,6 +122,80 @@ TEST_F(SignInAnswersTest, ALoginAnswerThatCannotBeUsedIsOfferedAgain) {
   for (const Ptr<packet::GamePacket>& request : std::span(sent).subspan(1)) {
     ASSERT_TRUE(request->rpc && request->rpc->Get<message::ReqLogin>());
     EXPECT_EQ(request->rpc->Get<message::ReqLogin>()->userId, 7);
+  }
+}
+
+// The sign-up's Start authenticates again and then makes the account: an answer to either that
+// carries no command, or a refusal by the game's rules, which the connection hands on untold,
+// offers the dialog, whose Retry asks again from the authentication. The sign-up stayed silent
+// after them, and logged a fault for the account's answer that carried no command.
+TEST_F(SignInAnswersTest, ASignUpAnswerThatCannotBeUsedIsOfferedAgain) {
+  SceneObject& overlay = Spawn("use: SignUp/SignUpControl");
+  overlay.RequireComponent<SignUp::SignUpControl>().BeforeInit();
+  overlay.RequireComponent<SignUp::SignUpControl>().SetVisible(true);
+  StepFrames();
+  AcGameStatus::Instance()->userSno = "1234567890";
+  overlay.FindDescendant("Start")->RequireComponent<UiButton>().Clicked().Emit();
+  AnswerWithoutCommand();
+  Retry();
+  Answer({}, message::ResAuth{});
+  AnswerWithoutCommand();
+  Retry();
+  Answer({}, message::ResAuth{});
+  Answer({.result = packet::Result::ERROR_RESTRICT_USER_REJECTED});
+  ASSERT_TRUE(StepUntil(ObservableSocket::IsOpenedModalDialog, 5));
+  EXPECT_EQ(dialogs.back().code, static_cast<int>(packet::Result::ERROR_RESTRICT_USER_REJECTED));
+  EXPECT_EQ(dialogs.back().buttons, ButtonMode::RETRY);
+  Retry();
+  Next();
+  ASSERT_EQ(sent.size(), 6u);
+  for (size_t request = 0; request < sent.size(); ++request) {
+    const bool isCreation = request == 2 || request == 4;
+    ASSERT_TRUE(isCreation ? !!sent[request]->rpc->Get<message::ReqCreateUser>()
+                           : !!sent[request]->rpc->Get<message::ReqAuth>())
+        << request;
+  }
+  EXPECT_EQ(sent[4]->rpc->Get<message::ReqCreateUser>()->sno, "1234567890");
+}
+
+// The data rescue authenticates again and then asks for its inquiry code: an answer to either that
+// carries no command offers the dialog, whose Retry asks again, where the agreement stayed as it
+// was after the first, and logged a fault after the second.
+TEST_F(SignInAnswersTest, ARescueAnswerThatCannotBeUsedIsOfferedAgain) {
+  Spawn(R"(
+name: MainUIRoot
+children:
+  - name: Centor
+    canvas: 0
+    children: [{use: Windows/Windows, name: Windows}]
+)");
+  StepFrames(2);
+  AddText(TEXT_ID_MAIN("TX_HOME_DATARESCUE_URL"), "");
+  AcGameStatus::Instance()->userSno = "1234567890";
+  AcGameStatus::Instance()->IsSalvageAccount = false;
+  Windows::WindowsManager& windows = *Windows::WindowsManager::Instance();
+  windows.Show<Windows::DataRescueAgreementDialog>();
+  StepFrames(2);
+  SceneObject::Find("DataRescueAgreementDialog")
+      ->FindDescendant("Agree")
+      ->RequireComponent<UiButton>()
+      .Clicked()
+      .Emit();
+  AnswerWithoutCommand();
+  Retry();
+  Answer({}, message::ResAuth{});
+  AnswerWithoutCommand();
+  Retry();
+  Answer({}, message::ResAuth{});
+  Answer({}, message::ResCreateUserForSalvage{.inquiryCode = "R-1"});
+  ASSERT_TRUE(StepUntil([&] { return !windows.IsActiveWindow(); }, 2));
+  EXPECT_TRUE(AcGameStatus::Instance()->IsSalvageAccount);
+  ASSERT_EQ(sent.size(), 5u);
+  for (size_t request = 0; request < sent.size(); ++request) {
+    const bool isRescue = request == 2 || request == 4;
+    ASSERT_TRUE(isRescue ? !!sent[request]->rpc->Get<message::ReqCreateUserForSalvage>()
+                         : !!sent[request]->rpc->Get<message::ReqAuth>())
+        << request;
   }
 }
 

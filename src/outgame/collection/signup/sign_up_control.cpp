@@ -40,6 +40,7 @@
 #include "platform/signin/idp_mapping_gui_confirm_dialog.h"
 #include "platform/signin/login_manager.h"
 #include "protocol/message/sign_in.h"
+#include "protocol/packet/result.h"
 
 namespace varnex::Main::SignUp {
 namespace {
@@ -214,12 +215,27 @@ Routine SignUpControl::PlayTutorialVideoRoutine() {
 void SignUpControl::CreateAccount() {
   if (!isVisible) return;
   SignInChain::RequestAuthentication(AcGameStatus::Instance()->userSno)
-      .CatchIgnore()
-      .Subscribe(this, [this](const Ptr<message::ResAuth>& answer) {
-        if (!answer) return;
-        if (answer->isRegisterd && !answer->isSalvageAccount) return EnterAs(answer->userId);
-        SendCreateUser();
-      });
+      .Subscribe(
+          this,
+          [this](const Ptr<message::ResAuth>& answer) {
+            if (!answer) return OfferToCreateAgain(packet::Result::ERROR_SERIALIZE);
+            if (answer->isRegisterd && !answer->isSalvageAccount) return EnterAs(answer->userId);
+            SendCreateUser();
+          },
+          [this](const StreamError& error) { OnCreateFailed(error); });
+}
+
+// The connection has shown its dialog for a failure of its own, and Start can be pressed again
+// once it closes; a refusal by the game's rules and an answer that carries no command it hands on
+// untold, so the sign-up offers them, and the player's Retry asks again from the authentication.
+void SignUpControl::OnCreateFailed(const StreamError& error) {
+  if (const std::optional<packet::Result> code = SignInChain::UntoldCode(error)) {
+    OfferToCreateAgain(*code);
+  }
+}
+
+void SignUpControl::OfferToCreateAgain(packet::Result code) {
+  StartRoutine(SignInChain::OfferAgain([this] { CreateAccount(); }, code));
 }
 
 void SignUpControl::SendCreateUser() {
@@ -227,8 +243,13 @@ void SignUpControl::SendCreateUser() {
                                        .onetiemPass = Settings::Text("sign_up_pass"),
                                        .name = nameField->Text(),
                                        .iconNo = profileIconList->SelectedIconId()};
-  Network::WebSocket::ObservableSocket::Request(request).CatchIgnore().Subscribe(
-      this, [this](const Ptr<message::ResCreateUser>& answer) { EnterAs(answer->userId); });
+  Network::WebSocket::ObservableSocket::Request(request).Subscribe(
+      this,
+      [this](const Ptr<message::ResCreateUser>& answer) {
+        if (!answer) return OfferToCreateAgain(packet::Result::ERROR_SERIALIZE);
+        EnterAs(answer->userId);
+      },
+      [this](const StreamError& error) { OnCreateFailed(error); });
 }
 
 void SignUpControl::EnterAs(int userId) {

@@ -3,6 +3,7 @@
 #include "engine/reactive/observable.h"
 #include "engine/scene/component.h"
 #include "outgame/home/main_view_if.h"
+#include "protocol/fwd.h"
 
 namespace varnex {
 class AcTutorialVideoCtrl;
@@ -47,6 +48,8 @@ class SignUpControl final : public Component, public Common::MainViewIF {
   Routine PlayTutorialVideoRoutine();
   void CreateAccount();
   void SendCreateUser();
+  void OnCreateFailed(const StreamError& error);
+  void OfferToCreateAgain(packet::Result code);
   // Leaves the sign-up for the new account.
   void EnterAs(int userId);
 

@@ -13,6 +13,7 @@
 #include "outgame/home/startup/sign_in_chain.h"
 #include "outgame/home/web/html_window.h"
 #include "protocol/message/sign_in.h"
+#include "protocol/packet/result.h"
 #include "protocol/structure/user.h"
 
 namespace varnex::Main::Windows {
@@ -63,13 +64,25 @@ void DataRescueAgreementDialog::OpenDataRescueForm() {
         return Network::WebSocket::ObservableSocket::Request(
             message::ReqCreateUserForSalvage{.sno = sno});
       })
-      .CatchIgnore()
-      .Subscribe(this, [this](const Ptr<message::ResCreateUserForSalvage>& answer) {
-        // The server keeps the rescue account from now on, even if no browser opens the form.
-        AcGameStatus::Instance()->IsSalvageAccount = true;
-        MainUtility::OpenDataRescueForm(answer->inquiryCode);
-        Close();
-      });
+      .Subscribe(
+          this,
+          [this](const Ptr<message::ResCreateUserForSalvage>& answer) {
+            if (!answer) return OfferAgain(packet::Result::ERROR_SERIALIZE);
+            // The server keeps the rescue account from now on, even if no browser opens the form.
+            AcGameStatus::Instance()->IsSalvageAccount = true;
+            MainUtility::OpenDataRescueForm(answer->inquiryCode);
+            Close();
+          },
+          [this](const StreamError& error) {
+            if (const std::optional<packet::Result> untold = SignInChain::UntoldCode(error)) {
+              OfferAgain(*untold);
+            }
+          });
+}
+
+// For a failure that the connection has not shown: the player's Retry asks again.
+void DataRescueAgreementDialog::OfferAgain(packet::Result code) {
+  StartRoutine(SignInChain::OfferAgain([this] { OpenDataRescueForm(); }, code));
 }
 
 void DataRescueAgreementDialog::Describe(Schema<DataRescueAgreementDialog>& schema) {

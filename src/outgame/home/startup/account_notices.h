@@ -1,6 +1,7 @@
 #pragma once
 
 #include "outgame/home/base_window.h"
+#include "protocol/fwd.h"
 
 namespace varnex {
 class UiText;
@@ -39,6 +40,7 @@ class DataRescueAgreementDialog final : public BaseWindow<> {
   void OnWindowStart() override;
   void BeforeOpen() override;
   void OpenDataRescueForm();
+  void OfferAgain(packet::Result code);
 
   Ref<UiButton> btnTerms;
   Ref<UiButton> btnAgreement;

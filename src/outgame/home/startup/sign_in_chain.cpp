@@ -170,10 +170,21 @@ Routine SignInChain::Attempt(Routine step, std::function<void()> again) {
   } catch (const std::runtime_error& error) {
     LogWarning("the sign-in cannot go on: {}", error.what());
   }
+  co_await OfferAgain(std::move(again), packet::Result::ERROR_SERIALIZE);
+}
+
+std::optional<packet::Result> SignInChain::UntoldCode(const StreamError& error) {
+  if (const auto* refusal = error.As<Network::WebSocket::ResultException>()) {
+    return refusal->Result();
+  }
+  if (error.As<WireError>()) return packet::Result::ERROR_SERIALIZE;
+  return std::nullopt;
+}
+
+Routine SignInChain::OfferAgain(std::function<void()> again, packet::Result code) {
   if (!ObservableSocket::IsOpenedModalDialog()) {
-    Global<ServerHooks>().failed.Emit({.code = static_cast<int>(packet::Result::ERROR_SERIALIZE),
-                                       .name = EnumName(packet::Result::ERROR_SERIALIZE),
-                                       .buttons = ButtonMode::RETRY});
+    Global<ServerHooks>().failed.Emit(
+        {.code = static_cast<int>(code), .name = EnumName(code), .buttons = ButtonMode::RETRY});
   }
   if (!ObservableSocket::IsOpenedModalDialog()) co_return;
   co_await Until([] { return !ObservableSocket::IsOpenedModalDialog(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/reactive/observable.h"
@@ -25,6 +26,14 @@ class SignInChain final : public Component {
   // Tells the game server who the member is, as the start-up does, and keeps what it answers about
   // the session. Null for an answer that carries another command.
   static Observable<Ptr<message::ResAuth>> RequestAuthentication(const std::string& sno);
+  // For a failure that the connection has told nobody of, such as an answer that the game cannot
+  // use: offers the connection's dialog for the code with Retry alone, unless one is up already,
+  // and calls `again` once it closes.
+  static Routine OfferAgain(std::function<void()> again, packet::Result code);
+  // The code to offer for a failed request that the connection hands on without a dialog: a
+  // refusal by the game's rules, or an answer that carries no command. None for the failures that
+  // it has shown its dialog for.
+  static std::optional<packet::Result> UntoldCode(const StreamError& error);
 
  private:
   static constexpr int QLM_RETRY_COUNT = 1;
