@@ -1,10 +1,16 @@
+#include <algorithm>
+#include <map>
+
 #include <fmt/format.h>
 
 #include "app/save/save.h"
 #include "data/observable_user_data.h"
+#include "data/regulation_extensions.h"
 #include "engine/base/paths.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
+#include "masterdata/arena/custom_rule_table.h"
 #include "net/server/observable_socket.h"
 #include "protocol/common/regulation.h"
 #include "protocol/message/competition.h"
@@ -44,6 +50,35 @@ class RegulationViewTest : public HomeTest {
   static const std::vector<int>& OptionsOf(Type type) {
     return CacheData::ObservableUserData::GetBattleRegulationByType(static_cast<int>(type))
         ->options;
+  }
+  static const common::BattleRegulation& Rule(int type) {
+    return *CacheData::ObservableUserData::GetBattleRegulationByType(type);
+  }
+  // The value rows of the editor that step through their rule's values, by rule type: every row
+  // with a stepper, the team size aside, which the stage sets.
+  static std::map<int, std::string> Steppers() {
+    std::map<int, std::string> rows;
+    for (const auto& record : AcMasterDataCustomRule::GetRecordList()) {
+      const std::string name = fmt::format("Rule{}", record->type);
+      const SceneObject* head =
+          drive::RequireObject("MenuRegulation/Rules/Content").FindDescendant(name);
+      const SceneObject* up = head ? head->FindChild("Head/Up") : nullptr;
+      if (up && up->IsActive() && record->type != static_cast<int>(Type::TEAM_MEMBERS))
+        rows[record->type] = head->Path() + "/Head/";
+    }
+    return rows;
+  }
+  // Opens a room to watch with the rules as they stand and leaves it again: whether the stand-in
+  // opened it with every rule.
+  bool WatchOpens() {
+    Do({"tap MenuRegulation/Foot/Watch"});
+    if (!StepUntil([] { return View() == "MenuCustomRoom"; }, 10)) return false;
+    const std::string rooms = Do({"standin rooms"});
+    Do({"key Escape", "wait MenuRegulation 10"});
+    return rooms.find("audience 1 rules 45") != std::string::npos;
+  }
+  static bool CanTap(const std::string& path) {
+    return drive::RequireObject(path).GetComponent<UiButton>()->IsInteractable();
   }
   static bool BattleTimeIsOn() {
     return drive::RequireObject("MenuRegulation/Rules/Content/Rule2/Head/Available")
@@ -151,6 +186,49 @@ TEST_F(RegulationViewTest, TheStepperStopsAtItsEndsAndTheOfficialPresetLocksTheR
   Do({"tap MenuRegulation/Tabs/Tab4", "expect MenuRegulation/Tabs/Tab4/Label Official"});
   EXPECT_THAT(head(time), testing::HasSubstr("Available [on] [locked]"));
   EXPECT_THAT(head(time), testing::HasSubstr("Up [locked]"));
+}
+
+// Every value that a rule's stepper offers is one that the stand-in opens a room with: every rule
+// on, the rooms go from every rule at its first value, a step at a time, to every rule at its last,
+// and the steppers pass through each of their rules' values on the way. The official preset and
+// a stage of two a team, whose team size the editor sets, open rooms too.
+TEST_F(RegulationViewTest, ARoomOpensAtEveryValueThatTheSteppersOffer) {
+  OpenRules();
+  for (const char* group : {"Attackers", "Tanks", "Sprinters", "Gunners"})
+    Do({fmt::format("tap MenuRegulation/Rules/Content/{}/Header", group)});
+  for (const auto& record : AcMasterDataCustomRule::GetRecordList()) {
+    const std::string available =
+        fmt::format("MenuRegulation/Rules/Content/Rule{}/Head/Available", record->type);
+    if (!Rule(record->type).enabled) drive::Execute("tap " + available);
+    EXPECT_TRUE(Rule(record->type).enabled) << record->type;
+  }
+  const std::map<int, std::string> steppers = Steppers();
+  ASSERT_GE(steppers.size(), 30u);
+  for (const auto& [type, head] : steppers) {
+    while (CanTap(head + "Down")) drive::Execute("tap " + head + "Down");
+  }
+  std::map<int, std::vector<float>> offered;
+  for (bool stepped = true; stepped;) {
+    for (const auto& [type, head] : steppers)
+      offered[type].push_back(BattleRegulation_Extensions::ToFloatValue(Rule(type)));
+    ASSERT_TRUE(WatchOpens()) << offered.begin()->second.size() - 1 << " steps up";
+    stepped = false;
+    for (const auto& [type, head] : steppers) {
+      if (!CanTap(head + "Up")) continue;
+      drive::Execute("tap " + head + "Up");
+      stepped = true;
+    }
+  }
+  for (const auto& [type, head] : steppers) {
+    std::vector<float> values = offered[type];
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    EXPECT_EQ(values, AcMasterDataCustomRule::GetRecordByType(type)->ValueList()) << type;
+  }
+  Do({"tap MenuRegulation/Tabs/Tab4"});
+  EXPECT_TRUE(WatchOpens()) << "the official preset";
+  Do({"key Escape", "wait MenuCustomStage 10", "tap Stage1", "wait MenuRegulation 10"});
+  EXPECT_EQ(Rule(static_cast<int>(Type::TEAM_MEMBERS)).valueInt, 2);
+  EXPECT_TRUE(WatchOpens()) << "a team of two";
 }
 
 // A room whose rules ban every hero and every kind of card, the largest list that the editor
