@@ -5,7 +5,7 @@
 #include <span>
 #include <thread>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "app/game_status.h"
 #include "assets/asset_loader_hooks.h"
@@ -76,8 +76,30 @@ class SignInAnswersTest : public ScriptedServer<packet::GamePacket> {
     ASSERT_FALSE(ObservableSocket::IsOpenedModalDialog());
   }
 
+  // Answers the authentication and the step after it once each with a frame that holds no command,
+  // pressing Retry after each, which asks again from the authentication.
+  void AnswerEachStepOnceWithoutCommand() {
+    AnswerWithoutCommand();
+    Retry();
+    Answer({}, message::ResAuth{});
+    AnswerWithoutCommand();
+    Retry();
+    Answer({}, message::ResAuth{});
+  }
+
+  // The command of each frame sent, in turn.
+  std::vector<int> SentCommands() const {
+    std::vector<int> commands;
+    for (const Ptr<packet::GamePacket>& request : sent) {
+      commands.push_back(request->rpc ? request->rpc->CommandId() : 0);
+    }
+    return commands;
+  }
+
   Ref<SignInChain> chain;
 };
+
+constexpr int kAuth = packet::Rpc::kIdOf<message::ReqAuth>;
 
 const message::ResAuth kRegistered{.isRegisterd = true, .userId = 7, .ticket = "t"};
 
@@ -136,25 +158,15 @@ TEST_F(SignInAnswersTest, ASignUpAnswerThatCannotBeUsedIsOfferedAgain) {
   StepFrames();
   AcGameStatus::Instance()->userSno = "1234567890";
   overlay.FindDescendant("Start")->RequireComponent<UiButton>().Clicked().Emit();
-  AnswerWithoutCommand();
-  Retry();
-  Answer({}, message::ResAuth{});
-  AnswerWithoutCommand();
-  Retry();
-  Answer({}, message::ResAuth{});
+  AnswerEachStepOnceWithoutCommand();
   Answer({.result = packet::Result::ERROR_RESTRICT_USER_REJECTED});
   ASSERT_TRUE(StepUntil(ObservableSocket::IsOpenedModalDialog, 5));
   EXPECT_EQ(dialogs.back().code, static_cast<int>(packet::Result::ERROR_RESTRICT_USER_REJECTED));
   EXPECT_EQ(dialogs.back().buttons, ButtonMode::RETRY);
   Retry();
   Next();
-  ASSERT_EQ(sent.size(), 6u);
-  for (size_t request = 0; request < sent.size(); ++request) {
-    const bool isCreation = request == 2 || request == 4;
-    ASSERT_TRUE(isCreation ? !!sent[request]->rpc->Get<message::ReqCreateUser>()
-                           : !!sent[request]->rpc->Get<message::ReqAuth>())
-        << request;
-  }
+  constexpr int kCreate = packet::Rpc::kIdOf<message::ReqCreateUser>;
+  ASSERT_THAT(SentCommands(), testing::ElementsAre(kAuth, kAuth, kCreate, kAuth, kCreate, kAuth));
   EXPECT_EQ(sent[4]->rpc->Get<message::ReqCreateUser>()->sno, "1234567890");
 }
 
@@ -181,22 +193,12 @@ children:
       ->RequireComponent<UiButton>()
       .Clicked()
       .Emit();
-  AnswerWithoutCommand();
-  Retry();
-  Answer({}, message::ResAuth{});
-  AnswerWithoutCommand();
-  Retry();
-  Answer({}, message::ResAuth{});
+  AnswerEachStepOnceWithoutCommand();
   Answer({}, message::ResCreateUserForSalvage{.inquiryCode = "R-1"});
   ASSERT_TRUE(StepUntil([&] { return !windows.IsActiveWindow(); }, 2));
   EXPECT_TRUE(AcGameStatus::Instance()->IsSalvageAccount);
-  ASSERT_EQ(sent.size(), 5u);
-  for (size_t request = 0; request < sent.size(); ++request) {
-    const bool isRescue = request == 2 || request == 4;
-    ASSERT_TRUE(isRescue ? !!sent[request]->rpc->Get<message::ReqCreateUserForSalvage>()
-                         : !!sent[request]->rpc->Get<message::ReqAuth>())
-        << request;
-  }
+  constexpr int kRescue = packet::Rpc::kIdOf<message::ReqCreateUserForSalvage>;
+  EXPECT_THAT(SentCommands(), testing::ElementsAre(kAuth, kAuth, kRescue, kAuth, kRescue));
 }
 
 }  // namespace
