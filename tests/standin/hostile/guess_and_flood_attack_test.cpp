@@ -241,13 +241,15 @@ TEST(HostileGuesses, WrongNamesAndPlacesOfASeenCodeHoldOnlyTheirAddresses) {
                               .latitude = latitude,
                               .longitude = 139.7};
   };
+  // Each address tries ten within the hour.
+  constexpr int kTried = 10;
   std::map<Result, int> results;
-  for (int wrong = 0; wrong < GuessLimiter::kAddressWrong; ++wrong) {
+  for (int wrong = 0; wrong < kTried; ++wrong) {
     ++results[mallory.Ask(typed(fmt::format("Ann{}", wrong), 35.6)).result];
     ++results[elsewhere.Ask(typed("Ann", -60 + wrong)).result];
   }
-  EXPECT_EQ(results[Result::ERROR_TRANSFER_NOT_FOUND], GuessLimiter::kAddressWrong);
-  EXPECT_EQ(results[Result::ERROR_TRANSFER_LOCATION], GuessLimiter::kAddressWrong);
+  EXPECT_EQ(results[Result::ERROR_TRANSFER_NOT_FOUND], kTried);
+  EXPECT_EQ(results[Result::ERROR_TRANSFER_LOCATION], kTried);
   EXPECT_EQ(mallory.Ask(typed("Ann", 35.62)).result, Result::ERROR_TRANSFER_NOT_FOUND)
       << "her address is held";
   EXPECT_EQ(elsewhere.Ask(typed("Ann", 35.62)).result, Result::ERROR_TRANSFER_NOT_FOUND)
