@@ -110,12 +110,14 @@ void SetTotal(Mission& mission, int total, int goal) {
 }
 
 // A shared mission's record takes the count of all players, which others may have raised since.
+// It never falls: a record that a store from before the count was shared counted alone keeps its
+// progress, and a goal that it reached keeps its reward.
 void ShowSharedTotal(GameServer& server, Mission& mission) {
   if (mission.missionType != Mission::Type::ALL || mission.isReceived) return;
   const std::optional<Goal> goal = GoalOf(server.Tables(), mission);
   if (!goal) return;
   const int total = std::min(SharedTotal(server, mission), goal->goal);
-  if (total != mission.total) SetTotal(mission, total, goal->goal);
+  if (total > mission.total) SetTotal(mission, total, goal->goal);
 }
 
 Ptr<Mission> Issue(const Account& me, Mission::Type type, int missionId) {

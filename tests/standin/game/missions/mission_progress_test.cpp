@@ -7,6 +7,7 @@
 #include "protocol/message/battle_finish.h"
 #include "protocol/message/mission.h"
 #include "protocol/structure/mission.h"
+#include "standin/game/missions/missions.h"
 #include "standin/hostile/content_with_rows.h"
 #include "standin/hostile/hostile_bed.h"
 #include "standin/hostile/relay_host.h"
@@ -185,6 +186,37 @@ TEST(SharedMissions, AllPlayersCountTowardsOneTotal) {
         << "once";
     EXPECT_FALSE(SharedMission(*player, kShared)) << "taken";
   }
+}
+
+// A store from before the count was shared holds Ann's record of the shared mission, counted alone
+// to its goal and waiting for her claim: it stays so, and she takes the reward, while Bob's reads
+// what all have done since.
+TEST(SharedMissions, ARecordCountedAloneBeforeKeepsItsProgress) {
+  constexpr int kShared = 101;
+  ContentWithRows content;
+  content.Set<MissionForAllRow>(std::string(kSharedHead) +
+                                "101,TYPE_EVENT,2020-01-06 05:00,2199-12-31 05:00,TYPE_CAPTURE,"
+                                "TX_MISSION_ALL_TITLE,TX_MISSION_ALL_INFO,1,5,1\n");
+  HostileBed bed(HostileBed::kStart, content.Folder());
+  GameClient& ann = bed.SignUp("Ann");
+  GameClient& bob = bed.SignUp("Bob");
+  ASSERT_TRUE(SharedMission(ann, kShared));
+  bed.Read([&] {
+    for (const Ptr<Mission>& mission : bed.Game().AccountOf(ann.UserId()).State<Missions>().list) {
+      if (mission->missionType != Mission::Type::ALL) continue;
+      mission->total = 5;
+      mission->isCompleted = true;
+      mission->state = Mission::State::RECV_WAIT;
+    }
+    return true;
+  });
+
+  const Ptr<Mission> listed = SharedMission(ann, kShared);
+  ASSERT_TRUE(listed);
+  EXPECT_EQ(listed->total, 5);
+  EXPECT_TRUE(listed->isCompleted);
+  EXPECT_EQ(SharedMission(bob, kShared)->total, 0);
+  EXPECT_EQ(ann.Ask(message::ReqTakeMissionReward{.mission = listed}).message->mission.size(), 1u);
 }
 
 }  // namespace
