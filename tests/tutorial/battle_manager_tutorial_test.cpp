@@ -14,6 +14,7 @@
 #include "battle/hero/components/practice_aids.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_skill_gauge.h"
+#include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/stage/land/stage_land.h"
@@ -395,6 +396,62 @@ TEST_F(TutorialBattleTest, TheHeroSkillLessonSaysItWaitsForThreeLandsAndCountsTh
   EXPECT_GE(counts.size(), 2);
   Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 10"});
   EXPECT_THAT(TaskWindow(), HasSubstr("Your team holds many lands"));
+}
+
+// While the level lesson waits for the team to defeat an enemy, a box says so and shows the hero's
+// level against the one it waits for; while the card lesson waits for an enemy close in front, a
+// box without a bar says that. Each box closes when its wait ends, for the lesson's first window.
+TEST_F(TutorialBattleTest, TheLevelAndCardLessonsSayWhatTheyWaitFor) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("autoplay on", 2);
+  Run({"autoplay on", "wait TutorialWindowTop(Clone)/Frame/Message 10", "seconds 0.5"});
+  const auto level = [] {
+    return AcBattleController::GetManualPlayer()->BattlePlayer()->BattleHeroReal()->HeroLevel();
+  };
+  const auto shown = [](const char* part) {
+    return drive::RequireObject(fmt::format("TutorialWindowTop(Clone)/Frame/Progress/{}", part))
+        .RequireComponent<UiText>()
+        .Text();
+  };
+  const int start = level();
+  ASSERT_THAT(TaskWindow(), HasSubstr("When one of you defeats an enemy"));
+  EXPECT_FALSE(drive::FindObject("TutorialWindowTop(Clone)/Frame/Buttons/Ok"));
+  EXPECT_EQ(shown("OutOf/Max"), std::to_string(start + 1));
+  bool sawRisen = false;
+  for (int step = 0; step < 480 && !AcGameTimer::IsStopTime(); ++step) {
+    ASSERT_THAT(TaskWindow(), HasSubstr("When one of you defeats an enemy"));
+    if (level() == start) ASSERT_EQ(shown("Value"), std::to_string(start));
+    sawRisen = sawRisen || shown("Value") == std::to_string(start + 1);
+    Run({"seconds 0.25"});
+  }
+  ASSERT_TRUE(AcGameTimer::IsStopTime());
+  EXPECT_GT(level(), start);
+  EXPECT_TRUE(sawRisen) << "the box counts the risen level until the hero is back";
+  Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 10"});
+  EXPECT_THAT(TaskWindow(), HasSubstr("level has risen"));
+  for (int page = 0; page < 4; ++page) {
+    Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 10", "seconds 0.4",
+         "tap TutorialWindowTop(Clone)/Frame/Buttons/Ok", "seconds 0.4"});
+  }
+  const auto asksForAnEnemy = [] {
+    const SceneObject* message = drive::FindObject("TutorialWindowTop(Clone)/Frame/Message");
+    return message &&
+           drive::ShownText(*message->GetComponent<UiText>()).find("close in front of you: then") !=
+               std::string::npos;
+  };
+  int frames = 0;
+  for (; frames < 600 && !asksForAnEnemy(); ++frames) Run({"frames 1"});
+  ASSERT_TRUE(asksForAnEnemy()) << "after " << frames << " frames";
+  ASSERT_FALSE(AcGameTimer::IsStopTime());
+  EXPECT_FALSE(drive::FindObject("TutorialWindowTop(Clone)/Frame/Progress"));
+  EXPECT_FALSE(drive::FindObject("TutorialWindowTop(Clone)/Frame/Buttons/Ok"));
+  for (int step = 0; step < 480 && !AcGameTimer::IsStopTime(); ++step) {
+    ASSERT_TRUE(asksForAnEnemy());
+    Run({"seconds 0.25"});
+  }
+  ASSERT_TRUE(AcGameTimer::IsStopTime());
+  Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 10"});
+  EXPECT_THAT(TaskWindow(), HasSubstr("An enemy is close in front of you"));
 }
 
 // The hero skill is pressed under the frozen battle with its gauge full: time runs again, and the

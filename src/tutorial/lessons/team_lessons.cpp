@@ -96,16 +96,27 @@ Observable<> AcBattleLvUpTutorial::SetupTutorial() {
   return RunStep(StateBotBattleSetup(true, false), onSetupCompleteSubject);
 }
 
-Observable<> AcBattleLvUpTutorial::WaitLvUp() {
-  return RunStep(StateWaitLvUp(), onWaitLvUpSubject);
+Observable<> AcBattleLvUpTutorial::WaitLvUp(Ref<AcTutorialProgressBar> aProgress) {
+  return RunStep(StateWaitLvUp(std::move(aProgress)), onWaitLvUpSubject);
 }
 
 // A level that an ally's kill brings counts too; the windows wait for the hero to be back.
-Routine AcBattleLvUpTutorial::StateWaitLvUp() {
+Routine AcBattleLvUpTutorial::StateWaitLvUp(Ref<AcTutorialProgressBar> aProgress) {
   const Ref<AcBattleHeroControl> hero = Hero();
   const auto level = [hero] { return hero->BattlePlayer()->BattleHeroReal()->HeroLevel(); };
   const int startLevel = level();
-  co_await WaitMeetingAnEnemy([level, startLevel] { return level() > startLevel; });
+  if (aProgress) {
+    aProgress->SetMaxParam(std::to_string(startLevel + 1));
+    aProgress->SetParamFormat("{0}");
+  }
+  co_await WaitMeetingAnEnemy([level, startLevel, aProgress] {
+    const int now = level();
+    if (aProgress) {
+      aProgress->SetParam(
+          std::min(static_cast<float>(now) / static_cast<float>(startLevel + 1), 1.0f), now);
+    }
+    return now > startLevel;
+  });
   co_await Seconds(kRespawnedSeconds);
   co_await Until([hero] { return BodyOf(hero).Hp() >= 1; });
 }
@@ -316,8 +327,12 @@ Routine AcTutorialManager::PlayBattleLvUpTutorial() {
   using enum TutorialWindowType;
   Ref<AcBattleLvUpTutorial> lesson;
   co_await SetUpLesson("Tutorial/LvUpTutorial", lesson);
-  co_await lesson->WaitLvUp();
+  // The battle goes on until the team defeats an enemy; a box says so and shows the hero's level.
+  const Ref<AcTutorialWindow> fightWindow =
+      co_await ShowTaskWindow(Top, kLvUpHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_WAIT_LEVEL"));
+  co_await lesson->WaitLvUp(fightWindow->ProgressBar());
   AcGameTimer::StopTime();
+  co_await fightWindow->CloseAsObservable();
   const Ref<AcTutorialGuide> guideCache = co_await ShowGuideCircleAsObservable();
   guideCache->SetTargetRectTransform(GetPlayerLevelTrans(), true);
   guideCache->SetScale(0.25f);
@@ -340,8 +355,14 @@ Routine AcTutorialManager::PlayBattleSkillTutorial() {
   using enum TutorialWindowType;
   Ref<AcBattleSkillTutorial> lesson;
   co_await SetUpLesson("Tutorial/SkillTutorial", lesson);
+  // The battle goes on until an enemy stands close in front of the hero; a box says so. It counts
+  // nothing, so it has no bar.
+  const Ref<AcTutorialWindow> enemyWindow =
+      co_await ShowTaskWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_WAIT_ENEMY"));
+  enemyWindow->HideProgressBar();
   co_await lesson->WaitMoveCloseEnemy();
   AcGameTimer::StopTime();
+  co_await enemyWindow->CloseAsObservable();
   co_await ReadLessonWindows(Top, kSkillHeader,
                              {TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE07"),
                               TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE08"),

@@ -30,10 +30,11 @@ class AcBattleLvUpTutorial final : public AcBattleTeamTutorialBase {
   static void Describe(Schema<AcBattleLvUpTutorial>& schema);
 
   Observable<> SetupTutorial();
-  Observable<> WaitLvUp();
+  // A bar, when given, shows the hero's level against the one that the lesson waits for.
+  Observable<> WaitLvUp(Ref<AcTutorialProgressBar> aProgress = nullptr);
 
  private:
-  Routine StateWaitLvUp();
+  Routine StateWaitLvUp(Ref<AcTutorialProgressBar> aProgress);
 
   ResultSubject<> onSetupCompleteSubject;
   ResultSubject<> onWaitLvUpSubject;
