@@ -279,6 +279,46 @@ TEST_F(Picture, EachEffectChangesThePicture) {
   }
 }
 
+// A hit on the own hero jitters the picture at a strength of 0.6. Its rows may slip a few pixels,
+// but a frame torn into streaks, or an edge's pixels smeared over a slipped row, is no effect.
+TEST_F(Picture, AHitsJitterSlipsRowsAFewPixelsWithinThePicture) {
+  Screen::SetResolution(540, 60);
+  // The view is 90 units wide at 6 pixels a unit: bars of 3 pixels at the left edge and mid-way.
+  SpawnSquare("scale: [0.5, 20, 1], position: [-44.75, 0, 0], color: '#ffffff'");
+  SpawnSquare("scale: [0.5, 20, 1], position: [0.25, 0, 0], color: '#ffffff'");
+  // Where each row's bar stands, read in green, which the colour fringe leaves in place.
+  const auto barsOf = [](const std::string& effect) {
+    Camera& camera = SpawnCamera(effect);
+    const Bitmap picture = Graphics::Screenshot();
+    DestroyNow(&camera.Object());
+    std::vector<std::pair<int, float>> rows;
+    for (int y = 0; y < picture.height; ++y) {
+      int edgeWidth = 0;
+      float weight = 0;
+      float middle = 0;
+      for (int x = 0; x < picture.width; ++x) {
+        const float green = picture.At(x, y)[1] / 255.0f;
+        if (x < 20 && green > 0.5f) ++edgeWidth;
+        if (x >= 200 && x < 340) {
+          weight += green;
+          middle += green * static_cast<float>(x);
+        }
+      }
+      rows.emplace_back(edgeWidth, weight > 0 ? middle / weight : -1);
+    }
+    return rows;
+  };
+  const auto plain = barsOf("");
+  const auto jittered = barsOf(", {GlitchEffect: {scanLineJitter: 0.6}}");
+  int slipped = 0;
+  for (size_t y = 0; y < plain.size(); ++y) {
+    EXPECT_LE(jittered[y].first, plain[y].first + 1) << "row " << y;
+    EXPECT_NEAR(jittered[y].second, plain[y].second, 2.5f) << "row " << y;
+    slipped += std::abs(jittered[y].second - plain[y].second) > 0.5f;
+  }
+  EXPECT_GT(slipped, 10);
+}
+
 // Without smoothed edges the effects draw into other storage, which the frame then takes; with
 // them, from a copy. A picture without slanted edges comes out the same either way.
 TEST_F(Picture, EffectsGiveTheSamePictureWhereverTheyDraw) {

@@ -347,15 +347,17 @@ void main() {
   vec2 uv = vUv;
 #ifdef GLITCH
   // Single rows of pixels slip a little sideways, fewer and less far as the strength fades, and
-  // their red and blue part: an analog picture's flicker rather than a torn frame.
+  // their red and blue part: an analog picture's flicker rather than a torn frame. A hit's
+  // strength moves a row by a few pixels at most, and a row wraps round within the picture, as
+  // a clamped read would smear the edge's pixel over the slipped part.
   float jitter = fract(sin(floor(gl_FragCoord.y) * 12.9898 + fract(p[0].w) * 78.233) * 43758.5) * 2.0 - 1.0;
-  float slip = jitter * step(clamp(1.0 - p[0].x * 1.2, 0.0, 1.0), abs(jitter)) * (0.002 + p[0].x * p[0].x * p[0].x * 0.05);
-  uv.x += slip;
+  float slip = jitter * step(clamp(1.0 - p[0].x * 1.2, 0.0, 1.0), abs(jitter)) * (0.001 + p[0].x * p[0].x * p[0].x * 0.01);
+  uv.x = fract(uv.x + slip);
 #endif
   result = texture(image0, uv);
 #ifdef GLITCH
-  result.r = texture(image0, uv + vec2(slip * 0.5, 0.0)).r;
-  result.b = texture(image0, uv - vec2(slip * 0.5, 0.0)).b;
+  result.r = texture(image0, vec2(fract(uv.x + slip * 0.5), uv.y)).r;
+  result.b = texture(image0, vec2(fract(uv.x - slip * 0.5), uv.y)).b;
 #endif
 #ifdef FOCUS
   float depth = p[2].x * p[2].y / (p[2].y - texture(image1, uv).r * (p[2].y - p[2].x));
