@@ -1145,6 +1145,36 @@ TEST_F(HudTest, ADamageNumbersSizeFollowsTheHitsShareOfTheAttack) {
   }
 }
 
+// A number leaves from up to 30 canvas units either way of its place, and up to 10 units from the
+// camera the whole of that; farther off the start comes nearer in 10 / distance, down to half,
+// while the drift itself keeps its length.
+TEST_F(HudTest, ADamageNumberStartsWithinItsRangeShrunkWithDistance) {
+  const SceneObject& eye = App::MainCamera()->Object();
+  const Vec3 ahead = eye.Forward();
+  SceneObject& target = SceneObject::Create("Target");
+  for (const auto& [distance, reach] : {std::pair{9.9f, 30.0f}, {15.0f, 20.0f}, {40.0f, 15.0f}}) {
+    SCOPED_TRACE(testing::Message() << distance << " units off");
+    target.SetPosition(eye.Position() + ahead * distance + kDown * 0.8f);
+    Vec2 farthest(0);
+    for (int i = 0; i < 40; ++i) {
+      ASSERT_TRUE(AcBattleGuiPlayerDamageManager::EmitDamage(&target, 10, 1, 1, false, false, true,
+                                                             false, false, kZero));
+      StepFrames();
+      for (const auto* number : FindComponents<AcBattleGuiPlayerDamage>()) {
+        const auto* drift =
+            number->Object().FindChild("Contents")->GetComponent<AnchoredPositionTween>();
+        EXPECT_LE(std::abs(drift->from.x), reach + 0.01f);
+        EXPECT_LE(std::abs(drift->from.y), reach + 0.01f);
+        EXPECT_LT(glm::distance(drift->to - drift->from, Vec2(40, 120)), 1e-3f);
+        farthest = glm::max(farthest, glm::abs(drift->from));
+      }
+      StepSeconds(1);
+    }
+    EXPECT_GT(farthest.x, reach * 0.8f);
+    EXPECT_GT(farthest.y, reach * 0.8f);
+  }
+}
+
 // Each popup leaves from near the counter, however many came before it.
 TEST_F(HudTest, ScorePopupsStartNearTheCounterEveryTime) {
   constexpr float kRange = 30;

@@ -73,15 +73,21 @@ TEST_F(SkillObjectsTest, AnAreaBuffComesWithPopupAndEffectAndLapsesAfterLeaving)
   const auto* popup = FindComponent<AcBattleGuiBuffDebuffPopup>();
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->GetComponentInChildren<UiText>()->Text(), "Attack up");
-  // However often the pooled popup is used, it starts near its template's place.
+  // However often the pooled popup is used, it starts within 30 canvas units of its template's
+  // place, either way on both axes, so that popups on one hero spread out.
   auto* reused = FindComponent<AcBattleGuiBuffDebuffPopup>();
   const auto* path = reused->GetComponentInChildren<AnchoredPositionTween>();
-  for (int use = 0; use < 20; ++use) {
+  Vec2 farthest(0);
+  for (int use = 0; use < 60; ++use) {
     ASSERT_TRUE(reused->Emit(&Own().Object(), App::MainCamera(), "Attack up", {}));
-    EXPECT_LE(std::abs(path->from.x), 30);
-    EXPECT_NEAR(path->from.y, 20, 4);
+    const Vec2 shift = path->from - Vec2(0, 20);
+    EXPECT_LE(std::abs(shift.x), 30);
+    EXPECT_LE(std::abs(shift.y), 30);
+    farthest = glm::max(farthest, glm::abs(shift));
     EXPECT_EQ(path->to - path->from, Vec2(0, 460));
   }
+  EXPECT_GT(farthest.x, 24);
+  EXPECT_GT(farthest.y, 24);
 
   Place(Own(), Own().Position() + Own().Object().Forward() * 6.0f);
   StepSeconds(0.4f);
