@@ -23,6 +23,7 @@ constexpr Property kToon[] = {
     {"_AuraNoiseMag"},
     {"_ZTest_Outline", Number(4)},
     {"_MipBias"},
+    {"_BehindColor"},
 };
 
 constexpr Property kStage[] = {

@@ -23,9 +23,12 @@
 #include "battle/stage/stage.h"
 #include "battle/stage/stage_live_area.h"
 #include "engine/base/time.h"
+#include "engine/io/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/image_effects.h"
+#include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
 #include "engine/render/material.h"
 #include "engine/render/particles/particle_system.h"
@@ -60,6 +63,39 @@ TEST_F(BattlePresentationTest, TheCameraGlidesOverheadAndBack) {
   StepSeconds(4);
   EXPECT_LT(Distance(director.CameraPosition(), behindHero), 0.5f);
   EXPECT_EQ(director.PlayerOwner(), &Own().Object());
+}
+
+// A block between the camera and the own hero does not hide it: its shape shows through in the
+// blue of the player's side, where the same block before an enemy hides the enemy.
+TEST_F(BattlePresentationTest, TheOwnHeroShowsThroughABlockBeforeTheCamera) {
+  StartBattle({.enemies = {{.heroId = 40}}});
+  StepSeconds(2);
+  const Camera& view = *SceneObject::FindWithTag("MainCamera")->GetComponent<Camera>();
+  const auto colorAt = [&](const AcBattleHeroControl& hero) {
+    const Vec3 eye = view.Object().Position();
+    const Vec3 chest = hero.Position() + kUp * 0.8f;
+    SceneObject& block = Spawn(
+        "{shape: box, material: {shader: Stage/Opaque, _Color: '#808080'}, scale: [1.5, 1.5, "
+        "0.3]}");
+    block.SetPosition(Lerp(eye, chest, 0.5f));
+    block.SetRotation(LookRotation(chest - eye));
+    StepFrames();
+    const Vec3 point = view.WorldToScreenPoint(chest);
+    const Bitmap picture = Graphics::Screenshot();
+    DestroyNow(&block);
+    const Vec2 pixel = Vec2(point) * Vec2(picture.width, picture.height) / Vec2(Screen::Size());
+    // Both count rows from the bottom.
+    const uint8_t* color = picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    return glm::ivec3(color[0], color[1], color[2]);
+  };
+  // How much bluer than red the middle of the hero looks.
+  const auto blueness = [](glm::ivec3 color) { return color.b - color.r; };
+  const int own = blueness(colorAt(Own()));
+  Place(Enemy(),
+        Own().Position() + Own().Object().Forward() * 4.0f + Own().Object().Right() * 2.0f);
+  StepFrames();
+  const int enemy = blueness(colorAt(Enemy()));
+  EXPECT_GT(own, enemy + 60) << own << " " << enemy;
 }
 
 // The outline glows and stirs while the hero skill is ready, and the figure flashes when it fires.

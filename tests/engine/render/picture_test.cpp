@@ -319,6 +319,30 @@ TEST_F(Picture, AHitsJitterSlipsRowsAFewPixelsWithinThePicture) {
   EXPECT_GT(slipped, 10);
 }
 
+// A model with a colour behind shows in that colour where something stands before it, and only
+// there: its own parts before each other, and the ground under it, draw as they would without.
+TEST_F(Picture, AModelShowsThroughWhatStandsBeforeItButNotThroughItself) {
+  SpawnCamera();
+  const auto model = [](float z, const std::string& behind) {
+    return &Spawn("{shape: quad, size: 4, position: [0, 0, " + std::to_string(z) +
+                  "], material: {shader: Toon, _Color: '#ff8040'" + behind + "}}");
+  };
+  const auto pictureWith = [&](const std::string& behind) {
+    SceneObject* front = model(0, behind);
+    SceneObject* back = model(0.3f, behind);
+    const std::string plain = ColorAt(50, 50);
+    SceneObject& block = SpawnSquare("size: 2, position: [0, 0, -3], color: '#808080'");
+    const std::string blocked = ColorAt(50, 50);
+    for (SceneObject* each : {front, back, &block}) DestroyNow(each);
+    return std::pair(plain, blocked);
+  };
+  const auto [ownPlain, ownBlocked] = pictureWith(", _BehindColor: '#2060ff'");
+  const auto [otherPlain, otherBlocked] = pictureWith("");
+  EXPECT_EQ(ownPlain, otherPlain);
+  EXPECT_EQ(otherBlocked, "808080");
+  EXPECT_EQ(ownBlocked, "2060ff");
+}
+
 // Without smoothed edges the effects draw into other storage, which the frame then takes; with
 // them, from a copy. A picture without slanted edges comes out the same either way.
 TEST_F(Picture, EffectsGiveTheSamePictureWhereverTheyDraw) {

@@ -25,6 +25,8 @@ struct DrawState {
   Culling culling = Culling::None;
   bool testsDepth = false;
   bool writesDepth = false;
+  // Shows only where something that was drawn before lies in front.
+  bool showsBehind = false;
   bool isProjected = false;
   bool hasRim = false;
   bool reflects = false;
@@ -55,15 +57,28 @@ struct DrawList {
     }
   }
 
+  // Adds a call that is drawn after all the others, when everything in front of it is there;
+  // the calls that show behind go before the rest of them.
+  void AddLastCall(const DrawState& state, size_t firstIndex, size_t endIndex) {
+    if (endIndex > firstIndex) {
+      (state.showsBehind ? behindCalls : lastCalls)
+          .push_back({state, firstIndex, endIndex - firstIndex});
+    }
+  }
+
   void Clear() {
     vertices.clear();
     indices.clear();
     calls.clear();
+    behindCalls.clear();
+    lastCalls.clear();
   }
 
   std::vector<GpuVertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<DrawCall> calls;
+  std::vector<DrawCall> behindCalls;
+  std::vector<DrawCall> lastCalls;
 };
 
 }  // namespace varnex

@@ -61,6 +61,7 @@ void ApplyState(const DrawState& state) {
   SetEnabled(GL_CULL_FACE, state.culling != Culling::None);
   glCullFace(state.culling == Culling::Front ? GL_FRONT : GL_BACK);
   SetEnabled(GL_DEPTH_TEST, state.testsDepth);
+  glDepthFunc(state.showsBehind ? GL_GREATER : GL_LEQUAL);
   glDepthMask(state.writesDepth);
   // Blended things that lie on a surface, such as marks on the ground, win over it.
   SetEnabled(GL_POLYGON_OFFSET_FILL,
@@ -74,6 +75,7 @@ std::string DefinesOf(const DrawState& state, int lampCount) {
          DefineIf(state.blend == BlendMode::Cutout, "CUTOUT") +
          DefineIf(state.isProjected, "PROJECTED") + DefineIf(state.hasRim, "RIM") +
          DefineIf(state.reflects, "REFLECT") + DefineIf(state.environment != 0, "PANORAMA") +
+         DefineIf(state.showsBehind, "BEHIND") +
          DefineIf(state.program == ShaderProgram::Ui && state.parameters[0] != Vec4(0),
                   "RECOLORED");
 }
@@ -156,37 +158,47 @@ double Painter::StartTiming() const {
 double Painter::FinishTiming(double start) const { return StartTiming() - start; }
 
 void Painter::Draw(const DrawList& list) {
-  if (list.calls.empty()) {
+  if (list.calls.empty() && list.behindCalls.empty() && list.lastCalls.empty()) {
     return;
   }
-  bool hasFlushed = false;
   glBindVertexArray(m_meshLayout);
   Upload(GL_ARRAY_BUFFER, std::span(list.vertices));
   Upload(GL_ELEMENT_ARRAY_BUFFER, std::span(list.indices));
-  for (const auto& [state, firstIndex, indexCount] : list.calls) {
+  bool hasFlushed = false;
+  for (const DrawCall& call : list.calls) {
     // The driver works through a large mesh's vertices on this thread; a software renderer's own
     // threads can meanwhile fill in the calls before it, once told to.
-    if (indexCount >= kManyIndices && &state != &list.calls.front().state && !hasFlushed) {
+    if (call.indexCount >= kManyIndices && &call != &list.calls.front() && !hasFlushed) {
       glFlush();
       hasFlushed = true;
     }
-    Use(SourceOf(state.program), DefinesOf(state, m_lampCount), state.parameters);
-    ApplyState(state);
-    BindImages(0, {state.texture});
-    // The second unit holds what the pass grabbed.
-    if (state.environment != 0) BindImages(2, {state.environment});
-    const double start = StartTiming();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   BufferOffset(firstIndex * sizeof(uint32_t)));
-    m_stats.triangles += static_cast<int>(indexCount / 3);
-    if (m_listener) {
-      m_listener->Drawn({state,
-                         {},
-                         list.vertices,
-                         std::span(list.indices).subspan(firstIndex, indexCount),
-                         m_viewProjection,
-                         FinishTiming(start)});
+    DrawCallOf(list, call);
+  }
+  for (const auto* last : {&list.behindCalls, &list.lastCalls}) {
+    for (const DrawCall& call : *last) {
+      DrawCallOf(list, call);
     }
+  }
+}
+
+void Painter::DrawCallOf(const DrawList& list, const DrawCall& call) {
+  const auto& [state, firstIndex, indexCount] = call;
+  Use(SourceOf(state.program), DefinesOf(state, m_lampCount), state.parameters);
+  ApplyState(state);
+  BindImages(0, {state.texture});
+  // The second unit holds what the pass grabbed.
+  if (state.environment != 0) BindImages(2, {state.environment});
+  const double start = StartTiming();
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                 BufferOffset(firstIndex * sizeof(uint32_t)));
+  m_stats.triangles += static_cast<int>(indexCount / 3);
+  if (m_listener) {
+    m_listener->Drawn({state,
+                       {},
+                       list.vertices,
+                       std::span(list.indices).subspan(firstIndex, indexCount),
+                       m_viewProjection,
+                       FinishTiming(start)});
   }
 }
 

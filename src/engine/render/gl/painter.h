@@ -71,6 +71,7 @@ class Painter {
 
   void Use(const ShaderSource& source, const std::string& defines,
            std::span<const Vec4> parameters);
+  void DrawCallOf(const DrawList& list, const DrawCall& call);
   // Waits for the calls before, so that the next one is timed alone; 0 without a listener.
   double StartTiming() const;
   double FinishTiming(double start) const;

@@ -45,6 +45,21 @@ std::optional<DrawState> OutlineOf(const Material& material) {
           Vec4(width, material.IsKeywordEnabled(Shader::kConstantOutlineKeyword), noise, 0)}};
 }
 
+// A model hidden by what stands before it shows through as a flat shape of this colour, solid, so
+// that its parts that lie over each other show as one.
+std::optional<DrawState> BehindOf(const Material& material) {
+  const Vec4 color = material.GetVector("_BehindColor");
+  if (color.a <= 0) {
+    return std::nullopt;
+  }
+  return DrawState{.program = ShaderProgram::Flat,
+                   .blend = BlendMode::Opaque,
+                   .culling = Culling::Back,
+                   .testsDepth = true,
+                   .showsBehind = true,
+                   .parameters = {Vec4(Vec3(color), 1)}};
+}
+
 // Lays a texture over the world from the side that a surface faces most.
 Vec2 WorldUv(Vec3 position, Vec3 normal) {
   const Vec3 weight = glm::abs(normal);
@@ -95,6 +110,7 @@ std::optional<SceneBatcher::Look> SceneBatcher::LookOf(const Material& material)
                           material.GetVector("_AddColor") + material.GetVector("_EmissionColor")};
       state.blend = state.parameters[0].a < 1 ? BlendMode::Alpha : state.blend;
       look.outline = OutlineOf(material);
+      look.behind = BehindOf(material);
       break;
     case ShaderProgram::Stage:
       state.reflects = material.GetShader().reflects && air.reflectionIntensity > 0;
@@ -163,9 +179,18 @@ void SceneBatcher::AddRun(std::span<const DrawItem* const> items,
       AddQuads(*item, *look);
     }
   }
-  m_list.AddCall(look->state, firstIndex, m_list.indices.size());
+  const size_t endIndex = m_list.indices.size();
+  if (look->behind) {
+    // The model's shape goes first where the world stands before it, then the model itself over
+    // it where nothing does, so that its own parts never show through each other.
+    m_list.AddLastCall(*look->behind, firstIndex, endIndex);
+    m_list.AddLastCall(look->state, firstIndex, endIndex);
+    if (look->outline) m_list.AddLastCall(*look->outline, firstIndex, endIndex);
+    return;
+  }
+  m_list.AddCall(look->state, firstIndex, endIndex);
   if (look->outline) {
-    m_list.AddCall(*look->outline, firstIndex, m_list.indices.size());
+    m_list.AddCall(*look->outline, firstIndex, endIndex);
   }
 }
 

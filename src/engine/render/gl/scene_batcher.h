@@ -26,6 +26,7 @@ class SceneBatcher {
   struct Look {
     DrawState state;
     std::optional<DrawState> outline;
+    std::optional<DrawState> behind;
     Vec4 tint{1};
     Vec2 uvScale{1};
     Vec2 uvOffset{0};

@@ -205,13 +205,20 @@ void main() {
 }
 )";
 
+// BEHIND: the model shows only where what lies before it stands clear of its surface, measured
+// as if the surface were a little nearer, so that the ground that it stands on does not.
 constexpr std::string_view kFlat = R"(
 in vec4 vColor;
+in vec3 vPosition;
 in vec2 vUv;
 out vec4 result;
 
 void main() {
   result = p[0];
+#ifdef BEHIND
+  vec4 nearer = viewProjection * vec4(vPosition + normalize(eye.xyz - vPosition) * 0.1, 1.0);
+  gl_FragDepth = clamp(nearer.z / nearer.w * 0.5 + 0.5, 0.0, 1.0);
+#endif
 #if defined(TEXTURED) && !defined(OPAQUE)
   result *= texture(image0, vUv).a * vColor.a;
 #endif
