@@ -105,6 +105,20 @@ TEST_F(TransferTest, ATakeoverAtSignUpAfterTheServerRestartedTakesTheAccount) {
   EXPECT_EQ(AcGameStatus::Instance()->userId, ann);
 }
 
+// A takeover whose authentication the game's rules refuse, which the connection hands on untold,
+// says so with Retry, which asks again and takes the account, where pressing Transfer did nothing.
+TEST_F(TransferTest, ATakeoverWhoseAuthenticationIsRefusedSaysSoAndItsRetryTakesTheAccount) {
+  const auto [ann, code] = IssueAnnsCode();
+  EnterAtSignUp(code, "Ann");
+  Do({"standin fault refuse reqAuth ERROR_RESTRICT_USER_REJECTED"});
+  Submit();
+  Do({"expect NetworkError Code 100000020", "standin fault refuse off", "tap NetworkError/Retry",
+      "seconds 3"});
+  SkipTheLink();
+  Do({"home"});
+  EXPECT_EQ(AcGameStatus::Instance()->userId, ann);
+}
+
 // The code field keeps no more than a code's length as the edit ends, so a code pasted with more
 // after it is sent as the code alone and takes the account.
 TEST_F(TransferTest, ACodeTypedPastItsLengthIsCutToItAndTakesTheAccount) {
