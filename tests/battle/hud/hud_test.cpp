@@ -1578,8 +1578,15 @@ TEST_F(SkillRangeTest, ACardTurnsToItsTargetAndAHeroSkillLooksAhead) {
   EXPECT_LT(AngleOffTarget(), 1) << "it snaps on its first frame";
   Place(Enemy(), Own().Position() + Part("Area").Rotation() * (kRight * 4.0f));
   aimAtEnemy();
+  // A standing hero turns to its target in the same frame and carries the drawing with it, so
+  // the drawing eases over what is left of the quarter turn once the hero has turned.
+  const auto facing = [] { return WithY(Own().Hero()->Object().Forward(), 0); };
+  const Vec3 facingBefore = facing();
   StepFrames();
-  EXPECT_GT(AngleOffTarget(), 10) << "then it eases";
+  const float heroTurn = Angle(facingBefore, facing());
+  ASSERT_LT(heroTurn, 45) << "the hero turns at its own pace";
+  const float share = 8 * AcGameTimer::System().deltaTime();
+  EXPECT_NEAR(AngleOffTarget(), (90 - heroTurn) * (1 - share), 0.1f) << "then it eases at 8";
   StepSeconds(1);
   EXPECT_LT(AngleOffTarget(), 1);
 }
