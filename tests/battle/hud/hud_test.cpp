@@ -1248,8 +1248,8 @@ TEST_F(HudTest, AnArrowToATargetOnTheSameSpotKeepsItsAngle) {
   EXPECT_EQ(angles(), before);
 }
 
-// The counter flashes for a team that lacks one land of all, and only then; taking that last land
-// leaves the flash as it was.
+// The counter flashes for a team that lacks one land of all, and only then; taking every land
+// leaves the flash as it was, on or off.
 TEST_F(HudTest, ALandCounterFlashesOneLandShortOfAll) {
   const StageLandList lands = AcBattleController::GetAllLandPoint();
   ASSERT_GE(lands.size(), 3u);
@@ -1283,6 +1283,8 @@ TEST_F(HudTest, ALandCounterFlashesOneLandShortOfAll) {
   EXPECT_EQ(digit("Counters/Blue"), fmt::format("ui_num_scoretable_{:02}", lands.size()));
   hold(1, lands.size() - 2);
   EXPECT_FALSE(flashes("Counters/Blue"));
+  hold(1, lands.size());
+  EXPECT_FALSE(flashes("Counters/Blue")) << "every land at once: the flash stays off";
   hold(2, lands.size() - 1);
   EXPECT_TRUE(flashes("Counters/Red"));
   EXPECT_EQ(digit("Counters/Blue"), "ui_num_scoretable_00");
