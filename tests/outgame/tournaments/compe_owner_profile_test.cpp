@@ -4,6 +4,7 @@
 #include "app/entry_point.h"
 #include "data/observable_user_data.h"
 #include "engine/ui/text/text.h"
+#include "net/server/observable_socket.h"
 #include "outgame/home/widgets/state_widgets.h"
 #include "outgame/tournaments/compe_utility.h"
 #include "outgame/tournaments/room/compe_top_state.h"
@@ -11,9 +12,13 @@
 #include "outgame/windows/windows_fixture.h"
 #include "protocol/common/competition.h"
 #include "protocol/message/competition.h"
+#include "protocol/message/friend.h"
+#include "protocol/message/sign_in.h"
+#include "protocol/packet/game_packet.h"
 #include "protocol/structure/user.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
+#include "support/scripted_server.h"
 #include "support/signed_in_client.h"
 
 namespace varnex::Main::Competition {
@@ -64,6 +69,45 @@ TEST_F(CompeOwnerProfileTest, TheCardShowsTheMakerAmongTheMembersOrHides) {
 
   CompeUtility::ShowOwnerProfile(*card, CompeTopState(), 8);
   EXPECT_FALSE(card->Object().IsActiveSelf()) << "no answer, no members";
+}
+
+// The test plays the server: the follow from the organiser's card asks for the organiser's latest
+// deck, where a list's row takes what the server holds.
+class CompeOwnerDeckTest : public ScriptedServer<packet::GamePacket> {
+ protected:
+  CompeOwnerDeckTest() {
+    Hear(Network::WebSocket::ObservableSocket::Request(message::ReqUser{}));
+    Answer({});
+  }
+
+  // Where the follow toggle of a card drawn with that item takes its deck from.
+  bool AsksForTheLatest(Community::ProfileComponent& card) {
+    card.OnClickfollowButton();
+    const Ptr<message::ReqGetFriendDeck> request =
+        Answer({}, message::ResGetFriendDeck{})->rpc->Get<message::ReqGetFriendDeck>();
+    StepFrames(3);
+    return request && request->currentFlg;
+  }
+};
+
+TEST_F(CompeOwnerDeckTest, TheOrganisersCardAsksForTheLatestDeckAndAListsRowDoesNot) {
+  auto& card =
+      *Spawn("use: Main/community/profile_row").GetComponent<Community::ProfileComponent>();
+  StepFrames();
+  auto answer = MakePtr<message::ResGetCompetitionInfo>();
+  answer->room = MakePtr<common::CompetitionRoom>();
+  answer->memberList = {
+      MakePtr<common::CompeMemberProfile>(common::CompeMemberProfile{.userId = 8, .name = "Cid"})};
+  CompeTopState state;
+  state.Init(answer, common::CompeUserStatus::STATUS_JOINED);
+  CompeUtility::ShowOwnerProfile(card, state, 8);
+  EXPECT_TRUE(AsksForTheLatest(card)) << "the organiser's card";
+
+  auto& row = *Spawn("use: Main/community/profile_row").GetComponent<Community::ProfileComponent>();
+  StepFrames();
+  row.SetData(MakePtr<Community::ProfileItem>(Community::ProfileItem{
+      .user = MakePtr<structure::Profile>(structure::Profile{.userId = 8, .name = "Cid"})}));
+  EXPECT_FALSE(AsksForTheLatest(row)) << "a list's row";
 }
 
 // Bob's tournament as Ann opens it, against the stand-in: the organiser's card alone in the middle.
