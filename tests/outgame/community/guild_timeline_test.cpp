@@ -124,12 +124,20 @@ class GuildTimelinePagesTest : public GuildTimelineScreenTest {
       client.Ask(ReqGuildTweet{.message = fmt::format("Post {}", post), .guildId = guildId});
   }
 
+  static const std::vector<Ptr<Sns::Follow::SNSTweetItem>>& AllRows() {
+    return FindComponent<Sns::Follow::GuildTimeLinePanel>()
+        ->GetComponentInChildren<Sns::Follow::FollowList>()
+        ->DataSource()
+        .Items();
+  }
+  static int Rows(Sns::Follow::SNSTweetItem::EItemType type) {
+    return static_cast<int>(
+        std::ranges::count(AllRows(), type, &Sns::Follow::SNSTweetItem::itemType));
+  }
+
   // Whether the row of Bob's coming is on the timeline.
   bool ShowsTheJoin() const {
-    const auto& rows = FindComponent<Sns::Follow::GuildTimeLinePanel>()
-                           ->GetComponentInChildren<Sns::Follow::FollowList>()
-                           ->DataSource()
-                           .Items();
+    const auto& rows = AllRows();
     return std::ranges::any_of(rows, [](const Ptr<Sns::Follow::SNSTweetItem>& row) {
       return row->itemType == Sns::Follow::SNSTweetItem::EItemType::System &&
              row->content.find("Bob") != std::string::npos;
@@ -150,6 +158,23 @@ TEST_F(GuildTimelinePagesTest, AShortPageIsTheLastAndAFullOneIsNot) {
   Open(guildId);
   ASSERT_EQ(client.Ask(ReqGetGuildTweet{.guildId = guildId})->tweetInfo.size(), size_t(page));
   EXPECT_FALSE(ShowsTheJoin()) << page << " posts";
+}
+
+// The page's length is that of the posts as they came: a full page of which a blocked member wrote
+// one shows a post fewer, and is still not the last.
+TEST_F(GuildTimelinePagesTest, AFullPageWithABlockedMembersPostIsNotTheLast) {
+  const int page = ToInt(TunableOf({"HOME_TIMELINE_PARAM", 1}));
+  ASSERT_GE(page, 2);
+  const int dan = client.SignUp("Dan");
+  client.Ask(ReqJoinGuild{.guildId = guildId});
+  client.Ask(ReqGuildTweet{.message = "Dan was here", .guildId = guildId});
+  client.SignIn("Ann");
+  Post(page - 1);
+  client.Ask(ReqBlock{.userId = dan});
+  Open(guildId);
+  ASSERT_EQ(client.Ask(ReqGetGuildTweet{.guildId = guildId})->tweetInfo.size(), size_t(page));
+  EXPECT_EQ(Rows(Sns::Follow::SNSTweetItem::EItemType::Tweet), page - 1);
+  EXPECT_FALSE(ShowsTheJoin()) << "the joins wait for the next page";
 }
 
 // Once the list holds HOME_TIMELINE_PARAM's param2 rows, its foot asks for no older page; one row
