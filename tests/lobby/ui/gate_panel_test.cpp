@@ -5,6 +5,7 @@
 
 #include "app/entry_point.h"
 #include "data/observable_user_data.h"
+#include "engine/io/screen.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
@@ -305,6 +306,43 @@ TEST(GateCustomRoomTest, TheHostStartsFullTeamsForcesFewerAndNeitherWithARepeate
   EXPECT_FALSE(start.Object().IsActiveSelf());
   EXPECT_TRUE(force.Object().IsActiveSelf());
   EXPECT_FALSE(force.IsInteractable());
+}
+
+// The gate's room keeps its start row on the screen, below the seats and above the lounge's bottom
+// 176 of the screen's 1920 units, which the view leaves free, where the seats and the notice take
+// the most: a guest who watches, whose notice takes a row of its own, with all six seats warned.
+TEST(GateCustomRoomTest, TheStartRowStaysBelowTheSeatsAndOnTheScreenForAWatcher) {
+  EntryPoint::StartOffline();
+  SetRows<AcMasterDataHero>("id,hero_type\n10,1");
+  auto& view = LobbyView<AcLobbyGuiCustomRoomView>();
+  auto rules = MakePtr<common::BattleRegulationList>();
+  rules->regulations.push_back(MakePtr<common::BattleRegulation>(common::BattleRegulation{
+      .type = common::BattleRegulation::RegulationType::TEAM_SAME_ROLE_LIMITED,
+      .enabled = true,
+      .valueBool = true}));
+  auto push = MakePtr<message::PshCustomRoom>(message::PshCustomRoom{
+      .type = message::PshCustomRoom::EventType::EVENT_JOIN_AUDIENCE,
+      .userId = 1,
+      .hostId = 2,
+      .regulationList = rules,
+      .player = {PlayerOf(2, 1), PlayerOf(3, 1), PlayerOf(4, 1), PlayerOf(5, 2), PlayerOf(6, 2),
+                 PlayerOf(7, 2)},
+      .audiences = {MakePtr<structure::Profile>(structure::Profile{.userId = 1})}});
+  AcLobbyViewManager::Instance()->ShowCustomRoom(true, push, [] {});
+  StepFrames(30);
+  SceneObject& root = view.Object();
+  ASSERT_TRUE(root.FindDescendant("AudienceNotice")->IsActive());
+  int warned = 0;
+  for (const char* team : {"Blue", "Red"}) {
+    const SceneObject& seats = *root.FindDescendant(team)->FindDescendant("Seats");
+    for (const SceneObject* seat : seats.Children())
+      warned += seat->IsActive() && seat->FindChild("Member/Warnings/Role")->IsActive();
+  }
+  EXPECT_EQ(warned, 6);
+  const Rect foot = UiRect::Of(*root.FindDescendant("Foot")).ScreenRect();
+  const Rect teams = UiRect::Of(*root.FindDescendant("Teams")).ScreenRect();
+  EXPECT_GE(std::min(foot.y, foot.Max().y), Screen::Size().y * 176 / 1920 - 0.5f);
+  EXPECT_LE(std::max(foot.y, foot.Max().y), std::min(teams.y, teams.Max().y) + 0.5f);
 }
 
 }  // namespace
