@@ -95,8 +95,16 @@ TEST(RandomMissions, ABattleCountsAWinOnlyWhenWonTheTopOnlyFirstAndEveryKill) {
                                    testing::Pair(kKills, 6)));
 }
 
-constexpr const char* kSharedHead =
-    "id,type,start_day,end_day,mission_type,title_id,info_id,reward00,param0,count\n";
+constexpr int kShared = 101;
+
+// "Together, all players capture 5 lands", row kShared of the all-players table, open for every
+// test's clock.
+void SetSharedMission(ContentWithRows& content) {
+  content.Set<MissionForAllRow>(
+      "id,type,start_day,end_day,mission_type,title_id,info_id,reward00,param0,count\n"
+      "101,TYPE_EVENT,2020-01-06 05:00,2199-12-31 05:00,TYPE_CAPTURE,TX_MISSION_ALL_TITLE,"
+      "TX_MISSION_ALL_INFO,1,5,1\n");
+}
 
 // The player's mission of that row of the all-players table, as listed; null if none is.
 Ptr<Mission> SharedMission(GameClient& player, int rowId) {
@@ -146,11 +154,8 @@ std::vector<Ptr<Mission>> PlayTogether(HostileBed& bed, const std::string& battl
 // captures bring it to the goal of 5 and no further, and each of the three takes the reward
 // once. Before, each player counted alone: Ann 3 and Bob 1 after the same battle.
 TEST(SharedMissions, AllPlayersCountTowardsOneTotal) {
-  constexpr int kShared = 101;
   ContentWithRows content;
-  content.Set<MissionForAllRow>(std::string(kSharedHead) +
-                                "101,TYPE_EVENT,2020-01-06 05:00,2199-12-31 05:00,TYPE_CAPTURE,"
-                                "TX_MISSION_ALL_TITLE,TX_MISSION_ALL_INFO,1,5,1\n");
+  SetSharedMission(content);
   HostileBed bed(HostileBed::kStart, content.Folder());
   GameClient& ann = bed.SignUp("Ann");
   GameClient& bob = bed.SignUp("Bob");
@@ -192,11 +197,8 @@ TEST(SharedMissions, AllPlayersCountTowardsOneTotal) {
 // to its goal and waiting for her claim: it stays so, and she takes the reward, while Bob's reads
 // what all have done since.
 TEST(SharedMissions, ARecordCountedAloneBeforeKeepsItsProgress) {
-  constexpr int kShared = 101;
   ContentWithRows content;
-  content.Set<MissionForAllRow>(std::string(kSharedHead) +
-                                "101,TYPE_EVENT,2020-01-06 05:00,2199-12-31 05:00,TYPE_CAPTURE,"
-                                "TX_MISSION_ALL_TITLE,TX_MISSION_ALL_INFO,1,5,1\n");
+  SetSharedMission(content);
   HostileBed bed(HostileBed::kStart, content.Folder());
   GameClient& ann = bed.SignUp("Ann");
   GameClient& bob = bed.SignUp("Bob");
