@@ -71,6 +71,7 @@
 #include "protocol/structure/guild.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
+#include "support/engine/text_assets.h"
 #include "support/home_test.h"
 #include "support/layout_checks.h"
 #include "support/lounge_members.h"
@@ -612,6 +613,24 @@ TEST_F(LobbyOverlayTest, TheBannerBoardTurnsThroughItsPicturesEveryTenSeconds) {
     StepSeconds(0.1f);
     EXPECT_EQ(shownIndex(), (before + 1) % count) << "turn " << turn;
   }
+}
+
+// A board shows its own picture until its first turn, ten seconds after it starts, even once the
+// banners have come.
+TEST_F(LobbyOverlayTest, ABoardsFirstTurnComesTenSecondsAfterItStarts) {
+  const AcLobbyGuiBanner& board =
+      Spawn(
+          "{shape: quad, material: glow, components: [{AcLobbyGuiBanner: {m_renderer: ., "
+          "m_texDefault: Lounge/icon/ui_Main_LoungeRoot_MenuLounge_Public}}]}")
+          .RequireComponent<AcLobbyGuiBanner>();
+  StepFrames();
+  const Ptr<Texture> own = board.ShownTexture();
+  ASSERT_TRUE(own);
+  StepSeconds(9.9f);
+  ASSERT_FALSE(board.Textures().empty());
+  EXPECT_EQ(board.ShownTexture(), own);
+  StepSeconds(0.1f);
+  EXPECT_EQ(board.ShownTexture(), board.Textures().front());
 }
 
 // The lounge form's name takes as many characters as the tables allow, each of three bytes or one,
