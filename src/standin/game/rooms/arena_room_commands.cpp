@@ -12,16 +12,10 @@ using namespace message;
 using structure::ArenaType;
 using Event = PshArenaRoom::EventType;
 
-constexpr int kDefaultTeamSize = 3;
 // A room's party matches for this long before bots fill the other places.
 constexpr double kPartyMatchingSeconds = 10;
 
 Rooms& RoomsOf(const Call& call) { return call.server.Host().Get<Rooms>(); }
-
-int TeamSizeOf(const Ptr<common::BattleRegulationList>& rules) {
-  const auto* rule = FirstEnabled(rules, common::BattleRegulation::RegulationType::TEAM_MEMBERS);
-  return rule ? std::clamp(rule->valueInt, 1, kDefaultTeamSize) : kDefaultTeamSize;
-}
 
 // A player is in one room at a time: coming into another leaves the last.
 void LeaveEarlierRooms(const Call& call) { RoomsOf(call).LeaveAll(call.userId); }

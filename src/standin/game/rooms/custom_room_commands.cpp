@@ -18,17 +18,11 @@ using namespace message;
 using Event = PshCustomRoom::EventType;
 using Type = common::BattleRegulation::RegulationType;
 
-constexpr int kDefaultTeamSize = 3;
 constexpr int kLargestAudience = 100;
 // Bots have no account; their ids lie below those of the players.
 constexpr int kFirstBotUserId = 100;
 
 Rooms& RoomsOf(const Call& call) { return call.server.Host().Get<Rooms>(); }
-
-int TeamSizeOf(const Ptr<common::BattleRegulationList>& rules) {
-  const auto* rule = FirstEnabled(rules, Type::TEAM_MEMBERS);
-  return rule ? std::clamp(rule->valueInt, 1, kDefaultTeamSize) : kDefaultTeamSize;
-}
 
 CustomRoom NewRoom(const Call& call, int stageId, bool randomStage, int maxAudienceNum,
                    const Ptr<common::BattleRegulationList>& sent) {

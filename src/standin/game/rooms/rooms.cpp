@@ -1,5 +1,7 @@
 #include "standin/game/rooms/rooms.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "masterdata/records/regulation_breaches.h"
@@ -24,6 +26,7 @@ using message::PshCustomRoom;
 using Type = common::BattleRegulation::RegulationType;
 
 constexpr int kFirstRoomId = 1000;
+constexpr int kLargestTeam = 3;
 constexpr int kRoomIdSpan = 9000;
 
 std::string PrintRooms(Standin& standin, const Arguments& arguments) {
@@ -192,6 +195,11 @@ const common::BattleRegulation* FirstEnabled(const Ptr<common::BattleRegulationL
     if (rule && rule->type == type && rule->enabled) return rule.get();
   }
   return nullptr;
+}
+
+int TeamSizeOf(const Ptr<common::BattleRegulationList>& rules) {
+  const common::BattleRegulation* rule = FirstEnabled(rules, Type::TEAM_MEMBERS);
+  return rule ? std::clamp(rule->valueInt, 1, kLargestTeam) : kLargestTeam;
 }
 
 Ptr<common::BattleRegulationList> ArenaRules(GameServer& server, structure::ArenaType type,

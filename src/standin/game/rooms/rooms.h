@@ -91,6 +91,8 @@ class Rooms : public Service {
 // The first enabled rule of that type.
 const common::BattleRegulation* FirstEnabled(const Ptr<common::BattleRegulationList>& rules,
                                              common::BattleRegulation::RegulationType type);
+// The seats of a team: those of the first enabled team rule, from one to three, else three.
+int TeamSizeOf(const Ptr<common::BattleRegulationList>& rules);
 // The rules of an open enjoy arena; none for a rank arena. A closed or unknown arena is refused.
 Ptr<common::BattleRegulationList> ArenaRules(GameServer& server, structure::ArenaType type,
                                              int arenaId);

@@ -27,17 +27,10 @@ using message::PshCompeBattle;
 
 namespace {
 
-constexpr int kLargestTeam = 3;
 // Bots have no account; their ids lie below those of the players.
 constexpr int kFirstBotUserId = 100;
 // Tournament battles are numbered apart from the others, as the push carries the id as a number.
 constexpr int64_t kFirstBattleNumber = 7'000'000'000;
-
-int TeamSizeOf(const common::CompetitionRoom& room) {
-  const auto* rule =
-      FirstEnabled(room.regulationList, common::BattleRegulation::RegulationType::TEAM_MEMBERS);
-  return rule ? std::clamp(rule->valueInt, 1, kLargestTeam) : kLargestTeam;
-}
 
 struct Stage {
   int stageId = 0;
@@ -289,7 +282,7 @@ void Tournaments::MakeBattles(TournamentDocument& tournament) {
   std::vector<Entry> waiting;
   for (const auto& [userId, entry] : queue) waiting.push_back(entry);
   std::ranges::stable_sort(waiting, {}, &Entry::queuedAt);
-  const int teamSize = TeamSizeOf(*tournament.room);
+  const int teamSize = TeamSizeOf(tournament.room->regulationList);
   for (const Entry& entry : waiting) {
     const TournamentMember* member = MemberOf(tournament, entry.userId);
     if (!member) continue;
