@@ -30,10 +30,6 @@ std::string AcMasterDataCustomRuleRecord::Label() const {
   return AcMasterDataText::GetText(TEXT_GROUP_INDEX::MAIN, label);
 }
 
-float AcMasterDataCustomRuleRecord::DefaultValue() const {
-  return ValueAt(ValueList(), default_idx, 0);
-}
-
 float AcMasterDataCustomRuleRecord::CompetitionValue() const {
   return ValueAt(ValueList(), competition_idx, -1);
 }

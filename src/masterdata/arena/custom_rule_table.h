@@ -8,8 +8,6 @@ namespace varnex {
 
 struct AcMasterDataCustomRuleRecord : CustomRuleRow {
   std::string Label() const;
-  // 0 if there is none.
-  float DefaultValue() const;
   bool HasCompetitionValue() const { return competition_idx >= 0; }
   // -1 if there is none.
   float CompetitionValue() const;

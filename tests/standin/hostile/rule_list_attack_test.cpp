@@ -25,6 +25,7 @@
 #include "standin/game/rooms/rooms.h"
 #include "standin/game/tournaments/tournament_document.h"
 #include "standin/hostile/allocated_bytes.h"
+#include "standin/hostile/content_with_rows.h"
 #include "standin/hostile/hostile_bed.h"
 #include "standin/hostile/largest_rooms.h"
 
@@ -254,6 +255,31 @@ TEST(HostileRuleLists, ARoomKeepsOnlyTheValuesThatTheEditorOffers) {
     EXPECT_EQ(mallory.Ask(Cup(rules)).result, Result::SUCCESS);
   }
   bed.ExpectServing(mallory);
+}
+
+// A rule without a default is hidden from the editor, and every list that it makes holds it at 0,
+// off, as its default list and its official one start: a custom room and a tournament take such a
+// list, as one with every rule at its default.
+TEST(HostileRuleLists, ARuleThatTheEditorHidesIsTakenAtItsDefaultOfNought) {
+  ContentWithRows content;
+  content.Set<CustomRuleRow>(
+      "id,type,label,formatter,default_idx,competition_idx,competition_editable,invalid_compe,"
+      "invalid_lounge,value00,value01,value02\n"
+      "1,9,TX_MAIN_RULE_TEAM_SIZE,{0:0},1,-1,1,0,0,2,3\n"
+      "2,12,TX_MAIN_RULE_STUN_RESISTANCE,x{0:0.0#},-1,-1,0,0,0,0.5,1,2\n");
+  HostileBed bed(HostileBed::kStart, content.Folder());
+  GameClient& ann = bed.SignUp("Ann");
+  bed.Control(fmt::format("rank 5 {}", ann.UserId()));
+  auto defaults = MakePtr<BattleRegulationList>();
+  for (const auto& [type, value] :
+       {std::pair(Type::TEAM_MEMBERS, 3.0F), std::pair(Type::RESIST_STAN, 0.0F)}) {
+    auto rule = MakePtr<BattleRegulation>(BattleRegulation{.type = type});
+    BattleRegulation_Extensions::SetValue(*rule, value);
+    defaults->regulations.push_back(rule);
+  }
+  EXPECT_EQ(OpenRoom(ann, MainHero(bed, ann), defaults), Result::SUCCESS);
+  EXPECT_EQ(ann.Ask(Cup(defaults)).result, Result::SUCCESS);
+  bed.ExpectServing(ann);
 }
 
 // One address signs up twenty accounts, and each opens a custom room and as many tournaments as

@@ -116,6 +116,11 @@ std::vector<float> CustomRuleRow::ValueList() const {
   return values;
 }
 
+float CustomRuleRow::DefaultValue() const {
+  const std::vector<float> values = ValueList();
+  return default_idx >= 0 && default_idx < std::ssize(values) ? values.at(default_idx) : 0;
+}
+
 int CompeRewardRow::GetRewardIdByIndex(int index) const {
   const std::array slots = {reward01, reward02, reward03, reward04, reward05,
                             reward06, reward07, reward08, reward09, reward10};

@@ -35,6 +35,8 @@ struct CustomRuleRow {
 
   // The choices, in the order in which a player steps through them: the slots that are not empty.
   std::vector<float> ValueList() const;
+  // The choice that a rule starts at; 0 for a rule without one.
+  float DefaultValue() const;
 };
 
 // A casual arena.

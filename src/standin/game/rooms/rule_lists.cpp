@@ -58,11 +58,13 @@ bool HasTwice(std::vector<int> values) {
 }
 
 // The editor's stepper offers its row's values and writes the one chosen into the field of the
-// rule's kind as `SetValue` does, the other two left unset; a value that is not finite is none of
-// them.
+// rule's kind as `SetValue` does, the other two left unset; a rule that it hides keeps its default
+// of 0. A value that is not finite is none of them.
 bool IsEditorValue(const CustomRuleRow& row, const BattleRegulation& rule) {
   BattleRegulation offered{.type = rule.type};
-  for (const float value : row.ValueList()) {
+  std::vector<float> values = row.ValueList();
+  values.push_back(row.DefaultValue());
+  for (const float value : values) {
     BattleRegulation_Extensions::SetValue(offered, value);
     if (offered.valueInt == rule.valueInt && offered.valueFloat == rule.valueFloat &&
         offered.valueBool == rule.valueBool)
