@@ -2,6 +2,7 @@
 
 #include "data/card_level.h"
 #include "data/observable_user_data.h"
+#include "engine/base/format.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -99,10 +100,10 @@ void DeckParamPanel::SetData(const DeckParamItem& item) {
   sum.Defence *= hero.Defence;
   sum.Life *= hero.Life;
   sum.MoveSpeed *= hero.MoveSpeed;
-  txtAttack->SetText(fmt::format("{:.0f}", sum.Attack));
-  txtGuard->SetText(fmt::format("{:.0f}", sum.Defence));
-  txtLife->SetText(fmt::format("{:.0f}", sum.Life));
-  txtSpeed->SetText(fmt::format("{:.2f}", sum.MoveSpeed));
+  txtAttack->SetText(Format("{0:0}", sum.Attack));
+  txtGuard->SetText(Format("{0:0}", sum.Defence));
+  txtLife->SetText(Format("{0:0}", sum.Life));
+  txtSpeed->SetText(Format("{0:0.00}", sum.MoveSpeed));
   // Both sets of bars show the same figures.
   const DeckFigures full{TunableOf({kDeckParamMax, 1}), TunableOf({kDeckParamMax, 2}),
                          TunableOf({kDeckParamMax, 3}), kFullSpeed};

@@ -1,5 +1,6 @@
 #include "data/card_level.h"
 #include "data/observable_user_data.h"
+#include "engine/base/format.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -76,10 +77,10 @@ TEST_F(DeckPanelsTest, TheFiguresAddTheHeldCardsAtTheirLevelsTimesTheHero) {
   const struct {
     const char* part;
     std::string shown;
-  } figures[] = {{"Attack", fmt::format("{:.0f}", sum.Attack * hero.Attack)},
-                 {"Guard", fmt::format("{:.0f}", sum.Defence * hero.Defence)},
-                 {"Life", fmt::format("{:.0f}", sum.Life * hero.Life)},
-                 {"Speed", fmt::format("{:.2f}", sum.MoveSpeed * hero.MoveSpeed)}};
+  } figures[] = {{"Attack", Format("{0:0}", sum.Attack * hero.Attack)},
+                 {"Guard", Format("{0:0}", sum.Defence * hero.Defence)},
+                 {"Life", Format("{0:0}", sum.Life * hero.Life)},
+                 {"Speed", Format("{0:0.00}", sum.MoveSpeed * hero.MoveSpeed)}};
   ASSERT_GT(sum.Attack * hero.Attack, 0);
   ASSERT_GT(sum.Defence * hero.Defence, 0);
   for (const auto& [part, shown] : figures) {
@@ -100,6 +101,42 @@ TEST_F(DeckPanelsTest, TheFiguresAddTheHeldCardsAtTheirLevelsTimesTheHero) {
                     std::min(figure / TunableOf({"HOME_DECK_PARAM_MAX", param}), 1.0f))
         << part;
   }
+}
+
+// The figures are rounded as the game rounds them, halves away from zero, to whole numbers and the
+// speed to hundredths. The first card of the deck carries halves; the others add nothing; the
+// hero's own figures are all 1.
+TEST_F(DeckPanelsTest, TheFiguresRoundTheirHalvesUp) {
+  const int hero = MASTER_HERO_ID::AT_CG00;
+  const structure::DeckInfo& deck = *ObservableUserData::Deck().List().at(0);
+  AcMasterDataCard::List cards = AcMasterDataCard::GetList();
+  for (auto& card : cards) {
+    const bool isFirst = card->id == deck.card1;
+    if (!isFirst && card->id != deck.card2 && card->id != deck.card3 && card->id != deck.card4) {
+      continue;
+    }
+    auto halves = MakePtr<AcMasterDataCardRecord>(*card);
+    halves->at_min = halves->at_max = isFirst ? 2.5f : 0;
+    halves->def_min = halves->def_max = isFirst ? 4.5f : 0;
+    halves->life_min = halves->life_max = isFirst ? 6.5f : 0;
+    halves->mv_speed_min = halves->mv_speed_max = isFirst ? 0.125f : 0;
+    card = halves;
+  }
+  AcMasterDataCard::Instance()->SetRecords(cards);
+  const auto own = AcMasterDataUtility::GetHeroParam(hero);
+  ASSERT_EQ(own.Attack, 1);
+  ASSERT_EQ(own.Defence, 1);
+  ASSERT_EQ(own.Life, 1);
+  ASSERT_EQ(own.MoveSpeed, 1);
+  ASSERT_TRUE(ObservableUserData::Card().Get(deck.card1));
+  Open(Main::Common::BattleViewMode::ARENA, hero);
+  const auto shown = [](const char* part) {
+    return Row(0).FindChild(fmt::format("Params/{}/Value", part))->GetComponent<UiText>()->Text();
+  };
+  EXPECT_EQ(shown("Attack"), "3");
+  EXPECT_EQ(shown("Guard"), "5");
+  EXPECT_EQ(shown("Life"), "7");
+  EXPECT_EQ(shown("Speed"), "0.13");
 }
 
 TEST_F(DeckPanelsTest, WithoutABattleModeAChoiceOnlyStoresTheDeck) {
