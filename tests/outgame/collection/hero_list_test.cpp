@@ -1,4 +1,5 @@
 #include "data/observable_user_data.h"
+#include "engine/base/format.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
@@ -151,8 +152,8 @@ TEST_F(HeroListTest, ThePanelShowsTheChosenHerosFiguresAndMedalBadge) {
 
   Do({"tap " + Tile(jotun)});
   const auto figures = AcMasterDataUtility::GetHeroParam(jotun);
-  EXPECT_EQ(text("Attack"), fmt::format("{:.2f}", figures.Attack));
-  EXPECT_EQ(text("Life"), fmt::format("{:.2f}", figures.Life));
+  EXPECT_EQ(text("Attack"), Format("{0:F2}", figures.Attack));
+  EXPECT_EQ(text("Life"), Format("{0:F2}", figures.Life));
   EXPECT_FLOAT_EQ(fill("Attack"), figures.Attack / 3);
   EXPECT_FLOAT_EQ(fill("Guard"), figures.Defence / 5);
   EXPECT_FLOAT_EQ(fill("Life"), figures.Life / 7);
@@ -160,6 +161,29 @@ TEST_F(HeroListTest, ThePanelShowsTheChosenHerosFiguresAndMedalBadge) {
   ObservableUserData::UserMedalInfos().Get(jotun)->count = 0;
   List().BeforeDisplayOnBack(nullptr);
   EXPECT_EQ(drive::FindObject(badge), nullptr);
+}
+
+// The figures round their halves away from zero, as the game's two-decimal style does.
+TEST_F(HeroListTest, ThePanelsFiguresRoundTheirHalvesUp) {
+  AcMasterDataHero::List heroes = AcMasterDataHero::GetList();
+  for (auto& hero : heroes) {
+    if (hero->Id() != jotun) continue;
+    auto halves = MakePtr<AcMasterDataHeroRecord>(*hero);
+    halves->at_min = 1.125f;
+    halves->def_min = 0.625f;
+    halves->life_min = 2.125f;
+    hero = halves;
+  }
+  AcMasterDataHero::Instance()->SetRecords(heroes);
+  Do({"tap ButtonHero", "wait MenuHero/HeroList 20", "tap " + Tile(jotun)});
+  const auto text = [](const char* stat) {
+    return drive::RequireObject(fmt::format("MenuHero/Chosen/Info/Stats/{}/Value", stat))
+        .RequireComponent<UiText>()
+        .Text();
+  };
+  EXPECT_EQ(text("Attack"), "1.13");
+  EXPECT_EQ(text("Guard"), "0.63");
+  EXPECT_EQ(text("Life"), "2.13");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
+#include "engine/base/format.h"
 #include "engine/device/device.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
@@ -153,9 +154,9 @@ void HeroListView::SetSelectHeroData() {
   txtAbilityName->SetText(ability ? ability->Name() : "");
   txtAbilityInfo->SetText(ability ? ability->Info() : "");
   const AcMasterDataUtility::HeroParam stats = AcMasterDataUtility::GetHeroParam(tmpMainHeroId);
-  txtAttack->SetText(fmt::format("{:.2f}", stats.Attack));
-  txtGuard->SetText(fmt::format("{:.2f}", stats.Defence));
-  txtLife->SetText(fmt::format("{:.2f}", stats.Life));
+  txtAttack->SetText(Format("{0:F2}", stats.Attack));
+  txtGuard->SetText(Format("{0:F2}", stats.Defence));
+  txtLife->SetText(Format("{0:F2}", stats.Life));
   imgAttack->SetFillAmount(DeckEdit::ShareOf(stats.Attack, kHeroParamMax, 1));
   imgGuard->SetFillAmount(DeckEdit::ShareOf(stats.Defence, kHeroParamMax, 2));
   imgLife->SetFillAmount(DeckEdit::ShareOf(stats.Life, kHeroParamMax, 3));
