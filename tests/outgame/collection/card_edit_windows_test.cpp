@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/observable_user_data.h"
+#include "engine/base/format.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
@@ -93,9 +94,8 @@ TEST_F(CardEditWindowsTest, ACardNotHeldAndTheCooldownTruncates) {
   EXPECT_FALSE(window.ChangeCardButton()->IsInteractable());
   const auto level = AcMasterDataCardExp::GetLevelInfoByExp(unheld, 1, 0, 0);
   const auto params = AcMasterDataCard::GetParamById(unheld);
-  EXPECT_EQ(TextAt(window, "Attack", "Value"),
-            fmt::format("{:.0f}", params.at(level.level).Attack));
-  EXPECT_EQ(TextAt(window, "Life", "Value"), fmt::format("{:.0f}", params.at(level.level).Life));
+  EXPECT_EQ(TextAt(window, "Attack", "Value"), Format("{0:F0}", params.at(level.level).Attack));
+  EXPECT_EQ(TextAt(window, "Life", "Value"), Format("{0:F0}", params.at(level.level).Life));
   EXPECT_FALSE(window.Object().FindDescendant("Plus")->IsActiveSelf());
   EXPECT_FALSE(window.Object().FindDescendant("LimitBreak")->IsActiveSelf());
   EXPECT_EQ(TextAt(window, "CoolDown", "Label"), "12");
@@ -107,6 +107,27 @@ TEST_F(CardEditWindowsTest, ACardNotHeldAndTheCooldownTruncates) {
   EXPECT_TRUE(window.ChangeCardButton()->IsInteractable());
   EXPECT_TRUE(window.Object().FindDescendant("Plus")->IsActiveSelf());
   EXPECT_EQ(window.Object().FindDescendant("LimitBreak")->GetComponent<UiText>()->Text(), "2");
+}
+
+// The window's figures are whole numbers whose halves round away from zero.
+TEST_F(CardEditWindowsTest, TheFiguresRoundTheirHalvesUp) {
+  const int cardId = ObservableUserData::Deck().Get(0)->card1;
+  AcMasterDataCard::List cards = AcMasterDataCard::GetList();
+  for (auto& card : cards) {
+    if (card->id != cardId) continue;
+    auto halves = MakePtr<AcMasterDataCardRecord>(*card);
+    halves->at_min = halves->at_max = 2.5f;
+    halves->def_min = halves->def_max = 4.5f;
+    halves->life_min = halves->life_max = 6.5f;
+    card = halves;
+  }
+  AcMasterDataCard::Instance()->SetRecords(cards);
+  Do({"tap " + kPanel + "/CardListRoot/Card0"});
+  CardEditWindow1& window = Deckside();
+  ASSERT_EQ(window.GetOpendCardId(), cardId);
+  EXPECT_EQ(TextAt(window, "Attack", "Value"), "3");
+  EXPECT_EQ(TextAt(window, "Guard", "Value"), "5");
+  EXPECT_EQ(TextAt(window, "Life", "Value"), "7");
 }
 
 // The window unfolds over a gap that it opens in the deck panel, whatever the frames' lengths:

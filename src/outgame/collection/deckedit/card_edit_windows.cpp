@@ -1,6 +1,7 @@
 #include "outgame/collection/deckedit/card_edit_windows.h"
 
 #include "data/observable_user_data.h"
+#include "engine/base/format.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -60,7 +61,7 @@ void CardEditWindowBase::UpdateData() {
                {*txtLifValue, *imgLifLvStart, *imgLifLvEnd, now.Life, cap.Life}};
   int param = 1;
   for (const auto& stat : stats) {
-    stat.value.SetText(fmt::format("{:.0f}", stat.at));
+    stat.value.SetText(Format("{0,0:F0}", stat.at));
     stat.start.SetFillAmount(ShareOf(stat.at, kParamMax, param));
     stat.end.SetFillAmount(ShareOf(stat.atCap, kParamMax, param));
     ++param;
