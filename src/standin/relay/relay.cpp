@@ -41,6 +41,10 @@ bool Relay::IsPlaying(int userId) const {
                              [userId](const auto& room) { return room.second->Holds(userId); });
 }
 
+void Relay::Unseat(int userId) {
+  for (const auto& [battleId, room] : m_rooms) room->Unseat(userId);
+}
+
 void Relay::Receive(const PeerAddress& from, std::span<const uint8_t> frame, double now) {
   const auto datagram = OpenFrame<datagram::GameData>(frame);
   if (!datagram || !datagram->header || !datagram->data) return;

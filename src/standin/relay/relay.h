@@ -42,6 +42,9 @@ class Relay {
   bool HasRoom(const std::string& battleId) const { return m_rooms.contains(battleId); }
   // Whether the player still plays in a room (see RelayRoom::Holds).
   bool IsPlaying(int userId) const;
+  // Ends the player's seat in every room (see RelayRoom::Unseat), as the player goes on to another
+  // battle, so that one account does not host several at once.
+  void Unseat(int userId);
 
   // Raised for each room that opens, and for each watcher let in later.
   Event<const RoomPlan&>& Opened() { return m_opened; }

@@ -89,7 +89,9 @@ void RelayRoom::Join(Peer& player, const PeerAddress& from, const datagram::Game
 RelayRoom::JoinResult RelayRoom::Admit(Peer& player, const PeerAddress& from,
                                        const battle::ReqJoinGame& request) {
   if (!player.address) {
-    if (m_phase >= HeaderPlayerState::IN_BATTLE) return JoinResult::ALREADY_START_BATTLE;
+    if (player.hasLeft || m_phase >= HeaderPlayerState::IN_BATTLE) {
+      return JoinResult::ALREADY_START_BATTLE;
+    }
     if (player.status == Peer::Status::TimedOut) return JoinResult::ALT_FIRST_LOGIN;
     player.status = Peer::Status::Live;
     return JoinResult::SUCCESS;

@@ -33,6 +33,10 @@ class RelayRoom {
   // Whether the player still plays here: the battle has not ended, and the player has come and is
   // not timed out, or is given a while yet to come.
   bool Holds(int userId);
+  // Ends the player's seat for good, as for one who has gone on to another battle: the hero is the
+  // host's, and what the device sends is neither passed on nor recorded. A battle that has ended
+  // is left as it is.
+  void Unseat(int userId);
 
  private:
   using JoinResult = battle::ResJoinGame::ResultType;

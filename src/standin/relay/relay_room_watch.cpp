@@ -100,11 +100,19 @@ void RelayRoom::CloseWhenDeserted() {
 
 bool RelayRoom::Holds(int userId) {
   const Peer* player = m_roster.FindPlayer(userId);
-  if (!player || m_winner || m_isExpired) return false;
+  if (!player || player->hasLeft || m_winner || m_isExpired) return false;
   const bool mayStillCome = player->status == Peer::Status::NotJoined &&
                             (!m_openedAt || m_now - *m_openedAt <= kLongSilenceLimit);
   const bool plays = player->IsPresent() && m_now - player->heardAt <= kStillPlaying;
   return plays || mayStillCome;
+}
+
+void RelayRoom::Unseat(int userId) {
+  Peer* player = m_roster.FindPlayer(userId);
+  if (!player || player->hasLeft || m_winner) return;
+  player->hasLeft = true;
+  player->address.reset();
+  if (player->status != Peer::Status::TimedOut) TimeOut(*player);
 }
 
 bool RelayRoom::IsSilent(const Peer& peer) const {

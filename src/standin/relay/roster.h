@@ -37,6 +37,8 @@ struct Peer {
   bool isTakeoverPending = false;
   bool isHostChangePending = false;
   bool hasSeenEnd = false;
+  // The player has gone on to another battle: the hero stays the host's.
+  bool hasLeft = false;
 
   bool IsPresent() const { return status == Status::Live || status == Status::Returning; }
 };

@@ -844,6 +844,46 @@ TEST(HostilePiles, AStandinRunAgainListsOnlyTheReplaysThatItServes) {
   bed.ExpectServing(again);
 }
 
+// The player's queue, as its client sends it, alone and for a second at most.
+ReqJoinRankMatching QueueOf(HostileBed& bed, const GameClient& player) {
+  return {
+      .heroId = bed.Read([&] { return bed.Game().AccountOf(player.UserId()).User().mainHeroId; }),
+      .matchingTime = 1};
+}
+
+// The battle with bots that the player's queue finds: its id, once the queue has let the player
+// through; the queue is the player's own, which may be refused.
+std::string QueuedBattle(HostileBed& bed, GameClient& player) {
+  EXPECT_EQ(player.Ask(QueueOf(bed, player)).result, Result::SUCCESS);
+  bed.Control("step 2");
+  const Ptr<PshRankMatch> matched = player.AwaitPush<PshRankMatch>();
+  EXPECT_EQ(matched->type, PshRankMatch::EventType::EVENT_COMPLETE_MATCHING);
+  return matched->battleId;
+}
+
+// A player's device goes silent for a second in a battle with bots, as one that has left it from
+// the settings menu, and the player queues again: the older battle's seat is ended, so that what
+// the device sends there afterwards is not recorded, and its end makes no replay. Once, one
+// account hosted several such battles at once, each recording what it sent.
+TEST(HostilePiles, ANewQueueEndsThePlayersSeatInTheOlderBattle) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  const std::string older = QueuedBattle(bed, mallory);
+  const std::string home = bed.Game().HostOf(mallory.UserId());
+  RelayHost device(bed, older, mallory.UserId(), home);
+  device.SyncLands(3);
+  bed.Control("step 2");
+  ASSERT_EQ(mallory.Ask(QueueOf(bed, mallory)).result, Result::SUCCESS);
+
+  const Relay& relay = bed.Servers().Get<RelayServer>().Rooms();
+  const size_t recorded = relay.Recorded().From(home);
+  device.SyncLands(3);
+  EXPECT_EQ(relay.Recorded().From(home), recorded) << "recorded after the seat ended";
+  device.End(1, 1, 0);
+  EXPECT_FALSE(IsListed(bed, older));
+  bed.ExpectServing(mallory);
+}
+
 // A player enters friend code after friend code among thousands of accounts: a guess reads what
 // it read among a few, and from one address ten wrong ones an hour are tried, after which even a
 // right one waits; suggestions, however many are asked for, stay a page within the budget.

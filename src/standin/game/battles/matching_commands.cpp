@@ -14,7 +14,8 @@ using namespace message;
 Matchmaker& Queues(const Call& call) { return call.server.Host().Get<Matchmaker>(); }
 
 // An enjoy arena keeps out a hero or deck that breaks its rules, as the kept deck stands now. A
-// player plays one battle at a time: one whose battle goes on is not queued for the next.
+// player plays one battle at a time: one whose battle goes on is not queued for the next, and one
+// who is queued has left the battle before for good.
 void JoinRankMatching(const Call& call, const ReqJoinRankMatching& request,
                       ResJoinRankMatching& answer) {
   const Account me = call.Me();
@@ -30,6 +31,7 @@ void JoinRankMatching(const Call& call, const ReqJoinRankMatching& request,
                     me.Id(), request.heroId, request.deckNo);
     if (!answer.ngList.empty()) return;
   }
+  call.server.Host().Get<RelayServer>().Rooms().Unseat(me.Id());
   Queues(call).Join({.userId = me.Id(),
                      .arenaType = request.arenaType,
                      .arenaId = isEnjoy ? request.arenaId : 0,
