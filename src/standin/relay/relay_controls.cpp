@@ -87,7 +87,9 @@ class SavedReplays : public Service {
 
 const bool kStarted = RegisterService<SavedReplays>();
 
+// Those whose files the writer has yet to write are waited for.
 std::string ListReplays(Standin& standin, const Arguments&) {
+  standin.Get<ReplayStore>().AwaitWrites();
   return standin.Get<SavedReplays>().Lines();
 }
 
@@ -107,7 +109,10 @@ const bool kRegistered =
                     "USER:HERO,bBOT:HERO",
                     OpenRoom) &&
     RegisterCommand("admit", "BATTLE_ID USER: lets one more user watch a room", Admit) &&
-    RegisterCommand("replays", "lists the recorded battles: BATTLE_ID DATE WINNER", ListReplays);
+    RegisterCommand("replays",
+                    "lists the recorded battles, once their files are written: BATTLE_ID DATE "
+                    "WINNER",
+                    ListReplays);
 
 }  // namespace
 }  // namespace varnex::standin

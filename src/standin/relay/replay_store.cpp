@@ -37,6 +37,7 @@ class ReplayStore::Writer {
  public:
   Writer() : m_thread([this](const std::stop_token& stop) { Run(stop); }) {}
   ~Writer() {
+    Hold(false);
     m_thread.request_stop();
     m_thread.join();
   }
@@ -47,6 +48,17 @@ class ReplayStore::Writer {
     const std::lock_guard lock(m_mutex);
     m_queue.push_back(std::move(work));
     m_ready.notify_one();
+  }
+
+  void Hold(bool isHeld) {
+    const std::lock_guard lock(m_mutex);
+    m_isHeld = isHeld;
+    m_ready.notify_one();
+  }
+  // Set and asked on the loop alone.
+  bool IsHeld() {
+    const std::lock_guard lock(m_mutex);
+    return m_isHeld;
   }
 
   // Returns once all that was added before has run.
@@ -61,12 +73,14 @@ class ReplayStore::Writer {
       std::function<void()> work;
       {
         std::unique_lock lock(m_mutex);
-        if (!m_ready.wait(lock, stop, [this] { return !m_queue.empty(); })) return;
+        if (!m_ready.wait(lock, stop, [this] { return !m_queue.empty() && !m_isHeld; })) return;
         work = std::move(m_queue.front());
         m_queue.pop_front();
         m_isRunning = true;
       }
       Guarded("writing a replay", work);
+      // What it holds, a recording among it, goes before anyone hears that it has run.
+      work = nullptr;
       const std::lock_guard lock(m_mutex);
       m_isRunning = false;
       m_idle.notify_all();
@@ -77,6 +91,7 @@ class ReplayStore::Writer {
   std::condition_variable_any m_ready;
   std::condition_variable m_idle;
   bool m_isRunning = false;
+  bool m_isHeld = false;
   std::deque<std::function<void()>> m_queue;
   std::jthread m_thread;
 };
@@ -104,6 +119,10 @@ ReplayStore::ReplayStore(Standin& standin)
       this, [this, &standin](const FinishedBattle& battle) {
         Save(battle, standin.GetClock().UnixSeconds());
       });
+  Clock& clock = standin.GetClock();
+  clock.OnTick(this, [this, &clock](Clock::Due&) {
+    if (clock.IsHeld()) AwaitWrites();
+  });
 }
 
 ReplayStore::~ReplayStore() {
@@ -129,11 +148,6 @@ std::string ReplayStore::PathOf(const std::string& battleId, common::BattleType 
 void ReplayStore::Save(const FinishedBattle& battle, int64_t date) {
   const std::string path = PathOf(battle.plan, date);
   if (!IsSafeRelativePath(path)) throw IoError("a battle id must be usable as a file name");
-  if (battle.recording.bytes <= kPackedAtOnce) {
-    WriteFile(m_folder / path, PackReplay(*battle.recording.records));
-    m_writtenOnTheLoop += battle.recording.bytes;
-    return Keep(battle, date, path);
-  }
   // The writer goes before the store does, and runs what is left first.
   m_writer->Add([this, records = battle.recording.records, file = m_folder / path,
                  written = Written{.battle = battle, .date = date, .path = path},
@@ -151,9 +165,11 @@ void ReplayStore::Save(const FinishedBattle& battle, int64_t date) {
 }
 
 void ReplayStore::AwaitWrites() {
-  m_writer->AwaitIdle();
+  if (!m_writer->IsHeld()) m_writer->AwaitIdle();
   KeepWritten();
 }
+
+void ReplayStore::HoldWrites(bool isHeld) { m_writer->Hold(isHeld); }
 
 void ReplayStore::KeepWritten() {
   std::deque<Written> written;

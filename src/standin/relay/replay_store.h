@@ -10,12 +10,12 @@
 
 namespace varnex::standin {
 
-// Keeps the recording of every finished battle, and serves it from the content server.
+// Keeps the recording of every finished battle, and serves it from the content server. Each is
+// packed and written on a thread of its own, so that nobody waits for it, and kept and listed on
+// the loop once its file is there. On a held clock, as a stepped client's, each step first takes
+// what the writer was handed before it, so that a stepped run lists a battle at the same step.
 class ReplayStore : public Service {
  public:
-  // A recording of more than this is packed and written on a thread of its own, so that nobody
-  // waits for it; a smaller one, such as an ordinary battle's, at once.
-  static constexpr size_t kPackedAtOnce = 4 << 20;
   // The newest files are kept, as many as the replay list names and no more bytes than this; an
   // older one is removed as a new one comes.
   static constexpr size_t kMostKeptFiles = 100;
@@ -43,13 +43,13 @@ class ReplayStore : public Service {
   static std::string PathOf(const RoomPlan& plan, int64_t date);
   static std::string PathOf(const std::string& battleId, common::BattleType type, int64_t date);
 
-  // The bytes of the recordings that the loop packed and wrote itself, while every other player
-  // waited.
-  uintmax_t BytesWrittenOnTheLoop() const { return m_writtenOnTheLoop; }
-
   // On the loop: returns once every recording handed to the writer's thread so far is written, and
-  // keeps and tells of them as the loop would next. The loop itself never waits so.
+  // keeps and tells of them as the loop would next; while the writes are held, keeps and tells of
+  // what is written already. The loop itself never waits so.
   void AwaitWrites();
+  // While held, the writer starts on nothing more, as behind a disk that is busy elsewhere; what it
+  // was handed is written once the hold ends, or as the store goes.
+  void HoldWrites(bool isHeld);
 
  private:
   class Writer;
@@ -84,7 +84,6 @@ class ReplayStore : public Service {
   std::deque<Kept> m_files;
   uintmax_t m_keptBytes = 0;
   std::map<std::string, uintmax_t> m_keptByAddress;
-  uintmax_t m_writtenOnTheLoop = 0;
   boost::asio::io_context* m_io;
   // Null once the store has gone, for what its writer posted to the loop.
   std::shared_ptr<ReplayStore*> m_self;

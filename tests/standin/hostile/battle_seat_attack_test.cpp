@@ -21,6 +21,7 @@
 #include "standin/game/battles/matchmaker.h"
 #include "standin/game/rooms/rooms.h"
 #include "standin/hostile/hostile_bed.h"
+#include "standin/relay/replay_store.h"
 
 namespace varnex::standin::hostile {
 namespace {
@@ -203,6 +204,8 @@ TEST_F(HostileBattleSeats, AReportCannotChooseTheStageThatTheReplayListNames) {
                                      .stageId = otherStage})
                 .result,
             Result::SUCCESS);
+  // The battle is listed once its file is written.
+  bed.Servers().Get<ReplayStore>().AwaitWrites();
   const auto replays = ann.Ask(ReqGetReplay{.featuredCount = 10, .latestCount = 10});
   ASSERT_EQ(replays.result, Result::SUCCESS);
   const auto& latest = replays.message->latestReplays;

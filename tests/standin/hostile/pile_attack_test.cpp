@@ -623,8 +623,7 @@ bool IsListed(HostileBed& bed, const std::string& battleId) {
 
 // A host sends game states that carry 40 kB each in a field of no known number, then land
 // snapshots past the recording's cap: the recording holds none of the extra bytes and stops at its
-// cap but for the end, and the loop that serves everyone leaves packing and writing that file,
-// which took seconds, to a thread of its own.
+// cap but for the end.
 TEST(HostilePiles, AHostsRecordingKeepsToItsCap) {
   constexpr size_t kPadding = 40'000;
   constexpr int kStates = 1000;
@@ -647,12 +646,9 @@ TEST(HostilePiles, AHostsRecordingKeepsToItsCap) {
   RelayHost lands = HostAlone(bed, mallory, "lands");
   const int kSnapshots = static_cast<int>(ReplayRecorder::kMaxRecordedBytes / 40'000);
   for (int snapshot = 0; snapshot < kSnapshots; ++snapshot) lands.SyncLands(6000);
-  const ReplayStore& replays = bed.Servers().Get<ReplayStore>();
-  const uintmax_t writtenOnTheLoop = replays.BytesWrittenOnTheLoop();
   lands.End(2, 0, 1);
   bed.ExpectServing(ann);
   ASSERT_TRUE(IsListed(bed, "lands")) << "no replay of lands";
-  EXPECT_EQ(replays.BytesWrittenOnTheLoop(), writtenOnTheLoop) << "the others waited for the file";
   std::string path;
   for (const auto& [file, size] : ReplayFiles(bed)) {
     if (Contains(file, "lands")) path = file;
@@ -859,6 +855,40 @@ std::string QueuedBattle(HostileBed& bed, GameClient& player) {
   const Ptr<PshRankMatch> matched = player.AwaitPush<PshRankMatch>();
   EXPECT_EQ(matched->type, PshRankMatch::EventType::EVENT_COMPLETE_MATCHING);
   return matched->battleId;
+}
+
+// Battles end while the replay store's writer is held, as behind a disk that is busy: one of an
+// ordinary battle's size and one of nearly 4 MiB. Everyone is served, and neither file is written
+// or listed until the writer goes on. Once, the loop packed and wrote both itself, and an honest
+// request waited for them.
+TEST(HostilePiles, NobodyWaitsForARecordingToBePacked) {
+  constexpr size_t kNearly4MiB = 4 * kMiB - kMiB / 8;
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& ann = bed.SignUp("Ann");
+  ReplayStore& replays = bed.Servers().Get<ReplayStore>();
+  replays.HoldWrites(true);
+  RelayHost ordinary = HostAlone(bed, mallory, "ordinary");
+  ordinary.SyncLands(3);
+  ordinary.End(1, 1, 0);
+  RelayHost large = HostAlone(bed, mallory, "large");
+  // A hundred snapshots of six thousand lands, some 41 kB each.
+  for (int snapshot = 0; snapshot < 100; ++snapshot) large.SyncLands(6000);
+  large.End(2, 0, 1);
+  bed.ExpectServing(ann);
+  EXPECT_TRUE(ReplayFiles(bed).empty()) << "written while the writer was held";
+  EXPECT_FALSE(IsListed(bed, "ordinary"));
+  EXPECT_FALSE(IsListed(bed, "large"));
+
+  replays.HoldWrites(false);
+  EXPECT_TRUE(IsListed(bed, "ordinary"));
+  ASSERT_TRUE(IsListed(bed, "large"));
+  for (const auto& [path, size] : ReplayFiles(bed)) {
+    if (!Contains(path, "large")) continue;
+    EXPECT_GT(DatagramBytesIn(bed, path), kNearly4MiB - kMiB / 8);
+    EXPECT_LT(DatagramBytesIn(bed, path), 4 * kMiB);
+  }
+  bed.ExpectServing(ann);
 }
 
 // A player's device goes silent for a second in a battle with bots, as one that has left it from
