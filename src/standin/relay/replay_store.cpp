@@ -113,7 +113,7 @@ ReplayStore::ReplayStore(Standin& standin)
   std::ranges::sort(found);
   for (const auto& [time, path] : found) {
     m_files.push_back({.path = path, .bytes = SizeOf(m_folder / path)});
-    m_keptBytes += m_files.back().bytes;
+    Count(m_files.back());
   }
   standin.Get<RelayServer>().Rooms().Finished().Subscribe(
       this, [this, &standin](const FinishedBattle& battle) {
@@ -184,26 +184,48 @@ void ReplayStore::Keep(const FinishedBattle& battle, int64_t date, const std::st
   const auto host = battle.plan.seatHosts.find(battle.plan.hostId);
   const std::string address = host == battle.plan.seatHosts.end() ? "" : host->second;
   m_files.push_back({.path = path, .bytes = SizeOf(m_folder / path), .address = address});
-  m_keptBytes += m_files.back().bytes;
-  if (!address.empty()) m_keptByAddress[address] += m_files.back().bytes;
+  Count(m_files.back());
   // The address's oldest go first, never the file just kept.
   for (auto file = m_files.begin(); !address.empty() && file + 1 != m_files.end() &&
-                                    m_keptByAddress[address] > kMostKeptBytesPerAddress;) {
+                                    m_shares.at(address).bytes > kMostKeptBytesPerAddress;) {
     file = file->address == address ? Forget(file) : file + 1;
   }
   while (m_files.size() > 1 && (m_files.size() > kMostKeptFiles || m_keptBytes > kMostKeptBytes)) {
-    Forget(m_files.begin());
+    Forget(OldestOfTheLargest(m_files.size() > kMostKeptFiles));
   }
   m_saved.Emit(battle, date);
+}
+
+void ReplayStore::Count(const Kept& file) {
+  m_keptBytes += file.bytes;
+  Share& share = m_shares[file.address];
+  ++share.files;
+  share.bytes += file.bytes;
+}
+
+// Files are visited oldest first, so that the first of the largest share is its oldest, and of
+// shares as large the one whose oldest is oldest wins.
+std::deque<ReplayStore::Kept>::iterator ReplayStore::OldestOfTheLargest(bool byFiles) {
+  auto oldest = m_files.begin();
+  uintmax_t most = 0;
+  for (auto file = m_files.begin(); file + 1 != m_files.end(); ++file) {
+    const Share& share = m_shares.at(file->address);
+    const uintmax_t kept = byFiles ? share.files : share.bytes;
+    if (kept > most) {
+      most = kept;
+      oldest = file;
+    }
+  }
+  return oldest;
 }
 
 std::deque<ReplayStore::Kept>::iterator ReplayStore::Forget(std::deque<Kept>::iterator file) {
   const Kept gone = std::move(*file);
   const auto next = m_files.erase(file);
   m_keptBytes -= gone.bytes;
-  if (!gone.address.empty() && (m_keptByAddress[gone.address] -= gone.bytes) == 0) {
-    m_keptByAddress.erase(gone.address);
-  }
+  const auto share = m_shares.find(gone.address);
+  share->second.bytes -= gone.bytes;
+  if (--share->second.files == 0) m_shares.erase(share);
   Guarded("removing a replay", [&] { RemovePath(m_folder / gone.path); });
   m_removed.Emit(gone.path);
   return next;

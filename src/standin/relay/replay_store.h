@@ -16,8 +16,11 @@ namespace varnex::standin {
 // what the writer was handed before it, so that a stepped run lists a battle at the same step.
 class ReplayStore : public Service {
  public:
-  // The newest files are kept, as many as the replay list names and no more bytes than this; an
-  // older one is removed as a new one comes.
+  // The newest files are kept, as many as the replay list names and no more bytes than this. Past
+  // either, the oldest file of the host's address that keeps the most goes (files past the count,
+  // bytes past the bytes), never the one just kept: one address's battles push out another's only
+  // while that one keeps more. The files of earlier runs and of rooms opened from the control line
+  // count as nobody's, and nobody as one address.
   static constexpr size_t kMostKeptFiles = 100;
   static constexpr uintmax_t kMostKeptBytes = uintmax_t{256} << 20;
   // Of the battles that a host's address played, the newest files are kept within this, so that
@@ -71,8 +74,16 @@ class ReplayStore : public Service {
     std::string address;
   };
 
+  // What the files of one host's address hold.
+  struct Share {
+    size_t files = 0;
+    uintmax_t bytes = 0;
+  };
+
+  void Count(const Kept& file);
   // Removes the file, and gives the one after it.
   std::deque<Kept>::iterator Forget(std::deque<Kept>::iterator file);
+  std::deque<Kept>::iterator OldestOfTheLargest(bool byFiles);
   // On the loop: keeps what the writer has written, in the order it was written.
   void KeepWritten();
 
@@ -83,7 +94,8 @@ class ReplayStore : public Service {
   // The files kept, oldest first.
   std::deque<Kept> m_files;
   uintmax_t m_keptBytes = 0;
-  std::map<std::string, uintmax_t> m_keptByAddress;
+  // By address, nobody's under the empty one.
+  std::map<std::string, Share> m_shares;
   boost::asio::io_context* m_io;
   // Null once the store has gone, for what its writer posted to the loop.
   std::shared_ptr<ReplayStore*> m_self;

@@ -857,6 +857,66 @@ std::string QueuedBattle(HostileBed& bed, GameClient& player) {
   return matched->battleId;
 }
 
+// Queues the player and ends at once the battle that the queue finds, from the address of the
+// player's game connection; gives the battle's id.
+std::string PlayAQueuedBattle(HostileBed& bed, GameClient& player) {
+  const std::string battleId = QueuedBattle(bed, player);
+  RelayHost(bed, battleId, player.UserId(), bed.Game().HostOf(player.UserId())).End(1, 1, 0);
+  return battleId;
+}
+
+bool HasReplayFile(HostileBed& bed, const std::string& battleId) {
+  return std::ranges::any_of(ReplayFiles(bed),
+                             [&](const auto& file) { return Contains(file.first, battleId); });
+}
+
+// The battle ids of the replay list, newest first, whole.
+std::vector<std::string> ReplayListOf(GameClient& asker) {
+  const auto list = asker.Ask(ReqGetReplay{.featuredCount = 0, .latestCount = 1000});
+  EXPECT_EQ(list.result, Result::SUCCESS);
+  std::vector<std::string> listed;
+  if (!list.message) return listed;
+  for (const auto& info : list.message->latestReplays) listed.push_back(info->battleId);
+  return listed;
+}
+
+// One account queues alone for battle after battle and ends each at once, past the hundred replay
+// files that the stand-in keeps: its own oldest go, and the battle that a player elsewhere played
+// before keeps its file and its row in the replay list. That player's next battle pushes out the
+// oldest of the many in turn. Once, the first of them pushed out the other player's.
+TEST(HostilePiles, OneAddressesBattlesPushOutOnlyItsOwnReplays) {
+  constexpr int kKeptFiles = 100;
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& ann = bed.SignUp("Ann", "127.0.0.3");
+  const std::string honest = PlayAQueuedBattle(bed, ann);
+  std::vector<std::string> piled;
+  for (int battle = 0; battle < kKeptFiles; ++battle) {
+    piled.push_back(PlayAQueuedBattle(bed, mallory));
+  }
+  bed.Servers().Get<ReplayStore>().AwaitWrites();
+  EXPECT_EQ(ReplayFiles(bed).size(), size_t{kKeptFiles});
+  EXPECT_FALSE(HasReplayFile(bed, piled.front())) << "the many's oldest stayed";
+  EXPECT_TRUE(HasReplayFile(bed, honest)) << "the honest file went";
+  EXPECT_TRUE(HasReplayFile(bed, piled.back()));
+  std::vector<std::string> listed = ReplayListOf(ann);
+  EXPECT_EQ(listed.size(), size_t{kKeptFiles});
+  EXPECT_TRUE(std::ranges::count(listed, honest)) << "the honest row went";
+  EXPECT_EQ(listed.front(), piled.back());
+
+  const std::string next = PlayAQueuedBattle(bed, ann);
+  bed.Servers().Get<ReplayStore>().AwaitWrites();
+  EXPECT_EQ(ReplayFiles(bed).size(), size_t{kKeptFiles});
+  EXPECT_FALSE(HasReplayFile(bed, piled[1]));
+  EXPECT_TRUE(HasReplayFile(bed, honest));
+  EXPECT_TRUE(HasReplayFile(bed, next));
+  listed = ReplayListOf(ann);
+  EXPECT_EQ(listed.size(), size_t{kKeptFiles});
+  EXPECT_EQ(std::ranges::count(listed, piled[1]), 0);
+  EXPECT_TRUE(std::ranges::count(listed, honest)) << "the honest row went";
+  bed.ExpectServing(ann);
+}
+
 // Battles end while the replay store's writer is held, as behind a disk that is busy: one of an
 // ordinary battle's size and one of nearly 4 MiB. Everyone is served, and neither file is written
 // or listed until the writer goes on. Once, the loop packed and wrote both itself, and an honest

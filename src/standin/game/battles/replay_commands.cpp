@@ -17,7 +17,8 @@ namespace {
 using namespace message;
 using common::BattleType;
 
-constexpr size_t kRememberedReplays = 100;
+// A land report waits here for its battle's recording, which may come after it.
+constexpr size_t kRememberedReports = 100;
 
 struct LandReport {
   auto Fields() { return std::tie(stageId, blue, red); }
@@ -120,8 +121,8 @@ class ReplayListing : public Service {
     for (const auto& [battleId, lands] : list.reports) {
       if (battleId == info->battleId) Apply(*info, lands);
     }
+    // The store's bounds keep the list: a row goes as its file does.
     list.replays.insert(list.replays.begin(), info);
-    if (list.replays.size() > kRememberedReplays) list.replays.pop_back();
   }
 
   GameServer& m_server;
@@ -132,7 +133,7 @@ void NoteLands(const Account& player, const ReqFinishBattle& report, ResFinishBa
   ReplayList& list = player.Server().GetStore().Get<ReplayList>();
   std::erase_if(list.reports, [&](const auto& entry) { return entry.first == report.roomId; });
   list.reports.emplace_back(report.roomId, lands);
-  if (list.reports.size() > kRememberedReplays) list.reports.erase(list.reports.begin());
+  if (list.reports.size() > kRememberedReports) list.reports.erase(list.reports.begin());
   for (const Ptr<structure::BattleReplayInfo>& info : list.replays) {
     if (info->battleId == report.roomId) Apply(*info, lands);
   }
