@@ -201,6 +201,26 @@ TEST_F(HeroReportViewTest, TheRecentToggleRanksTheRecentTotals) {
   EXPECT_EQ(row(1), "Value1\n  Text \"-\"\n");
 }
 
+// The figures show two decimals whose halves round away from zero: nine kills and five deaths in
+// eight battles are 1.125 and 0.625 a battle.
+TEST_F(HeroReportViewTest, TheFiguresRoundTheirHalvesUp) {
+  Do({"home"});
+  const auto shown = AcMasterDataHero::GetRecordListForDisplay();
+  auto& life = CacheData::ObservableUserData::BattleScoreTotal();
+  life.Clear();
+  life.SetLastUpdate(Network::WebSocket::ServerDateTime::Now());
+  auto total = Total(shown[3]->Id(), 8, 1, 5);
+  total->killCount = 9;
+  life.Add(total);
+  const auto value = [](int figure) {
+    return drive::Execute(
+        fmt::format("tree HeroReportView/Body/Rows/Content/Row0/Value{}", figure));
+  };
+  Do({"view HeroReportView", "seconds 1"});
+  EXPECT_EQ(value(2), "Value2\n  Text \"1.13\"\n");
+  EXPECT_EQ(value(3), "Value3\n  Text \"0.63\"\n");
+}
+
 // The first switch to the recent totals explains them once, and the window's OK marks it played.
 TEST_F(HeroReportViewTest, TheRecentToggleExplainsItselfTheFirstTimeOnly) {
   constexpr auto kOk = "TutorialWindowFull(Clone)/Frame/Buttons/Ok";

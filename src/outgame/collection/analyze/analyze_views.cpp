@@ -6,6 +6,7 @@
 #include "common/tutorial_director.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
+#include "engine/base/format.h"
 #include "engine/render/texture.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/dropdown.h"
@@ -249,7 +250,7 @@ void HeroReportComponent::SetData(const HeroReportItem& item) {
        ++figure) {
     UiText& text = *txtValues[figure];
     const std::optional<float>& value = data.values[figure];
-    text.SetText(value ? fmt::format("{:.2f}", *value) : "-");
+    text.SetText(value ? Format("{0:F2}", *value) : "-");
     const bool best = data.bestFlags[figure];
     text.SetFontSize(fontSize[best ? 1 : 0]);
     if (SceneObject* parent = text.Object().Parent()) {
