@@ -4,6 +4,7 @@
 
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
+#include "engine/base/format.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -39,7 +40,7 @@ void ShowReward(int rewardId, UiText& text, UiImage& image) {
 
 }  // namespace
 
-std::string CardExpBonus(float expRatio) { return fmt::format("{:.0f} %UP", (expRatio - 1) * 100); }
+std::string CardExpBonus(float expRatio) { return Format("{0:f0} %UP", (expRatio - 1) * 100); }
 
 void RightComponent::SetData(const RightItem& item) {
   txtLevel->SetText(std::to_string(item->level));
