@@ -282,6 +282,27 @@ TEST_F(CustomRoomSeatsTest, NoPanelBuildsMoreSeatsThanATeamHolds) {
   EXPECT_TRUE(Button("Foot/Start").IsInteractable());
 }
 
+// A seat of a team of two bears its mark beside the member's name, which it does not cover; a seat
+// of a team of three bears none.
+TEST_F(CustomRoomSeatsTest, ASeatOfATeamOfTwoMarksItBesideTheName) {
+  for (const int members : {2, 3}) {
+    SCOPED_TRACE(members);
+    Push({.type = PshCustomRoom::EventType::EVENT_JOIN,
+          .userId = kMe,
+          .hostId = kMe,
+          .regulationList = Rules(false, false, members),
+          .player = {Member(kMe, 1, 20, {1, 2, 3, 4})}});
+    At("MenuCustomRoom").SetActive(true);
+    StepFrames();
+    SceneObject& seat = *At("Blue").FindDescendant("Seat0");
+    SceneObject& mark = *seat.FindDescendant("Image");
+    ASSERT_EQ(mark.IsActive(), members == 2);
+    if (members == 3) continue;
+    const Rect name = UiRect::Of(*seat.FindChild("Member/Head/Name")).ScreenRect();
+    EXPECT_FALSE(UiRect::Of(mark).ScreenRect().Overlaps(name));
+  }
+}
+
 // The start row stays above the row of Back and Close, wherever the room's seats and notice take
 // the most: for a guest who watches, whose notice takes a row of its own, and for a host who
 // watches, each with all six seats warned of both team rules.
