@@ -735,18 +735,29 @@ TEST_F(CompeRoomLong, AMemberInTheRoomSeesTheTopPlayerAndAsksForTheResultsUntilT
       2, 1));
 
   // The three come back to that battle and play it through. Their reports, in the counting, show
-  // the top player in Dee's room again; then the results come, and play in the room.
+  // the top player in Dee's room again; then the results come, and play in the room. The reports
+  // come as the battle ends, so the results may play in Dee's room, and make way for the prize
+  // winners, while the three still go through their own result pages: the room is looked at from
+  // the start of their battle on.
   for (const int player : others) bed.Freeze(player, false);
+  bool isResultShown = false;
+  const auto lookForResult = [&] {
+    if (isResultShown || !IsShown(dee, "MenuCompeTop/ResultEffect/Result")) return isResultShown;
+    Shot(dee, "results_come");
+    return isResultShown = true;
+  };
   ASSERT_TRUE(QueueIntoABattle(others));
   int countingShows = 0;
   ASSERT_TRUE(PlayAndComeBack(
       others, [](int) { return true; },
-      [&](const std::set<int>&) { countingShows += IsShown(dee, kTopPlayer) ? 1 : 0; }, false, 3));
+      [&](const std::set<int>&) {
+        countingShows += IsShown(dee, kTopPlayer) ? 1 : 0;
+        lookForResult();
+      },
+      false, 3));
   EXPECT_GT(countingShows, 0) << "no top player showed in the counting";
-  ASSERT_TRUE(
-      bed.RunUntil([&] { return IsShown(dee, "MenuCompeTop/ResultEffect/Result"); }, 60, 3));
+  ASSERT_TRUE(bed.RunUntil(lookForResult, 60, 3));
   EXPECT_THAT(bed.Control("tournaments").at(0), testing::HasSubstr("STATE_FINISH"));
-  Shot(dee, "results_come");
 }
 
 }  // namespace
