@@ -12,6 +12,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "standin/content/content_server.h"
 #include "standin/relay/relay_server.h"
 
@@ -20,6 +21,8 @@ namespace {
 
 constexpr const char* kRoute = "/replay/";
 constexpr int kServerZoneHours = 8;
+// Beside the files and not among them, since the content server serves all that they hold.
+constexpr const char* kHostsFile = "replay_hosts";
 
 const bool kRegistered = RegisterService<ReplayStore>();
 
@@ -98,13 +101,20 @@ class ReplayStore::Writer {
 
 ReplayStore::ReplayStore(Standin& standin)
     : m_folder(standin.GetOptions().data / "replays"),
+      m_hostsFile(standin.GetOptions().data / kHostsFile),
       m_io(&standin.Io()),
       m_self(std::make_shared<ReplayStore*>(this)),
       m_writer(std::make_unique<Writer>()) {
   auto& content = standin.Get<ContentServer>();
   content.Mount(kRoute, m_folder);
   m_baseUrl = content.Origin() + kRoute;
-  // Those of earlier runs, oldest first, count towards the bound too.
+  // Those of earlier runs, oldest first, count towards the bound too, each for the address that it
+  // was kept for.
+  std::map<std::string, std::string> hosts;
+  for (const std::string& line : Split(TryReadFile(m_hostsFile).value_or(""), '\n')) {
+    const std::vector<std::string> fields = Split(line, '\t');
+    if (fields.size() == 2) hosts[fields[1]] = fields[0];
+  }
   std::vector<std::pair<std::filesystem::file_time_type, std::string>> found;
   for (const std::string& path : ListFiles(m_folder)) {
     std::error_code ignored;
@@ -112,7 +122,10 @@ ReplayStore::ReplayStore(Standin& standin)
   }
   std::ranges::sort(found);
   for (const auto& [time, path] : found) {
-    m_files.push_back({.path = path, .bytes = SizeOf(m_folder / path)});
+    const auto host = hosts.find(path);
+    m_files.push_back({.path = path,
+                       .bytes = SizeOf(m_folder / path),
+                       .address = host == hosts.end() ? "" : host->second});
     Count(m_files.back());
   }
   standin.Get<RelayServer>().Rooms().Finished().Subscribe(
@@ -193,7 +206,16 @@ void ReplayStore::Keep(const FinishedBattle& battle, int64_t date, const std::st
   while (m_files.size() > 1 && (m_files.size() > kMostKeptFiles || m_keptBytes > kMostKeptBytes)) {
     Forget(OldestOfTheLargest(m_files.size() > kMostKeptFiles));
   }
+  WriteHosts();
   m_saved.Emit(battle, date);
+}
+
+// Written by the writer, after the files before it: a name of a file that has gone since is
+// passed over, and a file without a line counts as nobody's.
+void ReplayStore::WriteHosts() {
+  std::string text;
+  for (const Kept& file : m_files) text += file.address + '\t' + file.path + '\n';
+  m_writer->Add([file = m_hostsFile, text = std::move(text)] { WriteFile(file, text); });
 }
 
 void ReplayStore::Count(const Kept& file) {

@@ -19,8 +19,9 @@ class ReplayStore : public Service {
   // The newest files are kept, as many as the replay list names and no more bytes than this. Past
   // either, the oldest file of the host's address that keeps the most goes (files past the count,
   // bytes past the bytes), never the one just kept: one address's battles push out another's only
-  // while that one keeps more. The files of earlier runs and of rooms opened from the control line
-  // count as nobody's, and nobody as one address.
+  // while that one keeps more. A run keeps the files' addresses for the next one; the files of
+  // rooms opened from the control line, and those that a run found without an address, count as
+  // nobody's, and nobody as one address.
   static constexpr size_t kMostKeptFiles = 100;
   static constexpr uintmax_t kMostKeptBytes = uintmax_t{256} << 20;
   // Of the battles that a host's address played, the newest files are kept within this, so that
@@ -81,6 +82,8 @@ class ReplayStore : public Service {
   };
 
   void Count(const Kept& file);
+  // Hands the writer what the next run needs to count the kept files for their addresses.
+  void WriteHosts();
   // Removes the file, and gives the one after it.
   std::deque<Kept>::iterator Forget(std::deque<Kept>::iterator file);
   std::deque<Kept>::iterator OldestOfTheLargest(bool byFiles);
@@ -88,6 +91,7 @@ class ReplayStore : public Service {
   void KeepWritten();
 
   Path m_folder;
+  Path m_hostsFile;
   std::string m_baseUrl;
   Event<const FinishedBattle&, int64_t> m_saved;
   Event<const std::string&> m_removed;

@@ -917,6 +917,35 @@ TEST(HostilePiles, OneAddressesBattlesPushOutOnlyItsOwnReplays) {
   bed.ExpectServing(ann);
 }
 
+// An honest player keeps five replays among many more of rooms opened by hand, and the stand-in
+// is run again: a stranger's hundred battles after it push out the many rooms' oldest and none of
+// the honest player's files or rows. Once, every file of the earlier run counted as nobody's, and
+// the stranger pushed out their oldest half, the honest player's among them.
+TEST(HostilePiles, AReplaysAddressOutlivesARestart) {
+  constexpr int kKeptFiles = 100;
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann", "127.0.0.3");
+  std::vector<std::string> honest;
+  for (int battle = 0; battle < 5; ++battle) honest.push_back(PlayAQueuedBattle(bed, ann));
+  for (int battle = 0; battle < kKeptFiles - 5; ++battle) {
+    HostAlone(bed, ann, fmt::format("byhand{:02}", battle)).End(1, 1, 0);
+  }
+  bed.Servers().Get<ReplayStore>().AwaitWrites();
+  const int annId = ann.UserId();
+  bed.Restart();
+
+  GameClient& mallory = bed.SignUp("Mallory");
+  for (int battle = 0; battle < kKeptFiles; ++battle) PlayAQueuedBattle(bed, mallory);
+  bed.Servers().Get<ReplayStore>().AwaitWrites();
+  EXPECT_EQ(ReplayFiles(bed).size(), size_t{kKeptFiles});
+  EXPECT_FALSE(HasReplayFile(bed, "byhand00"));
+  const std::vector<std::string> listed = ReplayListOf(bed.SignIn(annId));
+  for (const std::string& battleId : honest) {
+    EXPECT_TRUE(HasReplayFile(bed, battleId)) << "the honest file " << battleId << " went";
+    EXPECT_EQ(std::ranges::count(listed, battleId), 1) << "the honest row " << battleId << " went";
+  }
+}
+
 // Battles end while the replay store's writer is held, as behind a disk that is busy: one of an
 // ordinary battle's size and one of nearly 4 MiB. Everyone is served, and neither file is written
 // or listed until the writer goes on. Once, the loop packed and wrote both itself, and an honest
