@@ -1,6 +1,7 @@
 #include "app/audio/audio_manager.h"
 #include "app/audio/audio_player.h"
 #include "app/config_param.h"
+#include "app/game_status.h"
 #include "app/settings/config_menue_window.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
@@ -1211,6 +1212,53 @@ TEST_F(HudTest, TheHitJitterFadesWhileTheGameStandsStill) {
   const bool isStillJittering = glitch->IsEnabled();
   AcGameTimer::ResumeTime();
   EXPECT_FALSE(isStillJittering) << "jitter left at " << glitch->scanLineJitter;
+}
+
+// Only a hit on the own hero, seen by its player at quality 3 or more, jitters the picture; it
+// starts at 0.6 and loses that much each second of real time, so it is gone 0.6 s after the hit.
+TEST_F(HudTest, TheHitJitterStartsAtItsStrengthAndFadesOverItsTime) {
+  const GlitchEffect* glitch = AcCameraEffectManager::Glitch();
+  ASSERT_NE(glitch, nullptr);
+  AcGameStatus& status = *AcGameStatus::Instance();
+  const AcGameStatus::EBattleMode mode = status.battleMode;
+  const int quality = AcConfigParam::QualityLevel();
+  struct Case {
+    const char* hit;
+    bool isOwner = true;
+    bool isHeal = false;
+    int quality = 3;
+    bool isWatched = false;
+    bool jitters = false;
+  };
+  for (const Case& each : {Case{.hit = "on the own hero", .jitters = true},
+                           Case{.hit = "on another hero", .isOwner = false},
+                           Case{.hit = "healing the own hero", .isHeal = true},
+                           Case{.hit = "at quality 2", .quality = 2},
+                           Case{.hit = "in a watched battle", .isWatched = true}}) {
+    SCOPED_TRACE(each.hit);
+    AcConfigParam::SetQualityLevel(each.quality);
+    status.battleMode = each.isWatched ? AcGameStatus::EBattleMode::Spectate : mode;
+    ASSERT_TRUE(AcBattleGuiPlayerDamageManager::EmitDamage(
+        &Own().Object(), 120, 1, 1, false, each.isOwner, true, each.isHeal, false, Vec3(0)));
+    const bool jitters = glitch->IsEnabled();
+    const float strength = glitch->scanLineJitter;
+    StepFrames(9);  // 0.3 s
+    const float halfWay = glitch->scanLineJitter;
+    const bool isOnHalfWay = glitch->IsEnabled();
+    StepFrames(8);  // 0.567 s
+    const bool isOnNearTheEnd = glitch->IsEnabled();
+    StepFrames(2);  // 0.633 s
+    const bool isOnAfterTheEnd = glitch->IsEnabled();
+    status.battleMode = mode;
+    AcConfigParam::SetQualityLevel(quality);
+    EXPECT_EQ(jitters, each.jitters);
+    if (!each.jitters) continue;
+    EXPECT_FLOAT_EQ(strength, 0.6f);
+    EXPECT_TRUE(isOnHalfWay);
+    EXPECT_NEAR(halfWay, 0.3f, 1e-4f);
+    EXPECT_TRUE(isOnNearTheEnd);
+    EXPECT_FALSE(isOnAfterTheEnd);
+  }
 }
 
 // The jitter ends with the numbers' manager too: put away with its HUD, it fades nothing any more,
