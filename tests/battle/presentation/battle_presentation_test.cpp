@@ -66,7 +66,9 @@ TEST_F(BattlePresentationTest, TheCameraGlidesOverheadAndBack) {
 }
 
 // A block between the camera and the own hero does not hide it: its shape shows through in the
-// blue of the player's side, where the same block before an enemy hides the enemy.
+// blue of the player's side, where the same block before an enemy hides the enemy. A camera that
+// follows a hero of the red team, for a player on that team or one who watches it, shows that hero
+// in red.
 TEST_F(BattlePresentationTest, TheOwnHeroShowsThroughABlockBeforeTheCamera) {
   StartBattle({.enemies = {{.heroId = 40}}});
   StepSeconds(2);
@@ -96,6 +98,11 @@ TEST_F(BattlePresentationTest, TheOwnHeroShowsThroughABlockBeforeTheCamera) {
   StepFrames();
   const int enemy = blueness(colorAt(Enemy()));
   EXPECT_GT(own, enemy + 60) << own << " " << enemy;
+
+  AcBattleController::SetPlayerCamera(&Enemy());
+  StepSeconds(2);
+  const int followedEnemy = blueness(colorAt(Enemy()));
+  EXPECT_LT(followedEnemy, enemy - 60) << followedEnemy << " " << enemy;
 }
 
 // The outline glows and stirs while the hero skill is ready, and the figure flashes when it fires.

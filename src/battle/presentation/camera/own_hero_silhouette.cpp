@@ -1,6 +1,8 @@
 #include "battle/presentation/camera/own_hero_silhouette.h"
 
+#include "battle/hero/body/battle_hero_base.h"
 #include "battle/presentation/camera/camera_manager.h"
+#include "battle/rules/battle_types.h"
 #include "engine/render/material.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/scene/schema.h"
@@ -17,7 +19,8 @@ bool ShowsBehind(const Ptr<Material>& material) {
 }  // namespace
 
 void AcOwnHeroSilhouette::Describe(Schema<AcOwnHeroSilhouette>& schema) {
-  schema.VARNEX_FIELD(m_color);
+  schema.VARNEX_FIELD(m_colorBlue);
+  schema.VARNEX_FIELD(m_colorRed);
 }
 VARNEX_COMPONENT(AcOwnHeroSilhouette);
 
@@ -31,18 +34,33 @@ void AcOwnHeroSilhouette::Paint(SceneObject& hero, Color color) {
   }
 }
 
+Color AcOwnHeroSilhouette::ColorOf(const AcBattleHeroBase* body) const {
+  const bool isRed = body && GroupArg(body->GroupColorId()).Is(EGroupId::Red);
+  return isRed ? m_colorRed : m_colorBlue;
+}
+
 void AcOwnHeroSilhouette::OnLateUpdate() {
   const auto* director = GetComponent<AcCameraManager>();
   SceneObject* hero = director ? director->PlayerOwner().Get() : nullptr;
-  if (hero == m_shown.Get()) return;
-  if (m_shown) Paint(*m_shown, kClear);
-  m_shown = hero;
-  if (hero) Paint(*hero, m_color);
+  if (hero != m_shown.Get()) {
+    if (m_shown) Paint(*m_shown, kClear);
+    m_shown = hero;
+    m_shownBody = hero ? hero->GetComponent<AcBattleHeroBase>() : nullptr;
+    m_shownColor = kClear;
+  }
+  // A lounge's hero may change its team colour while it is followed.
+  if (!hero) return;
+  const Color color = ColorOf(m_shownBody.Get());
+  if (color == m_shownColor) return;
+  m_shownColor = color;
+  Paint(*hero, color);
 }
 
 void AcOwnHeroSilhouette::OnDisable() {
   if (m_shown) Paint(*m_shown, kClear);
   m_shown = nullptr;
+  m_shownBody = nullptr;
+  m_shownColor = kClear;
 }
 
 }  // namespace varnex

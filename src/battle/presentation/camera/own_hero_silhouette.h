@@ -5,9 +5,11 @@
 
 namespace varnex {
 
+class AcBattleHeroBase;
+
 // Lets the hero that the player camera follows show through what stands between it and the
-// camera, a block or a land's crystal, as a flat shape of one colour, so that the player never
-// loses it from sight. It sits beside the camera director.
+// camera, a block or a land's crystal, as a flat shape in its team's colour, so that the player
+// never loses it from sight. It sits beside the camera director.
 class AcOwnHeroSilhouette final : public Component {
  public:
   static void Describe(Schema<AcOwnHeroSilhouette>& schema);
@@ -19,8 +21,14 @@ class AcOwnHeroSilhouette final : public Component {
   static void Paint(SceneObject& hero, Color color);
 
  private:
-  Color m_color;
+  // Blue's for the blue team, red's for the red one, by the colours that the hero shows.
+  Color ColorOf(const AcBattleHeroBase* body) const;
+
+  Color m_colorBlue;
+  Color m_colorRed;
   Ref<SceneObject> m_shown;
+  Ref<AcBattleHeroBase> m_shownBody;
+  Color m_shownColor = kClear;
 };
 
 }  // namespace varnex
