@@ -170,7 +170,7 @@ TEST(OnlineBattle, ARecordingOfMessagesOutOfTurnChangesNothing) {
 }
 
 // The end card and the scoreboard mark the side of the one who watches a replay, and no side for a
-// viewer who did not play in it.
+// viewer who did not play in it; the land counters above the battle mark none for either.
 TEST(OnlineBattle, AReplayMarksTheViewersOwnSideOnly) {
   RelayBed bed;
   ForgedRecording recording;
@@ -187,6 +187,9 @@ TEST(OnlineBattle, AReplayMarksTheViewersOwnSideOnly) {
   for (const int viewerId : {1, 7}) {
     SCOPED_TRACE(viewerId);
     const int viewer = ForgedRecording::Replay(bed, "marks", viewerId);
+    // While it plays, the land counters mark no side for anyone.
+    ASSERT_TRUE(bed.RunUntil([&] { return IsRunning(bed, viewer); }, 60));
+    EXPECT_THAT(shownMarks(viewer, "Counters"), IsEmpty());
     ASSERT_TRUE(bed.RunUntil([&] { return Shows(bed, viewer, "GameCallWinLose"); }, 60, 3));
     const std::vector<std::string> card = shownMarks(viewer, "GameCallWinLose");
     bed.Send(viewer, "wait Scoreboard/Next 30");
