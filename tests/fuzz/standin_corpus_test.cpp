@@ -28,6 +28,36 @@ TEST(StandinCorpus, ASignedInRequestIsServedAndAStrangersRefused) {
   fuzz::StandinBed::End();
 }
 
+int CountOf(const std::string& text, const std::string& line) {
+  int count = 0;
+  for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++count;
+  return count;
+}
+
+// The hostile requests reach the checks that refuse them, past those that would refuse them for
+// something else: each rule list differs from one that is served by one rule or value (a value
+// that its row does not offer, NaN, infinity, a rule twice), and the wrong transfer codes come from
+// a member of the platform.
+TEST(StandinCorpus, HostileRequestsReachTheirRefusals) {
+  const auto play = [](const char* name) {
+    const std::string text = ReadFile(std::string("tests/fuzz/corpus/game_socket/") + name);
+    fuzz::StandinBed& bed = fuzz::StandinBed::Get();
+    bed.Control("commands");
+    fuzz::game_socket(Bytes(text.begin(), text.end()));
+    return bed.Control("commands");
+  };
+  const std::string rules = play("rule_lists");
+  EXPECT_EQ(CountOf(rules, "reqCreateCustomRoom SUCCESS"), 2) << rules;
+  EXPECT_EQ(CountOf(rules, "reqCreateCustomRoom ERROR_BAD_PARAMERTER"), 12) << rules;
+  EXPECT_EQ(CountOf(rules, "reqCreateCustomRoomAsAudience ERROR_BAD_PARAMERTER"), 1) << rules;
+  EXPECT_EQ(CountOf(rules, "reqCreateCompetition ERROR_BAD_PARAMERTER"), 2) << rules;
+  EXPECT_EQ(CountOf(rules, "reqCreateCompetition SUCCESS"), 1) << rules;
+  const std::string guesses = play("reports_and_guesses");
+  EXPECT_EQ(CountOf(guesses, "reqTransferAccount ERROR_TRANSFER_NOT_FOUND"), 12) << guesses;
+  EXPECT_THAT(guesses, testing::HasSubstr("reqSendPacketArrivalTimeReport SUCCESS"));
+  fuzz::StandinBed::End();
+}
+
 TEST(StandinCorpus, Replays) {
   Replay("game_socket", fuzz::game_socket);
   Replay("lobby_socket", fuzz::lobby_socket);

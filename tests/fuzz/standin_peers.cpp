@@ -256,6 +256,8 @@ class Bed final : public StandinBed {
     standin::GameServer& game = m_servers->Get<standin::GameServer>();
     game.GetStore().Transaction([&] {
       const standin::Account account = standin::Account::Create(game, "Fuzz", 1);
+      // A platform member, as a device that may take a transfer code is.
+      standin::Sessions::Assign(account, "9001");
       userId = account.Id();
       ticket = standin::Sessions::IssueTicket(account);
     });

@@ -15,8 +15,9 @@
 
 namespace varnex::fuzz {
 
-// The stand-in's state for the rest of the process, made at first use: an account that is signed
-// in, whose ticket the signed-in modes put into what they send, and an open relay room.
+// The stand-in's state for the rest of the process, made at first use: an account of a platform
+// member that is signed in, whose ticket the signed-in modes put into what they send, and an open
+// relay room.
 struct StandinBed {
   static StandinBed& Get();
   // Stops the servers; the next Get starts new ones.
