@@ -946,6 +946,43 @@ TEST(HostilePiles, AReplaysAddressOutlivesARestart) {
   }
 }
 
+// A file of an earlier run that no address played and the battles of one address keep 256 MiB of
+// replay files to the byte, and all stay; the address's next battle goes past, and the oldest file
+// of the share that keeps the most bytes goes, the large one and not the address's oldest.
+TEST(HostilePiles, ReplayFilesPastTheirBytesLetTheLargestShareGo) {
+  constexpr uintmax_t kMostKeptBytes = uintmax_t{256} << 20;
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  const std::string oldest = PlayAQueuedBattle(bed, mallory);
+  bed.Servers().Get<ReplayStore>().AwaitWrites();
+  ASSERT_EQ(ReplayFiles(bed).size(), 1U);
+  const uintmax_t battleBytes = ReplayFiles(bed).begin()->second;
+  // Sparse, so that it costs the disk nothing.
+  const Path large =
+      bed.Servers().GetOptions().data / "replays/20270101/vnx_rank_replay_info/l.zip";
+  WriteFile(large, "");
+  std::filesystem::resize_file(large, kMostKeptBytes - 2 * battleBytes);
+  bed.Restart();
+
+  // Another account of the same address.
+  GameClient& again = bed.SignUp("Bob");
+  const std::string atTheBound = PlayAQueuedBattle(bed, again);
+  bed.Servers().Get<ReplayStore>().AwaitWrites();
+  const auto files = ReplayFiles(bed);
+  uintmax_t kept = 0;
+  for (const auto& [path, bytes] : files) kept += bytes;
+  ASSERT_EQ(kept, kMostKeptBytes) << "the battles' files differ in size";
+  EXPECT_EQ(files.size(), 3U);
+
+  const std::string past = PlayAQueuedBattle(bed, again);
+  bed.Servers().Get<ReplayStore>().AwaitWrites();
+  EXPECT_FALSE(std::filesystem::exists(large));
+  for (const std::string& battleId : {oldest, atTheBound, past}) {
+    EXPECT_TRUE(HasReplayFile(bed, battleId)) << battleId << " went";
+  }
+  EXPECT_EQ(ReplayFiles(bed).size(), 3U);
+}
+
 // Battles end while the replay store's writer is held, as behind a disk that is busy: one of an
 // ordinary battle's size and one of nearly 4 MiB. Everyone is served, and neither file is written
 // or listed until the writer goes on. Once, the loop packed and wrote both itself, and an honest
