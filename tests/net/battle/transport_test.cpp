@@ -149,6 +149,50 @@ TEST_F(BattleBed, AFrozenPlayerIsTakenOverAndReturns) {
   EXPECT_THAT(ActionsSeenBy(Client(3)), ElementsAre(2));
 }
 
+// A device that drops for two seconds no longer counts as playing, so that its player may queue,
+// yet it comes back to the same battle and plays on as before, since no queue came. Once the player
+// does queue, the seat ends at once: the host takes the hero without waiting out the silence, and
+// what the old device sends there afterwards reaches nobody.
+TEST_F(BattleBed, AReturnKeepsTheSeatThatANewQueueEnds) {
+  StartBattle(3);
+  Client(2).isFrozen = true;
+  Run(2);
+  EXPECT_FALSE(m_relay.IsPlaying(2));
+  Client(2).isFrozen = false;
+  Run(2);
+  EXPECT_TRUE(m_relay.IsPlaying(2));
+  Client(2).network.Send(battle::MltAction{.subId = 1});
+  Run(2);
+  EXPECT_THAT(ActionsSeenBy(Client(3)), ElementsAre(1));
+  EXPECT_THAT(Client(1).cpuHeroes, IsEmpty());
+
+  // Left from the settings menu, then queued.
+  Client(2).isFrozen = true;
+  Run(2);
+  m_relay.Unseat(2);
+  Run(1);
+  EXPECT_THAT(Client(1).cpuHeroes, ElementsAre(2));
+  Client(2).isFrozen = false;
+  Client(2).network.Send(battle::MltAction{.subId = 2});
+  Run(8);
+  EXPECT_THAT(ActionsSeenBy(Client(3)), ElementsAre(1));
+  EXPECT_THAT(Client(1).cpuHeroes, ElementsAre(2));
+  EXPECT_FALSE(m_relay.IsPlaying(2));
+}
+
+// A host who left from the settings menu and queued is replaced at once, and the new host drives
+// the hero that it left.
+TEST_F(BattleBed, AHostWhoQueuesElsewhereIsReplacedAtOnce) {
+  StartBattle(3);
+  Client(1).isFrozen = true;
+  Run(2);
+  m_relay.Unseat(1);
+  Run(1);
+  EXPECT_TRUE(Client(2).network.IsHostUser());
+  EXPECT_EQ(Client(3).network.HostUserId(), 2);
+  EXPECT_THAT(Client(2).cpuHeroes, ElementsAre(1, kBot));
+}
+
 TEST_F(BattleBed, ASilentHostIsReplacedAndComesBackAsAPeer) {
   StartBattle(3);
   Client(1).isFrozen = true;
