@@ -126,6 +126,8 @@ TEST_F(CompeInfoListTest, TellsTheTimeToTheNextPhase) {
       {Item(-60, true, 1, CompeUserStatus::STATUS_JOINED, kFinish), {State::Results}},
       // Fewer members than two teams need: it never began, however long ago.
       {Item(-60, true, 1, CompeUserStatus::STATUS_JOINED, kFinish, 3), {State::CalledOff}},
+      // Its member has read why, which the server counts as the rewards taken: still called off.
+      {Item(-60, true, 1, CompeUserStatus::STATUS_REWARD_RECEIVED, kFinish, 3), {State::CalledOff}},
   };
   for (const auto& [item, shown] : cases) {
     const CompeTimeLeft got = DescribeTimeLeft(item, kNow);

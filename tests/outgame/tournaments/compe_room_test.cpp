@@ -491,7 +491,9 @@ TEST_F(CompeRoomLong, ACalledOffTournamentRefundsItsOwnerAndSendsItsMembersBack)
 
 // A tournament that too few joined is over from its start. Its member's room asks for the room as
 // the countdown ends, as the organiser's does, and says at once that no battle was played, without
-// showing a start; then it goes back to a list without it.
+// showing a start; then it goes back to a list without it. In a new window the list of each of the
+// two says that it was called off, the member's as the organiser's, though the member has read why,
+// and opening it tells each why again.
 TEST_F(CompeRoomLong, AMemberOfATournamentThatTooFewJoinedLearnsItAtItsStart) {
   SignUpAll(2);
   CreateAsAnn();
@@ -516,6 +518,28 @@ TEST_F(CompeRoomLong, AMemberOfATournamentThatTooFewJoinedLearnsItAtItsStart) {
       bed.RunUntil([&] { return Count(ann, "Dialogs", "Too few players joined") > 0; }, 3, 1));
   bed.Send(bob, "tap InformationDialog/Ok");
   bed.Send(bob, "wait MenuCompeList/Body/Empty 5");
+  bed.Send(ann, "tap InformationDialog/Ok");
+
+  for (const int player : {ann, bob}) {
+    const std::string name = NameOf(player);
+    bed.Kill(player);
+    const int again = bed.AddPlayer(name);
+    bed.Send(again, "home " + name);
+    OpenList(again);
+    std::string row = RowWith(again, "MenuCompeList/List/Content", "Spring cup");
+    row = "MenuCompeList/List/Content/" + row.substr(0, row.find(' '));
+    bed.Send(again, "seconds 1");
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(IsShown(again, row + "/Body/State/CalledOff"));
+    EXPECT_FALSE(IsShown(again, row + "/Body/State/Ended"));
+    EXPECT_FALSE(IsShown(again, row + "/Body/Head/Joined"));
+    Shot(again, "short_list_" + name);
+    // Opened, it tells each why.
+    bed.Send(again, "tap " + row);
+    bed.Send(again, "wait InformationDialog 5");
+    bed.Send(again, std::string("expect InformationDialog ") +
+                        (player == ann ? "Too few players joined" : "No battle was played"));
+  }
 }
 
 // Ann shares her locked tournament on the timeline. Bob, who follows her, finds the invitation

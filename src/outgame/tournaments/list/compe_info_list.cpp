@@ -180,10 +180,12 @@ void CompeInfoComponent::SetData(const CompeInfoItemPtr& aItem) {
 CompeTimeLeft DescribeTimeLeft(const CompeInfoItem& item, DateTime now) {
   using State = CompeTimeLeft::State;
   const common::CompetitionRoom& room = *item.CompeRoomInfo;
-  if (IsReceived(room)) return {.state = State::Received};
+  // Called off whether or not its member has read why: it did not take place, so it never shows
+  // as ended.
   if (CompeUtility::IsCalledOff(room, Network::WebSocket::DateTimeExt::ToUnixTime(now))) {
     return {.state = State::CalledOff};
   }
+  if (IsReceived(room)) return {.state = State::Received};
   if (!room.isJoined && item.StartDate <= now) {
     return {.state = now >= item.ResultDate ? State::Ended : State::Started};
   }
