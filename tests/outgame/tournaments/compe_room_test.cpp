@@ -542,6 +542,35 @@ TEST_F(CompeRoomLong, AMemberOfATournamentThatTooFewJoinedLearnsItAtItsStart) {
   }
 }
 
+// The servers go down as the start comes, so that each room's question at its countdown's end
+// finds no server. Once they are back and each player has tapped Retry, every room comes into a
+// battle of the tournament, and none is told that no battle was played.
+TEST_F(CompeRoomLong, RoomsWhoseQuestionAtTheStartFindsNoServerComeIntoTheBattlesAfterARetry) {
+  SignUpAll();
+  CreateAsAnn();
+  for (size_t index = 1; index < players.size(); ++index) Join(players[index]);
+  ASSERT_TRUE(bed.RunUntil([&] { return StandinSecondsToStart() <= 1; }, kStartSeconds, 1));
+  bed.RestartStandin(150);
+  bool sawVerdict = false;
+  EXPECT_TRUE(bed.RunUntil(
+      [&] {
+        size_t inBattle = 0;
+        for (const int player : players) {
+          if (bed.Stats(player)["scene"].TextOr("") == "Game") {
+            ++inBattle;
+            continue;
+          }
+          sawVerdict |= Count(player, "Dialogs", "No battle was played") > 0;
+          CloseStartBanner(player);
+          TapIfShown(player, "Retry");
+        }
+        return inBattle == players.size();
+      },
+      60));
+  EXPECT_FALSE(sawVerdict);
+  Shot(players[1], "restart_start_battle");
+}
+
 // Ann shares her locked tournament on the timeline. Bob, who follows her, finds the invitation
 // there, is refused with a wrong password, comes in with hers and joins.
 TEST_F(CompeRoomLong, AnInvitationOnTheTimelineLeadsAFollowerIntoTheRoom) {
