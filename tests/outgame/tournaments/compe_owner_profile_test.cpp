@@ -20,6 +20,7 @@
 #include "support/engine/text_assets.h"
 #include "support/scripted_server.h"
 #include "support/signed_in_client.h"
+#include "support/small_tournament.h"
 
 namespace varnex::Main::Competition {
 namespace {
@@ -130,15 +131,9 @@ class CompeOwnerCardTest : public WindowsTest {
 
   // A tournament of the signed-in player, which it plays in itself.
   int Create(const std::string& name) {
-    auto room = MakePtr<common::CompetitionRoom>(
-        common::CompetitionRoom{.name = name,
-                                .distType = common::TeamDistributeType::DIST_RANDOM,
-                                .capacity = 4,
-                                .isJoinHost = true,
-                                .competitionTermMinutes = 3,
-                                .rankLimitLower = 3,
-                                .rankLimitUpper = 14});
-    return client.Ask(message::ReqCreateCompetition{.room = room, .startAfterMinutes = 2})->roomId;
+    return client
+        .Ask(message::ReqCreateCompetition{.room = SmallTournament(name), .startAfterMinutes = 2})
+        ->roomId;
   }
 
   // Opens the tournament and shows its organiser on the card, as the detail screen does.

@@ -15,6 +15,7 @@
 #include "protocol/message/competition_chat.h"
 #include "protocol/structure/user.h"
 #include "support/own_tournament_room.h"
+#include "support/small_tournament.h"
 
 namespace varnex::Main::Competition {
 namespace {
@@ -60,16 +61,8 @@ class CompeRoomChatTest : public OwnTournamentRoomTest {
 
   // Another of Ann's tournaments, made beside the room that she stands in.
   static int MakeAnother() {
-    auto room = MakePtr<common::CompetitionRoom>(
-        common::CompetitionRoom{.name = "Other cup",
-                                .distType = common::TeamDistributeType::DIST_RANDOM,
-                                .capacity = 4,
-                                .isJoinHost = false,
-                                .competitionTermMinutes = 3,
-                                .rankLimitLower = 3,
-                                .rankLimitUpper = 14});
     const auto made = Ask<message::ResCreateCompetition>(
-        message::ReqCreateCompetition{.room = room,
+        message::ReqCreateCompetition{.room = SmallTournament("Other cup", false),
                                       .regulationList = MakePtr<common::BattleRegulationList>(),
                                       .startAfterMinutes = 2});
     return made ? made->roomId : 0;

@@ -11,6 +11,7 @@
 #include "protocol/structure/user.h"
 #include "support/engine/text_assets.h"
 #include "support/signed_in_client.h"
+#include "support/small_tournament.h"
 
 namespace varnex::Main::Competition {
 namespace {
@@ -26,15 +27,9 @@ class CompeTopMatchingTest : public testing::Test {
   // Ann's tournament with three more members, in its battles, as Ann's room holds it.
   void SetUp() override {
     client.Command("rank 5");
-    auto room = MakePtr<common::CompetitionRoom>(
-        common::CompetitionRoom{.name = "Cup",
-                                .distType = common::TeamDistributeType::DIST_RANDOM,
-                                .capacity = 4,
-                                .isJoinHost = true,
-                                .competitionTermMinutes = 3,
-                                .rankLimitLower = 3,
-                                .rankLimitUpper = 14});
-    roomId = client.Ask(ReqCreateCompetition{.room = room, .startAfterMinutes = 2})->roomId;
+    roomId =
+        client.Ask(ReqCreateCompetition{.room = SmallTournament("Cup"), .startAfterMinutes = 2})
+            ->roomId;
     for (const std::string name : {"Bob", "Cid", "Dee"}) {
       client.Command(fmt::format("rank 5 {}", client.SignUp(name)));
       client.Ask(ReqJoinCompetition{.roomId = roomId});
