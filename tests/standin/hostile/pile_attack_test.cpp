@@ -17,6 +17,7 @@
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "engine/io/loopback.h"
+#include "protocol/message/arena_room.h"
 #include "protocol/message/friend.h"
 #include "protocol/message/guild.h"
 #include "protocol/message/guild_member.h"
@@ -33,6 +34,7 @@
 #include "standin/game/account.h"
 #include "standin/game/account/guild_document.h"
 #include "standin/game/limits.h"
+#include "standin/game/rooms/rooms.h"
 #include "standin/guess_limiter.h"
 #include "standin/hostile/allocated_bytes.h"
 #include "standin/hostile/hostile_bed.h"
@@ -1037,6 +1039,36 @@ TEST(HostilePiles, ANewQueueEndsThePlayersSeatInTheOlderBattle) {
   EXPECT_EQ(relay.Recorded().From(home), recorded) << "recorded after the seat ended";
   device.End(1, 1, 0);
   EXPECT_FALSE(IsListed(bed, older));
+  bed.ExpectServing(mallory);
+}
+
+// A team room that its host finishes queues its members too: a member whose battle goes on keeps
+// the room from queueing, and once the member's device has said nothing for a second, the room's
+// queue ends the member's seat in the older battle. Once, a room of one queued its host again and
+// again while each battle went on, and every one of them recorded what the device sent.
+TEST(HostilePiles, ATeamRoomsQueueEndsItsMembersSeatsInOlderBattles) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  const std::string older = QueuedBattle(bed, mallory);
+  const std::string home = bed.Game().HostOf(mallory.UserId());
+  RelayHost device(bed, older, mallory.UserId(), home);
+  device.SyncLands(3);
+  ASSERT_EQ(mallory
+                .Ask(ReqCreateArenaRoom{.arenaId = 2,
+                                        .heroId = QueueOf(bed, mallory).heroId,
+                                        .arenaType = structure::ArenaType::ARENA_TYPE_ENJOY})
+                .result,
+            Result::SUCCESS);
+  const int roomId = bed.Servers().Get<Rooms>().ArenaOf(mallory.UserId())->id;
+  EXPECT_EQ(mallory.Ask(ReqFinishArenaRoom{.roomId = roomId}).result,
+            Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+  bed.Control("step 2");
+  ASSERT_EQ(mallory.Ask(ReqFinishArenaRoom{.roomId = roomId}).result, Result::SUCCESS);
+
+  const Relay& relay = bed.Servers().Get<RelayServer>().Rooms();
+  const size_t recorded = relay.Recorded().From(home);
+  device.SyncLands(3);
+  EXPECT_EQ(relay.Recorded().From(home), recorded) << "recorded after the seat ended";
   bed.ExpectServing(mallory);
 }
 

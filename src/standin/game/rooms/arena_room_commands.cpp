@@ -4,6 +4,7 @@
 #include "standin/game/commands.h"
 #include "standin/game/rooms/rooms.h"
 #include "standin/game/tournaments/tournament_rules.h"
+#include "standin/relay/relay_server.h"
 
 namespace varnex::standin {
 namespace {
@@ -86,12 +87,19 @@ void InviteArenaRoom(const Call& call, const ReqInviteArenaRoom& request, ResInv
 }
 
 // The whole room queues as one party and the room closes; each member hears that matching began.
+// As a queue of one, it waits for every member's battle to end, and then ends each member's seat
+// in the battles before.
 void FinishArenaRoom(const Call& call, const ReqFinishArenaRoom& request, ResFinishArenaRoom&) {
   ArenaRoom* room = RoomsOf(call).FindArena(request.roomId);
   Require(room, packet::Result::ERROR_MATCHING_ROOM_NOT_FOUND);
   Require(room->hostId == call.userId, packet::Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+  Relay& relay = call.server.Host().Get<RelayServer>().Rooms();
+  for (const RoomMember& member : room->members) {
+    Require(!relay.IsPlaying(member.userId), packet::Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+  }
   std::vector<Matchmaker::Entry> party;
   for (const RoomMember& member : room->members) {
+    relay.Unseat(member.userId);
     party.push_back({.userId = member.userId,
                      .arenaType = room->arenaType,
                      .arenaId = room->arenaId,
