@@ -6,6 +6,7 @@
 #include "masterdata/records/rows/general_rows.h"
 #include "masterdata/records/rows/hero_rows.h"
 #include "protocol/message/competition_chat.h"
+#include "support/small_tournament.h"
 
 namespace varnex::standin::hostile {
 namespace {
@@ -46,16 +47,8 @@ Ptr<common::BattleRegulationList> LargestEditorList(HostileBed& bed, bool on) {
 
 message::ReqCreateCompetition Cup(const Ptr<common::BattleRegulationList>& rules,
                                   const std::string& name, bool isJoinHost) {
-  return {.room = MakePtr<common::CompetitionRoom>(
-              common::CompetitionRoom{.name = name,
-                                      .distType = common::TeamDistributeType::DIST_RANDOM,
-                                      .capacity = 4,
-                                      .isJoinHost = isJoinHost,
-                                      .competitionTermMinutes = 3,
-                                      .rankLimitLower = 3,
-                                      .rankLimitUpper = 14}),
-          .regulationList = rules,
-          .startAfterMinutes = 2};
+  return {
+      .room = SmallTournament(name, isJoinHost), .regulationList = rules, .startAfterMinutes = 2};
 }
 
 message::ReqCreateCompetition LargestCup(HostileBed& bed) {

@@ -12,6 +12,7 @@
 #include "standin/game/account.h"
 #include "standin/game/tournaments/tournament_document.h"
 #include "standin/hostile/hostile_bed.h"
+#include "support/small_tournament.h"
 
 namespace varnex::standin {
 namespace {
@@ -32,15 +33,8 @@ TEST(TournamentWatchers, ABattleTakesInNoMoreWatchersThanItsTournamentsLimit) {
   HostileBed bed;
   GameClient& ann = bed.SignUp("Ann");
   bed.Control(fmt::format("rank 5 {}", ann.UserId()));
-  auto room = MakePtr<common::CompetitionRoom>(
-      common::CompetitionRoom{.name = "Cup",
-                              .distType = common::TeamDistributeType::DIST_RANDOM,
-                              .capacity = 4,
-                              .isJoinHost = true,
-                              .competitionTermMinutes = 3,
-                              .rankLimitLower = 3,
-                              .rankLimitUpper = 14,
-                              .audienceUserLimit = kWatchLimit});
+  const Ptr<common::CompetitionRoom> room = SmallTournament("Cup");
+  room->audienceUserLimit = kWatchLimit;
   const auto created = ann.Ask(ReqCreateCompetition{.room = room, .startAfterMinutes = 2});
   ASSERT_EQ(created.result, Result::SUCCESS);
   const int roomId = created.message->roomId;
