@@ -796,6 +796,40 @@ TEST(HostilePiles, APlayerQueuesForOneBattleAtATime) {
   EXPECT_EQ(mallory.Ask(join).result, Result::SUCCESS);
 }
 
+// A player whose game connection is new after a battle that a queue found, on a stand-in run again
+// or not, is queued and matched as anyone: the ended seat and the old connection hold nothing back.
+// The new connection numbers its requests from 1 again, and the account's last request was the
+// queue numbered 1, which a first request alike would repeat and have answered again, not queued
+// anew; it asks for something first, as the game does before its battle menu.
+TEST(HostilePiles, APlayerSignedInAgainAfterAQueuedBattleIsMatched) {
+  for (const bool restarts : {false, true}) {
+    SCOPED_TRACE(restarts ? "restarted" : "running");
+    HostileBed bed;
+    GameClient& mallory = bed.SignUp("Mallory");
+    const ReqJoinRankMatching join{
+        .heroId =
+            bed.Read([&] { return bed.Game().AccountOf(mallory.UserId()).User().mainHeroId; }),
+        .matchingTime = 1};
+    ASSERT_EQ(mallory.Ask(join).result, Result::SUCCESS);
+    bed.Control("step 2");
+    const Ptr<PshRankMatch> matched = mallory.AwaitPush<PshRankMatch>();
+    ASSERT_EQ(matched->type, PshRankMatch::EventType::EVENT_COMPLETE_MATCHING);
+    RelayHost(bed, matched->battleId, mallory.UserId(), bed.Game().HostOf(mallory.UserId()))
+        .End(1, 1, 0);
+
+    const int userId = mallory.UserId();
+    if (restarts) bed.Restart();
+    GameClient& again = bed.SignIn(userId);
+    ASSERT_EQ(again.Ask(ReqGetReplay{.featuredCount = 1, .latestCount = 1}).result,
+              Result::SUCCESS);
+    ASSERT_EQ(again.Ask(join).result, Result::SUCCESS);
+    ASSERT_EQ(bed.Control("queued"), fmt::format("{}\nok", userId));
+    bed.Control("step 2");
+    EXPECT_EQ(again.AwaitPush<PshRankMatch>()->type,
+              PshRankMatch::EventType::EVENT_COMPLETE_MATCHING);
+  }
+}
+
 // Battle after battle ends: the stand-in keeps the files of the newest that its replay list names,
 // and removes the oldest.
 TEST(HostilePiles, OnlyTheNewestReplaysAreKept) {
