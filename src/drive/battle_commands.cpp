@@ -90,6 +90,7 @@ Json Describe(const AcBattlePlayer& player) {
   entry.Set("attributeChanges", score.ChangeAttrCount());
   if (const AcBattleHero* hero = player.HeroLink()) {
     entry.Set("hp", hero->Hp());
+    entry.Set("maxHp", hero->MaxHp());
     Json position = Json::Array();
     for (int axis = 0; axis < 3; ++axis) position.Append(hero->Position()[axis]);
     entry.Set("position", position);

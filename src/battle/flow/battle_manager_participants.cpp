@@ -6,6 +6,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/components/battle_hero_param.h"
 #include "battle/hero/motion/hero_input.h"
+#include "battle/hero/motion/hero_remote_sync.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/cards/gomi_mock_deck_table.h"
 #include "battle/players/factory/battle_factory.h"
@@ -206,7 +207,7 @@ void AcBattleManagerBase::OnRemovePlayerCallback(int userId) {
 void AcBattleManagerBase::_onReceiveFirstSync(AcBattleHeroControl& control, const Vec3& position) {
   control.Marks().IsReceivedFirstSync = true;
   control.Input().ResetInputSync();
-  control.Object().SetPosition(position);
+  control.Object().SetPosition(HeroRemoteSync::OnStage(position));
 }
 
 }  // namespace varnex

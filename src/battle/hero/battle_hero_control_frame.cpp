@@ -8,6 +8,7 @@
 #include "battle/hero/motion/hero_contacts.h"
 #include "battle/hero/motion/hero_forces.h"
 #include "battle/hero/motion/hero_locomotion.h"
+#include "battle/hero/motion/hero_remote_sync.h"
 #include "battle/hero/skill/hero_action_driver.h"
 #include "battle/hero/skill/hero_buffs.h"
 #include "battle/hero/skill/hero_damage.h"
@@ -50,7 +51,11 @@ void AcBattleHeroControl::KillOutsideArea() {
   if (position.y >= limit.y && std::abs(position.x) <= limit.x && std::abs(position.z) <= limit.z)
     return;
   m_latches.m_isOutOfArea = true;
-  if (!IsLocalPlayer() || m_hero->IsHpZero()) return;
+  if (!IsLocalPlayer()) {
+    Remote().KeepOnStage();
+    return;
+  }
+  if (m_hero->IsHpZero()) return;
   m_hero->SendAttack({.owner = m_hero,
                       .sender = m_hero,
                       .power = m_hero->MaxHp(),

@@ -14,6 +14,7 @@
 #include "protocol/battle_enums.h"
 #include "protocol/serializer.h"
 #include "protocol/structure/battle_replay_data.h"
+#include "support/battle/hero_bounds.h"
 #include "support/battle/relay_bed.h"
 #include "support/master_data.h"
 
@@ -261,6 +262,36 @@ TEST(OnlineBattle, ARecordingOfSingleMessagesAppliesEachAsSent) {
   EXPECT_EQ(synced["hp"].AsInt(), kHealth);
   EXPECT_FLOAT_EQ(synced["gauge"].AsFloat(), kGauge / kFullGauge);
   EXPECT_EQ(synced["attributeChanges"].AsInt(), 1);
+}
+
+// A recording keeps what a player said of its own hero, so a replay holds it to what a hero can be
+// as a device in the battle does: 12 tells a health of two billion, 13 a place of 1e30, and 14, in
+// a snapshot, both and a speed that would carry it off the stage in a frame.
+TEST(OnlineBattle, AReplayKeepsEachHeroWithinWhatAHeroCanBe) {
+  constexpr int kHuge = 2'000'000'000;
+  constexpr float kFar = 1e30f;
+  RelayBed bed;
+  ForgedRecording recording;
+  recording.Add(10000, 12, battle::MltSyncPlayer{.hp = kHuge});
+  recording.Add(10000, 13,
+                battle::MltPos{.pos = MakePtr<structure::Position>(
+                                   structure::Position{.x = kFar, .y = 0, .z = kFar})});
+  recording.Add(
+      10000, 14,
+      battle::MltSyncHero{
+          .heroes = {MakePtr<structure::SyncHeroInfo>(structure::SyncHeroInfo{
+              .pos = MakePtr<structure::Position>(
+                  structure::Position{.x = -kFar, .y = kFar, .z = kFar}),
+              .hp = kHuge,
+              .userId = 14,
+              .speed = MakePtr<structure::Speed>(structure::Speed{.x = kFar, .y = 0, .z = -kFar}),
+              .elapsedTime = 0.1f,
+          })}});
+  const std::optional<Json> ended = recording.EndAndReplay(bed, 12000, "claims");
+  ASSERT_TRUE(ended);
+  for (const int hero : {12, 13, 14}) {
+    ExpectWithinWhatAHeroCanBe(HeroIn(*ended, hero), fmt::format("hero {}", hero));
+  }
 }
 
 std::map<int, int> HealthOf(const Json& stats) {

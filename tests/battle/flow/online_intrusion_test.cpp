@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "protocol/battle_datagram.h"
 #include "protocol/battle_enums.h"
 #include "protocol/wire_frame.h"
+#include "support/battle/hero_bounds.h"
 #include "support/battle/relay_bed.h"
 
 namespace varnex {
@@ -272,6 +274,66 @@ TEST(OnlineBattle, APeersSingleMessagesReachEveryDevice) {
     EXPECT_NEAR(at[0].AsFloat(), place.x, 0.01f) << client;
     EXPECT_NEAR(at[1].AsFloat(), place.y, 0.01f) << client;
     EXPECT_NEAR(at[2].AsFloat(), place.z, 0.01f) << client;
+  }
+}
+
+// A member says of its own hero what no hero can be, alone or in its snapshots: a health of two
+// billion where its most is some thousands, a place of 1e30 or a speed that carries it there in a
+// frame. Every other device shows the hero within its most health and on the stage, and goes on
+// taking what an honest hero sends.
+TEST(OnlineBattle, APeersOwnHeroStaysWithinWhatAHeroCanBeOnEveryDevice) {
+  constexpr int kHuge = 2'000'000'000;
+  constexpr float kFar = 1e30f;
+  RelayBed bed;
+  bed.OpenRoom(kRoom);
+  Intruder member(bed.Address(), 3);
+  const auto [host, guest] = StartWithMember(bed, member);
+  ASSERT_TRUE(IsRunning(bed, host) && IsRunning(bed, guest));
+  const auto at = [](float x, float y, float z) {
+    return MakePtr<structure::Position>(structure::Position{.x = x, .y = y, .z = z});
+  };
+  const auto snapshot = [&](int hp, Ptr<structure::Position> place, float speed) {
+    return battle::MltSyncHero{
+        .heroes = {MakePtr<structure::SyncHeroInfo>(structure::SyncHeroInfo{
+            .pos = std::move(place),
+            .hp = hp,
+            .userId = 3,
+            .speed = MakePtr<structure::Speed>(structure::Speed{.x = speed, .y = 0, .z = -speed}),
+            .elapsedTime = 0.1f,
+        })}};
+  };
+  struct Case {
+    std::string name;
+    std::function<void()> say;
+  };
+  const Case cases[] = {
+      {"a health alone", [&] { member.Send(3, battle::MltSyncPlayer{.hp = kHuge}); }},
+      {"a place alone", [&] { member.Send(3, battle::MltPos{.pos = at(kFar, 0, kFar)}); }},
+      {"a health below nothing", [&] { member.Send(3, battle::MltSyncPlayer{.hp = -kHuge}); }},
+      {"a snapshot's health and place",
+       [&] { member.Send(3, snapshot(kHuge, at(-kFar, kFar, kFar), 0)); }},
+      {"a place under the stage", [&] { member.Send(3, battle::MltPos{.pos = at(0, -kFar, 0)}); }},
+      {"a snapshot's speed", [&] { member.Send(3, snapshot(1000, at(-30, 0, -6), kFar)); }},
+  };
+  for (const Case& claim : cases) {
+    claim.say();
+    member.Sync();
+    bed.RunRounds(3);
+    for (const int client : {host, guest}) {
+      ExpectWithinWhatAHeroCanBe(HeroIn(bed.Stats(client), 3),
+                                 fmt::format("{}, client {}", claim.name, client));
+    }
+  }
+  // What an honest hero sends is still taken as it stands.
+  const structure::Position place{.x = -30, .y = 0, .z = -6};
+  member.Send(3, snapshot(1234, MakePtr<structure::Position>(place), 0));
+  member.Sync();
+  bed.RunRounds(3);
+  for (const int client : {host, guest}) {
+    const Json hero = HeroIn(bed.Stats(client), 3);
+    EXPECT_EQ(hero["hp"].AsInt(), 1234) << client;
+    EXPECT_NEAR(hero["position"].Items().at(0).AsFloat(), place.x, 0.5f) << client;
+    EXPECT_NEAR(hero["position"].Items().at(2).AsFloat(), place.z, 0.5f) << client;
   }
 }
 

@@ -130,7 +130,7 @@ void AcRelayBattleManager::OnMltSyncPlayerCallback(int userId, const battle::Mlt
   if (!m_isLoadingCompleted) return;
   AcBattleHeroControl* control = GetPlayerHero(userId);
   if (!control) return;
-  control->Hero()->SetHp(sync.hp);
+  control->Remote().SetRemoteHp(sync.hp);
   const bool isSlot = sync.equipSlot >= 0 && sync.equipSlot < kCardSlots;
   if (isSlot && control->BattlePlayer()->GetCurrentEquipCardSlotNo() != sync.equipSlot) {
     AcBattleController::NotifyChangeEquipCardPlayer(control, sync.equipSlot);

@@ -151,7 +151,7 @@ void AcRelayBattleManager::_syncHero(AcBattleHeroControl& control,
   }
   control.Damage().SyncCombo(info.comboCount, info.comboTimer);
   if (!control.TrgRespawn()) {
-    body.SetHp(info.hp);
+    control.Remote().SetRemoteHp(info.hp);
     control.Life().SyncDeadState(info.isDead);
   }
   control.Marks().IsOnBeltConveyor = info.isOnBeltConveyor;

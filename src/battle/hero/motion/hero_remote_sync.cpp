@@ -21,11 +21,25 @@ constexpr float kSkin = 0.001f;
 constexpr float kSnapshotInterval = 0.3f;
 constexpr float kYawTolerance = 10;
 constexpr float kDirectTurnRate = 5;
+// Far enough past the area's edge that a copy held there still counts as thrown off.
+constexpr float kPastTheEdge = 1;
+// Some ten times the fastest that a hero went in the snapshots of whole battles, 11 a second.
+constexpr float kFastestSpeed = 100;
 
 }  // namespace
 
+Vec3 HeroRemoteSync::OnStage(Vec3 position) {
+  const Vec3 area = AcBattleParam::Instance()->RESTRICTED_PARAM;
+  const float ceiling = std::max(area.x, area.z);
+  return {std::clamp(position.x, -area.x - kPastTheEdge, area.x + kPastTheEdge),
+          std::clamp(position.y, area.y - kPastTheEdge, ceiling),
+          std::clamp(position.z, -area.z - kPastTheEdge, area.z + kPastTheEdge)};
+}
+
 void HeroRemoteSync::SetRemotePos(Vec3 position, Vec3 speed, float remoteElapsedTime) {
   if (!IsFinite(position) || !IsFinite(speed) || !std::isfinite(remoteElapsedTime)) return;
+  position = OnStage(position);
+  if (const float pace = Length(speed); pace > kFastestSpeed) speed *= kFastestSpeed / pace;
   AcBattleHero& hero = Hero();
   if (!IsLocal() && !m_control.Marks().IgnorePositionSyncWarp) {
     const Vec3 error = position - hero.Position();
@@ -36,6 +50,17 @@ void HeroRemoteSync::SetRemotePos(Vec3 position, Vec3 speed, float remoteElapsed
   if (remoteElapsedTime >= 0 && !IsLocal()) hero.SetSpeed(speed);
   m_remoteSpeed = speed;
   m_remoteElapsedTime = remoteElapsedTime;
+}
+
+void HeroRemoteSync::SetRemoteHp(int hp) {
+  AcBattleHero& hero = Hero();
+  hero.SetHp(std::clamp(hp, 0, std::max(hero.MaxHp(), 0)));
+}
+
+void HeroRemoteSync::KeepOnStage() {
+  m_remotePos = OnStage(m_remotePos);
+  const Vec3 position = Hero().Position();
+  if (const Vec3 kept = OnStage(position); kept != position) SnapTo(kept);
 }
 
 void HeroRemoteSync::SetRemoteRot(float yaw) {

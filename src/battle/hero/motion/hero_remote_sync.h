@@ -9,8 +9,18 @@ class HeroRemoteSync : public HeroUnit {
  public:
   using HeroUnit::HeroUnit;
 
+  // The nearest place to it that a hero can be: on the stage's area, or just past its edge, where a
+  // hero that is thrown off falls to its death, and no higher above the ground than the area
+  // reaches from its middle.
+  static Vec3 OnStage(Vec3 position);
+
   // Both ignore values that are not finite. An elapsed time below 0 means that no speed was sent.
+  // The place is taken on the stage, and the speed no faster than a hero moves.
   void SetRemotePos(Vec3 position, Vec3 speed, float remoteElapsedTime);
+  // The health that the owner reported, within the hero's most.
+  void SetRemoteHp(int hp);
+  // Brings a copy that has gone off the stage, by whatever road, back to the nearest place on it.
+  void KeepOnStage();
   void SetRemoteRot(float yaw);
   void ResetRemoteRotYDelta();
   // Takes the position as the reported one.

@@ -1,0 +1,24 @@
+#include "support/battle/hero_bounds.h"
+
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace varnex {
+
+void ExpectWithinWhatAHeroCanBe(const Json& hero, const std::string& name) {
+  constexpr float kReach = 100;
+  constexpr float kDepth = -20;
+  constexpr float kPastTheEdge = 1;
+  EXPECT_GE(hero["hp"].AsInt(), 0) << name;
+  EXPECT_LE(hero["hp"].AsInt(), hero["maxHp"].AsInt()) << name;
+  const std::vector<Json>& at = hero["position"].Items();
+  ASSERT_EQ(at.size(), 3u) << name;
+  EXPECT_LE(std::abs(at[0].AsFloat()), kReach + kPastTheEdge) << name;
+  EXPECT_GE(at[1].AsFloat(), kDepth - kPastTheEdge) << name;
+  EXPECT_LE(at[1].AsFloat(), kReach) << name;
+  EXPECT_LE(std::abs(at[2].AsFloat()), kReach + kPastTheEdge) << name;
+}
+
+}  // namespace varnex

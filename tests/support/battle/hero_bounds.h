@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/json.h"
+
+namespace varnex {
+
+// Fails the test unless the hero of a client's stats is what a hero can be: its health within its
+// most, and its place on the stage's area, 100 either way from the middle along x and z and from
+// 20 below the ground to 100 above it (HR_RESTRICTED_PARAM), or just past the area's edge, where
+// a hero that is thrown off falls to its death.
+void ExpectWithinWhatAHeroCanBe(const Json& hero, const std::string& name);
+
+}  // namespace varnex
