@@ -5,6 +5,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/hero_look.h"
 #include "battle/players/battle_player.h"
+#include "core/time/game_timer.h"
 #include "engine/prefab/prefab.h"
 #include "engine/render/particles/particle_system.h"
 #include "masterdata/card/card_skill_table.h"
@@ -18,13 +19,24 @@
 namespace varnex {
 namespace {
 
-// A factory that holds one effect, which lasts a second.
+// A factory that holds two effects. A spark lasts a second. A ring lasts two, and its glow, off
+// at first, fades out half a second after the effect switches it on.
 class SparkFactory : public AcBattleFactory {
  public:
   void OnStart() override {
     AddTextAsset("fx_spark.prefab.yaml",
                  "components: [ParticleSystem, {AcDestroyTimer: {m_destroyTime: 1}}]");
-    m_EffectTemplateContainer["fx_spark"] = AssetLibrary::Load<Prefab>("fx_spark")->Root();
+    AddTextAsset("fx_ring.prefab.yaml", R"(
+components: [{AcDestroyTimer: {m_destroyTime: 2}}]
+children:
+  - name: Glow
+    active: false
+    components:
+      - AcBattleFxInOutEffect: {OutTimer: {IsEnabled: true, Time: 0.5}, DestroyWhenOut: true}
+)");
+    for (const char* name : {"fx_spark", "fx_ring"}) {
+      m_EffectTemplateContainer[name] = AssetLibrary::Load<Prefab>(name)->Root();
+    }
   }
 };
 
@@ -65,6 +77,25 @@ TEST_F(BattleFactoryTest, ClearingKeepsWhatStillPlays) {
   StepFrames();
   EXPECT_FALSE(ended);
   EXPECT_TRUE(playing);
+}
+
+// A part of an effect that is off when the effect starts still takes part in the cache: once on and
+// played out, it switches itself off rather than going, and a reuse of the effect finds it again.
+TEST_F(BattleFactoryTest, APartThatStartsOffIsKeptForTheNextUse) {
+  SceneObject::Create("Timers").AddComponent<AcGameTimer>();
+  const Ref<SceneObject> ring =
+      factory->CreateEffect("fx_ring", kUp, kNoRotation, kOne, 1, nullptr, false, false);
+  ASSERT_TRUE(ring);
+  const Ref<SceneObject> glow(*ring->FindChild("Glow"));
+  glow->SetActive(true);
+  StepSeconds(1);
+  ASSERT_TRUE(glow) << "the glow went with its fade";
+  EXPECT_FALSE(glow->IsActiveSelf());
+  StepSeconds(1.2f);
+  ASSERT_FALSE(ring->IsActiveSelf());
+  ASSERT_EQ(factory->CreateEffect("fx_ring", kUp, kNoRotation, kOne, 1, nullptr, false, false),
+            ring.Get());
+  EXPECT_TRUE(glow->IsActiveSelf()) << "a reuse plays every part again";
 }
 
 TEST_F(BattleFactoryTest, FailedLoadsEndAndHoldNothingUp) {

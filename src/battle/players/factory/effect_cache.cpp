@@ -19,7 +19,8 @@ void EffectCache::SetupCacheManage() {
     timer->SetIsCached(true);
     m_DestroyTimers.emplace_back(timer);
   }
-  for (auto* part : m_Object->GetComponentsInChildren<IRecyclable>()) {
+  // Parts that the effect switches on later are kept for reuse too, or they would go at their end.
+  for (auto* part : m_Object->GetComponentsInChildren<IRecyclable>(Inactive::Include)) {
     part->SetIsCacheEnabled(true);
     m_Recyclables.emplace_back(part);
   }
