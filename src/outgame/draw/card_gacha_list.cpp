@@ -1,5 +1,7 @@
 #include "outgame/draw/card_gacha_list.h"
 
+#include <array>
+
 #include "data/observable_user_data.h"
 #include "data/user_ex.h"
 #include "engine/render/texture.h"
@@ -334,12 +336,16 @@ void GachaComponent::LoadBanner(int image, bool withLocks) {
   }
   if (image == 0) return;
   imgBanner->SetEnabled(false);
-  LoadedImage::Download(*imgBanner,
-                        MainUtility::ReplaceWebViewURL(TextKey{TEXT_GROUP_INDEX::GACHA, image}));
-  if (withLocks) {
-    imgLockByBanner1->SetActive(false);
-    imgLockByBanner2->SetActive(false);
-  }
+  const std::string address =
+      MainUtility::ReplaceWebViewURL(TextKey{TEXT_GROUP_INDEX::GACHA, image});
+  if (!withLocks) return LoadedImage::Download(*imgBanner, address);
+  // A banner that never comes keeps its buttons locked.
+  LoadedImage::Download(*imgBanner, address,
+                        [locks = std::array{imgLockByBanner1, imgLockByBanner2}] {
+                          for (const Ref<SceneObject>& lock : locks) {
+                            if (lock) lock->SetActive(false);
+                          }
+                        });
 }
 
 void GachaComponent::SetSelection(const GachaItem& item) {

@@ -4,6 +4,7 @@
 #include "data/observable_user_data.h"
 #include "drive/driver.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/gacha/card_gacha_tables.h"
 #include "net/server/observable_socket.h"
@@ -82,6 +83,27 @@ TEST_F(GachaListTest, ThePlaysLeftToATicketShowInTheTextOfTheirBand) {
         EXPECT_EQ(drive::ShownText(count->RequireComponent<UiText>()), std::to_string(left));
     }
   }
+}
+
+// A banner's locks cover its price buttons until its picture has come, and stay while a picture
+// that never comes is awaited.
+TEST_F(GachaListTest, ABannersLocksStayUntilItsPictureHasCome) {
+  Do({"home", "standin fault missing gacha_standard.png", "tap ButtonGacha",
+      fmt::format("wait MenuGacha/CardGachaList/Content/GachaList/{{gacha {}}}/Banner 10",
+                  kStandard),
+      "seconds 3"});
+  const auto banner = [](int gachaId) -> const SceneObject& {
+    return drive::RequireObject(
+        fmt::format("MenuGacha/CardGachaList/Content/GachaList/{{gacha {}}}/Banner", gachaId));
+  };
+  const auto locked = [&banner](int gachaId) {
+    return banner(gachaId).FindChild("Waiting1")->IsActiveSelf();
+  };
+  EXPECT_TRUE(locked(kStandard));
+  EXPECT_FALSE(banner(kStandard).RequireComponent<UiImage>().IsEnabled());
+  constexpr int kFree = 1;
+  EXPECT_FALSE(locked(kFree));
+  EXPECT_TRUE(banner(kFree).RequireComponent<UiImage>().IsEnabled());
 }
 
 }  // namespace

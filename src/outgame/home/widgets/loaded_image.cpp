@@ -19,13 +19,15 @@ void LoadedImage::Load(UiImage& image, const std::string& assetPath, std::functi
   Show(image, LcAssetBundleLoaderEx::LoadAssetAsObservable<Texture>(assetPath), std::move(shown));
 }
 
-void LoadedImage::Download(UiImage& image, const std::string& address) {
+void LoadedImage::Download(UiImage& image, const std::string& address,
+                           std::function<void()> shown) {
   Clear(image);
   const std::string resolved = WebAddresses::Resolve(address);
   if (!IsWebAddress(resolved)) return;
   Show(image,
        ObservableWebRequest::GetBytes(resolved, false, ObservableWebRequest::kLargestWebPicture)
-           .Select([](const Bytes& file) { return ObservableWebRequest::ReadWebPicture(file); }));
+           .Select([](const Bytes& file) { return ObservableWebRequest::ReadWebPicture(file); }),
+       std::move(shown));
 }
 
 void LoadedImage::Clear(UiImage& image) {

@@ -21,7 +21,8 @@ class LoadedImage final : public Component {
   // The same, telling `shown` once the picture is on the image.
   static void Load(UiImage& image, const std::string& assetPath, std::function<void()> shown);
   // Disables the image meanwhile. The address may hold "{WEBVIEW_URL}".
-  static void Download(UiImage& image, const std::string& address);
+  static void Download(UiImage& image, const std::string& address,
+                       std::function<void()> shown = {});
   // Disables the image.
   static void Clear(UiImage& image);
 
