@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <iterator>
+#include <set>
+
 #include "app/audio/audio_manager.h"
 #include "app/audio/audio_player.h"
 #include "app/config_param.h"
@@ -741,29 +745,66 @@ class CrowdHudTest : public HudTest {
   OfflineBattle Battle() const override { return {.allies = {{}}, .enemies = {{}, {}, {}}}; }
 };
 
+// The own hero among three enemies, with the stars of its rises.
+class LevelStarsTest : public CrowdHudTest {
+ protected:
+  static bool StarsShow() { return Shows("LevelUp/Stars"); }
+
+  // Once the stars of the last rise have gone, the own hero kills this enemy.
+  static void Kill(int enemy) {
+    ASSERT_TRUE(StepUntil([] { return !StarsShow(); }, 5));
+    PlaceFacing(Own(), Enemy(enemy), 8);
+    Enemy(enemy).Hero()->SendAttack({.owner = Own().Hero(),
+                                     .sender = Own().Hero(),
+                                     .power = 1'000'000,
+                                     .attr = battle::ATK_ATTR::NORMAL});
+    const AcBattlePlayerScore& score = *PlayerOf(Own()).BattlePlayerScore();
+    const int kills = score.KillCount();
+    ASSERT_TRUE(StepUntil([&] { return score.KillCount() > kills; }, 3));
+  }
+
+  // The numbers of the stars lit, from 1.
+  static std::set<int> LitStars() {
+    std::set<int> lit;
+    for (int star = 1; star <= 10; ++star) {
+      const SceneObject* light = At("LevelUp").FindDescendant(fmt::format("Lit{}", star));
+      if (light && light->LocalScale().x > 0.5f) lit.insert(star);
+    }
+    return lit;
+  }
+};
+
 // A kill raises the level of every hero of the killer's team, and the stars show each rise of the
 // own hero's: to the top level, and past it once, as a hero at the top may still rise; after that
 // the level stays and no star shows.
-TEST_F(CrowdHudTest, TheStarsShowTheRiseToTheTopAndTheOnePastIt) {
+TEST_F(LevelStarsTest, TheStarsShowTheRiseToTheTopAndTheOnePastIt) {
   const int top = ToInt(TunableOf({"BT_LV_MAX", 1}));
   AcBattlePlayer& own = PlayerOf(Own());
   own.AddLevel(top - 1 - own.GetHeroLevel());
   ASSERT_EQ(own.GetHeroLevel(), top - 1);
-  const auto stars = [] { return Shows("LevelUp/Stars"); };
   for (const auto& [enemy, level, shown] :
        {std::tuple{0, top, true}, {1, top + 1, true}, {2, top + 1, false}}) {
     SCOPED_TRACE(enemy);
-    ASSERT_TRUE(StepUntil([&] { return !stars(); }, 5));
-    PlaceFacing(Own(), Enemy(enemy), 8);
-    AcBattleHero& victim = *Enemy(enemy).Hero();
-    victim.SendAttack({.owner = Own().Hero(),
-                       .sender = Own().Hero(),
-                       .power = 1'000'000,
-                       .attr = battle::ATK_ATTR::NORMAL});
-    const int kills = own.BattlePlayerScore()->KillCount();
-    ASSERT_TRUE(StepUntil([&] { return own.BattlePlayerScore()->KillCount() > kills; }, 3));
+    ASSERT_NO_FATAL_FAILURE(Kill(enemy));
     EXPECT_EQ(own.GetHeroLevel(), level);
-    EXPECT_EQ(StepUntil(stars, 1), shown);
+    EXPECT_EQ(StepUntil(StarsShow, 1), shown);
+  }
+}
+
+// The rise to level L lights star L - 1: the first star is level 2's, as a hero starts at 1.
+TEST_F(LevelStarsTest, TheRiseToALevelLightsTheStarBeforeIt) {
+  AcBattlePlayer& own = PlayerOf(Own());
+  ASSERT_EQ(own.GetHeroLevel(), 1);
+  for (const int level : {2, 3, 4}) {
+    SCOPED_TRACE(level);
+    const std::set<int> before = LitStars();
+    ASSERT_NO_FATAL_FAILURE(Kill(level - 2));
+    ASSERT_EQ(own.GetHeroLevel(), level);
+    ASSERT_TRUE(StepUntil(StarsShow, 1));
+    StepSeconds(1);
+    std::set<int> lit;
+    std::ranges::set_difference(LitStars(), before, std::inserter(lit, lit.end()));
+    EXPECT_EQ(lit, std::set{level - 1});
   }
 }
 

@@ -10,6 +10,7 @@
 namespace varnex {
 namespace {
 
+// A hero starts at level 1, so star n lights at the rise to level n + 1.
 constexpr int kLevelOfFirstStar = 2;
 
 }  // namespace
