@@ -8,6 +8,7 @@
 #include "battle/flow/offline/battle_manager_single.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hero/components/battle_hero_param.h"
 #include "battle/hero/hero_event_receivers.h"
 #include "battle/hud/battle_gui_controller.h"
 #include "battle/hud/battle_hud_parts.h"
@@ -26,6 +27,7 @@
 #include "drive/driver.h"
 #include "engine/anim/clip.h"
 #include "engine/anim/tween/tweens.h"
+#include "engine/base/time.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/asset_unloading.h"
 #include "engine/scene/scene.h"
@@ -258,6 +260,37 @@ TEST_F(OfflineBattleTest, HoldingEveryLandWinsAtOnceAndTheLastCaptureCounts) {
   EXPECT_FALSE(Flow().IsGameResultCutEnd());
   EXPECT_TRUE(StepUntil([] { return Flow().IsGameResultCutEnd(); }, 10));
 }
+
+// The winner's cut lasts the length that its hero gives, or, for a hero that gives none, param3 of
+// "BT_TIME_PARAM" seconds of game time. Every sample hero gives its own, so one is made to give
+// none.
+class ResultCutLength : public BattleTest, public testing::WithParamInterface<float> {};
+
+TEST_P(ResultCutLength, IsTheHerosOwnOrTheTablesThird) {
+  const float heroLength = GetParam();
+  const float tableLength = TunableOf({"BT_TIME_PARAM", 3});
+  ASSERT_NE(tableLength, TunableOf({"BT_TIME_PARAM", 1})) << "the countdown's length";
+  StartBattle({.enemies = {{}}, .ruleId = MASTER_SINGLE_ID::RULE_LANDPOINT, .ruleTarget = 5});
+  Own().HeroParam()->m_battleResultCutSceneTime = heroLength;
+  for (const Ref<AcStageLand>& land : Battle::GetAllLandPoint()) {
+    Battle::NotifyCompleteCapture(land, Own());
+  }
+  ASSERT_TRUE(StepUntil([] { return Flow().IsGameEnded(); }, 1));
+  ASSERT_TRUE(Battle::IsPlayerWon());
+  Flow().IncreaseResultStep();
+  ASSERT_TRUE(StepUntil([] { return Flow().IsGameResultCutting(); }, 5));
+  float lasted = 0;
+  while (!Flow().IsGameResultCutEnd() && lasted < 3 * tableLength) {
+    StepFrames();
+    lasted += AcGameTimer::Game().deltaTime();
+  }
+  const float length = heroLength > 0 ? heroLength : tableLength;
+  EXPECT_GE(lasted, length - 0.001f);
+  EXPECT_LT(lasted, length + 2 * Time::kFrameSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, ResultCutLength, testing::Values(0.0f, 2.5f),
+                         [](const auto& info) { return info.param > 0 ? "Own" : "None"; });
 
 // Distance counts every step of a hero that stands or moves, whole units only; a rule that the
 // table does not know is never met.
