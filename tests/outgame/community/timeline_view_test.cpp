@@ -7,6 +7,8 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/season/season_table.h"
+#include "masterdata/text/ac_text_setter.h"
+#include "masterdata/text/server_date_time.h"
 #include "net/server/observable_socket.h"
 #include "outgame/community/guild_menu_manager.h"
 #include "outgame/community/timeline/timeline_panels.h"
@@ -18,6 +20,7 @@
 #include "protocol/message/chat_room.h"
 #include "protocol/message/guild.h"
 #include "protocol/message/highlight.h"
+#include "protocol/message/timeline.h"
 #include "protocol/structure/guild.h"
 #include "protocol/structure/guild_timeline.h"
 #include "protocol/structure/timeline.h"
@@ -58,6 +61,39 @@ TEST_P(TimelineViewTest, AFirstPageThatIsLostStillOpensTheTimeline) {
   Do({"standin fault " + lost.fault.substr(0, lost.fault.find(' ')) + " off",
       "swipe 0 -700 TimeLineView/Body/Follow/List",
       "wait TimeLineView/Body/Follow/Suggestions 10"});
+}
+
+class TimelineDatesTest : public HomeTest {};
+
+// A post tells its age in days up to and including the seventh, and its date from the eighth day
+// on, whatever the hour: the player posts, and looks again as the clock moves on.
+TEST_F(TimelineDatesTest, APostShowsItsDaysForAWeekAndThenItsDate) {
+  using Network::WebSocket::DateTimeExt;
+  using Network::WebSocket::ServerDateTime;
+  constexpr int kDay = 24 * 60 * 60;
+  constexpr const char* kDate = "TimeLineView/Follow/List/Row0/Tweet/Card/Head/Texts/Date";
+  Do({"home", "tap TimeLine/Face", "wait TimeLineView/Follow/Bar/Post 10",
+      "tap TimeLineView/Follow/Bar/Post", "tap TweetInput/Text", "type A week from now",
+      "tap TweetInput/Send", "wait TimeLineView/Follow/List/Row0 10"});
+  const auto page = Await(Network::WebSocket::ObservableSocket::Request(message::ReqGetTweet{}));
+  ASSERT_EQ(page->tweetInfo.size(), 1u);
+  const int posted = page->tweetInfo[0]->date;
+  const std::string date = DateTimeExt::Format09(ServerDateTime::FromUnixTime(posted));
+  const struct {
+    int age;
+    std::string shown;
+  } ages[] = {{7 * kDay, "7" + AcTextSetter::GetDayText()},
+              {8 * kDay - 60, "7" + AcTextSetter::GetDayText()},
+              {8 * kDay, date}};
+  for (const auto& [age, shown] : ages) {
+    SCOPED_TRACE(age);
+    Do({fmt::format("standin clock hold {}", posted + age),
+        "swipe 0 -700 TimeLineView/Body/Follow/List", "wait " + std::string(kDate) + " 10"});
+    const auto shownDate = [] {
+      return drive::ShownText(drive::RequireObject(kDate).RequireComponent<UiText>());
+    };
+    EXPECT_TRUE(StepUntil([&] { return shownDate() == shown; }, 5)) << shownDate();
+  }
 }
 
 class GuildTimelineRoadTest : public HomeTest {};
