@@ -5,6 +5,7 @@
 #include "app/entry_point.h"
 #include "engine/base/global.h"
 #include "engine/base/jobs.h"
+#include "engine/base/time.h"
 #include "engine/io/web_socket.h"
 #include "engine/scene/stepped_run.h"
 #include "net/server/server_hooks.h"
@@ -26,6 +27,7 @@ class ScriptedServer : public testing::Test, public Owner {
     Global<WebSocketNetwork>().open = [this](const std::string& url,
                                              WebSocketLink::Handlers handlers) {
       urls.push_back(url);
+      openedAt.push_back(Time::UnscaledNow());
       m_client = std::make_shared<WebSocketLink::Handlers>(std::move(handlers));
       return std::make_unique<Link>(*this);
     };
@@ -69,6 +71,10 @@ class ScriptedServer : public testing::Test, public Owner {
 
   bool answersPings = true;
   std::vector<std::string> urls;
+  // When each connection was opened and closed, on the unscaled clock. A connection may be closed
+  // after the fixture has gone.
+  std::vector<float> openedAt;
+  const std::vector<float>& ClosedAt() const { return *m_closedAt; }
   std::vector<Ptr<Packet>> sent;
   std::vector<std::string> heard;
   std::vector<Network::WebSocket::ConnectionFailure> dialogs;
@@ -77,6 +83,7 @@ class ScriptedServer : public testing::Test, public Owner {
   class Link final : public WebSocketLink {
    public:
     explicit Link(ScriptedServer& server) : m_server(server) { Later(server.m_client->opened); }
+    ~Link() override { m_closedAt->push_back(Time::UnscaledNow()); }
 
     void Send(Bytes message, std::function<void(bool)> done) override {
       m_server.sent.push_back(OpenFrame<Packet>(message));
@@ -95,10 +102,12 @@ class ScriptedServer : public testing::Test, public Owner {
     }
 
     ScriptedServer& m_server;
+    std::shared_ptr<std::vector<float>> m_closedAt = m_server.m_closedAt;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>();
   };
 
   std::shared_ptr<WebSocketLink::Handlers> m_client;
+  std::shared_ptr<std::vector<float>> m_closedAt = std::make_shared<std::vector<float>>();
 };
 
 }  // namespace varnex

@@ -106,13 +106,17 @@ TEST_F(GamePipelineTest, TheMessageLogKeepsTheLastTenFramesNewestFirst) {
   EXPECT_EQ(ObservableSocket::CopyClipBoard(), expected);
 }
 
+// The second attempt comes a second after the first has failed.
 TEST_F(GamePipelineTest, APeerThatIgnoresPingsIsGivenUpAfterTwoAttempts) {
   answersPings = false;
   Ask();
-  ASSERT_TRUE(StepUntil([this] { return !dialogs.empty(); }));
+  ASSERT_TRUE(StepUntil([this] { return !dialogs.empty(); }, 30));
   EXPECT_EQ(dialogs[0].code, 91);
-  EXPECT_EQ(urls.size(), 2u);
+  ASSERT_EQ(urls.size(), 2u);
+  ASSERT_EQ(ClosedAt().size(), 2u);
   EXPECT_TRUE(sent.empty());
+  EXPECT_GE(openedAt[1] - ClosedAt()[0], 1 - 0.001f);
+  EXPECT_LE(openedAt[1] - ClosedAt()[0], 1 + 2 * Time::kFrameSeconds);
 }
 
 TEST_F(GamePipelineTest, AnAnswerOutOfStepClearsTheQueue) {
