@@ -34,7 +34,8 @@ class AcMasterDataHeroState final : public AcMasterDataBase<AcMasterDataHeroStat
   static constexpr int COMMON_ID = 1;
 
   static void RequestLoad(int charaId);
-  // Absent until the load has ended. A failed load leaves an empty list and can be requested again.
+  // Absent until the load has ended. A failed load leaves an empty list, not none, so that the
+  // factories that wait for a list go on; it is tried again at the next request.
   static Ptr<const AcMasterDataHeroStateList> GetStateDic(int charaId);
   static Ptr<const AcMasterDataHeroStateRecord> GetById(int charaId, int hash);
 

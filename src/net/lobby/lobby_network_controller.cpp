@@ -191,6 +191,7 @@ std::array<int64_t, 4> UdpInfo() {
 void ReceivePacket(const lobbydatagram::LbyGame& packet) {
   if (!packet.data || !packet.header || packet.data->udpHeartbeat) return;
   const LbyData& data = *packet.data;
+  // Nothing else of such a datagram is believed either.
   if (HasServerNotice(data) && !IsFromServer(*packet.header)) return;
   RaiseFirst(packet.header->userId, data.udpChangeHost, data.udpGameLost, data.udpNotJoined,
              data.udpReqJoinChatRoom, data.udpResJoinChatRoom, data.udpHeartbeat, data.udpReceived,

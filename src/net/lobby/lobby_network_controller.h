@@ -75,8 +75,9 @@ void ClearCallbacks();
 // Datagrams sent, bytes sent, datagrams received, bytes received; zeros without a transport.
 std::array<int64_t, 4> UdpInfo();
 
-// Raises the event of the first message inside. Heartbeats raise none; the server's own notices
-// (host change, lost room, not joined, join answer) count only when the server sent them.
+// Raises the event of the first message inside. Heartbeats raise none. The server's own notices
+// (host change, lost room, not joined, join answer) count only when the server sent them: a
+// member's datagram that carries one is dropped whole, so that no member poses as the server.
 void ReceivePacket(const lobbydatagram::LbyGame& packet);
 
 Event<int>& ReloginCallback();

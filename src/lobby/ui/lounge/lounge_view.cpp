@@ -184,7 +184,8 @@ Routine LoungeView::FillList(int filterId) {
   m_LoadingFlg = false;
 }
 
-// A page fetched by scrolling keeps the filter in force, the followed hosts' too.
+// A page fetched by scrolling keeps the filter in force, the followed hosts' too. One that fails
+// clears the loading mark as the fill does, so that the next scroll or refresh asks again.
 void LoungeView::LoadNextPage() {
   const int filterId = m_CurrentFilterId;
   m_nextPage =
