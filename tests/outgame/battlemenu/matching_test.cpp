@@ -1,8 +1,12 @@
 #include "app/game_status.h"
+#include "assets/lc_asset_bundle_loader_ex.h"
 #include "common/matching_progress.h"
 #include "data/observable_user_data.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/stepped_run.h"
+#include "engine/ui/graphics/image.h"
+#include "masterdata/hero/hero_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/battlemenu/matching/waiting_rank_match.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
@@ -91,6 +95,21 @@ TEST_F(MatchingTest, AloneTheRankMatchFillsWithBotsAndOpensTheBattle) {
   StepSeconds(1);
   EXPECT_FALSE(ConsoleShows());
   EXPECT_FALSE(AcMatchingProgress::Instance()->Object().IsActive());
+}
+
+// The set beside the spinner shows the chosen hero's menu picture as it is drawn, where a backdrop
+// given to the picture itself tinted it to a dark shape.
+TEST_F(MatchingTest, TheSetShowsTheChosenHerosPictureInItsOwnColours) {
+  const Ptr<Texture> picture = Await(LcAssetBundleLoaderEx::LoadAssetAsObservable<Texture>(
+      AcMasterDataHero::GetMenuListImageFileById(Common::MainViewArgs::Instance()->HeroId)));
+  ASSERT_TRUE(picture);
+  ShowWait();
+  const SceneObject* object = drive::FindObject("WaitingRankMatch/Set/Hero");
+  ASSERT_TRUE(object);
+  const UiImage& hero = *object->GetComponent<UiImage>();
+  ASSERT_TRUE(StepUntil([&] { return hero.Sprite() != nullptr; }, 10));
+  EXPECT_EQ(hero.Sprite(), picture);
+  EXPECT_EQ(hero.GetColor(), kWhite);
 }
 
 TEST_F(MatchingTest, AnEnjoyMatchTakesItsArenasTeamSizeAndRules) {
