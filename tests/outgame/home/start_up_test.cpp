@@ -97,6 +97,32 @@ TEST_F(StartUpTest, ASignInAnewAfterTheDataChangedOpensTheHome) {
   EXPECT_EQ(View(), "MenuListView");
 }
 
+// Rematch on the results of a rank battle that raised the best rank: the home shows "Rank up!"
+// first, and once it is closed the battle menu queues the player for the next rank battle.
+TEST_F(StartUpTest, ARematchAfterARankUpQueuesOnceItsWindowCloses) {
+  Do({"home"});
+  AcGameStatus& status = *AcGameStatus::Instance();
+  status.battleMode = AcGameStatus::EBattleMode::Multi;
+  status.battleRoom = MakePtr<AcGameStatus::BattleRoom>();
+  status.battleRoom->battleType = common::BattleType::BATTLE_TYPE_RANKING;
+  status.battleRoom->team1.resize(3);
+  status.battleRoom->team2.resize(3);
+  status.rankBattleResult = MakePtr<AcGameStatus::RankBattleResult>(
+      AcGameStatus::RankBattleResult{.isMostRankUp = true, .isMostSeasonRankUp = true});
+  status.SetIsRequestRematch(true);
+  status.menuDestination = AcGameStatus::EMenuDestination::Top;
+  Scenes::Load("Main");
+  Do({"wait BattleRankUp/Frame/Body/ButtonClose 20", "expect BattleRankUp Rank up!", "seconds 2"});
+  EXPECT_EQ(View(), "SNSMenu");
+  const char* folder = std::getenv("VARNEX_SHOTS");
+  if (folder) Do({fmt::format("shot {}/rematch_rank_up.png", folder)});
+  Do({"tap BattleRankUp/Frame/Body/ButtonClose", "seconds 3"});
+  if (folder) Do({fmt::format("shot {}/rematch_after_rank_up.png", folder)});
+  ASSERT_EQ(View(), "WaitingRankMatch");
+  Do({"expect WaitingRankMatch Rank battle"});
+  EXPECT_THAT(Do({"standin queued"}), HasSubstr(std::to_string(status.userId)));
+}
+
 TEST_F(StartUpTest, EachSignInFailureShowsItsCodeAndRecovers) {
   Relaunch();
   for (const std::string code : {"4097", "4098", "16389", "65537", "77"}) {

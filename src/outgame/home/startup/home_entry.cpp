@@ -129,11 +129,13 @@ Routine MainControl::BuildHome() {
   // A request on the way may have ended the session, whose notice leads to a new sign-in that
   // routes the player in its turn.
   if (!ObservableUserData::User()) co_return profileControl->HideTrackingNumber();
-  // A window that opened on the way home leads elsewhere, and the rematch is forgotten.
-  if (openedWindow) AcGameStatus::Instance()->SetIsRequestRematch(false);
-  if (openedWindow || !RouteTo(AcGameStatus::Instance()->menuDestination)) {
-    HomeTransitionEffect::Instance()->HideEffect();
-  }
+  // The windows that greeted the player on the way home were closed where they opened, and
+  // after them only the rematch that the results asked for goes on, to its queue; the home forgot
+  // it if one of them led to another screen.
+  const Destination arrival = AcGameStatus::Instance()->menuDestination;
+  const bool routes = !openedWindow ||
+                      (arrival == Destination::Top && AcGameStatus::Instance()->IsRequestRematch());
+  if (!routes || !RouteTo(arrival)) HomeTransitionEffect::Instance()->HideEffect();
   profileControl->HideTrackingNumber();
 }
 

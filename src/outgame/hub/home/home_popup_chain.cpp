@@ -274,6 +274,10 @@ void SNSHomeView::WatchBattleInvitations(const PopupRun& run) {
 
 void SNSHomeView::EndPopups(const PopupRun& run) {
   IgnoreOnViewComplete = false;
+  // The news or the shop that the arrival opened takes the player elsewhere than the rematch.
+  if (run.isOpenedHighlight || run.isJumpedToShopMenu) {
+    AcGameStatus::Instance()->SetIsRequestRematch(false);
+  }
   if (!run.isOpenedHighlight && !run.isJumpedToShopMenu &&
       AcGameStatus::Instance()->menuDestination == AcGameStatus::EMenuDestination::Top) {
     StartBalloonHighlight();
