@@ -66,5 +66,22 @@ TEST_F(CompeCallOffTest, ATournamentThatNobodyJoinedEndsAtItsStartWithTheRefund)
   EXPECT_EQ(View(), "MenuCompeList");
 }
 
+// The organiser waits on the Battle tab, whose footer button counts the minutes to the start.
+// Nobody joins: from the start the button shows no mark, nor leads into the room, where it went on
+// to the mark of the battles of a tournament that is over.
+TEST_F(CompeCallOffTest, ATournamentThatTooFewJoinedLeavesTheBattleTabAtItsStart) {
+  OpenOwnRoom("Quiet Cup");
+  Do({"tap MenuCloseButtons/Deeper/ButtonBack", "wait MenuCompeList 10",
+      "tap MenuCloseButtons/OneHierarchy/ButtonClose", "wait MenuListView 10"});
+  const int minutes = static_cast<int>(TunableOf({"COMPE_SELECT_DEFAULT", 1}));
+  const auto marks = [this] { return Do({"tree ButtonBattle/CompeMark"}); };
+  EXPECT_THAT(marks(), testing::HasSubstr(fmt::format("Count \"{}\"", minutes)));
+  Do({fmt::format("seconds {}", minutes * 60 + 3)});
+  EXPECT_EQ(marks(), "CompeMark\n");
+  Do({"tap ButtonHome", "seconds 2", "tap ButtonBattle", "seconds 2"});
+  EXPECT_EQ(View(), "MenuListView");
+  EXPECT_EQ(marks(), "CompeMark\n");
+}
+
 }  // namespace
 }  // namespace varnex::Main::Competition

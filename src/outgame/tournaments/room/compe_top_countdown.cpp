@@ -1,10 +1,12 @@
 #include "outgame/tournaments/room/compe_top_countdown.h"
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "data/compe_records.h"
+#include "data/observable_user_data.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"
@@ -148,6 +150,9 @@ void CompeProgressImage::SetState(const Ptr<CacheData::CompeJoinInfo>& aCompeJoi
   m_compeJoinInfo = aCompeJoinInfo;
   if (!aCompeJoinInfo || !aCompeJoinInfo->CompeRoom) return;
   const Ptr<common::CompetitionRoom>& room = aCompeJoinInfo->CompeRoom;
+  // Called off, left or ended since the footer took it.
+  if (!CacheData::ObservableUserData::IsJoinCompe(room->roomId)) return;
+  if (room->competitionState != CompetitionState::STATE_RECRUIT) AskAfterStart(*room);
   const auto show = [](const Ref<SceneObject>& part) {
     if (part) part->SetActive(true);
   };
@@ -167,6 +172,13 @@ void CompeProgressImage::SetState(const Ptr<CacheData::CompeJoinInfo>& aCompeJoi
     case CompetitionState::STATE_FINISH: show(m_imgFinish); break;
     default: break;
   }
+}
+
+void CompeProgressImage::AskAfterStart(const common::CompetitionRoom& room) {
+  if (std::exchange(m_askedRoomId, room.roomId) == room.roomId) return;
+  CacheData::ObservableUserData::GetJoinCompeList().CatchIgnore().Subscribe(this, [this] {
+    if (m_compeJoinInfo) SetState(m_compeJoinInfo);
+  });
 }
 
 void CompeProgressImage::Tick() {

@@ -54,7 +54,9 @@ class CompeTopCountdown final : public Component {
 };
 
 // The footer's mark of the joined tournament: minutes to its start, then a picture per phase,
-// which it works out from the clock by itself.
+// which it works out from the clock by itself. Once the clock has passed the start it asks the
+// servers again for the tournaments joined, which drop one that too few joined, and shows none
+// for a tournament that the player no longer holds.
 class CompeProgressImage final : public Component, public ICompeProgressMark {
  public:
   static void Describe(Schema<CompeProgressImage>& schema);
@@ -71,8 +73,13 @@ class CompeProgressImage final : public Component, public ICompeProgressMark {
   Ref<SceneObject> m_imgStart;
   Ref<SceneObject> m_imgAggregate;
   Ref<SceneObject> m_imgFinish;
+  // Asks once a tournament whether it takes place, when its start has passed.
+  void AskAfterStart(const common::CompetitionRoom& room);
+
   Ptr<CacheData::CompeJoinInfo> m_compeJoinInfo;
   DateTime m_startTime;
+  // The tournament last asked about.
+  int m_askedRoomId = 0;
 };
 
 }  // namespace varnex::Main::Competition
