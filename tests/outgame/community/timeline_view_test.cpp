@@ -237,6 +237,25 @@ TEST_F(TimelineTabsTest, TheFollowedPlayersTabHoldsItsWordWithRoomBeside) {
   }
 }
 
+// A slot without a guild says so beside its lock, within its tab, where it showed a bare lock; a
+// guild's tab shows its own name alone.
+TEST_F(TimelineTabsTest, AnEmptyGuildSlotSaysGuildBesideItsLock) {
+  using structure::Guild;
+  Data::User()->guildList = {MakeGuild(1, "MMMM", Guild::JoinStatus::JOINED)};
+  Tabs();
+  Do({"frames 2"});
+  const std::string guildTab = Do({"tree TimeLineView/Body/Tabs/Tab1"});
+  EXPECT_THAT(guildTab, HasSubstr("MMMM"));
+  EXPECT_THAT(guildTab, Not(HasSubstr("Guild")));
+  for (const char* slot : {"Tab2", "Tab5"}) {
+    SceneObject& cell = drive::RequireObject(std::string("TimeLineView/Body/Tabs/") + slot);
+    SceneObject& lock = drive::RequireObject(cell.Path() + "/Lock");
+    ASSERT_TRUE(lock.IsActive()) << slot;
+    EXPECT_THAT(Do({"tree " + lock.Path()}), HasSubstr("\"Guild\"")) << slot;
+    EXPECT_LE(UiRect::Of(lock).Width(), UiRect::Of(cell).Width()) << slot;
+  }
+}
+
 // Looking on at an empty timeline suggests nobody, not even the players an earlier visit did.
 TEST_F(TimelineTabsTest, AnEmptyTimelineLookedOnShowsNoSuggestions) {
   auto& panel = *FindComponent<Main::Sns::Follow::FollowPanel>(Inactive::Include);
