@@ -228,9 +228,12 @@ void RelayRoom::ObserveHost(const datagram::Data& data, bool isFresh) {
 // Each of the stage's lands counts once, by its first entry; an entry for a land that the stage
 // lacks counts for nobody.
 void RelayRoom::CountLands(const battle::MltSyncLand& snapshot) {
-  m_landGroups.clear();
+  const std::map<int, int> before = std::exchange(m_landGroups, {});
   for (const Ptr<structure::LandInfo>& land : snapshot.land) {
-    if (land && IsStageLand(land->landId)) m_landGroups.try_emplace(land->landId, land->groupId);
+    if (!land || !IsStageLand(land->landId)) continue;
+    const bool isFirst = m_landGroups.try_emplace(land->landId, land->groupId).second;
+    const auto seen = before.find(land->landId);
+    if (isFirst && seen != before.end()) CountChange(seen->second, land->groupId);
   }
 }
 
@@ -242,7 +245,14 @@ void RelayRoom::CountCapture(const battle::MltCaptureLand& capture) {
   const auto land = m_landGroups.find(capture.landId);
   if (!isByHero || land == m_landGroups.end()) return;
   const int group = m_roster.GroupOf(capture.from_id->id);
-  if (group != 0) land->second = group;
+  if (group == 0) return;
+  CountChange(land->second, group);
+  land->second = group;
+}
+
+// A land that a team holds where it did not is one of that team's captures.
+void RelayRoom::CountChange(int before, int group) {
+  if (group != before && (group == 1 || group == 2)) ++m_captures.at(group - 1);
 }
 
 bool RelayRoom::IsStageLand(int landId) const {
@@ -263,6 +273,8 @@ void RelayRoom::End(int winner) {
                               .seconds = m_firstJoinAt ? m_now - *m_firstJoinAt : 0,
                               .blueLands = lands[0],
                               .redLands = lands[1],
+                              .blueCaptures = m_captures[0],
+                              .redCaptures = m_captures[1],
                               .recording = m_recorder.Take()};
 }
 

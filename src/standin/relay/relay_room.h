@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -57,6 +58,7 @@ class RelayRoom {
   void ObserveHost(const datagram::Data& data, bool isFresh);
   void CountLands(const battle::MltSyncLand& snapshot);
   void CountCapture(const battle::MltCaptureLand& capture);
+  void CountChange(int before, int group);
   bool IsStageLand(int landId) const;
   void End(int winner);
 
@@ -96,6 +98,8 @@ class RelayRoom {
   // Each land's group by the host's latest land snapshot and the captures that it has announced
   // since: the capture that ends a battle comes before any snapshot that shows it.
   std::map<int, int> m_landGroups;
+  // Each team's captures as those land groups changed.
+  std::array<int, 2> m_captures{};
   std::optional<FinishedBattle> m_finished;
   bool m_isExpired = false;
 };

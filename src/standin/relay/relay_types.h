@@ -47,6 +47,10 @@ struct FinishedBattle {
   // announced after it gave them.
   int blueLands = 0;
   int redLands = 0;
+  // How often a land changed to each team's hands from the host's snapshot or capture before;
+  // a land's first sight is none.
+  int blueCaptures = 0;
+  int redCaptures = 0;
   // What a spectator of the whole battle heard, for the replay file (PackReplay).
   Recording recording;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "protocol/battle/game.h"
 #include "protocol/battle/land.h"
@@ -59,6 +60,18 @@ class RelayHost {
     for (int land = 0; land < count; ++land) {
       lands.land.push_back(MakePtr<structure::LandInfo>(
           structure::LandInfo{.landId = 1 + static_cast<int>(Noise() % 1000), .groupId = 1}));
+    }
+    Say(lands, structure::HeaderPlayerState::IN_BATTLE);
+    m_socket.Sync();
+  }
+
+  // A land snapshot of lands 1 on, each in the hands of its group in `groups` (0 for nobody's), as
+  // the host sends one every half second; waits for the relay to have read it.
+  void Lands(const std::vector<int>& groups) {
+    battle::MltSyncLand lands;
+    for (size_t land = 0; land < groups.size(); ++land) {
+      lands.land.push_back(MakePtr<structure::LandInfo>(
+          structure::LandInfo{.landId = static_cast<int>(land) + 1, .groupId = groups[land]}));
     }
     Say(lands, structure::HeaderPlayerState::IN_BATTLE);
     m_socket.Sync();

@@ -27,7 +27,12 @@ Admissions::Admissions(Standin& standin) {
   relay.Finished().Subscribe(this, [this, &standin](const FinishedBattle& end) {
     Battle* battle = FindOpen(end.plan.battleId);
     if (!battle) return;
-    battle->end = End{end.winner, end.seconds, end.blueLands, end.redLands};
+    battle->end = End{.winner = end.winner,
+                      .seconds = end.seconds,
+                      .blueLands = end.blueLands,
+                      .redLands = end.redLands,
+                      .blueCaptures = end.blueCaptures,
+                      .redCaptures = end.redCaptures};
     standin.Get<GameServer>().Wake();
   });
 }
@@ -52,6 +57,18 @@ int Admissions::GroupOf(const Battle& battle, int userId) {
 
 bool Admissions::IsAudience(const Battle& battle, int userId) {
   return std::ranges::count(battle.plan.audienceIds, userId) > 0;
+}
+
+int Admissions::UncountedCaptures(const Battle& battle, int group, int missionId) {
+  if (!battle.end || (group != 1 && group != 2)) return 0;
+  const int seen = group == 1 ? battle.end->blueCaptures : battle.end->redCaptures;
+  const auto counted = battle.sharedCaptures.find({group, missionId});
+  return std::max(0, seen - (counted == battle.sharedCaptures.end() ? 0 : counted->second));
+}
+
+void Admissions::CountSharedCaptures(const std::string& battleId, int group, int missionId,
+                                     int count) {
+  if (Battle* battle = FindOpen(battleId)) battle->sharedCaptures[{group, missionId}] += count;
 }
 
 }  // namespace varnex::standin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <optional>
 
 #include "standin/game/game_server.h"
@@ -21,11 +22,17 @@ class Admissions : public Service {
     double seconds = 0;
     int blueLands = 0;
     int redLands = 0;
+    // How often a land changed to each team's hands in the host's snapshots and captures.
+    int blueCaptures = 0;
+    int redCaptures = 0;
   };
   struct Battle {
     RoomPlan plan;
     // Once the relay has seen the end.
     std::optional<End> end;
+    // Of each team's captures, those that its players' reports have counted towards a mission of
+    // all players, by group and the mission's row.
+    std::map<std::pair<int, int>, int> sharedCaptures;
   };
 
   // Reports come within minutes of a battle's end; this is many rounds of every player.
@@ -38,6 +45,11 @@ class Admissions : public Service {
   // The player's group in that battle, or 0 for one who did not play it.
   static int GroupOf(const Battle& battle, int userId);
   static bool IsAudience(const Battle& battle, int userId);
+  // Of the captures that the relay saw the group make in the ended battle, those that no report
+  // has counted towards that mission of all players yet.
+  static int UncountedCaptures(const Battle& battle, int group, int missionId);
+  // Counts them, once the transaction of the report that counted them is saved.
+  void CountSharedCaptures(const std::string& battleId, int group, int missionId, int count);
 
  private:
   Battle* FindOpen(const std::string& battleId);

@@ -6,6 +6,7 @@
 #include "masterdata/records/tunable_rules.h"
 #include "masterdata/records/vocabulary/mission_ids.h"
 #include "protocol/message/mission.h"
+#include "standin/game/battles/admissions.h"
 #include "standin/game/battles/battle_reports.h"
 #include "standin/game/commands.h"
 #include "standin/game/ledger.h"
@@ -180,7 +181,7 @@ std::vector<Ptr<Mission>> Advance(const Account& me, const Gain& gain) {
   for (const Ptr<Mission>& mission : me.State<Missions>().list) {
     if (mission->isReceived || mission->isCompleted) continue;
     const std::optional<Goal> goal = GoalOf(me.Server().Tables(), *mission);
-    const int add = goal ? std::min(gain(*goal), goal->goal - mission->total) : 0;
+    const int add = goal ? std::min(gain(*goal, *mission), goal->goal - mission->total) : 0;
     if (add <= 0) continue;
     if (mission->missionType == Mission::Type::ALL) AddToShared(me.Server(), *mission, add);
     SetTotal(*mission, mission->total + add, goal->goal);
@@ -191,10 +192,34 @@ std::vector<Ptr<Mission>> Advance(const Account& me, const Gain& gain) {
   return moved;
 }
 
+bool IsSharedCapture(const Goal& goal, const Mission& mission) {
+  return mission.missionType == Mission::Type::ALL && goal.missionType == TYPE_CAPTURE;
+}
+
+// A mission of all players counts of a battle's captures only those that the relay saw the
+// player's team make, each once among the team's reports; the player's own missions count what
+// the settled report holds.
 void CountBattle(const Account& me, const message::ReqFinishBattle& report,
                  message::ResFinishBattle& answer) {
-  std::vector<Ptr<Mission>> moved =
-      Advance(me, [&](const Goal& goal) { return Progress(goal, report); });
+  Admissions& admissions = me.Server().Host().Get<Admissions>();
+  const Admissions::Battle* battle = admissions.Find(report.roomId);
+  const int group = battle ? Admissions::GroupOf(*battle, me.Id()) : 0;
+  const auto gain = [&](const Goal& goal, const Mission& mission) {
+    const int progress = Progress(goal, report);
+    if (!IsSharedCapture(goal, mission)) return progress;
+    return battle ? std::min(progress,
+                             Admissions::UncountedCaptures(*battle, group, mission.missionId))
+                  : 0;
+  };
+  std::vector<Ptr<Mission>> moved = Advance(me, gain);
+  for (const Ptr<Mission>& mission : moved) {
+    const std::optional<Goal> goal = GoalOf(me.Server().Tables(), *mission);
+    if (!goal || !IsSharedCapture(*goal, *mission)) continue;
+    me.Server().GetStore().AfterCommit([&admissions, battleId = report.roomId, group,
+                                        missionId = mission->missionId, count = mission->add] {
+      admissions.CountSharedCaptures(battleId, group, missionId, count);
+    });
+  }
   answer.missionResults.insert(answer.missionResults.end(), moved.begin(), moved.end());
 }
 
@@ -302,7 +327,9 @@ void RefreshMissions(const Account& account) {
 }
 
 void CountMissionDeed(const Account& account, int missionType, int amount) {
-  Advance(account, [&](const Goal& goal) { return goal.missionType == missionType ? amount : 0; });
+  Advance(account, [&](const Goal& goal, const Mission&) {
+    return goal.missionType == missionType ? amount : 0;
+  });
 }
 
 MissionCounts CountMissions(const Account& account) {

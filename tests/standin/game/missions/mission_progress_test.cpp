@@ -98,12 +98,13 @@ TEST(RandomMissions, ABattleCountsAWinOnlyWhenWonTheTopOnlyFirstAndEveryKill) {
 constexpr int kShared = 101;
 
 // "Together, all players capture 5 lands", row kShared of the all-players table, open for every
-// test's clock.
-void SetSharedMission(ContentWithRows& content) {
-  content.Set<MissionForAllRow>(
+// test's clock; or as many as `goal`.
+void SetSharedMission(ContentWithRows& content, int goal = 5) {
+  content.Set<MissionForAllRow>(fmt::format(
       "id,type,start_day,end_day,mission_type,title_id,info_id,reward00,param0,count\n"
       "101,TYPE_EVENT,2020-01-06 05:00,2199-12-31 05:00,TYPE_CAPTURE,TX_MISSION_ALL_TITLE,"
-      "TX_MISSION_ALL_INFO,1,5,1\n");
+      "TX_MISSION_ALL_INFO,1,{},1\n",
+      goal));
 }
 
 // The player's mission of that row of the all-players table, as listed; null if none is.
@@ -117,11 +118,20 @@ Ptr<Mission> SharedMission(GameClient& player, int rowId) {
   return nullptr;
 }
 
+// How a battle of PlayTogether goes on the relay.
+struct Played {
+  // The lands, of five, that the host's snapshots show the blue team take from nobody; by default
+  // as many as the players claim together.
+  std::optional<int> blueCaptures;
+  int seconds = 30;
+};
+
 // The players play one battle on the blue team, bots filling the rest, and report it with their
-// captures; gives what each answer says of the shared mission.
+// captures; gives what each answer says of the shared mission. The host's snapshots show five
+// lands of nobody's, then blue's captures, and at the end the red team's on the rest.
 std::vector<Ptr<Mission>> PlayTogether(HostileBed& bed, const std::string& battleId,
                                        const std::vector<std::pair<GameClient*, int>>& captures,
-                                       int rowId) {
+                                       int rowId, Played played = {}) {
   std::string blue;
   for (const auto& [player, count] : captures) blue += fmt::format("{}:40,", player->UserId());
   for (size_t bot = captures.size(); bot < 3; ++bot) blue += fmt::format("b1{}:40,", bot);
@@ -129,8 +139,20 @@ std::vector<Ptr<Mission>> PlayTogether(HostileBed& bed, const std::string& battl
   const int hostId = captures.front().first->UserId();
   bed.Control(fmt::format("room {} {} {} b13:40,b14:40,b15:40", battleId, hostId, blue));
   RelayHost host(bed, battleId, hostId);
-  bed.Control("step 30");
-  host.End(1, 3, 2);
+  constexpr int kLands = 5;
+  int claimed = 0;
+  for (const auto& [player, count] : captures) claimed += count;
+  const int taken = played.blueCaptures.value_or(claimed);
+  std::vector<int> groups(kLands, 0);
+  // The host is heard every few seconds, as the relay would time out a silent one.
+  constexpr int kHeardEvery = 5;
+  for (int second = 0; second < played.seconds; second += kHeardEvery) {
+    host.Lands(groups);
+    bed.Control(fmt::format("step {}", std::min(kHeardEvery, played.seconds - second)));
+  }
+  std::fill_n(groups.begin(), taken, 1);
+  host.Lands(groups);
+  host.End(1, taken, kLands - taken);
   std::vector<Ptr<Mission>> reported;
   for (const auto& [player, count] : captures) {
     const auto answer = player->Ask(message::ReqFinishBattle{
@@ -190,6 +212,41 @@ TEST(SharedMissions, AllPlayersCountTowardsOneTotal) {
         player->Ask(message::ReqTakeMissionReward{.mission = listed}).message->mission.empty())
         << "once";
     EXPECT_FALSE(SharedMission(*player, kShared)) << "taken";
+  }
+}
+
+// "Together, all players capture 1000 lands" counts of a battle only the lands that the host's
+// snapshots show changing to the player's team, each once among the team's reports. Mallory, with
+// bots on her team, claims 9,999 captures in each of six battles of 170 s in which no land changes
+// hands, and counts none, where each battle's claim, cut to a capture a second, added 171 and the
+// six finished the mission for everyone. Ann and Bob claim three each where the relay saw their
+// team take four lands: the team adds four, Ann's three and the one left for Bob; the red team's
+// captures are none of theirs.
+TEST(SharedMissions, OnlyCapturesThatTheRelaySawCount) {
+  ContentWithRows content;
+  SetSharedMission(content, 1000);
+  HostileBed bed(HostileBed::kStart, content.Folder());
+  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& ann = bed.SignUp("Ann");
+  GameClient& bob = bed.SignUp("Bob");
+
+  for (int battle = 1; battle <= 6; ++battle) {
+    const std::vector<Ptr<Mission>> claimed =
+        PlayTogether(bed, fmt::format("claimed{}", battle), {{&mallory, 9999}}, kShared,
+                     {.blueCaptures = 0, .seconds = 170});
+    EXPECT_FALSE(claimed.at(0)) << "nothing added, battle " << battle;
+  }
+  ASSERT_TRUE(SharedMission(ann, kShared));
+  EXPECT_EQ(SharedMission(ann, kShared)->total, 0);
+  EXPECT_FALSE(SharedMission(ann, kShared)->isCompleted);
+
+  const std::vector<Ptr<Mission>> together =
+      PlayTogether(bed, "together", {{&ann, 3}, {&bob, 3}}, kShared, {.blueCaptures = 4});
+  ASSERT_TRUE(together.at(0) && together.at(1));
+  EXPECT_EQ(together.at(0)->add, 3);
+  EXPECT_EQ(together.at(1)->add, 1) << "what the team's captures leave";
+  for (GameClient* player : {&mallory, &ann, &bob}) {
+    EXPECT_EQ(SharedMission(*player, kShared)->total, 4);
   }
 }
 
