@@ -2,6 +2,7 @@
 
 #include "masterdata/records/rows/hero_rows.h"
 #include "protocol/message/hero.h"
+#include "standin/game/account/costumes.h"
 #include "standin/game/commands.h"
 
 namespace varnex::standin {
@@ -18,10 +19,6 @@ structure::HeroInfo& OwnedHero(const Account& me, int heroId) {
   const auto hero = me.Owned().heroes.find(heroId);
   Require(hero != me.Owned().heroes.end());
   return *hero->second;
-}
-
-bool HasCostume(const structure::HeroInfo& hero, int costumeNo) {
-  return std::ranges::find(hero.costumeList, costumeNo) != hero.costumeList.end();
 }
 
 void SetHeroes(const Call& call, const ReqSetHeroList& request, ResSetHeroList&) {

@@ -14,6 +14,7 @@
 #include "protocol/structure/battle_rank.h"
 #include "protocol/structure/player.h"
 #include "standin/control.h"
+#include "standin/game/account/costumes.h"
 #include "standin/game/battles/stage_lands.h"
 #include "standin/game/commands.h"
 #include "standin/game/limits.h"
@@ -376,7 +377,7 @@ Ptr<structure::Player> PlayerRecordOf(GameServer& server, int userId, int heroId
   const auto hero = account.Owned().heroes.find(heroId);
   Require(hero != account.Owned().heroes.end());
   const auto heroInfo = VnxSerializer::DeepCopy(*hero->second);
-  heroInfo->costumeNo = costumeId;
+  heroInfo->costumeNo = WornCostume(*hero->second, costumeId);
   return MakePtr<structure::Player>(structure::Player{.user = account.PublicUserRecord(),
                                                       .deckId = deckNo,
                                                       .battleDeckInfo = account.BattleDeck(deckNo),

@@ -68,8 +68,9 @@ class Matchmaker : public Service {
   int m_lastPartyId = 0;
 };
 
-// A human player as a battle or a room lists it: the public user, the hero with that costume and
-// the battle deck. Refuses the request for a hero that the player does not own.
+// A human player as a battle or a room lists it: the public user, the hero with that costume if
+// the player owns it (else the hero's own, `WornCostume`) and the battle deck. Refuses the request
+// for a hero that the player does not own.
 Ptr<structure::Player> PlayerRecordOf(GameServer& server, int userId, int heroId, int costumeId,
                                       int deckNo);
 
