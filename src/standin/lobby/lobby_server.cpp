@@ -11,6 +11,8 @@
 #include "protocol/lobbymessage/session.h"
 #include "protocol/structure/user.h"
 #include "protocol/wire_frame.h"
+#include "standin/game/account.h"
+#include "standin/game/account/costumes.h"
 #include "standin/game/game_server.h"
 #include "standin/game/rankings/season_records.h"
 #include "standin/game/sessions.h"
@@ -177,6 +179,10 @@ common::LobbyPlayer LobbyServer::PlayerOf(int userId) {
     const Ptr<structure::User> user = m_game.AccountOf(userId).PublicUserRecord();
     player.name = user->name;
     player.heroId = user->mainHeroId;
+    const auto& heroes = m_game.GetStore().Read<Collection>(userId).heroes;
+    if (const auto hero = heroes.find(player.heroId); hero != heroes.end()) {
+      player.costumeNo = WornCostume(*hero->second, hero->second->costumeNo);
+    }
     player.iconNo = user->iconNo;
     player.level = user->level;
     player.exp = user->exp;
