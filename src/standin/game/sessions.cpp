@@ -205,15 +205,18 @@ bool HeadHolds(GameServer& server, std::span<const uint8_t> head) {
   } catch (const WireError&) {
     return false;
   }
-  if (session->userId <= 0 || session->ticket.empty()) return false;
   bool holds = false;
-  server.GetStore().Transaction([&] {
-    holds = server.GetStore().Read<Ticket>(session->userId).digest == Sha256(session->ticket);
-  });
+  server.GetStore().Transaction(
+      [&] { holds = HoldsTicket(server, session->userId, session->ticket); });
   return holds;
 }
 
 }  // namespace
+
+bool HoldsTicket(GameServer& server, int userId, const std::string& ticket) {
+  return userId > 0 && !ticket.empty() &&
+         server.GetStore().Read<Ticket>(userId).digest == Sha256(ticket);
+}
 
 bool HeadHoldsTicket(GameServer& server, std::span<const uint8_t> head) {
   return HeadHolds<packet::Session>(server, head);

@@ -45,6 +45,9 @@ void RequireCurrentData(GameServer& server, const packet::Session& header);
 void NoteSignedIn(const Account& account);
 // Refuses the request unless the header holds the live ticket of its user.
 void CheckTicket(GameServer& server, const packet::Session& header);
+// Whether the ticket is the one that the user was last given, live or run out: a signed-in
+// player's, as a command open to guests may ask of its sender.
+bool HoldsTicket(GameServer& server, int userId, const std::string& ticket);
 // Whether the first bytes of a frame still coming are those of a signed-in player's request: the
 // envelope's session, its first field as every client writes it, holds the ticket that its user was
 // last given, live or run out. Nothing that a guest sends takes more than a few kB.

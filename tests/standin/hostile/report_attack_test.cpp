@@ -198,14 +198,15 @@ TEST(HostileReports, ManyAddressesHaveAHundredKeptInAll) {
   bed.ExpectServing(bed.SignUp("Ann"));
 }
 
-// Four honest senders have the 100 kept: a guest's error reports, two players' arrival times after
-// their battles and a third's reports of posts' authors, 25 each, their addresses' 20 within ten
-// minutes and 5 more past them. Then Mallory, signed in on two accounts of one address, sends 100
-// reports of arrival times without end: her address has 20 kept within ten minutes like anyone's,
-// and 80 of the others stay, where before hers were all kept and pushed out every other one.
+// Four honest players have the 100 of signed-in players kept: Dee's error reports, Ann's and
+// Bob's arrival times after their battles and Cat's reports of posts' authors, 25 each, their
+// addresses' 20 within ten minutes and 5 more past them. Then Mallory, signed in on two accounts
+// of one address, sends 100 reports of arrival times without end: her address has 20 kept within
+// ten minutes like anyone's, and 80 of the others stay, where before hers were all kept and pushed
+// out every other one.
 TEST(HostileReports, OnePlayersReportsPushOutNoMoreThanAnAddressHasKept) {
   HostileBed bed;
-  GameClient& guest = bed.Guest("127.0.0.3");
+  GameClient& dee = bed.SignUp("Dee", "127.0.0.3");
   GameClient& ann = bed.SignUp("Ann", "127.0.0.4");
   GameClient& bob = bed.SignUp("Bob", "127.0.0.5");
   GameClient& cat = bed.SignUp("Cat", "127.0.0.6");
@@ -214,7 +215,7 @@ TEST(HostileReports, OnePlayersReportsPushOutNoMoreThanAnAddressHasKept) {
   };
   const auto honestReports = [&](int from, int to) {
     for (int report = from; report < to; ++report) {
-      EXPECT_EQ(guest.Ask(ErrorReport(fmt::format("honest crash {}", report))).result,
+      EXPECT_EQ(dee.Ask(ErrorReport(fmt::format("honest crash {}", report))).result,
                 Result::SUCCESS);
       EXPECT_EQ(ann.Ask(arrivals(fmt::format("honest ann {}", report))).result, Result::SUCCESS);
       EXPECT_EQ(bob.Ask(arrivals(fmt::format("honest bob {}", report))).result, Result::SUCCESS);
@@ -247,7 +248,7 @@ TEST(HostileReports, OnePlayersReportsPushOutNoMoreThanAnAddressHasKept) {
   fmt::print("one player's reports: {}\n", figures);
   EXPECT_EQ(keptOf("flood"), 20);
   EXPECT_EQ(keptOf("honest") + keptOf("reason"), 80);
-  EXPECT_EQ(keptOf("honest crash"), 20) << "the guest's newest ones";
+  EXPECT_EQ(keptOf("honest crash"), 20) << "Dee's newest ones";
 
   // Her address's twenty are held for ten minutes to the second, whoever of hers sends.
   bed.Control("step 599");
@@ -256,6 +257,57 @@ TEST(HostileReports, OnePlayersReportsPushOutNoMoreThanAnAddressHasKept) {
   bed.Control("step 1");
   EXPECT_EQ(mallory.Ask(arrivals("later")).result, Result::SUCCESS);
   EXPECT_EQ(keptOf("later"), 1);
+  bed.ExpectServing(ann);
+}
+
+// Ann, signed in, has the arrival times of her battle kept. Five addresses of guests then send a
+// hundred error reports, as many as may be kept of guests: hers stays, and her own error and
+// download reports are kept too, where the guests' pushed hers out of the kept hundred and counted
+// her next among theirs, so that no player's error report was kept for ten minutes. A guest who
+// names her with a ticket not hers is a guest.
+TEST(HostileReports, GuestsReportsPushOutNoSignedInPlayersReport) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann", "127.0.0.4");
+  const auto keptOf = [&](const std::string& text) {
+    return std::ranges::count_if(Split(bed.Control("reports"), '\n'),
+                                 [&](const std::string& line) { return Contains(line, text); });
+  };
+  ASSERT_EQ(
+      ann.Ask(ReqSendPacketArrivalTimeReport{.battleId = "ann's first", .sendCount = 3}).result,
+      Result::SUCCESS);
+  std::vector<std::pair<GameClient*, int>> sent;
+  for (int address = 0; address < 5; ++address) {
+    GameClient& guest = bed.Guest(PrivateLoopbackAddress());
+    for (int report = 0; report < 20; ++report) {
+      sent.emplace_back(&guest, guest.Send(ErrorReport(fmt::format("guest {}", report))));
+    }
+  }
+  for (const auto& [guest, id] : sent) {
+    EXPECT_EQ(guest->AnswerTo<ReqSendErrorReport>(id).result, Result::SUCCESS);
+  }
+  const int guests = static_cast<int>(keptOf("guest "));
+  const int first = static_cast<int>(keptOf("ann's first"));
+  ASSERT_EQ(ann.Ask(ErrorReport("ann's second")).result, Result::SUCCESS);
+  ASSERT_EQ(ann.Ask(ReqRecordResourceStatus{.url = "ann's download"}).result, Result::SUCCESS);
+  const std::string figures = fmt::format(
+      "{} of the guests' kept, Ann's first {} kept after them, her next error report {}, her "
+      "download report {}",
+      guests, first, keptOf("ann's second"), keptOf("ann's download"));
+  RecordProperty("guests and a player", figures);
+  fmt::print("guests and a player: {}\n", figures);
+  EXPECT_EQ(guests, 100);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(keptOf("ann's second"), 1);
+  EXPECT_EQ(keptOf("ann's download"), 1);
+
+  GameClient& forger = bed.Guest(PrivateLoopbackAddress());
+  packet::GamePacket forged{.session = MakePtr<packet::Session>(ann.NextSession()),
+                            .rpc = MakePtr<packet::Rpc>()};
+  forged.session->ticket += "x";
+  forged.rpc->Set(MakePtr<ReqSendErrorReport>(ErrorReport("forged")));
+  forger.SendPacket(forged);
+  forger.Sync();
+  EXPECT_EQ(keptOf("forged"), 0) << "among the guests' hundred";
   bed.ExpectServing(ann);
 }
 

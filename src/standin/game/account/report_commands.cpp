@@ -6,30 +6,37 @@
 #include "standin/clock.h"
 #include "standin/control.h"
 #include "standin/game/commands.h"
+#include "standin/game/sessions.h"
 
 namespace varnex::standin {
 namespace {
 
 using namespace message;
 
+// Of signed-in players, and of guests apart, so that neither pushes out the other's.
 constexpr size_t kKeptReports = 100;
 constexpr size_t kLongestReport = 4000;
 // A battle has six players; a report of arrival times names no more than this many.
 constexpr size_t kMostTimedPlayers = 12;
 
+// The latest reports of signed-in players under kPlayersReports, where a store from before kept
+// every one, and of guests under kGuestsReports.
 struct Reports {
   static constexpr const char* kKind = "reports";
   auto Fields() { return std::tie(lines); }
 
   std::vector<std::string> lines;
 };
+constexpr int kPlayersReports = 0;
+constexpr int kGuestsReports = 1;
 
 // The reports kept lately, from each address and, of guests, from all. A client sends one when a
 // battle ends, when a download or the program fails, or when its player reports a post, so a few a
 // minute at most: each address, signed in or not, has 20 kept within ten minutes, so that one
 // player's reports push out no more than that of everyone else's. A guest has no account to hold
 // to a bound, so many addresses of guests together have no more kept than five of them, so that
-// each one kept, which rewrites the list, costs the others little.
+// each one kept, which rewrites the guests' list, costs the others little; a signed-in player's
+// report, of any kind, counts among its address's alone.
 class KeptReports : public Service {
  public:
   static constexpr int kMostPerAddress = 20;
@@ -126,10 +133,15 @@ ReqSendPacketArrivalTimeReport Shortened(const ReqSendPacketArrivalTimeReport& r
   return shortened;
 }
 
+// An error or download report, which needs no sign-in, is a signed-in player's when it carries
+// the player's ticket, as the game sends every request once signed in.
 template <class Report>
 void Keep(const Call& call, const Report& report, packet::Rpc::ResponseOf<Report>&) {
-  if (!call.server.Host().Get<KeptReports>().MayKeep(call.peer.Address(), call.userId == 0)) return;
-  std::vector<std::string>& lines = call.server.GetStore().Get<Reports>().lines;
+  const bool isGuest = call.userId == 0 &&
+                       !Sessions::HoldsTicket(call.server, call.header.userId, call.header.ticket);
+  if (!call.server.Host().Get<KeptReports>().MayKeep(call.peer.Address(), isGuest)) return;
+  std::vector<std::string>& lines =
+      call.server.GetStore().Get<Reports>(isGuest ? kGuestsReports : kPlayersReports).lines;
   if (lines.size() == kKeptReports) lines.erase(lines.begin());
   std::string line = VnxSerializer::Dump(Shortened(report)).substr(0, kLongestReport);
   std::ranges::replace_if(line, [](unsigned char c) { return c < ' '; }, ' ');
@@ -140,13 +152,15 @@ std::string PrintReports(Standin& standin, const Arguments&) {
   Store& store = standin.Get<Store>();
   std::string text;
   store.Transaction([&] {
-    for (const std::string& line : store.Get<Reports>().lines) text += line + "\n";
+    for (const int kept : {kPlayersReports, kGuestsReports}) {
+      for (const std::string& line : store.Read<Reports>(kept).lines) text += line + "\n";
+    }
   });
   return text;
 }
 
-const bool kListed =
-    RegisterCommand("reports", "lists the latest reports of clients", PrintReports);
+const bool kListed = RegisterCommand(
+    "reports", "lists the latest reports of signed-in players, then of guests", PrintReports);
 const bool kRegistered = Handle(Keep<ReqSendErrorReport>, Access::Guest) &&
                          Handle(Keep<ReqBadReputationTweetUser>) &&
                          Handle(Keep<ReqRecordResourceStatus>, Access::Guest) &&
