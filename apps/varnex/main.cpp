@@ -27,9 +27,9 @@ FileLock HoldProfile() {
                   Paths::Profile().string()));
 }
 
-// Says which local server the game plays on, and again when Retry makes another window's this
-// one's. What the player types in the terminal, or what a pipe brings, then goes to the control
-// channel of the one that this window started, between frames, and the answer is printed.
+// Says which local server the game plays on, and again each time that Retry starts it anew. What
+// the player types in the terminal, or what a pipe brings, then goes to the control channel of the
+// one that this window started, between frames, and the answer is printed.
 void ListenToTheTerminal() {
   if (LocalServer::CurrentOrigin() == LocalServer::Origin::None) return;
   const auto tell = [](const std::string& line) {
@@ -41,7 +41,7 @@ void ListenToTheTerminal() {
     std::fflush(stdout);
   };
   tell(LocalServer::Announcement());
-  LocalServer::TellChangeOfOwner(tell);
+  LocalServer::TellRestarts(tell);
   LocalServer::RelayLines(stdin, stdout).detach();
 }
 

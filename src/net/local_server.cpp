@@ -6,7 +6,6 @@
 #include "engine/base/files.h"
 #include "engine/base/global.h"
 #include "engine/base/jobs.h"
-#include "engine/base/log.h"
 #include "engine/base/paths.h"
 #include "engine/base/settings.h"
 #include "net/standin_process.h"
@@ -19,7 +18,7 @@ struct State {
   std::string address;
   std::unique_ptr<StandinProcess> process;
   Keeper keeper;
-  std::function<void(const std::string&)> tellChangeOfOwner;
+  std::function<void(const std::string&)> tellRestarts;
 };
 
 State& Now() { return Global<State>(); }
@@ -81,7 +80,6 @@ std::optional<std::string> Stopped() {
 void Restart() {
   State& state = Now();
   if (state.origin == Origin::None || !Stopped()) return;
-  const Origin before = state.origin;
   if (state.keeper.restart) {
     state.keeper.restart();
   } else if (StandinProcess::Answers(state.address)) {
@@ -92,8 +90,7 @@ void Restart() {
     state.process.reset();
     Adopt(state, std::make_unique<StandinProcess>(StandinProcess::ForWindows(state.address)));
   }
-  LogInfo("The local server runs again at {}.", state.address);
-  if (state.origin != before && state.tellChangeOfOwner) state.tellChangeOfOwner(Announcement());
+  if (state.tellRestarts) state.tellRestarts(Announcement());
 }
 
 std::string Announcement() {
@@ -111,8 +108,8 @@ std::string Announcement() {
   return "";
 }
 
-void TellChangeOfOwner(std::function<void(const std::string&)> tell) {
-  Now().tellChangeOfOwner = std::move(tell);
+void TellRestarts(std::function<void(const std::string&)> tell) {
+  Now().tellRestarts = std::move(tell);
 }
 
 std::string Console(std::string_view line) {

@@ -41,9 +41,9 @@ std::optional<std::string> Stopped();
 void Restart();
 // What the terminal is told of the servers played on: whose they are, and where.
 std::string Announcement();
-// Where a change of owner is told, with the new Announcement(), such as when a restart makes
-// another window's servers this program's.
-void TellChangeOfOwner(std::function<void(const std::string&)> tell);
+// Where each restart is told, with the new Announcement(): servers that this program started
+// again, another window's that it now owns, or those that the other window brought back.
+void TellRestarts(std::function<void(const std::string&)> tell);
 // Hands a line of the player's to the control channel of the servers that this program started,
 // and gives what to print: their answer, which ends in "ok" or "error: why", or why there is none.
 std::string Console(std::string_view line);

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <thread>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -46,7 +46,7 @@ TEST_F(LocalServerTest, AnotherWindowsServersAreWatchedAndStartedAgain) {
             "Playing on the local server at " + address + " that another window started.");
   EXPECT_TRUE(LocalServer::Console("users").starts_with("error:"));
   std::vector<std::string> told;
-  LocalServer::TellChangeOfOwner([&](const std::string& line) { told.push_back(line); });
+  LocalServer::TellRestarts([&](const std::string& line) { told.push_back(line); });
 
   first->Kill();
   EXPECT_EQ(LocalServer::Stopped(), "");
@@ -111,6 +111,30 @@ TEST_F(LocalServerTest, EachPipedLineIsAnsweredAtOnce) {
   std::fclose(input);
   std::fclose(output);
   close(printed[0]);
+  LocalServer::Stop();
+}
+
+// Retry starts this window's own servers again once they have stopped, and the terminal hears of
+// it as of their first start; once, it heard nothing.
+TEST_F(LocalServerTest, ThisWindowsServersStartedAgainAreToldOf) {
+  const std::string address = PrivateLoopbackAddress();
+  Settings::Override("host", "");
+  LocalServer::StartIfNeeded(address);
+  ASSERT_EQ(LocalServer::CurrentOrigin(), Origin::ThisProgram);
+  const std::string first = LocalServer::Announcement();
+  EXPECT_TRUE(first.starts_with("Started a local server at " + address + ", with the accounts"))
+      << first;
+  std::vector<std::string> told;
+  LocalServer::TellRestarts([&](const std::string& line) { told.push_back(line); });
+
+  EXPECT_TRUE(LocalServer::Console("quit").ends_with("ok"));
+  for (int tries = 0; tries < 500 && !LocalServer::Stopped(); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(LocalServer::Stopped());
+  LocalServer::Restart();
+  EXPECT_TRUE(StandinProcess::Answers(address));
+  EXPECT_THAT(told, testing::ElementsAre(first));
   LocalServer::Stop();
 }
 
