@@ -76,6 +76,17 @@ TEST_F(PrivateStandinTest, AClockThatCannotBeKeptFailsTheRunThatEnds) {
 }
 
 // However busy the machine, a killed stand-in's links are broken for the client by the next frame.
+// The console's choice of the tutorials for new accounts outlasts a restart of the stand-in, as the
+// game's Retry starts it again after it stopped during the sign-up: the account made after it
+// begins past the tutorials, where it played them.
+TEST_F(PrivateStandinTest, TheConsolesTutorialChoiceOutlastsARestart) {
+  Do({"standin tutorials skip", "wait Agree 30", "standin kill", "wait DialogCanvas/CommonDialog 5",
+      "tap Retry", "wait-gone DialogCanvas/CommonDialog 5", "tap Agree", "tap Cancel",
+      "tap SignUp10/Random", "tap SignUp10/Submit", "wait SignUp20 20", "tap SignUp20/Start",
+      "wait-scene Main 60"});
+  EXPECT_THAT(Do({"standin finished"}), testing::HasSubstr("1001: 1000 "));
+}
+
 TEST(PrivateStandinKillTest, TheClientHearsInTheNextFrameThatItsLinksBroke) {
   SignedInClient client;
   const std::string host = Settings::Text("host");

@@ -1,6 +1,5 @@
 // Tutorial progress, notification switches and the review reminder.
 
-#include "engine/base/global.h"
 #include "protocol/message/friend.h"
 #include "protocol/message/profile.h"
 #include "protocol/message/tutorial.h"
@@ -8,30 +7,37 @@
 #include "standin/control.h"
 #include "standin/game/account/account_facts.h"
 #include "standin/game/commands.h"
+#include "standin/game/game_server.h"
+#include "standin/store/store.h"
 
 namespace varnex::standin {
 namespace {
 
 using namespace message;
 
-// What new accounts have played already. The launcher and some tests ask for everything, so
-// that a new account goes straight home.
+// What new accounts have played already, kept with the accounts so that a stand-in run again on
+// them goes on with it. The launcher and some tests ask for everything, so that a new account goes
+// straight home.
 struct NewAccountTutorials {
+  static constexpr const char* kKind = "new account tutorials";
+  auto Fields() { return std::tie(skipsAll); }
+
   bool skipsAll = false;
 };
 
 void SkipTutorials(const Account& account) {
-  if (!Global<NewAccountTutorials>().skipsAll) return;
+  if (!account.Server().GetStore().Read<NewAccountTutorials>().skipsAll) return;
   std::set<int>& steps = account.State<TutorialProgress>().steps;
   steps = {1000, 2001, 2002, 2003, 2004, 2005, 2006};
   for (int step = 2999; step <= 3011; ++step) steps.insert(step);
 }
 
-std::string ChooseTutorials(Standin&, const Arguments& arguments) {
+std::string ChooseTutorials(Standin& standin, const Arguments& arguments) {
   if (arguments.size() != 1 || (arguments[0] != "skip" && arguments[0] != "play")) {
     throw std::invalid_argument("say 'tutorials skip' or 'tutorials play'");
   }
-  Global<NewAccountTutorials>().skipsAll = arguments[0] == "skip";
+  Store& store = standin.Get<GameServer>().GetStore();
+  store.Transaction([&] { store.Get<NewAccountTutorials>().skipsAll = arguments[0] == "skip"; });
   return "";
 }
 
@@ -72,7 +78,8 @@ const bool kRegistered = Handle(GetTutorial) && Handle(SetTutorial) && Handle(Ge
                          OnAccountCreated(SkipTutorials) &&
                          RegisterCommand("tutorials",
                                          "skip|play: whether new accounts have played every "
-                                         "tutorial already (play by default)",
+                                         "tutorial already (play until chosen; kept with the "
+                                         "accounts)",
                                          ChooseTutorials);
 
 }  // namespace
