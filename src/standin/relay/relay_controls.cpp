@@ -5,14 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "engine/base/strings.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
 #include "standin/control.h"
 #include "standin/relay/relay_server.h"
-#include "standin/relay/replay_store.h"
 
 namespace varnex::standin {
 namespace {
@@ -60,39 +57,6 @@ std::string OpenRoom(Standin& standin, const Arguments& arguments) {
   return "";
 }
 
-// The battles whose recordings can be fetched, as "BATTLE_ID DATE WINNER", oldest first.
-class SavedReplays : public Service {
- public:
-  explicit SavedReplays(Standin& standin) {
-    ReplayStore& files = standin.Get<ReplayStore>();
-    files.Saved().Subscribe(this, [this](const FinishedBattle& battle, int64_t date) {
-      m_lines.emplace_back(ReplayStore::PathOf(battle.plan, date),
-                           fmt::format("{} {} {}\n", battle.plan.battleId, date, battle.winner));
-    });
-    files.Removed().Subscribe(this, [this](const std::string& path) {
-      std::erase_if(m_lines, [&](const auto& line) { return line.first == path; });
-    });
-  }
-
-  std::string Lines() const {
-    std::string lines;
-    for (const auto& [path, line] : m_lines) lines += line;
-    return lines;
-  }
-
- private:
-  // By the path of the file.
-  std::vector<std::pair<std::string, std::string>> m_lines;
-};
-
-const bool kStarted = RegisterService<SavedReplays>();
-
-// Those whose files the writer has yet to write are waited for.
-std::string ListReplays(Standin& standin, const Arguments&) {
-  standin.Get<ReplayStore>().AwaitWrites();
-  return standin.Get<SavedReplays>().Lines();
-}
-
 std::string Admit(Standin& standin, const Arguments& arguments) {
   const auto watcher = arguments.size() == 2 ? ParseInt(arguments[1]) : std::nullopt;
   if (!watcher) throw std::invalid_argument("try 'help'");
@@ -108,11 +72,7 @@ const bool kRegistered =
                     "opens a relay room, of a rank battle unless a mode is named; a team is "
                     "USER:HERO,bBOT:HERO",
                     OpenRoom) &&
-    RegisterCommand("admit", "BATTLE_ID USER: lets one more user watch a room", Admit) &&
-    RegisterCommand("replays",
-                    "lists the recorded battles, once their files are written: BATTLE_ID DATE "
-                    "WINNER",
-                    ListReplays);
+    RegisterCommand("admit", "BATTLE_ID USER: lets one more user watch a room", Admit);
 
 }  // namespace
 }  // namespace varnex::standin

@@ -853,7 +853,8 @@ TEST(HostilePiles, OnlyTheNewestReplaysAreKept) {
 }
 
 // The list that an earlier run kept may name a file that went after it was written: a stand-in
-// run again lists only the files that it serves.
+// run again lists only the files that it serves, and its console's replays the same, where they
+// named only the battles of the run.
 TEST(HostilePiles, AStandinRunAgainListsOnlyTheReplaysThatItServes) {
   HostileBed bed;
   GameClient& mallory = bed.SignUp("Mallory");
@@ -873,6 +874,8 @@ TEST(HostilePiles, AStandinRunAgainListsOnlyTheReplaysThatItServes) {
   std::vector<std::string> listed;
   for (const auto& info : list.message->latestReplays) listed.push_back(info->battleId);
   EXPECT_EQ(listed, std::vector<std::string>{"kept"});
+  EXPECT_TRUE(IsListed(bed, "kept"));
+  EXPECT_FALSE(IsListed(bed, "gone"));
   bed.ExpectServing(again);
 }
 

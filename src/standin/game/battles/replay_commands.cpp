@@ -1,10 +1,13 @@
 // The list of recorded battles, newest first, with the lands that their players reported.
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "protocol/message/battle_finish.h"
 #include "protocol/message/replay_list.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/replay_list.h"
+#include "standin/control.h"
 #include "standin/game/battles/battle_reports.h"
 #include "standin/game/commands.h"
 #include "standin/game/game_server.h"
@@ -32,12 +35,15 @@ struct LandReport {
 // still serves.
 struct ReplayList {
   static constexpr const char* kKind = "replay list";
-  auto Fields() { return std::tie(replays, reports); }
+  auto Fields() { return std::tie(replays, reports, winners); }
 
   // Newest first.
   std::vector<Ptr<structure::BattleReplayInfo>> replays;
   // By battle id, newest last: a report may come before or after the battle's recording.
   std::vector<std::pair<std::string, LandReport>> reports;
+  // The winning group of each listed battle, 0 for a draw, by the path of its file; a list of a
+  // run before this was kept has none for its battles.
+  std::vector<std::pair<std::string, int>> winners;
 };
 
 void Apply(structure::BattleReplayInfo& info, const LandReport& lands) {
@@ -87,6 +93,12 @@ std::string PathOf(const structure::BattleReplayInfo& info) {
   return ReplayStore::PathOf(info.battleId, info.battleType, info.date);
 }
 
+// The rows and winners of files that are gone leave the list.
+void KeepOnly(ReplayList& list, const std::function<bool(const std::string& path)>& isKept) {
+  std::erase_if(list.replays, [&](const auto& info) { return !isKept(PathOf(*info)); });
+  std::erase_if(list.winners, [&](const auto& winner) { return !isKept(winner.first); });
+}
+
 // Lists each recording once the relay has saved it, with its players as they were in the battle,
 // until the relay removes its file.
 class ReplayListing : public Service {
@@ -101,15 +113,15 @@ class ReplayListing : public Service {
     });
     // A list of an earlier run may name files that went after it was last written.
     m_server.GetStore().Transaction([&] {
-      std::erase_if(m_server.GetStore().Get<ReplayList>().replays,
-                    [&](const auto& info) { return !files.Keeps(PathOf(*info)); });
+      KeepOnly(m_server.GetStore().Get<ReplayList>(),
+               [&](const std::string& path) { return files.Keeps(path); });
     });
   }
 
  private:
-  void Forget(const std::string& path) {
-    std::erase_if(m_server.GetStore().Get<ReplayList>().replays,
-                  [&](const auto& info) { return PathOf(*info) == path; });
+  void Forget(const std::string& gone) {
+    KeepOnly(m_server.GetStore().Get<ReplayList>(),
+             [&](const std::string& path) { return path != gone; });
   }
 
   void Add(const FinishedBattle& battle, int64_t date) {
@@ -123,6 +135,7 @@ class ReplayListing : public Service {
     }
     // The store's bounds keep the list: a row goes as its file does.
     list.replays.insert(list.replays.begin(), info);
+    list.winners.emplace_back(PathOf(*info), battle.winner);
   }
 
   GameServer& m_server;
@@ -160,8 +173,30 @@ void GetReplay(const Call& call, const ReqGetReplay& request, ResGetReplay& answ
   }
 }
 
+// The battles that the replay list names, oldest first, as "BATTLE_ID DATE WINNER", once the files
+// that the writer was handed are written; a battle that a run before kept no winner for shows "?".
+std::string PrintReplays(Standin& standin, const Arguments&) {
+  standin.Get<ReplayStore>().AwaitWrites();
+  Store& store = standin.Get<GameServer>().GetStore();
+  std::string lines;
+  store.Transaction([&] {
+    const ReplayList& list = store.Read<ReplayList>();
+    for (auto info = list.replays.rbegin(); info != list.replays.rend(); ++info) {
+      const auto winner =
+          std::ranges::find(list.winners, PathOf(**info), &std::pair<std::string, int>::first);
+      lines += fmt::format("{} {} {}\n", (*info)->battleId, (*info)->date,
+                           winner == list.winners.end() ? "?" : std::to_string(winner->second));
+    }
+  });
+  return lines;
+}
+
 const bool kRegistered =
-    RegisterService<ReplayListing>() && Handle(GetReplay) && OnBattleReported(NoteLands);
+    RegisterService<ReplayListing>() && Handle(GetReplay) && OnBattleReported(NoteLands) &&
+    RegisterCommand("replays",
+                    "lists the recorded battles, once their files are written: BATTLE_ID DATE "
+                    "WINNER",
+                    PrintReplays);
 
 }  // namespace
 }  // namespace varnex::standin
