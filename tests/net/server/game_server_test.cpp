@@ -443,6 +443,9 @@ TEST_F(GameServerTest, ATransferCodeMovesAnAccountOnce) {
   EXPECT_EQ(transfer("WRONG", "Ann", 35), ERROR_TRANSFER_NOT_FOUND);
   EXPECT_EQ(transfer(code, "Bob", 35), ERROR_TRANSFER_NOT_FOUND) << "as a wrong code";
   EXPECT_EQ(transfer(code, "Ann", 50), ERROR_TRANSFER_LOCATION);
+  // A device that tried a wrong place of the code tries its next one two hours on.
+  EXPECT_EQ(transfer(code, "Ann", 35), ERROR_TRANSFER_NOT_FOUND) << "untried";
+  EXPECT_EQ(client.Command("step 7200"), "");
   EXPECT_EQ(transfer(code, "Ann", 35), SUCCESS);
   EXPECT_EQ(client.SignIn("Bob"), ann);
   EXPECT_FALSE(client.Authenticate("Ann")->isRegisterd);

@@ -162,16 +162,19 @@ TEST(HostileGuesses, TransferCodesFromOneAddressStopAtTheBound) {
 
 // Ann's code, issued where her device stood, is taken only near there: neither from another
 // continent nor by a device that says that it gives no place, which is told that the place is
-// what is wrong; a device beside hers takes it.
+// what is wrong; a device beside hers, which tried no place of it before, takes it.
 TEST(HostileGuesses, ATransferCodeIssuedWithAPlaceIsTakenOnlyNearIt) {
   HostileBed bed;
-  GameClient& ann = bed.SignUp("Ann");
-  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& ann = bed.SignUp("Ann", "127.0.0.3");
+  GameClient& mallory = bed.SignUp("Mallory", "127.0.0.2");
+  GameClient& beside = bed.SignUp("Bob", "127.0.0.4");
   GiveMember(bed, ann, "7001");
   GiveMember(bed, mallory, "7002");
+  GiveMember(bed, beside, "7003");
   const std::string code = IssueTransferCode(ann, true);
-  const auto from = [&](double latitude, double longitude, bool givesNoPlace) {
-    return mallory
+  const auto from = [&](double latitude, double longitude, bool givesNoPlace,
+                        GameClient* taker = nullptr) {
+    return (taker ? *taker : mallory)
         .Ask(ReqTransferAccount{.transferCode = code,
                                 .userName = "Ann",
                                 .latitude = latitude,
@@ -182,14 +185,15 @@ TEST(HostileGuesses, ATransferCodeIssuedWithAPlaceIsTakenOnlyNearIt) {
   EXPECT_EQ(from(48.8, 2.3, false), Result::ERROR_TRANSFER_LOCATION);
   EXPECT_EQ(from(0, 0, true), Result::ERROR_TRANSFER_LOCATION);
   EXPECT_EQ(from(48.8, 2.3, true), Result::ERROR_TRANSFER_LOCATION);
-  EXPECT_EQ(from(35.62, 139.71, false), Result::SUCCESS);
-  EXPECT_EQ(bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().sno; }), "7002");
+  EXPECT_EQ(from(35.62, 139.71, false, &beside), Result::SUCCESS);
+  EXPECT_EQ(bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().sno; }), "7003");
 }
 
 // Mallory knows Ann's code and name, and tries place after place, pipelined: a wrong place is a
-// wrong guess, so ten an hour are tried, each told as a wrong place, and every try after them is
-// refused untried, a place beside Ann's too, until the hour is over. Before, all 2,000 were tried
-// within a second, and the next place near hers took the account.
+// wrong guess, and holds her address's next place of the code for two hours, so one is tried, told
+// as a wrong place, and every try after it is refused untried, a place beside Ann's too, until the
+// two hours are over. Before, all 2,000 were tried within a second, and the next place near hers
+// took the account.
 TEST(HostileGuesses, WrongPlacesForAKnownCodeStopAtTheBound) {
   HostileBed bed;
   GameClient& ann = bed.SignUp("Ann", "127.0.0.3");
@@ -206,14 +210,14 @@ TEST(HostileGuesses, WrongPlacesForAKnownCodeStopAtTheBound) {
     sent.push_back(mallory.Send(from(-60 + wrong * 0.06, 10)));
   std::map<Result, int> results;
   for (const int id : sent) ++results[mallory.AnswerTo<ReqTransferAccount>(id).result];
-  EXPECT_EQ(results[Result::ERROR_TRANSFER_LOCATION], GuessLimiter::kAddressWrong);
-  EXPECT_EQ(results[Result::ERROR_TRANSFER_NOT_FOUND], 2'000 - GuessLimiter::kAddressWrong);
+  EXPECT_EQ(results[Result::ERROR_TRANSFER_LOCATION], 1);
+  EXPECT_EQ(results[Result::ERROR_TRANSFER_NOT_FOUND], 2'000 - 1);
   EXPECT_EQ(mallory.Ask(from(35.62, 139.71)).result, Result::ERROR_TRANSFER_NOT_FOUND)
       << "refused untried";
   EXPECT_EQ(bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().sno; }), "7001");
   bed.ExpectServing(ann);
 
-  bed.Control(fmt::format("step {}", GuessLimiter::kLongWindowSeconds));
+  bed.Control("step 7200");
   bed.RenewTicket(mallory);
   EXPECT_EQ(mallory.Ask(from(35.62, 139.71)).result, Result::SUCCESS);
   EXPECT_EQ(bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().sno; }), "7002");
@@ -241,21 +245,112 @@ TEST(HostileGuesses, WrongNamesAndPlacesOfASeenCodeHoldOnlyTheirAddresses) {
                               .latitude = latitude,
                               .longitude = 139.7};
   };
-  // Each address tries ten within the hour.
+  // Each address tries ten names within the hour, or one place within two hours.
   constexpr int kTried = 10;
   std::map<Result, int> results;
   for (int wrong = 0; wrong < kTried; ++wrong) {
     ++results[mallory.Ask(typed(fmt::format("Ann{}", wrong), 35.6)).result];
     ++results[elsewhere.Ask(typed("Ann", -60 + wrong)).result];
   }
-  EXPECT_EQ(results[Result::ERROR_TRANSFER_NOT_FOUND], kTried);
-  EXPECT_EQ(results[Result::ERROR_TRANSFER_LOCATION], kTried);
+  EXPECT_EQ(results[Result::ERROR_TRANSFER_NOT_FOUND], kTried + kTried - 1);
+  EXPECT_EQ(results[Result::ERROR_TRANSFER_LOCATION], 1);
   EXPECT_EQ(mallory.Ask(typed("Ann", 35.62)).result, Result::ERROR_TRANSFER_NOT_FOUND)
       << "her address is held";
   EXPECT_EQ(elsewhere.Ask(typed("Ann", 35.62)).result, Result::ERROR_TRANSFER_NOT_FOUND)
       << "her other address is held";
 
   EXPECT_EQ(annsNewDevice.Ask(typed("Ann", 35.61)).result, Result::SUCCESS);
+  EXPECT_EQ(bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().sno; }), "7003");
+}
+
+// Mallory knows Ann's code and name and tries Ann's places from one address: each wrong place holds
+// the address's next for two hours for every wrong place tried of the code, so she tries at 0, at 2
+// and at 6 hours, and not a second before, where she tried ten an hour.
+TEST(HostileGuesses, OneAddressTriesASeenCodesPlacesSlowerAndSlower) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann", "127.0.0.3");
+  GameClient& mallory = bed.SignUp("Mallory", "127.0.0.2");
+  GiveMember(bed, ann, "7001");
+  GiveMember(bed, mallory, "7002");
+  const std::string code = IssueTransferCode(ann, true);
+  int tried = 0;
+  const auto tryPlace = [&] {
+    const Result result = mallory
+                              .Ask(ReqTransferAccount{.transferCode = code,
+                                                      .userName = "Ann",
+                                                      .latitude = -60.0 + tried,
+                                                      .longitude = 10})
+                              .result;
+    tried += result == Result::ERROR_TRANSFER_LOCATION;
+    return result;
+  };
+  EXPECT_EQ(tryPlace(), Result::ERROR_TRANSFER_LOCATION);
+  bed.Control("step 7199");
+  EXPECT_EQ(tryPlace(), Result::ERROR_TRANSFER_NOT_FOUND) << "a second short of two hours";
+  bed.Control("step 1");
+  EXPECT_EQ(tryPlace(), Result::ERROR_TRANSFER_LOCATION);
+  bed.Control("step 14399");
+  EXPECT_EQ(tryPlace(), Result::ERROR_TRANSFER_NOT_FOUND) << "a second short of four hours more";
+  bed.Control("step 1");
+  EXPECT_EQ(tryPlace(), Result::ERROR_TRANSFER_LOCATION);
+  EXPECT_EQ(tried, 3);
+  bed.ExpectServing(ann);
+}
+
+// Mallory knows Ann's code and name, and tries her places from 19 addresses for the code's whole
+// day, three each every quarter of an hour: each address tries one, 19 in all, 4,700 km² at some
+// 246 km² a try (a disc of eleven kilometres' radius, as hexagons tile it), where each tried ten an
+// hour, 4,560 in the day, 1.1 million km², so that one who knew Ann's city found her within the
+// first hour. Ann, from a new device that gives her place, then takes her code at once.
+TEST(HostileGuesses, ManyAddressesTryASeenCodesPlacesNoFasterTogether) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann", "127.0.0.3");
+  GiveMember(bed, ann, "7001");
+  const std::string code = IssueTransferCode(ann, true);
+  constexpr int kAddresses = 19;
+  std::vector<GameClient*> mallories;
+  for (int address = 0; address < kAddresses; ++address) {
+    GameClient& mallory =
+        bed.SignUp(fmt::format("Mallory{}", address), fmt::format("127.0.1.{}", address + 10));
+    GiveMember(bed, mallory, fmt::format("80{:02}", address));
+    mallories.push_back(&mallory);
+  }
+  constexpr int kQuarter = 15 * 60;
+  constexpr int kDay = 24 * 60 * 60;
+  int tried = 0;
+  double latitude = -60;
+  for (int at = 0; at < kDay; at += kQuarter) {
+    if (at > 0) bed.Control(fmt::format("step {}", kQuarter));
+    std::vector<std::pair<GameClient*, int>> sent;
+    for (GameClient* mallory : mallories) {
+      for (int place = 0; place < 3; ++place) {
+        latitude += 0.001;
+        sent.emplace_back(
+            mallory,
+            mallory->Send(ReqTransferAccount{
+                .transferCode = code, .userName = "Ann", .latitude = latitude, .longitude = 10}));
+      }
+    }
+    for (const auto& [mallory, id] : sent) {
+      const Result result = mallory->AnswerTo<ReqTransferAccount>(id).result;
+      EXPECT_THAT(result, testing::AnyOf(Result::ERROR_TRANSFER_LOCATION,
+                                         Result::ERROR_TRANSFER_NOT_FOUND));
+      tried += result == Result::ERROR_TRANSFER_LOCATION;
+    }
+  }
+  const std::string figures = fmt::format("{} places tried in a day from {} addresses, {} km²",
+                                          tried, kAddresses, tried * 246);
+  RecordProperty("a seen code's places", figures);
+  fmt::print("a seen code's places: {}\n", figures);
+  EXPECT_EQ(tried, kAddresses);
+
+  GameClient& annsNewDevice = bed.SignUp("Newcomer", "127.0.0.5");
+  GiveMember(bed, annsNewDevice, "7003");
+  EXPECT_EQ(annsNewDevice
+                .Ask(ReqTransferAccount{
+                    .transferCode = code, .userName = "Ann", .latitude = 35.61, .longitude = 139.7})
+                .result,
+            Result::SUCCESS);
   EXPECT_EQ(bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().sno; }), "7003");
 }
 

@@ -41,11 +41,50 @@ struct Offers {
 // or place of a right code counts against its taker's address alone, never against the code: a
 // code of ten characters is found by nobody who has not seen it, so a count at the code would
 // only let one who saw it close it to its owner, whose new device then could not take it.
+//
+// The places of a seen code are paced over all addresses together, as one who knows its name
+// tries place after place: an address that has tried a wrong place of the code tries another only
+// kPlaceWaitSeconds after its last for each wrong place that all addresses have tried of it. An
+// address that has tried none is not held, so the owner's new device, which gives the right place,
+// takes the code at once however many have guessed; and in a day, the code's life, one address
+// tries 5 places and 19 addresses 19, where each address tried ten an hour.
 class TransferGuesses : public Service {
  public:
+  static constexpr double kPlaceWaitSeconds = 2 * 60 * 60;
+
   explicit TransferGuesses(Standin&) {}
 
+  bool MayTryPlace(const std::string& digest, const std::string& address, double now) const {
+    const auto code = m_places.find(digest);
+    if (code == m_places.end()) return true;
+    const auto tried = code->second.lastTryAt.find(address);
+    return tried == code->second.lastTryAt.end() ||
+           now >= tried->second + code->second.wrong * kPlaceWaitSeconds;
+  }
+
+  void WrongPlace(const std::string& digest, const std::string& address, double now) {
+    // A code lives a day; a clock set back forgets them all.
+    std::erase_if(m_places, [now](const auto& entry) {
+      return entry.second.lastWrongAt > now || now - entry.second.lastWrongAt >= kCodeLifeSeconds;
+    });
+    Places& places = m_places[digest];
+    ++places.wrong;
+    places.lastWrongAt = now;
+    places.lastTryAt[address] = now;
+  }
+
   GuessLimiter limiter{GuessLimiter::kAddressWrong, GuessLimiter::kLongWindowSeconds};
+
+ private:
+  struct Places {
+    int wrong = 0;
+    double lastWrongAt = 0;
+    // By address, without the port.
+    std::map<std::string, double> lastTryAt;
+  };
+
+  // By the code's digest.
+  std::map<std::string, Places> m_places;
 };
 
 std::string DigestOf(const std::string& code) { return Sha256(ToUpper(Trim(code))); }
@@ -65,14 +104,18 @@ void IssueCode(const Call& call, const ReqTransferCodeIssue& request,
                                            request.longitude};
 }
 
+// Whether the taker tells a place of its own, which a code issued with a place needs.
+template <class Request>
+bool GivesPlace(const Request& request) {
+  return !request.disableLocationCheck && IsPlace(request.latitude, request.longitude);
+}
+
 // A code issued with its device's place is taken only near there, so only by a device that gives
 // its own place, whatever the taker says of itself.
 template <class Request>
 bool IsNear(const Offer& offer, const Request& request) {
   if (!offer.hasPlace) return true;
-  if (request.disableLocationCheck) return false;
-  if (!IsPlace(offer.latitude, offer.longitude) || !IsPlace(request.latitude, request.longitude))
-    return false;
+  if (!GivesPlace(request) || !IsPlace(offer.latitude, offer.longitude)) return false;
   return MetresBetween(offer.latitude, offer.longitude, request.latitude, request.longitude) <=
          kMaxMetresApart;
 }
@@ -106,9 +149,15 @@ void MoveAccountTo(const std::string& member, const Call& call, const Request& r
   const Account account = call.server.AccountOf(offer.userId);
   Require(account.User().sno != member, ERROR_TRANSFER_CANT_ITSELF_TRANSFER);
   // A wrong place is a wrong guess too, or the place of a code whose name is known would be found
-  // by trying place after place.
+  // by trying place after place; and it holds back the next places of the code that any address
+  // that has tried one tries. A taker that gives no place learns nothing of it.
+  TransferGuesses& places = call.server.Host().Get<TransferGuesses>();
+  const bool triesPlace = offer.hasPlace && GivesPlace(request);
+  Require(!triesPlace || places.MayTryPlace(digest, guesser.address, now),
+          ERROR_TRANSFER_NOT_FOUND);
   if (!IsNear(offer, request)) {
     guesses.WrongOfGuesser(guesser, target, now);
+    if (triesPlace) places.WrongPlace(digest, guesser.address, now);
     throw Refusal(ERROR_TRANSFER_LOCATION);
   }
   offer.takenBy = member;
