@@ -20,6 +20,8 @@ struct TouchChange {
 struct KeyChange {
   Key key;
   bool down;
+  // Bytes of text fed before it.
+  size_t typedBefore;
 };
 
 struct InputState {
@@ -30,7 +32,7 @@ struct InputState {
   KeySet held;
   KeySet pressed;
   KeySet released;
-  std::vector<Key> strokes;
+  std::vector<KeyStroke> strokes;
   bool textInputActive = false;
   std::string typed;
   std::string composition;
@@ -93,13 +95,14 @@ void AdvanceKeys(InputState& state) {
   state.pressed.reset();
   state.released.reset();
   state.strokes.clear();
-  for (const auto& [key, down] : std::exchange(state.fedKeys, {})) {
-    if (down) {
-      state.strokes.push_back(key);
-    }
+  for (const auto& [key, down, typedBefore] : std::exchange(state.fedKeys, {})) {
     if (down != state.held[Bit(key)]) {
       (down ? state.pressed : state.released).set(Bit(key));
       state.held[Bit(key)] = down;
+    }
+    if (down) {
+      state.strokes.push_back(
+          {key, state.held[Bit(Key::Shift)], state.held[Bit(Key::Control)], typedBefore});
     }
   }
 }
@@ -117,6 +120,8 @@ std::optional<Key> KeyFromName(std::string_view name) {
   if (spelling.size() == 1 && spelling[0] >= '0' && spelling[0] <= '9') {
     spelling = "Digit" + spelling;
   }
+  // As a chord is written: "ctrl+a".
+  if (spelling == "Ctrl") return Key::Control;
   return spelling == "Back" ? Key::Escape : ParseEnum<Key>(spelling);
 }
 
@@ -133,7 +138,7 @@ Vec2 Input::Wheel() { return State().wheel; }
 bool Input::IsKeyHeld(Key key) { return State().held[Bit(key)]; }
 bool Input::WasKeyPressed(Key key) { return State().pressed[Bit(key)]; }
 bool Input::WasKeyReleased(Key key) { return State().released[Bit(key)]; }
-std::span<const Key> Input::KeyStrokes() { return State().strokes; }
+std::span<const KeyStroke> Input::KeyStrokes() { return State().strokes; }
 
 void Input::SetTextInputActive(bool active) {
   State().textInputActive = active;
@@ -165,8 +170,8 @@ void InputFeed::CancelAll() {
 }
 
 void InputFeed::Scroll(Vec2 notches) { State().fedWheel += notches; }
-void InputFeed::KeyDown(Key key) { State().fedKeys.push_back({key, true}); }
-void InputFeed::KeyUp(Key key) { State().fedKeys.push_back({key, false}); }
+void InputFeed::KeyDown(Key key) { State().fedKeys.push_back({key, true, State().fedText.size()}); }
+void InputFeed::KeyUp(Key key) { State().fedKeys.push_back({key, false, State().fedText.size()}); }
 
 void InputFeed::Type(std::string_view text) {
   State().fedText += text;

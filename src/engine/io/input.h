@@ -33,6 +33,16 @@ VARNEX_ENUM(Key,
 // "w", "1", "space", "escape" (or "back")..., in any case.
 std::optional<Key> KeyFromName(std::string_view name);
 
+// A press, with the modifiers held as it came and where it came among the frame's typed text: a
+// quick Ctrl+A may be let go, and the next letter typed, within its frame.
+struct KeyStroke {
+  Key key = Key::None;
+  bool isShiftHeld = false;
+  bool isControlHeld = false;
+  // Bytes of the frame's typed text that came before it.
+  size_t typedBefore = 0;
+};
+
 // What the player does in this frame. The left mouse button is touch 0; Escape is the back key.
 class Input {
  public:
@@ -52,7 +62,7 @@ class Input {
   static bool WasKeyPressed(Key key);
   static bool WasKeyReleased(Key key);
   // Presses in order, with the keyboard's own repeats: for editing text.
-  static std::span<const Key> KeyStrokes();
+  static std::span<const KeyStroke> KeyStrokes();
 
   // A text field turns this on while it has the focus; keys then add no fingers.
   static void SetTextInputActive(bool active);

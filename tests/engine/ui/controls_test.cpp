@@ -177,6 +177,78 @@ TEST_F(ControlsTest, APasteLeavesOutControlCharacters) {
   EXPECT_EQ(Get<UiInputField>("B").Text(), "abcd\ne\u00a0f");
 }
 
+// A field takes a desktop field's keys: Ctrl+A selects it all and what is typed takes its place,
+// within the limit; Shift with the arrows, Home and End selects; Ctrl+C, Ctrl+X and Ctrl+V copy,
+// cut and paste over the selection; Delete and Backspace take the selection out; an arrow without
+// Shift ends the selection at its side. A password is neither copied nor cut.
+TEST_F(ControlsTest, AFieldTakesTheDesktopsKeysForSelectingCopyingAndPasting) {
+  Show(R"({row: [
+            {name: A, size: 400, text: '', components: [{UiInputField: {label: ., limit: 12}}]},
+            {name: P, size: 400, text: '', components: [{UiInputField: {label: ., kind: Password}}]}]})");
+  UiInputField& field = Get<UiInputField>("A");
+  field.SetText("Newbie Nine!");
+  // All within a frame, as a quick hand or a desktop's tool gives them.
+  const auto chord = [](std::initializer_list<Key> held, Key key) {
+    for (const Key each : held) InputFeed::KeyDown(each);
+    InputFeed::KeyDown(key);
+    InputFeed::KeyUp(key);
+    for (const Key each : held) InputFeed::KeyUp(each);
+    StepFrames(2);
+  };
+  const auto type = [](std::string_view text) {
+    InputFeed::Type(text);
+    StepFrames();
+  };
+  Tap("A");
+  chord({Key::Control}, Key::A);
+  EXPECT_EQ(field.SelectedText(), "Newbie Nine!");
+  type("Newbie Renamed");
+  EXPECT_EQ(field.Text(), "Newbie Renam") << "cut at the limit of 12";
+  chord({Key::Shift}, Key::Left);
+  chord({Key::Shift}, Key::Left);
+  chord({Key::Control}, Key::C);
+  EXPECT_EQ(Device::Clipboard(), "am");
+  Strike(Key::Right);
+  EXPECT_EQ(field.SelectedText(), "");
+  Strike(Key::Backspace);
+  Strike(Key::Backspace);
+  chord({Key::Control}, Key::V);
+  EXPECT_EQ(field.Text(), "Newbie Renam");
+  chord({Key::Shift}, Key::Home);
+  chord({Key::Control}, Key::X);
+  EXPECT_EQ(field.Text(), "");
+  EXPECT_EQ(Device::Clipboard(), "Newbie Renam");
+  type("Nova");
+  Strike(Key::Home);
+  chord({Key::Shift}, Key::Right);
+  Strike(Key::Delete);
+  EXPECT_EQ(field.Text(), "ova");
+  chord({Key::Shift}, Key::End);
+  Strike(Key::Left);
+  type("N");
+  EXPECT_EQ(field.Text(), "Nova") << "the arrow ends the selection at its start";
+  // Ctrl+A and the name typed over it, all in a frame.
+  InputFeed::KeyDown(Key::Control);
+  InputFeed::KeyDown(Key::A);
+  InputFeed::KeyUp(Key::A);
+  InputFeed::KeyUp(Key::Control);
+  type("Nine");
+  EXPECT_EQ(field.Text(), "Nine");
+  chord({Key::Control}, Key::A);
+  type("\x7f");
+  EXPECT_EQ(field.SelectedText(), "Nine") << "nothing typed that the field takes";
+  Strike(Key::Backspace);
+  EXPECT_EQ(field.Text(), "");
+
+  Tap("P");
+  type("secret");
+  chord({Key::Control}, Key::A);
+  chord({Key::Control}, Key::C);
+  chord({Key::Control}, Key::X);
+  EXPECT_EQ(Get<UiInputField>("P").Text(), "secret");
+  EXPECT_EQ(Device::Clipboard(), "Newbie Renam");
+}
+
 // Enter submits a one-line field once its edit has ended; a press elsewhere only ends the edit,
 // and in a field of several lines Enter starts a new line.
 TEST_F(ControlsTest, EnterSubmitsALineAndOnlyALine) {

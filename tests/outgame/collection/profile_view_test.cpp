@@ -100,6 +100,18 @@ TEST_F(ProfileViewTest, ATypedNameOfTheLongestLengthIsSavedAndOneUnitMoreIsRefus
   EXPECT_THAT(drive::Execute("standin users"), testing::HasSubstr(" " + name + "\n"));
 }
 
+// A rename typed over the whole name, selected by Ctrl+A, replaces it, as in a desktop field; Shift
+// with Home selects back to the start, and a cut and a paste put the name back.
+TEST_F(ProfileViewTest, ANameSelectedWithCtrlAIsReplacedByWhatIsTyped) {
+  const std::string field = "ProfileView/Body/Name/Field";
+  Rename("Newbie Nine!");
+  Do({"tap " + field, "key ctrl+a", "type Nine Renamed", "key shift+home", "key ctrl+x",
+      "type Nova", "key shift+home", "key ctrl+v"});
+  Do({"tap ProfileView/Body/Save", std::string("expect Dialogs/ConfirmDialog Nine Renamed"),
+      std::string("tap ") + kOk, "seconds 1"});
+  EXPECT_EQ(ObservableUserData::User()->name, "Nine Renamed");
+}
+
 // What was typed and not saved is gone when the view is shown again: the field shows the saved name
 // and there is nothing to save.
 TEST_F(ProfileViewTest, ANameLeftUnsavedIsForgottenWhenTheViewIsShownAgain) {

@@ -1,9 +1,12 @@
 #include "engine/ui/controls/input_field.h"
 
+#include <algorithm>
+
 #include "engine/base/global.h"
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
 #include "engine/device/device.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"
 
@@ -37,8 +40,15 @@ void UiInputField::SetText(std::string text) {
 
 void UiInputField::SetTextSilently(std::string text) {
   m_text = m_characterLimit > 0 ? Utf16Truncate(text, m_characterLimit) : std::move(text);
-  m_caretIndex = std::min(m_caretIndex, ToUtf32(m_text).size());
+  const size_t length = ToUtf32(m_text).size();
+  m_caretIndex = std::min(m_caretIndex, length);
+  m_anchorIndex = std::min(m_anchorIndex, length);
   Show();
+}
+
+std::string UiInputField::SelectedText() const {
+  const auto [first, last] = std::minmax(m_caretIndex, m_anchorIndex);
+  return ToUtf8(ToUtf32(m_text).substr(first, last - first));
 }
 
 void UiInputField::Focus() {
@@ -47,6 +57,7 @@ void UiInputField::Focus() {
   Global<KeyboardFocus>().field = this;
   Input::SetTextInputActive(true);
   m_caretIndex = ToUtf32(m_text).size();
+  m_anchorIndex = m_caretIndex;
   m_outsidePress = Pointer::AnyPress().Subscribe([this](PointerEvent& event) {
     if (event.pressed.Get() != &Object()) EndEdit();
   });
@@ -70,7 +81,9 @@ void UiInputField::Submit() {
 void UiInputField::OnPointerClick(PointerEvent& event) {
   if (!IsFocused()) return Focus();
   const std::optional<Vec2> point = m_label->OwnRect().ScreenToLocal(event.position);
-  if (point) m_caretIndex = std::min(m_label->IndexAt(*point), ToUtf32(m_text).size());
+  if (!point) return;
+  const size_t index = std::min(m_label->IndexAt(*point), ToUtf32(m_text).size());
+  MoveCaret(index, Input::IsKeyHeld(Key::Shift));
 }
 
 void UiInputField::OnEnable() { Show(); }
@@ -83,10 +96,16 @@ void UiInputField::OnDisable() {
 void UiInputField::OnUpdate() {
   if (!IsFocused()) return;
   if (!CanOperate()) return EndEdit();
-  Insert(Input::TypedText());
-  for (const Key key : Input::KeyStrokes()) {
-    if (IsFocused() && Input::Composition().empty()) Strike(key);
+  // Text and keys in the order they came.
+  const std::string_view typed = Input::TypedText();
+  size_t inserted = 0;
+  for (const KeyStroke& stroke : Input::KeyStrokes()) {
+    const size_t before = std::clamp(stroke.typedBefore, inserted, typed.size());
+    if (IsFocused()) Insert(typed.substr(inserted, before - inserted));
+    inserted = before;
+    if (IsFocused() && Input::Composition().empty()) Strike(stroke);
   }
+  if (IsFocused()) Insert(typed.substr(inserted));
   Show();
 }
 
@@ -102,35 +121,87 @@ bool UiInputField::Accepts(char32_t code) const {
   }
 }
 
+// What is typed over a selection takes its place, if any of it is taken at all.
 void UiInputField::Insert(std::string_view typed) {
-  if (typed.empty()) return;
+  std::u32string codes = ToUtf32(typed);
+  std::erase_if(codes, [this](char32_t code) { return !Accepts(code); });
+  if (codes.empty()) return;
   std::u32string text = ToUtf32(m_text);
-  for (const char32_t code : ToUtf32(typed)) {
-    if (!Accepts(code)) continue;
+  EraseSelection(text);
+  for (const char32_t code : codes) {
     const std::u32string longer = std::u32string(text).insert(m_caretIndex, 1, code);
     if (m_characterLimit > 0 && Utf16Length(ToUtf8(longer)) > m_characterLimit) break;
     text = longer;
     ++m_caretIndex;
   }
+  m_anchorIndex = m_caretIndex;
   SetText(ToUtf8(text));
 }
 
 void UiInputField::Erase(size_t index) { SetText(ToUtf8(ToUtf32(m_text).erase(index, 1))); }
 
-void UiInputField::Strike(Key key) {
-  const size_t length = ToUtf32(m_text).size();
-  switch (key) {
+bool UiInputField::EraseSelection(std::u32string& text) {
+  if (m_anchorIndex == m_caretIndex) return false;
+  const auto [first, last] = std::minmax(m_caretIndex, m_anchorIndex);
+  text.erase(first, last - first);
+  m_caretIndex = m_anchorIndex = first;
+  return true;
+}
+
+// Without Shift the selection ends at the caret's new place.
+void UiInputField::MoveCaret(size_t index, bool isSelecting) {
+  m_caretIndex = index;
+  if (!isSelecting) m_anchorIndex = index;
+}
+
+// Nothing of a password leaves the field.
+void UiInputField::Copy(bool isCut) {
+  if (m_kind == InputKind::Password || m_anchorIndex == m_caretIndex) return;
+  Device::SetClipboard(SelectedText());
+  std::u32string text = ToUtf32(m_text);
+  if (isCut && EraseSelection(text)) SetText(ToUtf8(text));
+}
+
+void UiInputField::Strike(const KeyStroke& stroke) {
+  std::u32string text = ToUtf32(m_text);
+  const size_t length = text.size();
+  const bool isSelecting = stroke.isShiftHeld;
+  const bool isCommand = stroke.isControlHeld;
+  const auto [first, last] = std::minmax(m_caretIndex, m_anchorIndex);
+  const bool collapses = first != last && !isSelecting;
+  switch (stroke.key) {
     case Key::Backspace:
-      if (m_caretIndex > 0) Erase(--m_caretIndex);
+      if (EraseSelection(text)) {
+        SetText(ToUtf8(text));
+      } else if (m_caretIndex > 0) {
+        m_anchorIndex = --m_caretIndex;
+        Erase(m_caretIndex);
+      }
       break;
-    case Key::Delete: Erase(m_caretIndex); break;
-    case Key::Left: m_caretIndex = std::max<size_t>(m_caretIndex, 1) - 1; break;
-    case Key::Right: m_caretIndex = std::min(m_caretIndex + 1, length); break;
-    case Key::Home: m_caretIndex = 0; break;
-    case Key::End: m_caretIndex = length; break;
+    case Key::Delete: EraseSelection(text) ? SetText(ToUtf8(text)) : Erase(m_caretIndex); break;
+    case Key::Left:
+      MoveCaret(collapses ? first : std::max<size_t>(m_caretIndex, 1) - 1, isSelecting);
+      break;
+    case Key::Right:
+      MoveCaret(collapses ? last : std::min(m_caretIndex + 1, length), isSelecting);
+      break;
+    case Key::Home: MoveCaret(0, isSelecting); break;
+    case Key::End: MoveCaret(length, isSelecting); break;
     case Key::Enter: m_kind == InputKind::Multiline ? Insert("\n") : Submit(); break;
+    case Key::A:
+      if (isCommand) {
+        m_anchorIndex = 0;
+        m_caretIndex = length;
+      }
+      break;
+    case Key::C:
+      if (isCommand) Copy(false);
+      break;
+    case Key::X:
+      if (isCommand) Copy(true);
+      break;
     case Key::V:
-      if (Input::IsKeyHeld(Key::Control)) Insert(Device::Clipboard());
+      if (isCommand) Insert(Device::Clipboard());
       break;
     case Key::Escape: EndEdit(); break;
     default: break;
@@ -146,6 +217,7 @@ void UiInputField::Show() {
   m_label->SetText(ToUtf8(shown));
   if (m_placeholder) m_placeholder->Object().SetActive(shown.empty());
   if (m_caret) PlaceCaret();
+  if (m_selection) PlaceSelection();
 }
 
 // The caret is a child of the label.
@@ -158,6 +230,36 @@ void UiInputField::PlaceCaret() {
   m_caret->SetAnchoredPosition(box.Center() - m_label->OwnRect().LocalRect().Center());
 }
 
+// One highlight a line of the selection; a line that goes on to the next is marked to its end.
+void UiInputField::PlaceSelection() {
+  const auto [first, last] = std::minmax(m_caretIndex, m_anchorIndex);
+  std::vector<Rect> lines;
+  if (IsFocused() && first != last && Input::Composition().empty()) {
+    const Rect bounds = m_label->OwnRect().LocalRect();
+    for (size_t index = first; index <= last; ++index) {
+      const Rect caret = m_label->CaretRect(index);
+      if (lines.empty() || caret.y != lines.back().y) {
+        if (!lines.empty()) lines.back().width = bounds.Max().x - lines.back().x;
+        lines.push_back({caret.x, caret.y, 0, caret.height});
+      } else {
+        lines.back().width = caret.x - lines.back().x;
+      }
+    }
+  }
+  while (m_selectionLines.size() + 1 < lines.size()) {
+    SceneObject& copy = Instantiate(m_selection->Object(), m_selection->Object().Parent());
+    m_selectionLines.emplace_back(copy.GetComponent<UiRect>());
+  }
+  for (size_t i = 0; i <= m_selectionLines.size(); ++i) {
+    UiRect* highlight = i == 0 ? m_selection.Get() : m_selectionLines[i - 1].Get();
+    if (!highlight) continue;
+    highlight->Object().SetActive(i < lines.size());
+    if (i >= lines.size()) continue;
+    highlight->SetSize(lines[i].Size());
+    highlight->SetAnchoredPosition(lines[i].Center() - m_label->OwnRect().LocalRect().Center());
+  }
+}
+
 void UiInputField::Describe(Schema<UiInputField>& schema) {
   schema.Extends<UiControl>();
   schema.Field("text", &UiInputField::m_text);
@@ -166,6 +268,7 @@ void UiInputField::Describe(Schema<UiInputField>& schema) {
   schema.Field("label", &UiInputField::m_label).Required();
   schema.Field("placeholder", &UiInputField::m_placeholder);
   schema.Field("caret", &UiInputField::m_caret);
+  schema.Field("selection", &UiInputField::m_selection);
   schema.Field("on_change", &UiInputField::m_valueChanged);
   schema.Field("on_end", &UiInputField::m_editEnded);
   schema.VARNEX_OPERATION(Focus);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/enum.h"
 #include "engine/io/input.h"
@@ -13,7 +14,9 @@ class UiText;
 VARNEX_ENUM(InputKind, Line, Multiline, Integer, Decimal, Alphanumeric, Password);
 
 // A text that the player edits. A tap gives it the keyboard; Enter (on one line), Escape or a
-// press elsewhere ends the edit. Enter on one line then also submits what was typed.
+// press elsewhere ends the edit. Enter on one line then also submits what was typed. It takes a
+// desktop field's keys: the arrows, Home and End, with Shift to select; Ctrl+A to select it all,
+// Ctrl+C, Ctrl+X and Ctrl+V; what is typed, pasted or deleted takes the selection's place.
 class UiInputField : public UiControl {
  public:
   static void Describe(Schema<UiInputField>& schema);
@@ -30,6 +33,8 @@ class UiInputField : public UiControl {
   void SetKind(InputKind kind) { m_kind = kind; }
   const Ref<UiText>& Label() const { return m_label; }
   const Ref<UiText>& Placeholder() const { return m_placeholder; }
+  // What is selected, empty for none.
+  std::string SelectedText() const;
 
   bool IsFocused() const;
   void Focus();
@@ -50,10 +55,15 @@ class UiInputField : public UiControl {
   bool Accepts(char32_t code) const;
   void Insert(std::string_view typed);
   void Erase(size_t index);
-  void Strike(Key key);
+  // Takes the selection out of the text; false when there is none.
+  bool EraseSelection(std::u32string& text);
+  void MoveCaret(size_t index, bool isSelecting);
+  void Strike(const KeyStroke& stroke);
+  void Copy(bool isCut);
   void Submit();
   void Show();
   void PlaceCaret();
+  void PlaceSelection();
 
   std::string m_text;
   int m_characterLimit = 0;
@@ -61,7 +71,12 @@ class UiInputField : public UiControl {
   Ref<UiText> m_label;
   Ref<UiText> m_placeholder;
   Ref<UiRect> m_caret;
+  // The selection's highlight, a child of the label; copies of it mark its further lines.
+  Ref<UiRect> m_selection;
+  std::vector<Ref<UiRect>> m_selectionLines;
   size_t m_caretIndex = 0;  // in code points
+  // The other end of the selection, in code points; the caret's own place when none.
+  size_t m_anchorIndex = 0;
   Subscription m_outsidePress;
   Event<const std::string&> m_valueChanged;
   Event<const std::string&> m_editEnded;
