@@ -17,6 +17,7 @@
 #include "masterdata/master_data_utility.h"
 #include "masterdata/mission/mission_tables.h"
 #include "masterdata/news/news_tables.h"
+#include "masterdata/records/tunable_rules.h"
 #include "masterdata/reward/reward_gps_table.h"
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/season/season_ranking_tables.h"
@@ -195,6 +196,20 @@ TEST_F(TableLookupTest, HeroListsShowTheReleasedInOrder) {
   EXPECT_EQ(AcMasterDataHero::GetTemplateFile(50, 123), "HeroHome/b_23_home");
   EXPECT_EQ(AcMasterDataHero::GetThumbnailFileById(9),
             "HeroHome/ui_Main_MenuAccountRoot_HERO_small_a");
+}
+
+// The results of a tournament of an hour come "COMPE_AGGREGATE_TIME" param1 minutes after its end,
+// fractions of a minute too: with 30, 90 minutes after its start, and with 0.5, 60 minutes 30 s.
+TEST(TunableRules, ATournamentsResultsComeItsMinutesOfCountingAfterItsEnd) {
+  constexpr int kStart = 1'600'000'000;
+  for (const auto& [counting, after] : {std::pair{30.0f, 90 * 60}, {0.5f, 60 * 60 + 30}}) {
+    const TunableReader read = [counting](TunableFigure figure) {
+      EXPECT_EQ(figure.key, "COMPE_AGGREGATE_TIME");
+      EXPECT_EQ(figure.param, 1);
+      return counting;
+    };
+    EXPECT_EQ(TournamentResultTime(read, kStart, 60), kStart + after) << counting;
+  }
 }
 
 TEST(TableRecordTest, SkillClassesAndMedalSigns) {

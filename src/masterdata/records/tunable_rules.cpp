@@ -32,6 +32,11 @@ int FollowLimit(const TunableReader& read, int followers) {
   return ToInt(read({"ACCOUNT_FOLLOW_LIMIT", param}));
 }
 
+int TournamentResultTime(const TunableReader& read, int startTime, int termMinutes) {
+  const float minutes = static_cast<float>(termMinutes) + read({"COMPE_AGGREGATE_TIME", 1});
+  return ToInt(static_cast<double>(startTime) + static_cast<double>(minutes) * 60);
+}
+
 int CardLimits::MaxLimitBreak() const {
   return ToInt(m_read({"CARD_LIMIT_UNLOCK_LEVEL_INITIAL", 2}));
 }

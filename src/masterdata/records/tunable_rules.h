@@ -15,6 +15,11 @@ int TimeRewardCost(const TunableReader& read, int seconds);
 // From "ACCOUNT_FOLLOW_LIMIT" and "ACCOUNT_FOLLOW_UPGRADE".
 int FollowLimit(const TunableReader& read, int followers);
 
+// When a tournament's results are out, in Unix seconds: "COMPE_AGGREGATE_TIME" param1 minutes,
+// fractions of a minute too, after the end of its battles. The minutes are summed in single
+// precision and the instant cut to a whole second.
+int TournamentResultTime(const TunableReader& read, int startTime, int termMinutes);
+
 // Copies of a card unlock limit breaks, and each limit break raises the card's level cap.
 // Arguments beyond the tables are taken as the nearest that they hold.
 class CardLimits {

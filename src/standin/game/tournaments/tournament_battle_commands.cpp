@@ -11,6 +11,7 @@
 #include "standin/game/battles/battle_reports.h"
 #include "standin/game/commands.h"
 #include "standin/game/rooms/rooms.h"
+#include "standin/game/tournaments/tournament_document.h"
 #include "standin/game/tournaments/tournament_rules.h"
 #include "standin/game/tournaments/tournaments.h"
 
@@ -21,7 +22,6 @@ using namespace message;
 using common::CompetitionState;
 using packet::Result;
 
-constexpr int kSecondsPerMinute = 60;
 // While the results wait for a battle.
 constexpr int kAskAgainSeconds = 10;
 
@@ -102,10 +102,7 @@ void GetCompetitionResult(const Call& call, const ReqGetCompetitionResult& reque
   const common::CompetitionRoom& room = *tournament.room;
   answer.competitionState = PhaseOf(call.server, tournament, call.server.Now());
   const int now = call.server.Now();
-  answer.roughlyAggregateTime =
-      room.competitionStartTime + room.competitionTermMinutes * kSecondsPerMinute +
-      static_cast<int>(call.server.Tables().Figure({"COMPE_AGGREGATE_TIME", 1})) *
-          kSecondsPerMinute;
+  answer.roughlyAggregateTime = ResultTime(call.server, room);
   // A battle still played holds the results: the room asks again a little later.
   if (answer.competitionState == CompetitionState::STATE_AGGREGATE)
     answer.roughlyAggregateTime = std::max(answer.roughlyAggregateTime, now + kAskAgainSeconds);

@@ -5,6 +5,7 @@
 
 #include "masterdata/records/packed_tables.h"
 #include "masterdata/records/rows/general_rows.h"
+#include "masterdata/records/tunable_rules.h"
 #include "protocol/codec/record_pool.h"
 #include "protocol/public_fields.h"
 #include "protocol/structure/profile.h"
@@ -22,10 +23,6 @@ using common::CompetitionTeam;
 namespace {
 
 constexpr int kSecondsPerMinute = 60;
-
-int AggregateSeconds(GameServer& server) {
-  return static_cast<int>(server.Tables().Figure({"COMPE_AGGREGATE_TIME", 1})) * kSecondsPerMinute;
-}
 
 void BuildIndex(GameServer& server, TournamentIndex& index) {
   index.isBuilt = true;
@@ -73,6 +70,11 @@ bool IsShortOfPlayers(GameServer& server, const TournamentDocument& tournament) 
          CountOnTeam(tournament, CompetitionTeam::TEAM_RED) < fewest;
 }
 
+int ResultTime(GameServer& server, const common::CompetitionRoom& room) {
+  return TournamentResultTime(server.Tables().Reader(), room.competitionStartTime,
+                              room.competitionTermMinutes);
+}
+
 CompetitionState PhaseOf(GameServer& server, const TournamentDocument& tournament, int now) {
   if (tournament.isDissolved) return CompetitionState::STATE_CANCEL;
   const common::CompetitionRoom& room = *tournament.room;
@@ -83,7 +85,7 @@ CompetitionState PhaseOf(GameServer& server, const TournamentDocument& tournamen
     return CompetitionState::STATE_FINISH;
   const int end = room.competitionStartTime + room.competitionTermMinutes * kSecondsPerMinute;
   if (now < end) return CompetitionState::STATE_BATTLE;
-  if (now < end + AggregateSeconds(server)) return CompetitionState::STATE_AGGREGATE;
+  if (now < ResultTime(server, room)) return CompetitionState::STATE_AGGREGATE;
   // A battle formed in the battle phase counts, so the results wait for its reports.
   if (server.Host().Get<Tournaments>().HoldsResult(room.roomId))
     return CompetitionState::STATE_AGGREGATE;
@@ -95,7 +97,7 @@ int NextPhaseTime(GameServer& server, const TournamentDocument& tournament, int 
   const common::CompetitionRoom& room = *tournament.room;
   const int start = room.competitionStartTime;
   const int end = start + room.competitionTermMinutes * kSecondsPerMinute;
-  for (const int time : {start, end, end + AggregateSeconds(server)}) {
+  for (const int time : {start, end, ResultTime(server, room)}) {
     if (time > now) return time;
   }
   // Settled once, at the first tick past the end.

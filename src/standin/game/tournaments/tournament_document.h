@@ -125,6 +125,8 @@ bool IsShortOfPlayers(GameServer& server, const TournamentDocument& tournament);
 common::CompetitionState PhaseOf(GameServer& server, const TournamentDocument& tournament, int now);
 // When the phase next changes after that time, or 0 when it never does again.
 int NextPhaseTime(GameServer& server, const TournamentDocument& tournament, int now);
+// When the results are due, as the client counts it, fractions of a minute of counting too.
+int ResultTime(GameServer& server, const common::CompetitionRoom& room);
 // The room as that player may see it: the phase, the counts and the player's own status. The
 // password only for the owner, the members and those who gave it.
 Ptr<common::CompetitionRoom> RoomFor(GameServer& server, const TournamentDocument& tournament,
