@@ -17,6 +17,7 @@
 #include "lobby/ui/root/lobby_gui_system_message.h"
 #include "lobby/ui/root/lobby_gui_tab_menu.h"
 #include "lobby/world/flow/battle_manager_lobby.h"
+#include "lobby/world/heroes/lobby_hero_control.h"
 #include "lobby/world/lobby_network_utility.h"
 #include "lobby/world/lobby_utility.h"
 #include "lobby/world/movable/lobby_movable_object_manager.h"
@@ -188,9 +189,13 @@ void AddLobbyStats(Json& stats) {
   for (const AcBattleHeroControl* hero : Flow().GetAllPlayer()) {
     if (!hero) continue;
     const Vec3 position = hero->Position();
+    // The costume that the hero's model wears; a member shown in the simple display wears none.
+    const auto* lobbyHero = dynamic_cast<const AcLobbyHeroControl*>(hero);
+    const int costume = lobbyHero && !lobbyHero->IsSimpleDisplay() ? lobbyHero->CostumeNo() : 0;
     members.Append(Json::Object()
                        .Set("user", hero->UserId())
                        .Set("hero", hero->HeroId())
+                       .Set("costume", costume)
                        .Set("x", position.x)
                        .Set("y", position.y)
                        .Set("z", position.z));

@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/battle/relay_bed.h"
+
+// The costume in which a member's hero walks in a lounge, on the member's own client and on
+// another member's.
+namespace varnex {
+namespace {
+
+constexpr float kShownSeconds = 30;
+
+// Ann takes Kaze's Night Shift (costume 1) and wears it from Heroes › Customise, as a player
+// does; Bob keeps the default. In the public lounge both clients walk Ann's Kaze in Night Shift
+// and Bob's in the default, where every lounge showed Ann's in the default.
+TEST(LoungeCostumeLong, EveryMemberSeesTheCostumeThatTheHeroListChose) {
+  RelayBed bed;
+  const int ann = bed.AddPlayer("Ann");
+  const int bob = bed.AddPlayer("Bob");
+  bed.Send(ann, "home Ann");
+  bed.Send(bob, "home Bob");
+  const int annId = bed.Stats(ann)["user"].AsInt();
+  const int bobId = bed.Stats(bob)["user"].AsInt();
+  bed.Control("grant 42");
+  bed.Control("grant 201 " + std::to_string(annId));
+  // The grant changed Ann's account behind her game's back: its next look at the server loads it
+  // again.
+  for (const char* line :
+       {"tap ButtonBattle", "seconds 3", "tap Close", "seconds 2", "home", "seconds 2",
+        "tap ButtonHero", "wait MenuHero/HeroList 20", "tap MenuHero/Chosen/Info/Buttons/Custom",
+        "wait HeroProfile/Bottom/Medals/Slots/Slot0 20", "seconds 1",
+        "tap HeroProfile/Bottom/Costumes/Scroll/Content/Costume1", "seconds 2",
+        "tap HeroProfile/Head/Return", "seconds 2", "tap ButtonHome", "seconds 2"}) {
+    bed.Send(ann, line);
+  }
+  bed.Send(ann, "lounge public");
+  bed.Send(bob, "lounge public");
+
+  // What a client shows of each member: the costume of its hero, by user.
+  const auto costumes = [&](int client) {
+    std::map<int, int> shown;
+    const Json stats = bed.Stats(client);
+    for (const Json& member : stats["lobby"]["members"].Items()) {
+      shown[member["user"].AsInt()] = member["costume"].AsInt();
+    }
+    return shown;
+  };
+  const std::map<int, int> expected = {{annId, 1}, {bobId, 0}};
+  ASSERT_TRUE(bed.RunUntil([&] { return costumes(ann).size() == 2 && costumes(bob).size() == 2; },
+                           kShownSeconds));
+  EXPECT_EQ(costumes(ann), expected) << "Ann's own lounge";
+  EXPECT_EQ(costumes(bob), expected) << "Bob's lounge";
+}
+
+}  // namespace
+}  // namespace varnex
