@@ -14,6 +14,7 @@
 #include "engine/base/math.h"
 #include "engine/base/strings.h"
 #include "engine/base/subscription.h"
+#include "engine/base/time.h"
 #include "engine/io/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -451,7 +452,8 @@ TEST_F(LobbyOverlayTest, AnEnjoyGateRefusesARankBelowItsSizesWithItsNotice) {
 }
 
 // The gate's room on the game server is left, and with the chat room the rank queue after it; a
-// room that refuses to be left is tried three times in all before the lounge is entered again.
+// room that refuses to be left is tried three times in all, a second apart, before the lounge is
+// entered again.
 TEST_F(LobbyOverlayTest, TheGatesRoomIsLeftInThreeTriesBeforeTheLoungeIsEnteredAgain) {
   auto& statuses = *FindComponent<AcLobbyPlayerStatusManager>();
   statuses.OwnStatus()->adapterType = common::LobbyAdapterType::LOBBY_ADAPTER_TYPE_BATTLE_ENJOY;
@@ -473,8 +475,20 @@ TEST_F(LobbyOverlayTest, TheGatesRoomIsLeftInThreeTriesBeforeTheLoungeIsEnteredA
   bool isLeft = false;
   const Subscription leaving =
       statuses.LeaveMatchingRoomAsObservable(false).Subscribe([&isLeft](Unit) { isLeft = true; });
-  Do({"seconds 2", "expect CommonDialogs The lounge will be entered again."});
-  EXPECT_EQ(sent("reqLeaveArenaRoom"), 3);
+  std::vector<float> tries;
+  for (int frame = 0; frame < 120 && tries.size() < 3; ++frame) {
+    StepFrames();
+    const std::string log = drive::Execute("standin commands");
+    for (int i = CountOf(log, "reqLeaveArenaRoom"); i > 0; --i)
+      tries.push_back(Time::UnscaledNow());
+  }
+  ASSERT_EQ(tries.size(), 3u);
+  for (size_t i = 1; i < tries.size(); ++i) {
+    EXPECT_GE(tries[i] - tries[i - 1], 1 - 0.001f) << i;
+    EXPECT_LE(tries[i] - tries[i - 1], 1 + 2 * Time::kFrameSeconds) << i;
+  }
+  Do({"seconds 1", "expect CommonDialogs The lounge will be entered again."});
+  EXPECT_EQ(sent("reqLeaveArenaRoom"), 0) << "no fourth";
   EXPECT_FALSE(isLeft);
   Do({"standin fault refuse off"});
 }
