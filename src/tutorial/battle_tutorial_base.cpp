@@ -63,7 +63,8 @@ struct ComingEnemy {
     walk = &enemy->Object().AddComponent<AcBattleHeroMoveToPosition>();
   }
   void Stop() {
-    if (walk) Destroy(walk.Get());
+    if (!walk) return;
+    Destroy(walk.Get());
     if (enemy) enemy->SetIsScriptControllableAI(false);
     walk = nullptr;
   }
@@ -167,17 +168,27 @@ Routine AcBattleTeamTutorialBase::StateBotBattleSetup(bool recomputeStats, bool 
   co_await AcSceneManager::Instance()->PlayOpenTransitionAsObservable();
 }
 
-Routine AcBattleTeamTutorialBase::WaitMeetingAnEnemy(std::function<bool()> met) {
+Routine AcBattleTeamTutorialBase::WaitMeetingAnEnemy(std::function<bool()> met,
+                                                     LessonKit::WaitingEnemies* waiting) {
+  const auto hold = [waiting] {
+    if (waiting && Hero()) waiting->Update(*Hero());
+  };
   const float comesAt = Time::Now() + kEnemyComesSeconds;
-  co_await Until([met, comesAt] { return met() || Time::Now() >= comesAt; });
+  co_await Until([met, comesAt, hold] {
+    hold();
+    return met() || Time::Now() >= comesAt;
+  });
   ComingEnemy coming;
   while (!met()) {
+    hold();
     const Ref<AcBattleHeroControl> hero = Hero();
     if (coming.enemy && coming.enemy->Hero()->Hp() <= 0) coming.LetGo();
     if (hero && !coming.enemy) coming.enemy = NearestLivingEnemy(*hero);
     const bool isFar = hero && coming.enemy &&
                        Distance(coming.enemy->Position(), hero->Position()) > kEnemyArrivedDistance;
-    if (isFar) {
+    if (waiting && coming.enemy) {
+      waiting->SendTo(*coming.enemy, isFar ? hero->Position() : coming.enemy->Position());
+    } else if (isFar) {
       coming.Walk();
       coming.walk->TargetPosition = hero->Position();
     } else {

@@ -12,6 +12,9 @@ namespace varnex {
 class AcBattleHeroControl;
 class AcBattleManagerTutorial;
 struct AcMasterDataSingleBotRecord;
+namespace LessonKit {
+class WaitingEnemies;
+}
 
 // The battle lesson that is being taught: a component on the lesson's template, placed in the
 // battle scene by the director. Each step operation starts a routine and returns the signal that
@@ -58,8 +61,10 @@ class AcBattleTeamTutorialBase : public AcBattleTutorialBase {
  protected:
   // Waits until `met` holds. The enemies keep to their lands, and a player who does not go there
   // would wait for ever: after a while the nearest enemy walks up to the hero, and fights for
-  // itself again once it is close.
-  Routine WaitMeetingAnEnemy(std::function<bool()> met);
+  // itself again once it is close. With `waiting`, the enemies near the hero wait instead, the
+  // coming one too once it is close.
+  Routine WaitMeetingAnEnemy(std::function<bool()> met,
+                             LessonKit::WaitingEnemies* waiting = nullptr);
 
   std::vector<int> m_friendBotIds{2, 3};
   std::vector<int> m_enemyBotIds{1, 2, 3};

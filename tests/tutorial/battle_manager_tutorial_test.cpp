@@ -27,6 +27,7 @@
 #include "support/home_test.h"
 #include "support/monkey_rounds.h"
 #include "support/signed_in_client.h"
+#include "tutorial/lessons/team_lessons.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_guide.h"
 #include "tutorial/widgets/tutorial_progress_bar.h"
@@ -127,15 +128,26 @@ class TutorialBattleTest : public HomeTest {
     throw std::runtime_error("no dummy");
   }
 
-  // Plays the first run's scenario until the predicate holds after one of its lines.
-  static void PlayFirstRunUntil(const std::function<bool()>& isThere) {
-    std::ifstream script("tests/scenarios/tutorial_first_run.drive");
+  // Plays a scenario until the predicate holds after one of its lines.
+  static void PlayUntil(const char* file, const std::function<bool()>& isThere) {
+    std::ifstream script(file);
     ASSERT_TRUE(script);
     for (std::string line; std::getline(script, line);) {
       if (!line.empty() && line.front() != '#') drive::Execute(line);
       if (isThere()) return;
     }
     FAIL() << "the scenario ended first";
+  }
+
+  static void PlayFirstRunUntil(const std::function<bool()>& isThere) {
+    PlayUntil("tests/scenarios/tutorial_first_run.drive", isThere);
+  }
+
+  // Whether the top tutorial window shows these words.
+  static bool Shows(std::string_view words) {
+    const SceneObject* message = drive::FindObject("TutorialWindowTop(Clone)/Frame/Message");
+    return message && message->IsActive() &&
+           drive::ShownText(*message->GetComponent<UiText>()).find(words) != std::string::npos;
   }
 
   void PlayFirstRun() {
@@ -371,8 +383,13 @@ TEST_F(TutorialBattleTest, AnEnemyComesToAHeroThatMetNoneAndASkipLetsItGo) {
 // lands that the team holds; the lesson's first window takes its place.
 TEST_F(TutorialBattleTest, TheHeroSkillLessonSaysItWaitsForThreeLandsAndCountsThem) {
   Launch({.seed = 3});
-  PlaySettingsTutorialUpTo("wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 300");
-  Run({"seconds 1"});
+  PlayUntil("tests/scenarios/long_settings_tutorial.drive",
+            [] { return Shows("All four cards are yours to use now"); });
+  // The lesson begins with every land free, whatever the battle before it took.
+  for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
+    land->ResetCaptureLand();
+  }
+  Run({"seconds 0.4", "tap TutorialWindowTop(Clone)/Frame/Buttons/Ok", "seconds 1"});
   ASSERT_THAT(TaskWindow(), HasSubstr("Once it holds 3 of them"));
   EXPECT_FALSE(drive::FindObject("TutorialWindowTop(Clone)/Frame/Buttons/Ok"));
   const auto held = [] {
@@ -454,6 +471,47 @@ TEST_F(TutorialBattleTest, TheLevelAndCardLessonsSayWhatTheyWaitFor) {
   EXPECT_THAT(TaskWindow(), HasSubstr("An enemy is close in front of you"));
 }
 
+// Lesson 6 can end in the middle of a fight, the hero worn down and an enemy at its back. The
+// card lesson begins with the hero whole and that enemy waiting: while the player reads the box,
+// the hero loses nothing, and once it turns round the enemy is close in front and the lesson's
+// windows come.
+TEST_F(TutorialBattleTest, TheCardLessonBeginsWithTheHeroSafeFromTheEnemyAtItsBack) {
+  Launch({.seed = 3});
+  PlayFirstRunUntil([] { return Shows("Keep it higher than the enemy's"); });
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  AcBattleHero& body = *hero.Hero();
+  AcBattleHeroControl* enemy = nullptr;
+  for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
+    if (other->Hero()->GroupId() != body.GroupId() && other->Hero()->Hp() > 0) enemy = other.Get();
+  }
+  ASSERT_TRUE(enemy);
+  // Under lesson 6's last window, with the battle frozen: the hero stands in the enemy's reach,
+  // its back to the enemy, with 30 % of its health.
+  hero.Warp(enemy->Position() + enemy->Object().Forward() * 2.5f, enemy->Object().Rotation(),
+            false);
+  body.SetHp(body.MaxHp() * 3 / 10);
+  Run({"seconds 0.4", "tap TutorialWindowTop(Clone)/Frame/Buttons/Ok"});
+  int frames = 0;
+  for (; frames < 300 && !Shows("close in front of you: then"); ++frames) Run({"frames 1"});
+  ASSERT_TRUE(Shows("close in front of you: then")) << "after " << frames << " frames";
+  EXPECT_EQ(body.Hp(), body.MaxHp()) << "the card lesson begins with the hero whole";
+  // Five seconds with the stick let go, in which the enemy struck the hero down.
+  int lost = 0;
+  for (frames = 0; frames < 150 && !AcGameTimer::IsStopTime(); ++frames) {
+    const int before = body.Hp();
+    Run({"frames 1"});
+    lost += std::max(0, before - body.Hp());
+  }
+  EXPECT_FALSE(AcGameTimer::IsStopTime()) << "the enemy at the hero's back is not in front of it";
+  EXPECT_EQ(lost, 0) << "an enemy hurt the hero while the box was read";
+  const Quat facing = LookRotation(Normalize(WithY(enemy->Position() - hero.Position(), 0)));
+  hero.Warp(hero.Position(), facing, false);
+  for (frames = 0; frames < 30 && !AcGameTimer::IsStopTime(); ++frames) Run({"frames 1"});
+  EXPECT_TRUE(AcGameTimer::IsStopTime()) << Distance(enemy->Position(), hero.Position());
+  Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 10"});
+  EXPECT_TRUE(Shows("An enemy is close in front of you"));
+}
+
 // The hero skill is pressed under the frozen battle with its gauge full: time runs again, and the
 // closing windows wait for two seconds of game time after the skill has ended.
 TEST_F(TutorialBattleTest, TheHeroSkillLessonsLastWindowsWaitTwoSecondsAfterTheSkill) {
@@ -494,6 +552,8 @@ TEST_F(TutorialBattleTest, TheLastBattlesWinIsGivenWhenItsClockRunsOut) {
   ASSERT_GT(manager->GameTimer(), 1) << "the last battle runs";
   const StageLandList lands = AcBattleController::GetAllLandPoint();
   ASSERT_EQ(lands.size(), 5);
+  // Nobody stands on a land to take it back before the clock runs out.
+  AcBattleTeamTutorial::ResetPlayerPosition();
   for (const Ref<AcStageLand>& land : lands) {
     land->CaptureLand(static_cast<int>(land == lands[0] ? EGroupId::Blue : EGroupId::Red));
   }

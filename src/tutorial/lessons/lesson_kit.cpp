@@ -32,6 +32,8 @@ namespace varnex::LessonKit {
 namespace {
 
 constexpr int kSoloLandList = 4;
+// Near enough to the hero for an enemy to strike it, with a card too.
+constexpr float kWaitingReach = 10;
 
 Vec3 CentreOf(const AcStageLand& land) {
   const AcStageLandArea* area = land.CaptureArea();
@@ -120,6 +122,56 @@ Routine DummyEnemyHolder::BringDummyEnemy(Ref<Component> lesson, Ptr<structure::
       [](AcBattleHeroControl* enemy) { enemy->SetIsScriptControllableAI(true); });
   co_await Until([this, manager] { return m_canSkip || !manager->IsCreatingHeroes(); });
   m_canSkip = true;
+}
+
+void HealFully(AcBattleHeroControl& hero) {
+  AcBattleHero& body = *hero.Hero();
+  if (body.Hp() <= 0 || body.Hp() >= body.MaxHp()) return;
+  AttackParam heal;
+  heal.sender = body;
+  heal.power = body.MaxHp() - body.Hp();
+  heal.attr = battle::ATK_ATTR::HEAL;
+  AcBattleController::NotifyDamageObject(body, heal, false, false);
+}
+
+void WaitingEnemies::Update(const AcBattleHeroControl& hero) {
+  for (Held& held : m_held) {
+    if (held.enemy && held.enemy->Hero()->Hp() <= 0) LetGo(held);
+  }
+  std::erase_if(m_held, [](const Held& held) { return !held.enemy; });
+  for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
+    if (!other || other->Hero()->GroupId() == hero.Hero()->GroupId() || other->Hero()->Hp() <= 0 ||
+        Distance(other->Position(), hero.Position()) > kWaitingReach) {
+      continue;
+    }
+    Hold(*other);
+  }
+}
+
+void WaitingEnemies::SendTo(AcBattleHeroControl& enemy, const Vec3& point) {
+  Held& held = Hold(enemy);
+  if (held.post) held.post->TargetPosition = point;
+}
+
+WaitingEnemies::Held& WaitingEnemies::Hold(AcBattleHeroControl& enemy) {
+  for (Held& held : m_held) {
+    if (held.enemy.Get() == &enemy) return held;
+  }
+  enemy.SetIsScriptControllableAI(true);
+  auto& post = enemy.Object().AddComponent<AcBattleHeroMoveToPosition>();
+  post.TargetPosition = enemy.Position();
+  return m_held.emplace_back(Held{.enemy = &enemy, .post = &post});
+}
+
+void WaitingEnemies::LetGo(Held& held) {
+  if (held.post) Destroy(held.post.Get());
+  if (held.enemy) held.enemy->SetIsScriptControllableAI(false);
+  held = {};
+}
+
+void WaitingEnemies::LetAllGo() {
+  for (Held& held : m_held) LetGo(held);
+  m_held.clear();
 }
 
 void FaceGoal(const Vec3& goal, float aheadCosine) {

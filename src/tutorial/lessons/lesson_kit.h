@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <vector>
 
 #include "engine/anim/tween/ease.h"
 #include "engine/base/math.h"
@@ -49,6 +50,36 @@ class DummyEnemyHolder {
   Ref<AcBattleHeroMoveToPosition> m_enemyPosition;
   Ref<AcBattleHeroControl> m_enemyHero;
   bool m_canSkip = true;
+};
+
+// Brings a living hero back to its full health, as a heal that the battle shows.
+void HealFully(AcBattleHeroControl& hero);
+
+// The enemies that wait for the player's hero while a lesson asks it to walk up to one: each that
+// comes near the hero holds still where it stands, its own decisions off, and leaves the hero
+// alone, until it dies or it is let go; then it fights for itself again.
+class WaitingEnemies {
+ public:
+  WaitingEnemies() = default;
+  WaitingEnemies(const WaitingEnemies&) = delete;
+  WaitingEnemies& operator=(const WaitingEnemies&) = delete;
+  ~WaitingEnemies() { LetAllGo(); }
+
+  // Holds the living enemies near the hero that are not held yet, and lets the dead go.
+  void Update(const AcBattleHeroControl& hero);
+  // Sends an enemy to a point, where it then stands and waits.
+  void SendTo(AcBattleHeroControl& enemy, const Vec3& point);
+  void LetAllGo();
+
+ private:
+  struct Held {
+    Ref<AcBattleHeroControl> enemy;
+    Ref<AcBattleHeroMoveToPosition> post;
+  };
+  Held& Hold(AcBattleHeroControl& enemy);
+  static void LetGo(Held& held);
+
+  std::vector<Held> m_held;
 };
 
 // While the stick is let go and the hero goes for nothing, the hero and the camera turn to the

@@ -127,7 +127,15 @@ VARNEX_COMPONENT(AcBattleLvUpTutorial);
 // Lesson 80
 
 Observable<> AcBattleSkillTutorial::SetupTutorial() {
-  return RunStep(StateBotBattleSetup(false, true), onSetupCompleteSubject);
+  return RunStep(StateSetup(), onSetupCompleteSubject);
+}
+
+// The level lesson can end in the middle of a fight: the hero begins this one whole, and the
+// enemies near it wait while the player walks up to one of them.
+Routine AcBattleSkillTutorial::StateSetup() {
+  co_await StateBotBattleSetup(false, true);
+  LessonKit::HealFully(*Hero());
+  m_waitingEnemies.Update(*Hero());
 }
 
 Observable<> AcBattleSkillTutorial::WaitMoveCloseEnemy() {
@@ -161,8 +169,9 @@ Routine AcBattleSkillTutorial::StateWaitMoveCloseEnemy() {
     return false;
   };
   co_await NextFrame();
-  co_await WaitMeetingAnEnemy(findsEnemy);
+  co_await WaitMeetingAnEnemy(findsEnemy, &m_waitingEnemies);
   BodyOf(hero).SetMuteki(true);
+  m_waitingEnemies.LetAllGo();
 }
 
 Routine AcBattleSkillTutorial::StateWaitInputSkill() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tutorial/battle_tutorial_base.h"
+#include "tutorial/lessons/lesson_kit.h"
 
 namespace varnex {
 
@@ -65,6 +66,7 @@ class AcBattleSkillTutorial final : public AcBattleSkillUseTutorialBase {
   Observable<> WaitMoveCloseEnemy();
 
  private:
+  Routine StateSetup();
   Routine StateWaitMoveCloseEnemy();
   Routine StateWaitInputSkill() override;
   Routine StateWaitExecSkill() override;
@@ -72,6 +74,8 @@ class AcBattleSkillTutorial final : public AcBattleSkillUseTutorialBase {
   float m_enemyCloseDist = 5;
   ResultSubject<> onSetupCompleteSubject;
   ResultSubject<> onWaitMoveCloseEnemy;
+  // From the set-up until an enemy is close in front.
+  LessonKit::WaitingEnemies m_waitingEnemies;
 };
 
 // Lesson 90: the hero skill, once the team holds enough areas.
