@@ -98,6 +98,30 @@ class TutorialBattleTest : public HomeTest {
     EXPECT_TRUE(arrived()) << Distance(hero.Position(), land->Position());
   }
 
+  // Sets the hero half a unit short of the first land's capture area, facing it, with the stick
+  // let go, and expects it in the area and capturing within two seconds, its bar full.
+  static void ExpectTheLastStepFromTheRing(std::string_view task) {
+    Run({"seconds 1"});
+    ASSERT_THAT(TaskWindow(), HasSubstr(task));
+    AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+    const AcStageLandArea& area = *AcBattleController::GetAllLandPoint().at(0)->CaptureArea();
+    const Vec3 centre = area.Object().Position();
+    const Vec3 from = Normalize(WithY(hero.Position() - centre, 0));
+    const float onTheRing = area.Radius() + hero.Hero()->Radius() + 0.5f;
+    hero.Warp(centre + from * onTheRing, LookRotation(-from), false);
+    AcBattleController::SetBattleCameraTargetRotation(LookRotation(-from));
+    std::string shown;
+    for (int frame = 0; frame < 60 && !hero.Hero()->IsLandCapturing(); ++frame) {
+      Run({"frames 1"});
+      if (drive::FindObject("TutorialWindowTop(Clone)/Frame/Progress/Value")) {
+        shown = drive::Execute("tree TutorialWindowTop(Clone)/Frame/Progress/Value");
+      }
+    }
+    EXPECT_TRUE(hero.Hero()->IsLandCapturing()) << "the bar stayed at " << shown;
+    EXPECT_THAT(shown, HasSubstr("\"100\""));
+    EXPECT_LT(Distance(WithY(hero.Position(), 0), WithY(centre, 0)), onTheRing);
+  }
+
   // Sets the hero 12 units short of the dummy and `side` off the line through it, faces it and its
   // camera along `ahead`, walks it that way with W, and lets go `stop` short of the dummy along
   // that way, as a player who believes it there. Returns the frames from letting go until the hero
@@ -168,13 +192,10 @@ TEST_F(TutorialBattleTest, TheMoveLessonsBarFillsByTheDistanceWalkedOutOfForty) 
   const AcTutorialProgressBar& bar = *FindComponent<AcTutorialProgressBar>();
   const Vec3 start = hero.Position();
   const Vec3 way = Normalize(WithY(hero.Object().Forward(), 0));
-  // Where the hero is set on its way, the bar's progress and its figure; the walks add up to
-  // 10, 20, 30, 39.9 and 40.1.
-  const std::tuple<float, float, const char*> cases[] = {{10, 0.25f, "25"},
-                                                         {0, 0.5f, "50"},
-                                                         {10, 0.75f, "75"},
-                                                         {0.1f, 0.9975f, "99"},
-                                                         {0.3f, 1, "100"}};
+  // Where the hero is set on its way, the bar's progress and its figure: the walks add up to 10,
+  // 20 and 30, and the walk's last hundredth is the next test's.
+  const std::tuple<float, float, const char*> cases[] = {
+      {10, 0.25f, "25"}, {0, 0.5f, "50"}, {10, 0.75f, "75"}};
   for (const auto& [along, progress, figure] : cases) {
     hero.Warp(start + way * along, false);
     Run({"frames 2"});
@@ -182,6 +203,37 @@ TEST_F(TutorialBattleTest, TheMoveLessonsBarFillsByTheDistanceWalkedOutOfForty) 
     EXPECT_THAT(drive::Execute("tree TutorialWindowTop(Clone)/Frame/Progress/Value"),
                 HasSubstr(fmt::format("\"{}\"", figure)));
   }
+}
+
+// The bar reads 99 for the walk's last hundredth, where it looks full. A player who lets go of the
+// stick there does not wait at 99 for a drag more: the hero walks the rest, the bar reads 100 and
+// the lesson counts the walk done.
+TEST_F(TutorialBattleTest, TheMoveLessonsHeroLetGoAtNinetyNineWalksTheRest) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("key W down");
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  const Vec3 start = hero.Position();
+  const Vec3 way = Normalize(WithY(hero.Object().Forward(), 0));
+  // Walks of 10, 10, 10 and 9.7: the walk stands at 39.7 of 40, let go.
+  for (const float along : {10.0f, 0.0f, 10.0f, 0.3f}) {
+    hero.Warp(start + way * along, false);
+    Run({"frames 1"});
+  }
+  const auto value = [] {
+    return drive::FindObject("TutorialWindowTop(Clone)/Frame/Progress/Value")
+               ? drive::Execute("tree TutorialWindowTop(Clone)/Frame/Progress/Value")
+               : std::string();
+  };
+  EXPECT_THAT(value(), HasSubstr("\"99\""));
+  std::string last;
+  int frames = 0;
+  for (; frames < 30 && !Shows("Well walked"); ++frames) {
+    if (!value().empty()) last = value();
+    Run({"frames 1"});
+  }
+  EXPECT_TRUE(Shows("Well walked")) << "the bar stayed at " << last;
+  EXPECT_THAT(last, HasSubstr("\"100\""));
+  EXPECT_LT(Distance(hero.Position(), start + way * 0.3f), 1) << "the hero walked the rest alone";
 }
 
 // A hero that walks past the dummy can stand with its back to it, out of its own swing: once the
@@ -283,6 +335,22 @@ TEST_F(TutorialBattleTest, TheHeroAndTheCameraTurnToTheLandToTakeAfterTheDash) {
   Launch({.seed = 3});
   PlaySettingsTutorialUpTo("autoplay on");
   ExpectToReachTheLandStraightAhead("Walk into the centre of the land");
+}
+
+// Seen from behind, a hero half a unit short of a land's capture area stands on the ring round its
+// pillar, where the land and capture lessons send it, and its bar reads 97 or so. A player who
+// lets go of the stick there does not wait short of full: the hero takes the last step itself,
+// the bar fills and the capture that the lesson waits for begins.
+TEST_F(TutorialBattleTest, TheLandLessonsHeroLetGoOnTheRingTakesTheLastStep) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("key W down", 3);
+  ExpectTheLastStepFromTheRing("Step onto the ring");
+}
+
+TEST_F(TutorialBattleTest, TheCaptureLessonsHeroLetGoOnTheRingTakesTheLastStep) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("autoplay on");
+  ExpectTheLastStepFromTheRing("Walk into the centre of the land");
 }
 
 // A dash in the capture lesson steered aside, towards the blocks, and the camera stays behind the

@@ -157,6 +157,7 @@ Routine AcBattleCaptureTutorial::StateWaitCaptureBegin(Ref<AcTutorialProgressBar
     ShowStickGuide();
     // The dash can leave the land beside or behind the hero, out of view.
     LessonKit::FaceLandToTake();
+    LessonKit::StepIntoLandToTake();
   }
   aProgress->SetParam(1.0f, 100.0f);
   AcBattleHudParts::DisableMoveInput();

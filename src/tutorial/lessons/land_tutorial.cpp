@@ -94,6 +94,7 @@ Routine AcBattleLandTutorial::StateCaptureLand(Ref<AcTutorialProgressBar> aProgr
     if (isTaken) break;
     // A hero that walked past the pillar, or round it, could not see it.
     LessonKit::FaceLandToTake();
+    LessonKit::StepIntoLandToTake();
     co_await NextFrame();
   }
   aProgress->SetParam(1.0f, 100.0f);

@@ -6,6 +6,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/components/practice_aids.h"
+#include "battle/hero/motion/hero_input.h"
 #include "battle/hud/battle_hud_parts.h"
 #include "battle/hud/controls/battle_deck_card_manager.h"
 #include "battle/hud/controls/battle_deck_hero_manager.h"
@@ -38,6 +39,12 @@ constexpr float kWaitingReach = 10;
 Vec3 CentreOf(const AcStageLand& land) {
   const AcStageLandArea* area = land.CaptureArea();
   return area ? area->Object().Position() : land.Object().Position();
+}
+
+// From the hero's edge to the capture area's; below 0 inside it.
+float GapTo(const AcBattleHeroControl& hero, const AcStageLandArea& area) {
+  return Distance(hero.Position(), area.Object().Position()) -
+         (hero.Hero()->Radius() + area.Radius());
 }
 
 }  // namespace
@@ -205,6 +212,24 @@ void FaceLandToTake() {
   FaceGoal(found && walk.corners.size() > 1 ? walk.corners[1] : *nearest, kInViewCosine);
 }
 
+void StepIntoLandToTake() {
+  const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer();
+  if (!hero || hero->TargetObj() || AcBattleHudParts::IsInputStick()) return;
+  for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
+    const AcStageLandArea* area = land ? land->CaptureArea() : nullptr;
+    if (!area || !area->IsActiveAndEnabled() || land->GroupId() == hero->Hero()->GroupId())
+      continue;
+    const float gap = GapTo(*hero, *area);
+    const Vec3 toArea = WithY(area->Object().Position() - hero->Position(), 0);
+    if (gap <= 0 || gap >= kShortOfLand || Length(toArea) < kEpsilon) continue;
+    const Vec3 ahead = Normalize(toArea);
+    if (Dot(ahead, hero->Object().Forward()) > kInViewCosine) {
+      hero->Input().SetMoveDir(ahead, false, -1);
+      return;
+    }
+  }
+}
+
 void WarpToRespawnPoint(AcBattleHeroControl& hero) {
   const Ptr<AcBattlePlayer>& player = hero.BattlePlayer();
   if (!player || !player->PlayerInfoLink()) return;
@@ -252,10 +277,7 @@ float ApproachMeter::NearestGap() {
   if (!hero) return nearest;
   for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
     const AcStageLandArea* area = land ? land->CaptureArea() : nullptr;
-    if (!area) continue;
-    const float gap = Distance(hero->Position(), area->Object().Position()) -
-                      (hero->Hero()->Radius() + area->Radius());
-    nearest = std::min(nearest, gap);
+    if (area) nearest = std::min(nearest, GapTo(*hero, *area));
   }
   return nearest;
 }

@@ -92,6 +92,13 @@ inline constexpr float kInViewCosine = 0.965f;
 // blocks, until that way stands within some 15 degrees of the middle of the portrait view.
 void FaceLandToTake();
 
+// Seen from behind, a hero this far short of a capture area stands on the ring round its pillar.
+inline constexpr float kShortOfLand = 1;
+// Once the stick is let go with the hero so short of the capture area of a land that its team does
+// not hold, and facing it, the hero takes that step itself, steered as the stick would: the bar
+// that counts the way there fills, and the capture that the lesson waits for begins.
+void StepIntoLandToTake();
+
 // To the respawn point of its group that its group index names, leaving its move target.
 void WarpToRespawnPoint(AcBattleHeroControl& hero);
 void WarpAllToRespawnPoints();

@@ -2,6 +2,7 @@
 
 #include "app/scene_manager.h"
 #include "battle/hero/battle_hero_control.h"
+#include "battle/hero/motion/hero_input.h"
 #include "battle/hud/battle_gui_footer.h"
 #include "battle/hud/battle_gui_header.h"
 #include "battle/hud/battle_hud_parts.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr const char* kMoveHeader = "移動のチュートリアル";
 constexpr float kViewSeconds = 2;
 constexpr int kSceneSlide = AcBattleGuiFooter::SLIDE_OUT_TYPE_SCENE;
+constexpr float kLastHundredth = 0.99f;
 
 }  // namespace
 
@@ -93,6 +95,10 @@ Routine AcBattleInputMoveTutorial::StateInputMove(Ref<AcTutorialProgressBar> pro
     const float rate = walked / m_needWalkDistance;
     progress->SetParam(rate, static_cast<int>(rate * 100));
     if (m_guideCache) m_guideCache->SetIsShowGuide(!AcBattleHudParts::IsInputStick());
+    // The bar reads 99 for the walk's last hundredth, and looks full: a hero let go there walks it.
+    if (rate < 1 && rate >= kLastHundredth && !AcBattleHudParts::IsInputStick()) {
+      hero->Input().SetMoveDir(WithY(hero->Object().Forward(), 0), false, -1);
+    }
   }
   progress->SetParam(1.0f, 100);
 }
