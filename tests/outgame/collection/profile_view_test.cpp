@@ -15,6 +15,7 @@
 #include "protocol/structure/user.h"
 #include "support/drag.h"
 #include "support/home_test.h"
+#include "support/master_data.h"
 #include "support/signed_in_client.h"
 
 namespace varnex::Main::Account::Profile {
@@ -98,6 +99,23 @@ TEST_F(ProfileViewTest, ATypedNameOfTheLongestLengthIsSavedAndOneUnitMoreIsRefus
       std::string("wait ") + kInfoOk});
   EXPECT_EQ(ObservableUserData::User()->name, name);
   EXPECT_THAT(drive::Execute("standin users"), testing::HasSubstr(" " + name + "\n"));
+}
+
+// The layout's first figure brings the favourite icons, its second the favourite labels with their
+// heading; the sample tables hold 1 for both, so each is turned off in turn.
+TEST_F(ProfileViewTest, TheLayoutsFiguresBringTheFavouriteIconsAndTheLabelsApart) {
+  for (const auto& [icons, labels] : {std::pair{0.0f, 1.0f}, {1.0f, 0.0f}}) {
+    SCOPED_TRACE(icons);
+    SetTunable("PROFILE_VIEW_LAYOUT", {icons, labels});
+    Do({"key escape", "wait SNSMyProfileView/Body/Buttons/Edit 10", "standin commands",
+        "tap SNSMyProfileView/Body/Buttons/Edit", "wait ProfileView/Body/Save 10"});
+    const std::string asked = Do({"standin commands"});
+    EXPECT_EQ(CountOf(asked, "reqGetFavoriteIcon "), icons > 0 ? 1 : 0) << asked;
+    EXPECT_EQ(CountOf(asked, "reqGetFavoriteProfileLabel "), labels > 0 ? 1 : 0) << asked;
+    EXPECT_EQ(
+        drive::RequireObject("ProfileView/Body/Favorites").FindChild("LabelHead")->IsActiveSelf(),
+        labels > 0);
+  }
 }
 
 // A rename typed over the whole name, selected by Ctrl+A, replaces it, as in a desktop field; Shift
