@@ -1,5 +1,7 @@
 // Queues and rooms that name a costume of the hero that the player does not own: every battle's
 // record of the player, which each player's battle and the replay show, wears one that it owns.
+#include <functional>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -55,51 +57,54 @@ int CostumeOf(const std::vector<Ptr<structure::Player>>& players, int userId) {
   return -1;
 }
 
-// A rank queue filled with bots: the match's push and the relay's battle, which the replay lists.
-TEST(HostileCostumes, ARankBattleShowsOnlyAnOwnedCostume) {
+// Each case on a player of its own, dressed so: `shown` takes the player, the hero and the
+// costume asked for, and gives each record of the player that the road made, a battle's or a
+// room's, which must wear the case's costume.
+void ExpectWorn(
+    const std::function<std::vector<int>(HostileBed&, GameClient&, int heroId, int asked)>& shown) {
   HostileBed bed;
   int number = 0;
   for (const Case& dressed : kCases) {
     SCOPED_TRACE(fmt::format("asked {}, chosen {}", dressed.asked, dressed.chosen));
     GameClient& player = bed.SignUp(fmt::format("Mallory{}", ++number));
     const int heroId = Dress(bed, player, dressed);
-    ASSERT_EQ(player
+    EXPECT_THAT(shown(bed, player, heroId, dressed.asked),
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(dressed.worn)));
+  }
+  bed.ExpectServing(bed.SignUp("Ann"));
+}
+
+// A rank queue filled with bots: the match's push and the relay's battle, which the replay lists.
+TEST(HostileCostumes, ARankBattleShowsOnlyAnOwnedCostume) {
+  ExpectWorn([](HostileBed& bed, GameClient& player, int heroId, int asked) -> std::vector<int> {
+    EXPECT_EQ(player
                   .Ask(ReqJoinRankMatching{.heroId = heroId,
                                            .matchingTime = 1,
-                                           .costumeId = dressed.asked,
+                                           .costumeId = asked,
                                            .arenaType = structure::ArenaType::ARENA_TYPE_RANK})
                   .result,
               Result::SUCCESS);
     bed.Control("step 2");
     const Ptr<PshRankMatch> matched = player.AwaitPush<PshRankMatch>();
-    ASSERT_EQ(matched->type, PshRankMatch::EventType::EVENT_COMPLETE_MATCHING);
-    EXPECT_EQ(CostumeOf(matched->team1, player.UserId()), dressed.worn);
     const Admissions::Battle* battle = bed.Servers().Get<Admissions>().Find(matched->battleId);
-    ASSERT_TRUE(battle);
-    EXPECT_EQ(CostumeOf(battle->plan.players, player.UserId()), dressed.worn);
-  }
-  bed.ExpectServing(bed.SignUp("Ann"));
+    if (matched->type != PshRankMatch::EventType::EVENT_COMPLETE_MATCHING || !battle) return {};
+    return {CostumeOf(matched->team1, player.UserId()),
+            CostumeOf(battle->plan.players, player.UserId())};
+  });
 }
 
 // A custom room's seat, as every member and watcher of the room sees it.
 TEST(HostileCostumes, ACustomRoomShowsOnlyAnOwnedCostume) {
-  HostileBed bed;
-  int number = 0;
-  for (const Case& dressed : kCases) {
-    SCOPED_TRACE(fmt::format("asked {}, chosen {}", dressed.asked, dressed.chosen));
-    GameClient& player = bed.SignUp(fmt::format("Mallory{}", ++number));
-    const int heroId = Dress(bed, player, dressed);
-    ASSERT_EQ(
-        player
-            .Ask(ReqCreateCustomRoom{
-                .stageId = 1, .maxAudienceNum = 5, .heroId = heroId, .costumeId = dressed.asked})
-            .result,
-        Result::SUCCESS);
+  ExpectWorn([](HostileBed&, GameClient& player, int heroId, int asked) -> std::vector<int> {
+    EXPECT_EQ(player
+                  .Ask(ReqCreateCustomRoom{
+                      .stageId = 1, .maxAudienceNum = 5, .heroId = heroId, .costumeId = asked})
+                  .result,
+              Result::SUCCESS);
     const auto pushes = player.TakePushes<PshCustomRoom>();
-    ASSERT_FALSE(pushes.empty());
-    EXPECT_EQ(CostumeOf(pushes.back()->player, player.UserId()), dressed.worn);
-  }
-  bed.ExpectServing(bed.SignUp("Ann"));
+    if (pushes.empty()) return {};
+    return {CostumeOf(pushes.back()->player, player.UserId())};
+  });
 }
 
 }  // namespace

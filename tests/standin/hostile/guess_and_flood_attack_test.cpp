@@ -126,16 +126,28 @@ std::string IssueTransferCode(GameClient& ann, bool givesPlace) {
   return issued.message ? issued.message->transferCode : "";
 }
 
+// Ann, who has issued a transfer code from her device, with its place or without one, and Mallory,
+// each at an address of their own and with a member number.
+struct TransferParties {
+  TransferParties(HostileBed& bed, bool givesPlace)
+      : ann(bed.SignUp("Ann", "127.0.0.3")), mallory(bed.SignUp("Mallory", "127.0.0.2")) {
+    GiveMember(bed, ann, "7001");
+    GiveMember(bed, mallory, "7002");
+    code = IssueTransferCode(ann, givesPlace);
+  }
+
+  GameClient& ann;
+  GameClient& mallory;
+  std::string code;
+};
+
 // Mallory floods Ann's transfer code with guesses from one address: a right code with a wrong name
 // is answered as a wrong code, and counts as one; ten wrong ones an hour are tried, and every
 // guess after them is refused untried, the right code and name too, until the hour is over.
 TEST(HostileGuesses, TransferCodesFromOneAddressStopAtTheBound) {
   HostileBed bed;
-  GameClient& ann = bed.SignUp("Ann", "127.0.0.3");
-  GameClient& mallory = bed.SignUp("Mallory", "127.0.0.2");
-  GiveMember(bed, ann, "7001");
-  GiveMember(bed, mallory, "7002");
-  const std::string code = IssueTransferCode(ann, false);
+  const TransferParties parties(bed, false);
+  const auto& [ann, mallory, code] = parties;
   const auto guess = [](std::string typed, std::string name) {
     return ReqTransferAccount{.transferCode = std::move(typed),
                               .userName = std::move(name),
@@ -196,11 +208,8 @@ TEST(HostileGuesses, ATransferCodeIssuedWithAPlaceIsTakenOnlyNearIt) {
 // took the account.
 TEST(HostileGuesses, WrongPlacesForAKnownCodeStopAtTheBound) {
   HostileBed bed;
-  GameClient& ann = bed.SignUp("Ann", "127.0.0.3");
-  GameClient& mallory = bed.SignUp("Mallory", "127.0.0.2");
-  GiveMember(bed, ann, "7001");
-  GiveMember(bed, mallory, "7002");
-  const std::string code = IssueTransferCode(ann, true);
+  const TransferParties parties(bed, true);
+  const auto& [ann, mallory, code] = parties;
   const auto from = [&](double latitude, double longitude) {
     return ReqTransferAccount{
         .transferCode = code, .userName = "Ann", .latitude = latitude, .longitude = longitude};
@@ -268,11 +277,8 @@ TEST(HostileGuesses, WrongNamesAndPlacesOfASeenCodeHoldOnlyTheirAddresses) {
 // and at 6 hours, and not a second before, where she tried ten an hour.
 TEST(HostileGuesses, OneAddressTriesASeenCodesPlacesSlowerAndSlower) {
   HostileBed bed;
-  GameClient& ann = bed.SignUp("Ann", "127.0.0.3");
-  GameClient& mallory = bed.SignUp("Mallory", "127.0.0.2");
-  GiveMember(bed, ann, "7001");
-  GiveMember(bed, mallory, "7002");
-  const std::string code = IssueTransferCode(ann, true);
+  const TransferParties parties(bed, true);
+  const auto& [ann, mallory, code] = parties;
   int tried = 0;
   const auto tryPlace = [&] {
     const Result result = mallory

@@ -37,6 +37,13 @@ int KeptReports(HostileBed& bed) {
   return static_cast<int>(std::ranges::count(bed.Control("reports"), '\n'));
 }
 
+// The kept reports that hold the text.
+int KeptOf(HostileBed& bed, const std::string& text) {
+  return static_cast<int>(
+      std::ranges::count_if(Split(bed.Control("reports"), '\n'),
+                            [&](const std::string& line) { return Contains(line, text); }));
+}
+
 // A player's report of a megabyte of control characters, each of which is written out as several,
 // costs the server about what a rename to the same megabyte does, which is read and refused at
 // once: the report's texts are cut before it is written out, as the kept line is. Written out
@@ -183,18 +190,14 @@ TEST(HostileReports, ManyAddressesHaveAHundredKeptInAll) {
       EXPECT_EQ(guest->AnswerTo<ReqSendErrorReport>(id).result, Result::SUCCESS);
     }
   };
-  const auto keptOf = [&](const std::string& text) {
-    return std::ranges::count_if(Split(bed.Control("reports"), '\n'),
-                                 [&](const std::string& line) { return Contains(line, text); });
-  };
   send({guests.begin(), guests.end() - 1}, "early");
-  EXPECT_EQ(keptOf("early"), 100);
+  EXPECT_EQ(KeptOf(bed, "early"), 100);
   send({guests.back()}, "sixth");
-  EXPECT_EQ(keptOf("sixth"), 0);
-  EXPECT_EQ(keptOf("early"), 100);
+  EXPECT_EQ(KeptOf(bed, "sixth"), 0);
+  EXPECT_EQ(KeptOf(bed, "early"), 100);
   bed.Control("step 600");
   send({guests.back()}, "later");
-  EXPECT_EQ(keptOf("later"), 20);
+  EXPECT_EQ(KeptOf(bed, "later"), 20);
   bed.ExpectServing(bed.SignUp("Ann"));
 }
 
@@ -226,11 +229,7 @@ TEST(HostileReports, OnePlayersReportsPushOutNoMoreThanAnAddressHasKept) {
   honestReports(0, 20);
   bed.Control("step 600");
   honestReports(20, 25);
-  const auto keptOf = [&](const std::string& text) {
-    return std::ranges::count_if(Split(bed.Control("reports"), '\n'),
-                                 [&](const std::string& line) { return Contains(line, text); });
-  };
-  ASSERT_EQ(keptOf("honest") + keptOf("reason"), 100);
+  ASSERT_EQ(KeptOf(bed, "honest") + KeptOf(bed, "reason"), 100);
 
   GameClient& mallory = bed.SignUp("Mallory", "127.0.0.2");
   GameClient& again = bed.SignUp("Mallory2", "127.0.0.2");
@@ -242,21 +241,22 @@ TEST(HostileReports, OnePlayersReportsPushOutNoMoreThanAnAddressHasKept) {
   for (const auto& [sender, id] : sent) {
     EXPECT_EQ(sender->AnswerTo<ReqSendPacketArrivalTimeReport>(id).result, Result::SUCCESS);
   }
-  const std::string figures = fmt::format("of 100 honest reports {} stay, of Mallory's {} are kept",
-                                          keptOf("honest") + keptOf("reason"), keptOf("flood"));
+  const std::string figures =
+      fmt::format("of 100 honest reports {} stay, of Mallory's {} are kept",
+                  KeptOf(bed, "honest") + KeptOf(bed, "reason"), KeptOf(bed, "flood"));
   RecordProperty("one player's reports", figures);
   fmt::print("one player's reports: {}\n", figures);
-  EXPECT_EQ(keptOf("flood"), 20);
-  EXPECT_EQ(keptOf("honest") + keptOf("reason"), 80);
-  EXPECT_EQ(keptOf("honest crash"), 20) << "Dee's newest ones";
+  EXPECT_EQ(KeptOf(bed, "flood"), 20);
+  EXPECT_EQ(KeptOf(bed, "honest") + KeptOf(bed, "reason"), 80);
+  EXPECT_EQ(KeptOf(bed, "honest crash"), 20) << "Dee's newest ones";
 
   // Her address's twenty are held for ten minutes to the second, whoever of hers sends.
   bed.Control("step 599");
   EXPECT_EQ(again.Ask(arrivals("early")).result, Result::SUCCESS);
-  EXPECT_EQ(keptOf("early"), 0);
+  EXPECT_EQ(KeptOf(bed, "early"), 0);
   bed.Control("step 1");
   EXPECT_EQ(mallory.Ask(arrivals("later")).result, Result::SUCCESS);
-  EXPECT_EQ(keptOf("later"), 1);
+  EXPECT_EQ(KeptOf(bed, "later"), 1);
   bed.ExpectServing(ann);
 }
 
@@ -268,10 +268,6 @@ TEST(HostileReports, OnePlayersReportsPushOutNoMoreThanAnAddressHasKept) {
 TEST(HostileReports, GuestsReportsPushOutNoSignedInPlayersReport) {
   HostileBed bed;
   GameClient& ann = bed.SignUp("Ann", "127.0.0.4");
-  const auto keptOf = [&](const std::string& text) {
-    return std::ranges::count_if(Split(bed.Control("reports"), '\n'),
-                                 [&](const std::string& line) { return Contains(line, text); });
-  };
   ASSERT_EQ(
       ann.Ask(ReqSendPacketArrivalTimeReport{.battleId = "ann's first", .sendCount = 3}).result,
       Result::SUCCESS);
@@ -285,20 +281,20 @@ TEST(HostileReports, GuestsReportsPushOutNoSignedInPlayersReport) {
   for (const auto& [guest, id] : sent) {
     EXPECT_EQ(guest->AnswerTo<ReqSendErrorReport>(id).result, Result::SUCCESS);
   }
-  const int guests = static_cast<int>(keptOf("guest "));
-  const int first = static_cast<int>(keptOf("ann's first"));
+  const int guests = KeptOf(bed, "guest ");
+  const int first = KeptOf(bed, "ann's first");
   ASSERT_EQ(ann.Ask(ErrorReport("ann's second")).result, Result::SUCCESS);
   ASSERT_EQ(ann.Ask(ReqRecordResourceStatus{.url = "ann's download"}).result, Result::SUCCESS);
   const std::string figures = fmt::format(
       "{} of the guests' kept, Ann's first {} kept after them, her next error report {}, her "
       "download report {}",
-      guests, first, keptOf("ann's second"), keptOf("ann's download"));
+      guests, first, KeptOf(bed, "ann's second"), KeptOf(bed, "ann's download"));
   RecordProperty("guests and a player", figures);
   fmt::print("guests and a player: {}\n", figures);
   EXPECT_EQ(guests, 100);
   EXPECT_EQ(first, 1);
-  EXPECT_EQ(keptOf("ann's second"), 1);
-  EXPECT_EQ(keptOf("ann's download"), 1);
+  EXPECT_EQ(KeptOf(bed, "ann's second"), 1);
+  EXPECT_EQ(KeptOf(bed, "ann's download"), 1);
 
   GameClient& forger = bed.Guest(PrivateLoopbackAddress());
   packet::GamePacket forged{.session = MakePtr<packet::Session>(ann.NextSession()),
@@ -307,7 +303,7 @@ TEST(HostileReports, GuestsReportsPushOutNoSignedInPlayersReport) {
   forged.rpc->Set(MakePtr<ReqSendErrorReport>(ErrorReport("forged")));
   forger.SendPacket(forged);
   forger.Sync();
-  EXPECT_EQ(keptOf("forged"), 0) << "among the guests' hundred";
+  EXPECT_EQ(KeptOf(bed, "forged"), 0) << "among the guests' hundred";
   bed.ExpectServing(ann);
 }
 
