@@ -10,6 +10,7 @@
 #include "masterdata/account/account_table.h"
 #include "masterdata/card/card_exp_table.h"
 #include "masterdata/card/card_table.h"
+#include "masterdata/card/deck_figures.h"
 #include "masterdata/master_data_utility.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
@@ -84,25 +85,18 @@ void ShowFigureBars(const std::array<UiImage*, 4>& minBars, const std::array<UiI
 // the hero's level-1 figures; cards that the player does not hold count for nothing. The bars
 // measure the sums against the tunable maxima, and both bars of a figure show the same.
 void DeckParamPanel::SetData(const DeckParamItem& item) {
-  AcMasterDataCard::CardParam sum;
+  std::vector<AcMasterDataCard::CardParam> rows;
   for (const Ptr<structure::CardInfo>& card : item.cardList) {
     if (!card || !AcMasterDataCard::GetRecordById(card->cardId)) continue;
-    const AcMasterDataCard::CardParam row =
-        Account::DeckEdit::ParamsAtLevel(card->cardId, CardLevelOf(*card).level);
-    sum.Attack += row.Attack;
-    sum.Defence += row.Defence;
-    sum.Life += row.Life;
-    sum.MoveSpeed += row.MoveSpeed;
+    rows.push_back(Account::DeckEdit::ParamsAtLevel(card->cardId, CardLevelOf(*card).level));
   }
-  const AcMasterDataUtility::HeroParam hero =
-      AcMasterDataUtility::GetHeroParam(item.heroInfo ? item.heroInfo->heroId : 0);
-  sum.Attack *= hero.Attack;
-  sum.Defence *= hero.Defence;
-  sum.Life *= hero.Life;
-  sum.MoveSpeed *= hero.MoveSpeed;
-  txtAttack->SetText(Format("{0:0}", sum.Attack));
-  txtGuard->SetText(Format("{0:0}", sum.Defence));
-  txtLife->SetText(Format("{0:0}", sum.Life));
+  // The figures that the battle gives the hero at its start, medals aside.
+  const AcMasterDataCard::CardParam sum = CardFigures::TimesHero(
+      CardFigures::SumOfCards(rows),
+      AcMasterDataUtility::GetHeroParam(item.heroInfo ? item.heroInfo->heroId : 0));
+  txtAttack->SetText(CardFigures::WholeText(sum.Attack));
+  txtGuard->SetText(CardFigures::WholeText(sum.Defence));
+  txtLife->SetText(CardFigures::WholeText(sum.Life));
   txtSpeed->SetText(Format("{0:0.00}", sum.MoveSpeed));
   // Both sets of bars show the same figures.
   const DeckFigures full{TunableOf({kDeckParamMax, 1}), TunableOf({kDeckParamMax, 2}),

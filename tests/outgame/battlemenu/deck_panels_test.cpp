@@ -55,7 +55,8 @@ TEST_F(DeckPanelsTest, TheLimitBreakFrameShowsOnlyForALimitBreak) {
 }
 
 // The held cards' rows at their levels, added up and each figure times the hero's own level-1
-// figure; a bar is that sum against the tunable maximum. The defender's figures all differ.
+// figure, of which the whole part shows; a bar is that sum against the tunable maximum. The
+// defender's figures all differ.
 TEST_F(DeckPanelsTest, TheFiguresAddTheHeldCardsAtTheirLevelsTimesTheHero) {
   const int defender = MASTER_HERO_ID::TK_JT00;
   Open(Main::Common::BattleViewMode::ARENA, defender);
@@ -77,9 +78,9 @@ TEST_F(DeckPanelsTest, TheFiguresAddTheHeldCardsAtTheirLevelsTimesTheHero) {
   const struct {
     const char* part;
     std::string shown;
-  } figures[] = {{"Attack", Format("{0:0}", sum.Attack * hero.Attack)},
-                 {"Guard", Format("{0:0}", sum.Defence * hero.Defence)},
-                 {"Life", Format("{0:0}", sum.Life * hero.Life)},
+  } figures[] = {{"Attack", std::to_string(static_cast<int>(sum.Attack * hero.Attack))},
+                 {"Guard", std::to_string(static_cast<int>(sum.Defence * hero.Defence))},
+                 {"Life", std::to_string(static_cast<int>(sum.Life * hero.Life))},
                  {"Speed", Format("{0:0.00}", sum.MoveSpeed * hero.MoveSpeed)}};
   ASSERT_GT(sum.Attack * hero.Attack, 0);
   ASSERT_GT(sum.Defence * hero.Defence, 0);
@@ -103,10 +104,10 @@ TEST_F(DeckPanelsTest, TheFiguresAddTheHeldCardsAtTheirLevelsTimesTheHero) {
   }
 }
 
-// The figures are rounded as the game rounds them, halves away from zero, to whole numbers and the
-// speed to hundredths. The first card of the deck carries halves; the others add nothing; the
-// hero's own figures are all 1.
-TEST_F(DeckPanelsTest, TheFiguresRoundTheirHalvesUp) {
+// The whole figures keep the whole part of the total, as the battle counts its hero's life, and the
+// speed rounds to hundredths. The first card of the deck carries halves; the others add nothing;
+// the hero's own figures are all 1.
+TEST_F(DeckPanelsTest, TheWholeFiguresKeepTheWholePartOfTheTotal) {
   const int hero = MASTER_HERO_ID::AT_CG00;
   const structure::DeckInfo& deck = *ObservableUserData::Deck().List().at(0);
   AcMasterDataCard::List cards = AcMasterDataCard::GetList();
@@ -133,10 +134,36 @@ TEST_F(DeckPanelsTest, TheFiguresRoundTheirHalvesUp) {
   const auto shown = [](const char* part) {
     return Row(0).FindChild(fmt::format("Params/{}/Value", part))->GetComponent<UiText>()->Text();
   };
-  EXPECT_EQ(shown("Attack"), "3");
-  EXPECT_EQ(shown("Guard"), "5");
-  EXPECT_EQ(shown("Life"), "7");
+  EXPECT_EQ(shown("Attack"), "2");
+  EXPECT_EQ(shown("Guard"), "4");
+  EXPECT_EQ(shown("Life"), "6");
   EXPECT_EQ(shown("Speed"), "0.13");
+}
+
+// Cards at level 7 give the deck totals whose fractions pass a half. The challenge's deck chooser
+// shows the hero's attack, defence and life as the battle's status panel shows them once the battle
+// runs, where the chooser showed one more of each.
+TEST_F(DeckPanelsTest, TheChallengesDeckChooserShowsWhatTheBattleGivesTheHero) {
+  Do({"standin card-level 7", "tap ButtonBattle", "wait NetworkError 10",
+      "tap NetworkError/Frame/Body/Object/Close", "wait ButtonBattle 30", "tap ButtonBattle",
+      "wait MenuListView 20", "tap Challenges", "wait MenuSingle 20",
+      "tap MenuSingle/Body/Heroes/Content/Row0/Tile", "wait MenuSingleBoard 20",
+      "tap MenuSingleBoard/Body/Holder/Board/Cell0/Challenge", "wait MenuSingleInfo 10",
+      "tap Start", "wait MenuDeckList 10"});
+  const auto text = [](const std::string& path) {
+    return drive::ShownText(*drive::RequireObject(path).GetComponent<UiText>());
+  };
+  const std::string chooser = "MenuDeckList/Body/Decks/Content/Row0/Params/";
+  const std::string shown[] = {text(chooser + "Attack/Value"), text(chooser + "Guard/Value"),
+                               text(chooser + "Life/Value")};
+  Do({"tap MenuDeckList/Body/Decks/Content/Row0/Head/Use", "wait MenuFriendDecks 10",
+      "tap MenuFriendDecks/Body/Friends/Content/Row0/Head/Use",
+      "tap MenuFriendDecks/Body/Friends/Content/Row1/Head/Use",
+      "tap MenuFriendDecks/Body/Foot/Start", "wait-scene Game 60",
+      "wait ChallengeStart(Clone)/Frame 60", "tap Start", "seconds 2"});
+  EXPECT_EQ(text("Status/Attack/Value"), shown[0]);
+  EXPECT_EQ(text("Status/Defence/Value"), shown[1]);
+  EXPECT_EQ(text("Status/Life/Value"), shown[2]);
 }
 
 TEST_F(DeckPanelsTest, WithoutABattleModeAChoiceOnlyStoresTheDeck) {

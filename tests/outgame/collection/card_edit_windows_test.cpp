@@ -109,8 +109,9 @@ TEST_F(CardEditWindowsTest, ACardNotHeldAndTheCooldownTruncates) {
   EXPECT_EQ(window.Object().FindDescendant("LimitBreak")->GetComponent<UiText>()->Text(), "2");
 }
 
-// The window's figures are whole numbers whose halves round away from zero.
-TEST_F(CardEditWindowsTest, TheFiguresRoundTheirHalvesUp) {
+// The window's figures are the whole parts of the card's, as the deck's totals and the battle
+// count them.
+TEST_F(CardEditWindowsTest, TheFiguresKeepTheirWholePart) {
   const int cardId = ObservableUserData::Deck().Get(0)->card1;
   AcMasterDataCard::List cards = AcMasterDataCard::GetList();
   for (auto& card : cards) {
@@ -125,9 +126,9 @@ TEST_F(CardEditWindowsTest, TheFiguresRoundTheirHalvesUp) {
   Do({"tap " + kPanel + "/CardListRoot/Card0"});
   CardEditWindow1& window = Deckside();
   ASSERT_EQ(window.GetOpendCardId(), cardId);
-  EXPECT_EQ(TextAt(window, "Attack", "Value"), "3");
-  EXPECT_EQ(TextAt(window, "Guard", "Value"), "5");
-  EXPECT_EQ(TextAt(window, "Life", "Value"), "7");
+  EXPECT_EQ(TextAt(window, "Attack", "Value"), "2");
+  EXPECT_EQ(TextAt(window, "Guard", "Value"), "4");
+  EXPECT_EQ(TextAt(window, "Life", "Value"), "6");
 }
 
 // The window unfolds over a gap that it opens in the deck panel, whatever the frames' lengths:

@@ -5,6 +5,7 @@
 #include "battle/players/cards/card_deck.h"
 #include "battle/players/stats/hero_medal_param.h"
 #include "battle/rules/queries/game_queries.h"
+#include "masterdata/card/deck_figures.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/master_data_utility.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
@@ -90,20 +91,20 @@ void AcBattleHeroReal::Recompute() {
 }
 
 void AcBattleHeroReal::ApplyLevelAndCards(const AcMasterDataHeroRecord& hero) {
-  float life = 0;
-  float defence = 0;
-  float attack = 0;
+  std::vector<AcMasterDataCard::CardParam> cards;
   for (const auto& card : m_cardDeckLink ? m_cardDeckLink->CardRealList() : AcCardDeck::Cards()) {
     if (!card || !card->UseBattleSystem()) continue;
-    life += card->CardParamGrowth()->Life();
-    defence += card->CardParamGrowth()->Deffence();
-    attack += card->CardParamGrowth()->Attack();
+    const AcCardParamGrowth& grown = *card->CardParamGrowth();
+    cards.push_back({.Life = grown.Life(), .Defence = grown.Deffence(), .Attack = grown.Attack()});
   }
 
+  // As the deck screens count the deck, which show the same figures.
   const auto atLevel = AcMasterDataUtility::GetHeroParam(hero, m_heroLevel);
-  m_totalLife = ToInt(life * atLevel.Life);
-  m_totalDefense = defence * atLevel.Defence;
-  m_totalAttack = attack * atLevel.Attack;
+  const AcMasterDataCard::CardParam totals =
+      CardFigures::TimesHero(CardFigures::SumOfCards(cards), atLevel);
+  m_totalLife = CardFigures::Whole(totals.Life);
+  m_totalDefense = totals.Defence;
+  m_totalAttack = totals.Attack;
   m_totalSpeedRatio = atLevel.MoveSpeed;
   m_totalSkillPower = atLevel.SkillPow;
   m_totalAttackSpeedRatio = hero.at_speed_min;

@@ -1,13 +1,13 @@
 #include "outgame/collection/deckedit/card_edit_windows.h"
 
 #include "data/observable_user_data.h"
-#include "engine/base/format.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_skill_table.h"
+#include "masterdata/card/deck_figures.h"
 #include "outgame/collection/deckedit/edit_deck_view.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/widgets/card_stats.h"
@@ -61,7 +61,7 @@ void CardEditWindowBase::UpdateData() {
                {*txtLifValue, *imgLifLvStart, *imgLifLvEnd, now.Life, cap.Life}};
   int param = 1;
   for (const auto& stat : stats) {
-    stat.value.SetText(Format("{0,0:F0}", stat.at));
+    stat.value.SetText(CardFigures::WholeText(stat.at));
     stat.start.SetFillAmount(ShareOf(stat.at, kParamMax, param));
     stat.end.SetFillAmount(ShareOf(stat.atCap, kParamMax, param));
     ++param;

@@ -5,9 +5,7 @@
 #include "data/observable_user_data.h"
 #include "engine/anim/clip_player.h"
 #include "engine/anim/tween/tweens.h"
-#include "engine/base/format.h"
 #include "engine/base/math.h"
-#include "engine/base/strings.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -15,6 +13,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/account/account_table.h"
 #include "masterdata/card/card_skill_table.h"
+#include "masterdata/card/deck_figures.h"
 #include "masterdata/hero/hero_level_table.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/master_data_utility.h"
@@ -39,11 +38,6 @@ using CacheData::ObservableUserData;
 namespace {
 
 constexpr const char* kFlashClip = "Rebirth_RewardRoot";
-
-std::string NoDecimals(float value) { return Format("{0:f0}", value); }
-
-// The whole figure that NoDecimals writes, so that a growth is counted between the figures shown.
-int ShownFigure(float value) { return ParseInt(NoDecimals(value)).value_or(0); }
 
 // A card's table has a row a level from row 1 on; a level past the last row reads the last.
 std::array<float, 3> ParamsAt(int cardId, int level) {
@@ -183,7 +177,7 @@ void CardInfoView::SetCardInfo(const structure::CardInfo& card,
   // The 01 bars keep the figures as the page opened and the 02 bars follow the level that the
   // charge reaches; a figure that has grown is written in the 02 style instead.
   for (size_t i = 0; i < 3; ++i) {
-    texts01[i]->SetText(NoDecimals(values[i]));
+    texts01[i]->SetText(CardFigures::WholeText(values[i]));
     bars02[i]->SetFillAmount(full[i] > 0 ? values[i] / full[i] : 0);
     if (init) {
       initCardParam[i] = values[i];
@@ -193,7 +187,7 @@ void CardInfoView::SetCardInfo(const structure::CardInfo& card,
     } else if (values[i] > initCardParam[i]) {
       texts01[i]->Object().SetActive(false);
       texts02[i]->Object().SetActive(true);
-      texts02[i]->SetText(NoDecimals(values[i]));
+      texts02[i]->SetText(CardFigures::WholeText(values[i]));
     }
   }
   txtCardLevel00->SetText(std::to_string(info.level));
@@ -205,7 +199,7 @@ void CardInfoView::SetCardInfo(const structure::CardInfo& card,
                                      txtCardUpLife.Get()};
     bool grew = false;
     for (size_t i = 0; i < 3; ++i) {
-      const int difference = ShownFigure(values[i]) - tmpCardParam[i];
+      const int difference = CardFigures::Whole(values[i]) - tmpCardParam[i];
       ups[i]->Object().SetActive(difference > 0);
       if (difference > 0) ups[i]->SetText("+" + std::to_string(difference));
       grew = grew || difference > 0;
@@ -214,7 +208,7 @@ void CardInfoView::SetCardInfo(const structure::CardInfo& card,
       for (Tween* tween : twnCardParamUp->GetComponentsInChildren<Tween>()) tween->PlayForward();
     }
   }
-  for (size_t i = 0; i < 3; ++i) tmpCardParam[i] = ShownFigure(values[i]);
+  for (size_t i = 0; i < 3; ++i) tmpCardParam[i] = CardFigures::Whole(values[i]);
 
   if (info.level == info.limitLevel) {
     imgEnergyBar->SetActive(false);

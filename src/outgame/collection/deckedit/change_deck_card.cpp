@@ -9,6 +9,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_skill_table.h"
+#include "masterdata/card/deck_figures.h"
 #include "masterdata/master_data_utility.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "outgame/home/widgets/card_stats.h"
@@ -157,28 +158,29 @@ void ChangeDeckCard::SetDeckInfo() {
   deckButtons->UpdateItems();
   const Ptr<structure::DeckInfo> deck = ObservableUserData::Deck().Get(currentDeckIndex);
   cardIdList = deck ? CardsOf(*deck) : std::array<int, 4>{};
-  const auto sumOf = [](int cardId, std::array<float, 3>& sum) {
-    const AcMasterDataCard::CardParam row = ParamsAtLevel(cardId, LevelOf(cardId, 0).level);
-    sum[0] += row.Attack;
-    sum[1] += row.Defence;
-    sum[2] += row.Life;
+  const auto rowOf = [](int cardId) { return ParamsAtLevel(cardId, LevelOf(cardId, 0).level); };
+  const auto figuresOf = [](const std::vector<AcMasterDataCard::CardParam>& rows) {
+    const AcMasterDataCard::CardParam sum = CardFigures::SumOfCards(rows);
+    return std::array<float, 3>{sum.Attack, sum.Defence, sum.Life};
   };
-  initParam = {};
-  for (const int cardId : cardIdList) sumOf(cardId, initParam);
+  std::vector<AcMasterDataCard::CardParam> rows;
+  for (const int cardId : cardIdList) rows.push_back(rowOf(cardId));
+  initParam = figuresOf(rows);
   const auto held = std::ranges::find(cardIdList, currentCardId);
   const int usingSlot = held == cardIdList.end() ? -1 : static_cast<int>(held - cardIdList.begin());
   const auto marked = changes.find(currentDeckIndex);
-  std::array<float, 3> after{};
+  rows.clear();
   for (int slot = 0; slot < 4; ++slot) {
     const bool replaced = marked != changes.end() && marked->second.first == slot;
     const int cardId = replaced ? currentCardId : cardIdList[slot];
-    sumOf(cardId, after);
+    rows.push_back(rowOf(cardId));
     *slots->DataSource().at(slot) = {.cardId = cardId,
                                      .isReplace = replaced,
                                      .isUsing = slot == usingSlot,
                                      .interactable = usingSlot == -1};
   }
   slots->UpdateItems();
+  const std::array<float, 3> after = figuresOf(rows);
   blockChange->SetActive(usingSlot != -1);
   if (usingSlot != -1) {
     for (Tween* tween : blockChange->GetComponentsInChildren<Tween>()) tween->PlayForward();
@@ -192,7 +194,7 @@ void ChangeDeckCard::SetDeckInfo() {
 void ChangeDeckCard::FillAmount(const std::array<Ref<UiImage>, 4>& bar, float before, float after,
                                 float maximum, UiText& value) {
   const auto share = [maximum](float figure) { return maximum > 0 ? figure / maximum : 0; };
-  value.SetText(std::to_string(FloorToInt(after)));
+  value.SetText(CardFigures::WholeText(after));
   SceneObject* arrows = bar[2]->Object().Parent();
   if (after == before) {
     bar[0]->Object().SetActive(false);

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/card/deck_figures.h"
 #include "masterdata/master_data_utility.h"
 #include "outgame/home/home_util.h"
 #include "outgame/home/widgets/card_stats.h"
@@ -161,23 +162,20 @@ VARNEX_COMPONENT(DeckIconList);
 // --- the figures ---
 
 // The deck edit's rule: the rows of the deck's cards at their held levels, a card not held at level
-// 1, added up and rounded down, with no hero; the bars measure them against the tunable maxima.
+// 1, added up, with no hero; the bars measure them against the tunable maxima.
 void DeckParamPanel::SetData(const int& deckIndex) {
-  AcMasterDataCard::CardParam total;
+  std::vector<AcMasterDataCard::CardParam> rows;
   if (const Ptr<structure::DeckInfo> deck = ObservableUserData::Deck().Get(deckIndex)) {
     for (const int cardId : CardsOf(*deck)) {
       if (!AcMasterDataCard::GetRecordById(cardId)) continue;
       const bool held = ObservableUserData::Card().Get(cardId) != nullptr;
-      const int level = held ? LevelOf(cardId, 0).level : 1;
-      const AcMasterDataCard::CardParam row = ParamsAtLevel(cardId, level);
-      total.Attack += row.Attack;
-      total.Defence += row.Defence;
-      total.Life += row.Life;
+      rows.push_back(ParamsAtLevel(cardId, held ? LevelOf(cardId, 0).level : 1));
     }
   }
-  txtAttack->SetText(std::to_string(FloorToInt(total.Attack)));
-  txtGuard->SetText(std::to_string(FloorToInt(total.Defence)));
-  txtLife->SetText(std::to_string(FloorToInt(total.Life)));
+  const AcMasterDataCard::CardParam total = CardFigures::SumOfCards(rows);
+  txtAttack->SetText(CardFigures::WholeText(total.Attack));
+  txtGuard->SetText(CardFigures::WholeText(total.Defence));
+  txtLife->SetText(CardFigures::WholeText(total.Life));
   imgAttack->SetFillAmount(ShareOf(total.Attack, kDeckParamMax, 1));
   imgGuard->SetFillAmount(ShareOf(total.Defence, kDeckParamMax, 2));
   imgLife->SetFillAmount(ShareOf(total.Life, kDeckParamMax, 3));
