@@ -1,7 +1,9 @@
+#include "app/game_status.h"
 #include "data/observable_user_data.h"
 #include "engine/base/global.h"
 #include "engine/device/game_services.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect.h"
 #include "net/server/observable_socket.h"
@@ -127,6 +129,24 @@ TEST_F(SingleBoardTest, ARowAndAColumnCompletedTogetherLightBothAndPayInLineOrde
       "expect SimpleRewardGet/Contents/Window/RewardRoot/Reward/Name Free medals"});
   EXPECT_EQ(Cell(2).state, ChallengeState::COMPLETE);
   EXPECT_EQ(Cell(6).state, ChallengeState::COMPLETE);
+}
+
+// Back from a won challenge the home opens the board at once: the cell reported flashes and keeps
+// its mark once the presentation is over, as when the board is opened from the menu.
+TEST_F(SingleBoardTest, TheChallengeWonFlashesAndKeepsItsMarkOnTheWayBackFromItsBattle) {
+  Win({0});
+  ObservableUserData::SetClearedSingleBattle(heroId, 0);
+  AcGameStatus& status = *AcGameStatus::Instance();
+  status.singleGame = MakePtr<AcGameStatus::SingleGame>(heroId);
+  status.menuDestination = AcGameStatus::EMenuDestination::Challenge;
+  Scenes::Load("Main");
+  EXPECT_TRUE(StepUntil([] { return !Cells().empty() && Cell(0).exeAnimFlash; }, 20)) << View();
+  ASSERT_TRUE(StepUntil([] { return Blocks() == 0 && !Cell(0).exeAnimFlash; }, 10));
+  StepSeconds(5);
+  EXPECT_EQ(View(), "MenuSingleBoard");
+  EXPECT_EQ(Cell(0).state, ChallengeState::COMPLETE);
+  const SceneObject* clear = drive::FindObject("MenuSingleBoard/Board/Cell0/Clear");
+  EXPECT_TRUE(clear && clear->IsActive()) << drive::Execute("tree MenuSingleBoard/Board/Cell0");
 }
 
 // The hero's achievement waits for the sixteenth win, and is reported each time the board appears.
