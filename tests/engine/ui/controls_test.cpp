@@ -180,7 +180,8 @@ TEST_F(ControlsTest, APasteLeavesOutControlCharacters) {
 // A field takes a desktop field's keys: Ctrl+A selects it all and what is typed takes its place,
 // within the limit; Shift with the arrows, Home and End selects; Ctrl+C, Ctrl+X and Ctrl+V copy,
 // cut and paste over the selection; Delete and Backspace take the selection out; an arrow without
-// Shift ends the selection at its side. A password is neither copied nor cut.
+// Shift ends the selection at its side; with Ctrl the arrows and the erasing keys go by words. A
+// password is neither copied nor cut.
 TEST_F(ControlsTest, AFieldTakesTheDesktopsKeysForSelectingCopyingAndPasting) {
   Show(R"({row: [
             {name: A, size: 400, text: '', components: [{UiInputField: {label: ., limit: 12}}]},
@@ -239,6 +240,16 @@ TEST_F(ControlsTest, AFieldTakesTheDesktopsKeysForSelectingCopyingAndPasting) {
   EXPECT_EQ(field.SelectedText(), "Nine") << "nothing typed that the field takes";
   Strike(Key::Backspace);
   EXPECT_EQ(field.Text(), "");
+  // With Ctrl, by words.
+  type("Nova Nine Ten");
+  chord({Key::Control}, Key::Backspace);
+  EXPECT_EQ(field.Text(), "Nova Nine ");
+  chord({Key::Control}, Key::Left);
+  chord({Key::Control, Key::Shift}, Key::Right);
+  EXPECT_EQ(field.SelectedText(), "Nine");
+  Strike(Key::Home);
+  chord({Key::Control}, Key::Delete);
+  EXPECT_EQ(field.Text(), " Nine ");
 
   Tap("P");
   type("secret");

@@ -26,6 +26,22 @@ bool IsLetter(char32_t code) {
   return (code >= U'a' && code <= U'z') || (code >= U'A' && code <= U'Z');
 }
 
+bool IsSpace(char32_t code) { return code == U' ' || code == U'\n' || code == U'\u3000'; }
+
+// The start of the word before the index, over the spaces before it, as Ctrl+Left goes.
+size_t WordStartBefore(const std::u32string& text, size_t index) {
+  while (index > 0 && IsSpace(text[index - 1])) --index;
+  while (index > 0 && !IsSpace(text[index - 1])) --index;
+  return index;
+}
+
+// The end of the word after the index, over the spaces before it, as Ctrl+Right goes.
+size_t WordEndAfter(const std::u32string& text, size_t index) {
+  while (index < text.size() && IsSpace(text[index])) ++index;
+  while (index < text.size() && !IsSpace(text[index])) ++index;
+  return index;
+}
+
 }  // namespace
 
 Ref<UiInputField> UiInputField::Focused() { return Global<KeyboardFocus>().field; }
@@ -168,23 +184,23 @@ void UiInputField::Strike(const KeyStroke& stroke) {
   const bool isSelecting = stroke.isShiftHeld;
   const bool isCommand = stroke.isControlHeld;
   const auto [first, last] = std::minmax(m_caretIndex, m_anchorIndex);
-  const bool collapses = first != last && !isSelecting;
+  const bool collapses = first != last && !isSelecting && !isCommand;
+  // With Ctrl the arrows and the erasing keys go by words; a password is one word.
+  const bool isPassword = m_kind == InputKind::Password;
+  const size_t before = !isCommand   ? std::max<size_t>(m_caretIndex, 1) - 1
+                        : isPassword ? 0
+                                     : WordStartBefore(text, m_caretIndex);
+  const size_t after = !isCommand   ? std::min(m_caretIndex + 1, length)
+                       : isPassword ? length
+                                    : WordEndAfter(text, m_caretIndex);
   switch (stroke.key) {
     case Key::Backspace:
-      if (EraseSelection(text)) {
-        SetText(ToUtf8(text));
-      } else if (m_caretIndex > 0) {
-        m_anchorIndex = --m_caretIndex;
-        Erase(m_caretIndex);
-      }
+    case Key::Delete:
+      if (first == last) MoveCaret(stroke.key == Key::Backspace ? before : after, true);
+      if (EraseSelection(text)) SetText(ToUtf8(text));
       break;
-    case Key::Delete: EraseSelection(text) ? SetText(ToUtf8(text)) : Erase(m_caretIndex); break;
-    case Key::Left:
-      MoveCaret(collapses ? first : std::max<size_t>(m_caretIndex, 1) - 1, isSelecting);
-      break;
-    case Key::Right:
-      MoveCaret(collapses ? last : std::min(m_caretIndex + 1, length), isSelecting);
-      break;
+    case Key::Left: MoveCaret(collapses ? first : before, isSelecting); break;
+    case Key::Right: MoveCaret(collapses ? last : after, isSelecting); break;
     case Key::Home: MoveCaret(0, isSelecting); break;
     case Key::End: MoveCaret(length, isSelecting); break;
     case Key::Enter: m_kind == InputKind::Multiline ? Insert("\n") : Submit(); break;

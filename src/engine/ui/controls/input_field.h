@@ -15,8 +15,9 @@ VARNEX_ENUM(InputKind, Line, Multiline, Integer, Decimal, Alphanumeric, Password
 
 // A text that the player edits. A tap gives it the keyboard; Enter (on one line), Escape or a
 // press elsewhere ends the edit. Enter on one line then also submits what was typed. It takes a
-// desktop field's keys: the arrows, Home and End, with Shift to select; Ctrl+A to select it all,
-// Ctrl+C, Ctrl+X and Ctrl+V; what is typed, pasted or deleted takes the selection's place.
+// desktop field's keys: the arrows, Home and End, with Shift to select and with Ctrl by words;
+// Ctrl+A to select it all, Ctrl+C, Ctrl+X and Ctrl+V; what is typed, pasted or deleted takes the
+// selection's place.
 class UiInputField : public UiControl {
  public:
   static void Describe(Schema<UiInputField>& schema);
