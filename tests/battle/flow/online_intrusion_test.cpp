@@ -337,6 +337,69 @@ TEST(OnlineBattle, APeersOwnHeroStaysWithinWhatAHeroCanBeOnEveryDevice) {
   }
 }
 
+// What an honest hero can be is taken on every device, up to the edges: its most health, and one
+// more is its most; the corners of the stage's area (HR_RESTRICTED_PARAM: 100 either way along x
+// and z, down to 20 below the ground), and a place just past its edge and under its floor, where a
+// hit threw the hero off. No floor bears a hero there, so each copy falls from where it was told,
+// a little, as the hero did, and is not pulled back onto the stage, until its owner tells of its
+// death.
+TEST(OnlineBattle, AnHonestHeroIsTakenUpToTheStagesEdgeAndItsMostHealth) {
+  constexpr float kFloor = -20;
+  // Of the place told, where a copy goes on falling for the three rounds.
+  constexpr float kFallen = 0.4f;
+  RelayBed bed;
+  bed.OpenRoom(kRoom);
+  Intruder member(bed.Address(), 3);
+  const auto [host, guest] = StartWithMember(bed, member);
+  ASSERT_TRUE(IsRunning(bed, host) && IsRunning(bed, guest));
+  const auto say = [&](auto message) {
+    member.Send(3, std::move(message));
+    member.Sync();
+    bed.RunRounds(3);
+  };
+  const int most = HeroIn(bed.Stats(host), 3)["maxHp"].AsInt();
+  ASSERT_GT(most, 0);
+  ASSERT_EQ(HeroIn(bed.Stats(guest), 3)["maxHp"].AsInt(), most);
+  for (const auto& [told, shown] : {std::pair{most, most}, {most + 1, most}, {1, 1}}) {
+    say(battle::MltSyncPlayer{.hp = told});
+    for (const int client : {host, guest}) {
+      EXPECT_EQ(HeroIn(bed.Stats(client), 3)["hp"].AsInt(), shown)
+          << "told " << told << ", client " << client;
+    }
+  }
+  const structure::Position places[] = {
+      {.x = 100, .y = 0, .z = -100},
+      {.x = -100, .y = -20, .z = 100},
+      {.x = 100.8f, .y = -20.5f, .z = 0},
+  };
+  for (const structure::Position& place : places) {
+    say(battle::MltPos{.pos = MakePtr<structure::Position>(place),
+                       .target = MakePtr<structure::Position>(place)});
+    for (const int client : {host, guest}) {
+      const Json hero = HeroIn(bed.Stats(client), 3);
+      const std::vector<Json>& at = hero["position"].Items();
+      ASSERT_EQ(at.size(), 3u) << client;
+      const std::string name =
+          fmt::format("({}, {}, {}), client {}", place.x, place.y, place.z, client);
+      EXPECT_NEAR(at[0].AsFloat(), place.x, kFallen) << name;
+      EXPECT_LE(at[1].AsFloat(), place.y + 0.01f) << name;
+      EXPECT_GE(at[1].AsFloat(), kFloor - 1) << name;
+      EXPECT_NEAR(at[2].AsFloat(), place.z, kFallen) << name;
+    }
+  }
+  // The fall that the owner's device saw.
+  say(battle::MltDead{.damage = MakePtr<battle::MltDamage>(
+                          battle::MltDamage{.to_id = Hero(3),
+                                            .from_id = Hero(3),
+                                            .value = most,
+                                            .attr = ToWire(battle::ATK_ATTR::FALL)})});
+  for (const int client : {host, guest}) {
+    const Json hero = HeroIn(bed.Stats(client), 3);
+    EXPECT_EQ(hero["hp"].AsInt(), 0) << client;
+    EXPECT_EQ(hero["deaths"].AsInt(), 1) << client;
+  }
+}
+
 // A battle that players 1 and 2, the host and the guest, play with player 3, which has a socket of
 // its own, on a relay that checks nothing of a hero's messages: player 3 may say anything of any
 // hero, in its own name or another's.
