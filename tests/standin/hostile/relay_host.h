@@ -8,7 +8,9 @@
 #include "protocol/battle/land.h"
 #include "protocol/battle/session.h"
 #include "protocol/battle_datagram.h"
+#include "protocol/battle_enums.h"
 #include "protocol/structure/battle_game.h"
+#include "protocol/structure/geometry.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/sync_land.h"
 #include "protocol/structure/user.h"
@@ -74,6 +76,17 @@ class RelayHost {
           structure::LandInfo{.landId = static_cast<int>(land) + 1, .groupId = groups[land]}));
     }
     Say(lands, structure::HeaderPlayerState::IN_BATTLE);
+    m_socket.Sync();
+  }
+
+  // The capture of a land that the hero completed, as the host tells it once the capture is done;
+  // waits for the relay to have read it.
+  void Capture(int landId, int heroId) {
+    Say(battle::MltCaptureLand{.landId = landId,
+                               .from_id = MakePtr<structure::Target>(structure::Target{
+                                   .type = static_cast<int>(battle::TARGET_TYPE::PLAYER),
+                                   .id = heroId})},
+        structure::HeaderPlayerState::IN_BATTLE);
     m_socket.Sync();
   }
 

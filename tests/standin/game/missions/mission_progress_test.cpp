@@ -124,7 +124,13 @@ struct Played {
   // as many as the players claim together.
   std::optional<int> blueCaptures;
   int seconds = 30;
+  // In place of those, what the host tells of land 1 in turn, a few seconds apart: a snapshot that
+  // shows it in the hands of the group (0 for nobody's), or for kCapturedByHost its capture by the
+  // host's hero; the end shows it as the last snapshot did.
+  std::vector<int> landOne;
 };
+
+constexpr int kCapturedByHost = -1;
 
 // The players play one battle on the blue team, bots filling the rest, and report it with their
 // captures; gives what each answer says of the shared mission. The host's snapshots show five
@@ -146,13 +152,26 @@ std::vector<Ptr<Mission>> PlayTogether(HostileBed& bed, const std::string& battl
   std::vector<int> groups(kLands, 0);
   // The host is heard every few seconds, as the relay would time out a silent one.
   constexpr int kHeardEvery = 5;
-  for (int second = 0; second < played.seconds; second += kHeardEvery) {
+  if (!played.landOne.empty()) {
+    for (const int told : played.landOne) {
+      if (told == kCapturedByHost) {
+        host.Capture(1, hostId);
+      } else {
+        groups.front() = told;
+        host.Lands(groups);
+      }
+      bed.Control(fmt::format("step {}", kHeardEvery));
+    }
+    host.End(1, groups.front() == 1, groups.front() == 2);
+  } else {
+    for (int second = 0; second < played.seconds; second += kHeardEvery) {
+      host.Lands(groups);
+      bed.Control(fmt::format("step {}", std::min(kHeardEvery, played.seconds - second)));
+    }
+    std::fill_n(groups.begin(), taken, 1);
     host.Lands(groups);
-    bed.Control(fmt::format("step {}", std::min(kHeardEvery, played.seconds - second)));
+    host.End(1, taken, kLands - taken);
   }
-  std::fill_n(groups.begin(), taken, 1);
-  host.Lands(groups);
-  host.End(1, taken, kLands - taken);
   std::vector<Ptr<Mission>> reported;
   for (const auto& [player, count] : captures) {
     const auto answer = player->Ask(message::ReqFinishBattle{
@@ -247,6 +266,41 @@ TEST(SharedMissions, OnlyCapturesThatTheRelaySawCount) {
   EXPECT_EQ(together.at(1)->add, 1) << "what the team's captures leave";
   for (GameClient* player : {&mallory, &ann, &bob}) {
     EXPECT_EQ(SharedMission(*player, kShared)->total, 4);
+  }
+}
+
+// Each time that the host's snapshots or captures show a land coming into the team's hands is one
+// of the team's captures, and only then: a land that the team took, lost to the red team and took
+// again is two; one that the host's hero captured is one, whether the next snapshot shows it in the
+// team's hands or the battle ends first; a land that the team took and lost is still the one it
+// took, and one that the first snapshot showed in the team's hands none. Ann claims three of each
+// battle and the mission of all players counts what the relay saw.
+TEST(SharedMissions, EachTimeALandComesIntoTheTeamsHandsIsOneCapture) {
+  ContentWithRows content;
+  SetSharedMission(content, 1000);
+  HostileBed bed(HostileBed::kStart, content.Folder());
+  GameClient& ann = bed.SignUp("Ann");
+  struct Case {
+    std::string name;
+    std::vector<int> landOne;
+    int counted = 0;
+  };
+  const Case cases[] = {
+      {"taken, lost and taken again", {0, 1, 2, 1}, 2},
+      {"captured, then in a snapshot", {0, kCapturedByHost, 1}, 1},
+      {"captured as the battle ends", {0, kCapturedByHost}, 1},
+      {"taken and lost", {0, 1, 2}, 1},
+      {"the team's all along", {1, 1, 1}, 0},
+  };
+  int total = 0;
+  int battle = 0;
+  for (const Case& played : cases) {
+    const std::vector<Ptr<Mission>> reported = PlayTogether(
+        bed, fmt::format("lands{}", ++battle), {{&ann, 3}}, kShared, {.landOne = played.landOne});
+    total += played.counted;
+    EXPECT_EQ(reported.at(0) ? reported.at(0)->add : 0, played.counted) << played.name;
+    ASSERT_TRUE(SharedMission(ann, kShared));
+    EXPECT_EQ(SharedMission(ann, kShared)->total, total) << played.name;
   }
 }
 
