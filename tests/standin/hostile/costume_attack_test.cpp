@@ -1,5 +1,6 @@
-// Queues and rooms that name a costume of the hero that the player does not own: every battle's
-// record of the player, which each player's battle and the replay show, wears one that it owns.
+// Queues and rooms that name a costume of the hero that the player does not own, though it may own
+// that costume of another hero: every battle's record of the player, which each player's battle and
+// the replay show, wears one of the hero's that it owns.
 #include <functional>
 
 #include <fmt/format.h>
@@ -27,6 +28,8 @@ struct Case {
   // What the queue or room names.
   int asked = 0;
   int worn = 0;
+  // The costumes that the player owns of another hero.
+  std::vector<int> ownedOfAnother;
 };
 
 const Case kCases[] = {
@@ -34,6 +37,7 @@ const Case kCases[] = {
     {.owned = {0, 1}, .chosen = 1, .asked = 3, .worn = 1},
     {.owned = {0, 1}, .chosen = 0, .asked = 1, .worn = 1},
     {.owned = {0, 1}, .chosen = 1, .asked = 0, .worn = 0},
+    {.owned = {0, 1}, .chosen = 1, .asked = 2, .worn = 1, .ownedOfAnother = {0, 2}},
 };
 
 // Gives the player's main hero those costumes and that choice; returns the hero.
@@ -44,6 +48,11 @@ int Dress(HostileBed& bed, const GameClient& player, const Case& dressed) {
     structure::HeroInfo& hero = *account.Owned().heroes.at(heroId);
     hero.costumeList = dressed.owned;
     hero.costumeNo = dressed.chosen;
+    if (!dressed.ownedOfAnother.empty()) {
+      const int another = heroId + 1;
+      account.Owned().heroes[another] = MakePtr<structure::HeroInfo>(structure::HeroInfo{
+          .heroId = another, .costumeNo = 2, .costumeList = dressed.ownedOfAnother});
+    }
     return heroId;
   });
 }
