@@ -75,7 +75,6 @@ TEST_F(PrivateStandinTest, AClockThatCannotBeKeptFailsTheRunThatEnds) {
   EXPECT_GE(TakeLoggedErrors("standin_clock"), 1);
 }
 
-// However busy the machine, a killed stand-in's links are broken for the client by the next frame.
 // The console's choice of the tutorials for new accounts outlasts a restart of the stand-in, as the
 // game's Retry starts it again after it stopped during the sign-up: the account made after it
 // begins past the tutorials, where it played them.
@@ -87,6 +86,7 @@ TEST_F(PrivateStandinTest, TheConsolesTutorialChoiceOutlastsARestart) {
   EXPECT_THAT(Do({"standin finished"}), testing::HasSubstr("1001: 1000 "));
 }
 
+// However busy the machine, a killed stand-in's links are broken for the client by the next frame.
 TEST(PrivateStandinKillTest, TheClientHearsInTheNextFrameThatItsLinksBroke) {
   SignedInClient client;
   const std::string host = Settings::Text("host");
