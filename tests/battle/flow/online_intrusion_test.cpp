@@ -245,27 +245,42 @@ Json HeroIn(const Json& stats, int userId) {
   return Json();
 }
 
-// This client sends a hero's place, hits and a player's health in lists and snapshots, but a peer
-// of another build may send them one by one, and both other devices take each as it stands: the
-// place, the health, then a hit on it.
-TEST(OnlineBattle, APeersSingleMessagesReachEveryDevice) {
-  constexpr int kHealth = 2000;
-  constexpr int kHit = 250;
-  const structure::Position place{.x = -30, .y = 0, .z = -6};
-  RelayBed bed;
-  bed.OpenRoom(kRoom);
-  Intruder member(bed.Address(), 3);
-  const auto [host, guest] = StartWithMember(bed, member);
-  ASSERT_TRUE(IsRunning(bed, host) && IsRunning(bed, guest));
-  const auto say = [&](auto message) {
+// A battle that players 1 and 2, the host and the guest, play with player 3, which has a socket of
+// its own and says what the test has it say.
+class OnlineBattleWithAMember : public testing::Test {
+ protected:
+  void SetUp() override {
+    bed.OpenRoom(kRoom);
+    std::tie(host, guest) = StartWithMember(bed, member);
+    ASSERT_TRUE(IsRunning(bed, host) && IsRunning(bed, guest));
+  }
+
+  // Player 3 says it in its own name, and the other devices go on for a few rounds once the relay
+  // has read it.
+  template <class Message>
+  void Say(Message message) {
     member.Send(3, std::move(message));
     member.Sync();
     bed.RunRounds(3);
-  };
-  say(battle::MltPos{.pos = MakePtr<structure::Position>(place),
+  }
+
+  RelayBed bed;
+  Intruder member{bed.Address(), 3};
+  int host = 0;
+  int guest = 0;
+};
+
+// This client sends a hero's place, hits and a player's health in lists and snapshots, but a peer
+// of another build may send them one by one, and both other devices take each as it stands: the
+// place, the health, then a hit on it.
+TEST_F(OnlineBattleWithAMember, APeersSingleMessagesReachEveryDevice) {
+  constexpr int kHealth = 2000;
+  constexpr int kHit = 250;
+  const structure::Position place{.x = -30, .y = 0, .z = -6};
+  Say(battle::MltPos{.pos = MakePtr<structure::Position>(place),
                      .target = MakePtr<structure::Position>(place)});
-  say(battle::MltSyncPlayer{.hp = kHealth});
-  say(battle::MltDamage{.to_id = Hero(3), .from_id = Hero(14), .value = kHit});
+  Say(battle::MltSyncPlayer{.hp = kHealth});
+  Say(battle::MltDamage{.to_id = Hero(3), .from_id = Hero(14), .value = kHit});
   for (const int client : {host, guest}) {
     const Json hero = HeroIn(bed.Stats(client), 3);
     EXPECT_EQ(hero["hp"].AsInt(), kHealth - kHit) << client;
@@ -281,14 +296,9 @@ TEST(OnlineBattle, APeersSingleMessagesReachEveryDevice) {
 // billion where its most is some thousands, a place of 1e30 or a speed that carries it there in a
 // frame. Every other device shows the hero within its most health and on the stage, and goes on
 // taking what an honest hero sends.
-TEST(OnlineBattle, APeersOwnHeroStaysWithinWhatAHeroCanBeOnEveryDevice) {
+TEST_F(OnlineBattleWithAMember, APeersOwnHeroStaysWithinWhatAHeroCanBeOnEveryDevice) {
   constexpr int kHuge = 2'000'000'000;
   constexpr float kFar = 1e30f;
-  RelayBed bed;
-  bed.OpenRoom(kRoom);
-  Intruder member(bed.Address(), 3);
-  const auto [host, guest] = StartWithMember(bed, member);
-  ASSERT_TRUE(IsRunning(bed, host) && IsRunning(bed, guest));
   const auto at = [](float x, float y, float z) {
     return MakePtr<structure::Position>(structure::Position{.x = x, .y = y, .z = z});
   };
@@ -343,25 +353,15 @@ TEST(OnlineBattle, APeersOwnHeroStaysWithinWhatAHeroCanBeOnEveryDevice) {
 // hit threw the hero off. No floor bears a hero there, so each copy falls from where it was told,
 // a little, as the hero did, and is not pulled back onto the stage, until its owner tells of its
 // death.
-TEST(OnlineBattle, AnHonestHeroIsTakenUpToTheStagesEdgeAndItsMostHealth) {
+TEST_F(OnlineBattleWithAMember, AnHonestHeroIsTakenUpToTheStagesEdgeAndItsMostHealth) {
   constexpr float kFloor = -20;
   // Of the place told, where a copy goes on falling for the three rounds.
   constexpr float kFallen = 0.4f;
-  RelayBed bed;
-  bed.OpenRoom(kRoom);
-  Intruder member(bed.Address(), 3);
-  const auto [host, guest] = StartWithMember(bed, member);
-  ASSERT_TRUE(IsRunning(bed, host) && IsRunning(bed, guest));
-  const auto say = [&](auto message) {
-    member.Send(3, std::move(message));
-    member.Sync();
-    bed.RunRounds(3);
-  };
   const int most = HeroIn(bed.Stats(host), 3)["maxHp"].AsInt();
   ASSERT_GT(most, 0);
   ASSERT_EQ(HeroIn(bed.Stats(guest), 3)["maxHp"].AsInt(), most);
   for (const auto& [told, shown] : {std::pair{most, most}, {most + 1, most}, {1, 1}}) {
-    say(battle::MltSyncPlayer{.hp = told});
+    Say(battle::MltSyncPlayer{.hp = told});
     for (const int client : {host, guest}) {
       EXPECT_EQ(HeroIn(bed.Stats(client), 3)["hp"].AsInt(), shown)
           << "told " << told << ", client " << client;
@@ -373,7 +373,7 @@ TEST(OnlineBattle, AnHonestHeroIsTakenUpToTheStagesEdgeAndItsMostHealth) {
       {.x = 100.8f, .y = -20.5f, .z = 0},
   };
   for (const structure::Position& place : places) {
-    say(battle::MltPos{.pos = MakePtr<structure::Position>(place),
+    Say(battle::MltPos{.pos = MakePtr<structure::Position>(place),
                        .target = MakePtr<structure::Position>(place)});
     for (const int client : {host, guest}) {
       const Json hero = HeroIn(bed.Stats(client), 3);
@@ -388,7 +388,7 @@ TEST(OnlineBattle, AnHonestHeroIsTakenUpToTheStagesEdgeAndItsMostHealth) {
     }
   }
   // The fall that the owner's device saw.
-  say(battle::MltDead{.damage = MakePtr<battle::MltDamage>(
+  Say(battle::MltDead{.damage = MakePtr<battle::MltDamage>(
                           battle::MltDamage{.to_id = Hero(3),
                                             .from_id = Hero(3),
                                             .value = most,
@@ -403,19 +403,12 @@ TEST(OnlineBattle, AnHonestHeroIsTakenUpToTheStagesEdgeAndItsMostHealth) {
 // A battle that players 1 and 2, the host and the guest, play with player 3, which has a socket of
 // its own, on a relay that checks nothing of a hero's messages: player 3 may say anything of any
 // hero, in its own name or another's.
-class ForgedHeroMessages : public testing::Test {
+class ForgedHeroMessages : public OnlineBattleWithAMember {
  protected:
   void SetUp() override {
-    bed.OpenRoom(kRoom);
     bed.Control("fault unchecked-heroes");
-    std::tie(host, guest) = StartWithMember(bed, member);
-    ASSERT_TRUE(IsRunning(bed, host) && IsRunning(bed, guest));
+    OnlineBattleWithAMember::SetUp();
   }
-
-  RelayBed bed;
-  Intruder member{bed.Address(), 3};
-  int host = 0;
-  int guest = 0;
 };
 
 // Each device takes a hit only from the victim's driver or from the host, alone or in a list. Each
