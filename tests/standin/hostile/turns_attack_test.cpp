@@ -112,8 +112,11 @@ TEST(HostileTurns, AnHonestRequestWaitsBehindOneHeartbeatOfAnAddressOfManyConnec
   flood.bed.ExpectServing(flood.ann);
 }
 
+// The flood's messages are never finished, so that the stand-in closes each connection 20 s after
+// its first piece; the flood is small enough to be read whole long before that on a slow, loaded
+// machine, and large enough to be read still when the honest answer comes.
 TEST(HostileTurns, AnHonestRequestWaitsBehindOneFragmentOfAnAddressOfManyConnections) {
-  constexpr int kFragments = 2000;
+  constexpr int kFragments = 100;
   Flood flood;
   ASSERT_NO_FATAL_FAILURE(flood.Open());
   const uint64_t before = WebSocketBytesRead();
@@ -126,8 +129,10 @@ TEST(HostileTurns, AnHonestRequestWaitsBehindOneFragmentOfAnAddressOfManyConnect
   const uint64_t read = flood.CountedBeforeTheAnswer([] { return WebSocketBytesRead(); });
   fmt::print("{} bytes read before the honest request of {} was answered\n", read, honestBytes);
   EXPECT_LE(read, honestBytes + 4) << "bytes read before the honest request was answered";
-  ASSERT_TRUE(
-      flood.bed.Until([&] { return WebSocketBytesRead() >= before + kConnections * kFragments; }));
+  const uint64_t flooded = uint64_t{kConnections} * kFragments;
+  EXPECT_LT(WebSocketBytesRead(), before + flooded) << "the flood was read whole before the answer";
+  ASSERT_TRUE(flood.bed.Until([&] { return WebSocketBytesRead() >= before + flooded; }));
+  for (const auto& wire : flood.wires) EXPECT_FALSE(wire->IsEnded());
   flood.bed.ExpectServing(flood.ann);
 }
 
