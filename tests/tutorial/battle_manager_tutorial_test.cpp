@@ -645,9 +645,12 @@ TEST_F(TutorialBattleTest, LeavingByTheSettingsMenuLetsTimeRunAgain) {
   EXPECT_EQ(View(), "SNSMenu");
 }
 
+// The tutorial's long plays, left out under the sanitizers.
+class TutorialBattleLong : public TutorialBattleTest {};
+
 // The settings' tutorial replays every lesson but records none: its data chip battle ends the game,
 // which reports nothing for a player who has finished the lessons.
-TEST_F(TutorialBattleTest, TheSettingsTutorialPlaysEveryLessonAndRecordsNoneLong) {
+TEST_F(TutorialBattleLong, TheSettingsTutorialPlaysEveryLessonAndRecordsNone) {
   Launch({.seed = 3});
   std::ifstream script("tests/scenarios/long_settings_tutorial.drive");
   ASSERT_TRUE(script);
@@ -684,7 +687,7 @@ TEST_F(TutorialBattleTest, TheLookupsFindTheirTargets) {
 
 // A new player's road, by its scenario: every lesson and tour is recorded once, the battle's end by
 // its report, and the account holds both markers.
-TEST_F(TutorialBattleTest, ANewPlayerIsTaughtEverythingOnceLong) {
+TEST_F(TutorialBattleLong, ANewPlayerIsTaughtEverythingOnce) {
   Launch({.seed = 3});
   PlayFirstRun();
   const std::string sent = drive::Execute("standin commands");
@@ -726,7 +729,7 @@ TEST_F(TutorialBattleTest, TheDrawTabAfterTheToursShowsItsListsFromTheTop) {
 // first run, off the header (whose settings would replay the tutorial battle, which has no way out
 // but its lessons), and through any battle they begin, leave no input blocked once the last window
 // is closed.
-TEST_F(TutorialBattleTest, AfterTheFirstRunThreeThousandGesturesLeaveNoBlockHeldLong) {
+TEST_F(TutorialBattleLong, AfterTheFirstRunThreeThousandGesturesLeaveNoBlockHeld) {
   const auto monkey = [](int gestures) {
     return fmt::format("monkey {} MainUIRoot/Centor/Header", gestures);
   };

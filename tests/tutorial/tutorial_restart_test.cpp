@@ -122,7 +122,7 @@ void ComeHome(ChildProcess& drive) {
 
 // The lessons are recorded one by one, so a player who leaves in the middle of one comes back to
 // that one: those before it pass at once.
-TEST(TutorialRestart, ALessonLeftHalfWayIsTheFirstAgainLong) {
+TEST(TutorialRestartLong, ALessonLeftHalfWayIsTheFirstAgain) {
   TemporaryFolder profile;
   auto first = Launch(profile);
   PlayUntil(*first, kLandLessonWindow);
@@ -137,7 +137,7 @@ TEST(TutorialRestart, ALessonLeftHalfWayIsTheFirstAgainLong) {
 
 // A tour is recorded as it begins, so one left half-way is not played again: the next home start
 // goes on with the tour after it.
-TEST(TutorialRestart, ATourLeftHalfWayIsNotPlayedAgainLong) {
+TEST(TutorialRestartLong, ATourLeftHalfWayIsNotPlayedAgain) {
   TemporaryFolder profile;
   auto first = Launch(profile);
   PlayUntil(*first, kLevelUpTourTap);
@@ -154,7 +154,7 @@ TEST(TutorialRestart, ATourLeftHalfWayIsNotPlayedAgainLong) {
 // Rank match, challenges, the reward box, missions and, once its rank is reached, 2-on-2 each
 // explain themselves the first time only, and still not after the game starts again: the game
 // server keeps what has been shown, told of each once.
-TEST(TutorialRestart, EachFeatureExplainsItselfOnceLong) {
+TEST(TutorialRestartLong, EachFeatureExplainsItselfOnce) {
   TemporaryFolder profile;
   auto first = Launch(profile);
   PlayUntil(*first, "wait Rank/Random 60");

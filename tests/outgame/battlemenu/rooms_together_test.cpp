@@ -67,7 +67,10 @@ class RoomsTogether : public testing::Test {
   RelayBed bed;
 };
 
-TEST_F(RoomsTogether, ACustomRoomSeatsTwoTeamsAndAnAudienceAndPlaysItsSetTimeLong) {
+// A custom battle played to its set time, left out under the sanitizers.
+class RoomsTogetherLong : public RoomsTogether {};
+
+TEST_F(RoomsTogetherLong, ACustomRoomSeatsTwoTeamsAndAnAudienceAndPlaysItsSetTime) {
   const int ann = Player("Ann");
   const int bob = Player("Bob");
   const int cid = Player("Cid");
