@@ -193,7 +193,7 @@ TEST_F(TutorialBattleTest, TheMoveLessonsBarFillsByTheDistanceWalkedOutOfForty) 
   const Vec3 start = hero.Position();
   const Vec3 way = Normalize(WithY(hero.Object().Forward(), 0));
   // Where the hero is set on its way, the bar's progress and its figure: the walks add up to 10,
-  // 20 and 30, and the walk's last hundredth is the next test's.
+  // 20 and 30, and the walk's last unit is the next test's.
   const std::tuple<float, float, const char*> cases[] = {
       {10, 0.25f, "25"}, {0, 0.5f, "50"}, {10, 0.75f, "75"}};
   for (const auto& [along, progress, figure] : cases) {
@@ -205,35 +205,40 @@ TEST_F(TutorialBattleTest, TheMoveLessonsBarFillsByTheDistanceWalkedOutOfForty) 
   }
 }
 
-// The bar reads 99 for the walk's last hundredth, where it looks full. A player who lets go of the
-// stick there does not wait at 99 for a drag more: the hero walks the rest, the bar reads 100 and
-// the lesson counts the walk done.
-TEST_F(TutorialBattleTest, TheMoveLessonsHeroLetGoAtNinetyNineWalksTheRest) {
+// The bar reads 97 to 99, and looks full, for the walk's last unit. A player who lets go of the
+// stick there does not wait short of full for a drag more: the hero walks the rest, the bar reads
+// 100 and the lesson counts the walk done. A player who lets go before walks no further.
+TEST_F(TutorialBattleTest, TheMoveLessonsHeroLetGoAShortStepBeforeTheEndWalksTheRest) {
   Launch({.seed = 3});
   PlaySettingsTutorialUpTo("key W down");
   AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
   const Vec3 start = hero.Position();
   const Vec3 way = Normalize(WithY(hero.Object().Forward(), 0));
-  // Walks of 10, 10, 10 and 9.7: the walk stands at 39.7 of 40, let go.
-  for (const float along : {10.0f, 0.0f, 10.0f, 0.3f}) {
-    hero.Warp(start + way * along, false);
-    Run({"frames 1"});
-  }
   const auto value = [] {
     return drive::FindObject("TutorialWindowTop(Clone)/Frame/Progress/Value")
                ? drive::Execute("tree TutorialWindowTop(Clone)/Frame/Progress/Value")
                : std::string();
   };
-  EXPECT_THAT(value(), HasSubstr("\"99\""));
+  // Walks of 10, 10, 10 and 8.9: the walk stands at 38.9 of 40, 1.1 short, let go.
+  for (const float along : {10.0f, 0.0f, 10.0f, 1.1f}) {
+    hero.Warp(start + way * along, false);
+    Run({"frames 1"});
+  }
+  Run({"frames 10"});
+  EXPECT_THAT(value(), HasSubstr("\"97\""));
+  EXPECT_LT(Distance(hero.Position(), start + way * 1.1f), 0.01f) << "the hero stands";
+  // A walk of 0.3 more: 39.2, which the bar shows as 98.
+  hero.Warp(start + way * 0.8f, false);
+  Run({"frames 1"});
+  EXPECT_THAT(value(), HasSubstr("\"98\""));
   std::string last;
-  int frames = 0;
-  for (; frames < 30 && !Shows("Well walked"); ++frames) {
+  for (int frame = 0; frame < 30 && !Shows("Well walked"); ++frame) {
     if (!value().empty()) last = value();
     Run({"frames 1"});
   }
   EXPECT_TRUE(Shows("Well walked")) << "the bar stayed at " << last;
   EXPECT_THAT(last, HasSubstr("\"100\""));
-  EXPECT_LT(Distance(hero.Position(), start + way * 0.3f), 1) << "the hero walked the rest alone";
+  EXPECT_LT(Distance(hero.Position(), start + way * 0.8f), 1.5f) << "the hero walked the rest";
 }
 
 // A hero that walks past the dummy can stand with its back to it, out of its own swing: once the

@@ -92,11 +92,13 @@ inline constexpr float kInViewCosine = 0.965f;
 // blocks, until that way stands within some 15 degrees of the middle of the portrait view.
 void FaceLandToTake();
 
-// Seen from behind, a hero this far short of a capture area stands on the ring round its pillar.
-inline constexpr float kShortOfLand = 1;
-// Once the stick is let go with the hero so short of the capture area of a land that its team does
-// not hold, and facing it, the hero takes that step itself, steered as the stick would: the bar
-// that counts the way there fills, and the capture that the lesson waits for begins.
+// A short step, which a player who lets go of the stick there takes for done: a bar that has so
+// far to go looks full, and a hero so far short of a capture area, seen from behind, stands on the
+// ring round its pillar.
+inline constexpr float kShortStep = 1;
+// Once the stick is let go with the hero a short step short of the capture area of a land that its
+// team does not hold, and facing it, the hero takes that step itself, steered as the stick would:
+// the bar that counts the way there fills, and the capture that the lesson waits for begins.
 void StepIntoLandToTake();
 
 // To the respawn point of its group that its group index names, leaving its move target.

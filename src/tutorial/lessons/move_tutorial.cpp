@@ -26,7 +26,6 @@ namespace {
 constexpr const char* kMoveHeader = "移動のチュートリアル";
 constexpr float kViewSeconds = 2;
 constexpr int kSceneSlide = AcBattleGuiFooter::SLIDE_OUT_TYPE_SCENE;
-constexpr float kLastHundredth = 0.99f;
 
 }  // namespace
 
@@ -95,8 +94,9 @@ Routine AcBattleInputMoveTutorial::StateInputMove(Ref<AcTutorialProgressBar> pro
     const float rate = walked / m_needWalkDistance;
     progress->SetParam(rate, static_cast<int>(rate * 100));
     if (m_guideCache) m_guideCache->SetIsShowGuide(!AcBattleHudParts::IsInputStick());
-    // The bar reads 99 for the walk's last hundredth, and looks full: a hero let go there walks it.
-    if (rate < 1 && rate >= kLastHundredth && !AcBattleHudParts::IsInputStick()) {
+    // A hero let go a short step before the end, where the bar looks full, walks the rest.
+    if (walked < m_needWalkDistance && m_needWalkDistance - walked < LessonKit::kShortStep &&
+        !AcBattleHudParts::IsInputStick()) {
       hero->Input().SetMoveDir(WithY(hero->Object().Forward(), 0), false, -1);
     }
   }
