@@ -271,14 +271,16 @@ TEST_F(LoungeHeroTest, ALeavingHeroTakesItsGuardUnitsAlong) {
 }
 
 // A hold on the lounge's stick does what its hint says: the sample lounge hero, who has no dash,
-// goes into its own action, which the hint names, as in a battle.
+// goes into its own action, as in a battle, but the hint speaks of the hero's action without the
+// name that the action has in a battle.
 TEST_F(LoungeHeroTest, AHeldStickDoesTheActionThatItsHintNames) {
   const AcHeroReal::SkillRecord action =
       Own().BattlePlayer()->BattleHeroReal()->HeroRealLink()->HeroActionRecordLink();
   ASSERT_TRUE(action);
   ASSERT_FALSE(Own().Latches().m_hasDash);
-  EXPECT_THAT(drive::Execute("tree CanvasVarnex/Stick/Operation"),
-              testing::HasSubstr(fmt::format("hold for {}", action->Name())));
+  const std::string hint = drive::Execute("tree CanvasVarnex/Stick/Operation");
+  EXPECT_THAT(hint, testing::HasSubstr("Drag to move, hold for your hero's action"));
+  EXPECT_THAT(hint, testing::Not(testing::HasSubstr(action->Name())));
   Do({"press 540 740", "seconds 1.5"});
   EXPECT_TRUE(Own().Hero()->IsHeroAction());
   Do({"release", "seconds 2"});

@@ -22,7 +22,7 @@ namespace {
 constexpr float kOverheadHoldSeconds = 0.5f;
 
 // What a long press does for the player's hero: a sprinter dashes, and every other hero holds its
-// own action.
+// own action, which a battle names and a lounge, where nobody fights, does not.
 std::string HoldHint() {
   const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer();
   const Ptr<AcBattlePlayer> player = hero ? hero->BattlePlayer() : nullptr;
@@ -30,6 +30,8 @@ std::string HoldHint() {
   const Ptr<AcHeroReal> links = real ? real->HeroRealLink() : nullptr;
   const AcHeroReal::SkillRecord action = links ? links->HeroActionRecordLink() : nullptr;
   if (!action) return AcMasterDataText::GetText(TEXT_ID_BATTLE("TX_BATTLE_UI_HINT_DASH"));
+  if (AcBattleController::IsLobby())
+    return AcMasterDataText::GetText(TEXT_ID_BATTLE("TX_BATTLE_UI_HINT_LOUNGE_ACTION"));
   return Format(AcMasterDataText::GetText(TEXT_ID_BATTLE("TX_BATTLE_UI_HINT_ACTION")),
                 action->Name());
 }
