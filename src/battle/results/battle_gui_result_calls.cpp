@@ -61,10 +61,12 @@ void AcBattleGuiResultWinLose::_onStart() {
     isDraw = result == EWinLoseType::Draw;
     decided = result == EWinLoseType::Lose ? kLose : kWin;
   }
-  ResultWidgets::ShowOnly(m_goWinLoseDrawList, isDraw ? kDraw : decided);
+  const EGroupId winner = blue < red ? EGroupId::Red : EGroupId::Blue;
+  ResultWidgets::ShowOnly(
+      m_goWinLoseDrawList,
+      ResultWidgets::VerdictIndex(isDraw ? kDraw : decided, winner == EGroupId::Red));
 
   const bool isSingle = AcBattleController::IsSingle();
-  const EGroupId winner = blue < red ? EGroupId::Red : EGroupId::Blue;
   ShowMvp(isDraw || isSingle ? nullptr : MostValuablePlayer(winner));
   if (isSingle) m_goFinishRoot->SetActive(AcBattleGuiResultChallenge::IsCleared());
 }

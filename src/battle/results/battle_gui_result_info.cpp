@@ -133,7 +133,10 @@ void AcBattleGuiResultInfo::Open() {
   const int seconds = ToInt(std::max(Flow().GameTimer(), 0.0f));
   m_txtTime->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
   const int result = static_cast<int>(AcBattleController::GetBattleResult());
-  ResultWidgets::ShowOnly(m_goWinLoseDrawList, result - 1);
+  ResultWidgets::ShowOnly(
+      m_goWinLoseDrawList,
+      ResultWidgets::VerdictIndex(result - 1,
+                                  AcBattleController::IsWinner(static_cast<int>(EGroupId::Red))));
   ResultWidgets::ShowOnly(m_goGroupSideList, ResultWidgets::ViewerSideIndex());
   PutOwnTeamFirst();
 

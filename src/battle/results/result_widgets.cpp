@@ -33,6 +33,15 @@ int ViewerSideIndex() {
   return GroupArg(viewer->GroupId()).Is(EGroupId::Blue) ? 0 : 1;
 }
 
+int VerdictIndex(int asSeen, bool hasRedWon) {
+  constexpr int kDraw = 2;
+  constexpr int kBlueWins = 3;
+  constexpr int kRedWins = 4;
+  if (asSeen == kDraw || !AcBattleController::IsReplayOrSpectate() || ViewerSideIndex() >= 0)
+    return asSeen;
+  return hasRedWon ? kRedWins : kBlueWins;
+}
+
 void SwapPlaces(const ObjectPair& siblings) {
   const int first = siblings[0]->SiblingIndex();
   const int second = siblings[1]->SiblingIndex();

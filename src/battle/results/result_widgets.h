@@ -24,6 +24,10 @@ void ShowOnly(std::span<const Ref<SceneObject>> objects, int index);
 // replay or a watched battle that is the side of the player with the viewer's account, and none
 // (-1, which hides both) for a viewer who did not play in it.
 int ViewerSideIndex();
+// Which of the verdict's banners shows: `asSeen`, a win (0), a loss (1) or a draw (2) of the
+// viewer's side, or, for a viewer who has none, having not played in the watched battle or replay,
+// blue's win (3) or red's (4) in place of a win or a loss.
+int VerdictIndex(int asSeen, bool hasRedWon);
 // Of two children of one row or column.
 void SwapPlaces(const ObjectPair& siblings);
 // Fades by the object's alpha tween. Without one it only switches the object.

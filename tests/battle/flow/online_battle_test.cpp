@@ -170,8 +170,10 @@ TEST(OnlineBattle, ARecordingOfMessagesOutOfTurnChangesNothing) {
   }
 }
 
-// The end card and the scoreboard mark the side of the one who watches a replay, and no side for a
-// viewer who did not play in it; the land counters above the battle mark none for either.
+// The end card and the scoreboard mark the side of the one who watches a replay, and the
+// scoreboard tells it its side's win or loss; a viewer who did not play in it sees no side marked
+// and is told which team won. The end card, which goes by the lands, calls the recording's even
+// lands a draw for both. The land counters above the battle mark no side for either.
 TEST(OnlineBattle, AReplayMarksTheViewersOwnSideOnly) {
   RelayBed bed;
   ForgedRecording recording;
@@ -184,6 +186,16 @@ TEST(OnlineBattle, AReplayMarksTheViewersOwnSideOnly) {
     }
     return marks;
   };
+  const auto verdicts = [&](int viewer, const std::string& place) {
+    std::vector<std::string> shown;
+    for (const std::string& line : bed.Send(viewer, "tree " + place)) {
+      for (const char* verdict : {"VICTORY", "DEFEAT", "DRAW", "BLUE WINS", "RED WINS"}) {
+        if (line.find(fmt::format("\"{}\"", verdict)) != std::string::npos)
+          shown.push_back(verdict);
+      }
+    }
+    return shown;
+  };
   // User 1 played for blue; user 7 only watches.
   for (const int viewerId : {1, 7}) {
     SCOPED_TRACE(viewerId);
@@ -193,15 +205,20 @@ TEST(OnlineBattle, AReplayMarksTheViewersOwnSideOnly) {
     EXPECT_THAT(shownMarks(viewer, "Counters"), IsEmpty());
     ASSERT_TRUE(bed.RunUntil([&] { return Shows(bed, viewer, "GameCallWinLose"); }, 60, 3));
     const std::vector<std::string> card = shownMarks(viewer, "GameCallWinLose");
+    const std::vector<std::string> cardVerdict = verdicts(viewer, "GameCallWinLose");
     bed.Send(viewer, "wait Scoreboard/Next 30");
     const std::vector<std::string> board = shownMarks(viewer, "Scoreboard");
+    const std::vector<std::string> boardVerdict = verdicts(viewer, "Scoreboard");
+    EXPECT_THAT(cardVerdict, ElementsAre("DRAW"));
     if (viewerId == 1) {
       EXPECT_THAT(card, ElementsAre(HasSubstr("YOU")));
       EXPECT_THAT(board, ElementsAre(HasSubstr("Your team")));
       EXPECT_NO_THROW(bed.Send(viewer, "expect Scoreboard/Blue/Side Your team"));
+      EXPECT_THAT(boardVerdict, ElementsAre("VICTORY"));
     } else {
       EXPECT_THAT(card, IsEmpty());
       EXPECT_THAT(board, IsEmpty());
+      EXPECT_THAT(boardVerdict, ElementsAre("BLUE WINS"));
     }
     bed.Kill(viewer);
   }

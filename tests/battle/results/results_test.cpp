@@ -152,6 +152,34 @@ TEST_F(ResultsTest, TheScoreboardsClockCutsTheSecondsLeftDown) {
               testing::HasSubstr(fmt::format("\"{:02}:{:02}\"", whole / 60, whole % 60)));
 }
 
+// One who watches a battle that it does not play in has no side, and the end card tells it which
+// team holds more lands; one who plays in the watched battle is told its own side's loss.
+TEST_F(ResultsTest, AWatchersEndCardSaysWhichTeamWonUnlessTheWatcherPlayed) {
+  StartBattle(kBattle);
+  const StageLandList lands = AcBattleController::GetAllLandPoint();
+  for (int i = 0; i < 3; ++i) lands.at(i)->SetGroupId(i == 0 ? 1 : 2);
+  StepFrames();
+  AcGameStatus& status = *AcGameStatus::Instance();
+  status.battleMode = AcGameStatus::EBattleMode::Spectate;
+  status.battleRoom = MakePtr<AcGameStatus::BattleRoom>();
+  AcBattleController::NotifyGameEnd(2);
+  const auto shown = [] {
+    SceneObject& card = Spawn("use: Battle/UI/GameCallWinLose");
+    StepFrames(2);
+    std::vector<std::string> verdicts;
+    for (const char* mark : {"Win", "Lose", "Draw", "BlueWins", "RedWins"}) {
+      const SceneObject* found = card.FindDescendant(mark);
+      if (found && found->IsActive()) verdicts.push_back(found->RequireComponent<UiText>().Text());
+    }
+    DestroyNow(&card);
+    return verdicts;
+  };
+  status.userId = 424242;
+  EXPECT_THAT(shown(), testing::ElementsAre("RED WINS"));
+  status.userId = PlayerOf(Own()).PlayerInfoLink()->user->userId;
+  EXPECT_THAT(shown(), testing::ElementsAre("DEFEAT"));
+}
+
 // The tutorial battle is won by the player's team whatever the lands say.
 TEST_F(ResultsTest, TheTutorialsBannerCallsItsWinAWinWhileRedHoldsMoreLands) {
   StartBattle(kBattle);
