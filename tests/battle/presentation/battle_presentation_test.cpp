@@ -105,6 +105,41 @@ TEST_F(BattlePresentationTest, TheOwnHeroShowsThroughABlockBeforeTheCamera) {
   EXPECT_LT(followedEnemy, enemy - 60) << followedEnemy << " " << enemy;
 }
 
+// The shot of the own hero's skill comes close to it, among the heroes round it. Those that pass
+// before the camera hide the hero as they would hide anything: its shape, which shows through the
+// scenery alone, never fills the picture with the blue of the player's side.
+TEST_F(BattlePresentationTest, TheHeroSkillsShotAmongOtherHeroesShowsNoShapeOfTheHero) {
+  StartBattle({.allies = {{}, {}}, .enemies = {{}, {}, {}}});
+  StepSeconds(1);
+  const Vec3 at = Own().Position();
+  const Vec3 ahead = Own().Object().Forward();
+  const Vec3 right = Own().Object().Right();
+  Place(Ally(0), at + ahead * 1.2f);
+  Place(Ally(1), at - ahead + right * 0.6f);
+  Place(Enemy(0), at + right + ahead * 0.5f);
+  Place(Enemy(1), at - right + ahead * 0.8f);
+  Place(Enemy(2), at + ahead * 2.0f - right * 0.4f);
+  PlayerOf(Own()).AddSkillGauge(1000, 1000);
+  ASSERT_TRUE(StepUntil([] { return Own().Skills().SpecialAttack(0, kZero, kZero); }, 5));
+  // The share of the picture in the shape's blue, "#5a9bff".
+  const auto shapeShare = [](const Bitmap& picture) {
+    int count = 0;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        const uint8_t* color = picture.At(x, y);
+        count += std::abs(color[0] - 0x5a) < 16 && std::abs(color[1] - 0x9b) < 16 && color[2] > 235;
+      }
+    }
+    return static_cast<float>(count) / static_cast<float>(picture.width * picture.height);
+  };
+  float most = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    StepFrames(2);
+    most = std::max(most, shapeShare(Graphics::Screenshot()));
+  }
+  EXPECT_LT(most, 0.02f);
+}
+
 // The outline glows and stirs while the hero skill is ready, and the figure flashes when it fires.
 TEST_F(BattlePresentationTest, TheHeroSkillAuraFollowsTheGaugeAndTheSkillFlashes) {
   StartBattle({.enemies = {{}}});

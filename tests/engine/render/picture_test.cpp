@@ -319,28 +319,72 @@ TEST_F(Picture, AHitsJitterSlipsRowsAFewPixelsWithinThePicture) {
   EXPECT_GT(slipped, 10);
 }
 
-// A model with a colour behind shows in that colour where something stands before it, and only
-// there: its own parts before each other, and the ground under it, draw as they would without.
-TEST_F(Picture, AModelShowsThroughWhatStandsBeforeItButNotThroughItself) {
-  SpawnCamera();
+// A model with a colour behind shows in that colour where scenery stands before it, and only
+// there: its own parts before each other, and the ground under it, draw as they would without, and
+// so does a figure of its kind that passes before it; a camera inside a block sees through the
+// block, and one just behind a wall sees the shape on the wall. A picture drawn into a texture,
+// such as a hero skill's cut-in, shows no shape at all.
+TEST_F(Picture, AModelShowsThroughTheSceneryBeforeItButNotThroughItselfOrAFigure) {
   const auto model = [](float z, const std::string& behind) {
     return &Spawn("{shape: quad, size: 4, position: [0, 0, " + std::to_string(z) +
                   "], material: {shader: Toon, _Color: '#ff8040'" + behind + "}}");
   };
-  const auto pictureWith = [&](const std::string& behind) {
-    SceneObject* front = model(0, behind);
-    SceneObject* back = model(0.3f, behind);
-    const std::string plain = ColorAt(50, 50);
-    SceneObject& block = SpawnSquare("size: 2, position: [0, 0, -3], color: '#808080'");
-    const std::string blocked = ColorAt(50, 50);
-    for (SceneObject* each : {front, back, &block}) DestroyNow(each);
-    return std::pair(plain, blocked);
+  // The camera stands at z -10 and looks along +z.
+  struct Case {
+    const char* name;
+    std::string before;
+    bool showsShape = false;
+    bool intoTexture = false;
   };
-  const auto [ownPlain, ownBlocked] = pictureWith(", _BehindColor: '#2060ff'");
-  const auto [otherPlain, otherBlocked] = pictureWith("");
-  EXPECT_EQ(ownPlain, otherPlain);
-  EXPECT_EQ(otherBlocked, "808080");
-  EXPECT_EQ(ownBlocked, "2060ff");
+  const Case cases[] = {
+      {"nothing", ""},
+      {"a block",
+       "{shape: quad, size: 2, position: [0, 0, -3], material: {shader: Unlit/Opaque}, color: "
+       "'#808080'}",
+       true},
+      {"a figure",
+       "{shape: quad, size: 2, position: [0, 0, -3], material: {shader: Toon, _Color: "
+       "'#40c040'}}"},
+      {"a block round the camera",
+       "{shape: box, size: 2, position: [0, 0, -10], material: {shader: Unlit/Opaque}, color: "
+       "'#808080'}"},
+      {"a wall just before the camera",
+       "{shape: box, size: [6, 6, 0.2], position: [0, 0, -9.4], material: {shader: Unlit/Opaque}, "
+       "color: '#808080'}",
+       true},
+      {"a block, into a texture",
+       "{shape: quad, size: 2, position: [0, 0, -3], material: {shader: Unlit/Opaque}, color: "
+       "'#808080'}",
+       false, true},
+  };
+  const auto colorWith = [&](const Case& each, const std::string& behind) {
+    const Ptr<Texture> target = each.intoTexture ? Texture::RenderTarget(100, 100) : nullptr;
+    Camera& camera = SpawnCamera();
+    camera.SetTargetTexture(target);
+    std::vector<SceneObject*> spawned{&camera.Object(), model(0, behind), model(0.3f, behind)};
+    if (!each.before.empty()) spawned.push_back(&Spawn(each.before));
+    std::optional<TestCanvas> canvas;
+    if (target) {
+      canvas.emplace([&](Batch2D& batch) {
+        batch.AddRect({.texture = target.get()}, {0, 0, 100, 100}, kWhite);
+      });
+    }
+    const std::string color = ColorAt(50, 50);
+    for (SceneObject* object : spawned) DestroyNow(object);
+    return color;
+  };
+  constexpr auto kShape = ", _BehindColor: '#2060ff'";
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const std::string own = colorWith(each, kShape);
+    if (each.showsShape) {
+      EXPECT_EQ(own, "2060ff");
+      EXPECT_EQ(colorWith(each, ""), "808080");
+    } else {
+      EXPECT_EQ(own, colorWith(each, ""));
+      EXPECT_NE(own, "2060ff");
+    }
+  }
 }
 
 // Without smoothed edges the effects draw into other storage, which the frame then takes; with

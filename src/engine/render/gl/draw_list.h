@@ -49,16 +49,17 @@ struct DrawCall {
 struct DrawList {
   // Adds a call, or lengthens the last one when that has the same state and ends at `firstIndex`.
   void AddCall(const DrawState& state, size_t firstIndex, size_t endIndex) {
-    if (!calls.empty() && calls.back().state == state &&
-        calls.back().firstIndex + calls.back().indexCount == firstIndex) {
-      calls.back().indexCount += endIndex - firstIndex;
-    } else if (endIndex > firstIndex) {
-      calls.push_back({state, firstIndex, endIndex - firstIndex});
-    }
+    AddCallTo(calls, state, firstIndex, endIndex);
+  }
+
+  // Adds a call of a figure that stands in the world, which the calls that show behind do not see
+  // through: it goes after them.
+  void AddFigureCall(const DrawState& state, size_t firstIndex, size_t endIndex) {
+    AddCallTo(figureCalls, state, firstIndex, endIndex);
   }
 
   // Adds a call that is drawn after all the others, when everything in front of it is there;
-  // the calls that show behind go before the rest of them.
+  // the calls that show behind go before the rest of them, and before the figures.
   void AddLastCall(const DrawState& state, size_t firstIndex, size_t endIndex) {
     if (endIndex > firstIndex) {
       (state.showsBehind ? behindCalls : lastCalls)
@@ -71,6 +72,7 @@ struct DrawList {
     indices.clear();
     calls.clear();
     behindCalls.clear();
+    figureCalls.clear();
     lastCalls.clear();
   }
 
@@ -78,7 +80,19 @@ struct DrawList {
   std::vector<uint32_t> indices;
   std::vector<DrawCall> calls;
   std::vector<DrawCall> behindCalls;
+  std::vector<DrawCall> figureCalls;
   std::vector<DrawCall> lastCalls;
+
+ private:
+  static void AddCallTo(std::vector<DrawCall>& list, const DrawState& state, size_t firstIndex,
+                        size_t endIndex) {
+    if (!list.empty() && list.back().state == state &&
+        list.back().firstIndex + list.back().indexCount == firstIndex) {
+      list.back().indexCount += endIndex - firstIndex;
+    } else if (endIndex > firstIndex) {
+      list.push_back({state, firstIndex, endIndex - firstIndex});
+    }
+  }
 };
 
 }  // namespace varnex

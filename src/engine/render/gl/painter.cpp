@@ -158,25 +158,25 @@ double Painter::StartTiming() const {
 double Painter::FinishTiming(double start) const { return StartTiming() - start; }
 
 void Painter::Draw(const DrawList& list) {
-  if (list.calls.empty() && list.behindCalls.empty() && list.lastCalls.empty()) {
+  if (list.calls.empty() && list.behindCalls.empty() && list.figureCalls.empty() &&
+      list.lastCalls.empty()) {
     return;
   }
   glBindVertexArray(m_meshLayout);
   Upload(GL_ARRAY_BUFFER, std::span(list.vertices));
   Upload(GL_ELEMENT_ARRAY_BUFFER, std::span(list.indices));
+  bool hasDrawn = false;
   bool hasFlushed = false;
-  for (const DrawCall& call : list.calls) {
-    // The driver works through a large mesh's vertices on this thread; a software renderer's own
-    // threads can meanwhile fill in the calls before it, once told to.
-    if (call.indexCount >= kManyIndices && &call != &list.calls.front() && !hasFlushed) {
-      glFlush();
-      hasFlushed = true;
-    }
-    DrawCallOf(list, call);
-  }
-  for (const auto* last : {&list.behindCalls, &list.lastCalls}) {
-    for (const DrawCall& call : *last) {
+  for (const auto* calls : {&list.calls, &list.behindCalls, &list.figureCalls, &list.lastCalls}) {
+    for (const DrawCall& call : *calls) {
+      // The driver works through a large mesh's vertices on this thread; a software renderer's own
+      // threads can meanwhile fill in the calls before it, once told to.
+      if (call.indexCount >= kManyIndices && hasDrawn && !hasFlushed) {
+        glFlush();
+        hasFlushed = true;
+      }
       DrawCallOf(list, call);
+      hasDrawn = true;
     }
   }
 }

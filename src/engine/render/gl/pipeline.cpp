@@ -235,7 +235,8 @@ void Pipeline::DrawWorld(Camera& camera, const Shader* replacement, Surface& tar
       glm::max(glm::ivec2(glm::round(camera.Viewport().Size() * Vec2(target.Size()))), 0);
   const auto draw = [&](std::span<const DrawItem* const> items) {
     m_list.Clear();
-    SceneBatcher(m_textures, m_list, queue, replacement).Add(items, opaque);
+    SceneBatcher(m_textures, m_list, queue, replacement, !camera.TargetTexture())
+        .Add(items, opaque);
     const Ptr<Texture> grabbed = Material::Globals().GetTexture("_HalfGrabTexture");
     Painter::BindImages(1, {grabbed ? m_textures.Own(*grabbed).ColorTexture() : 0});
     target.Bind();

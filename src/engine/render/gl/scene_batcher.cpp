@@ -180,12 +180,20 @@ void SceneBatcher::AddRun(std::span<const DrawItem* const> items,
     }
   }
   const size_t endIndex = m_list.indices.size();
-  if (look->behind) {
-    // The model's shape goes first where the world stands before it, then the model itself over
+  if (look->behind && m_showsBehind) {
+    // The model's shape goes first where the scenery stands before it, then the model itself over
     // it where nothing does, so that its own parts never show through each other.
     m_list.AddLastCall(*look->behind, firstIndex, endIndex);
     m_list.AddLastCall(look->state, firstIndex, endIndex);
     if (look->outline) m_list.AddLastCall(*look->outline, firstIndex, endIndex);
+    return;
+  }
+  // The figures, heroes and what else is drawn as they are, come after the shapes, which thus show
+  // through the scenery alone: a hero or an effect that passes before the camera hides the model
+  // as it would hide anything.
+  if (look->state.program == ShaderProgram::Toon && DrawQueue::IsOpaque(*items.front())) {
+    m_list.AddFigureCall(look->state, firstIndex, endIndex);
+    if (look->outline) m_list.AddFigureCall(*look->outline, firstIndex, endIndex);
     return;
   }
   m_list.AddCall(look->state, firstIndex, endIndex);

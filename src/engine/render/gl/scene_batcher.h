@@ -14,9 +14,15 @@ class TextureStore;
 // texture offsets, so that any number of parts share one call.
 class SceneBatcher {
  public:
+  // `showsBehind`: whether a model that something stands before shows through it as a shape, as it
+  // does in the views on the screen and not in pictures drawn into a texture.
   SceneBatcher(TextureStore& textures, DrawList& list, const DrawQueue& queue,
-               const Shader* replacement)
-      : m_textures(textures), m_list(list), m_queue(queue), m_replacement(replacement) {}
+               const Shader* replacement, bool showsBehind = true)
+      : m_textures(textures),
+        m_list(list),
+        m_queue(queue),
+        m_replacement(replacement),
+        m_showsBehind(showsBehind) {}
 
   // `receivers` are what projections land on.
   void Add(std::span<const DrawItem* const> items, std::span<const DrawItem* const> receivers);
@@ -45,6 +51,7 @@ class SceneBatcher {
   DrawList& m_list;
   const DrawQueue& m_queue;
   const Shader* m_replacement;
+  bool m_showsBehind;
 };
 
 }  // namespace varnex
