@@ -105,6 +105,24 @@ TEST_F(BattlePresentationTest, TheOwnHeroShowsThroughABlockBeforeTheCamera) {
   EXPECT_LT(followedEnemy, enemy - 60) << followedEnemy << " " << enemy;
 }
 
+// The shot of the own hero's skill cuts to the start of its clip, which frames the hero: from its
+// first frame on the hero stands in the picture, where a glide from the following camera
+// into the clip showed the sky or the floor for a few frames.
+TEST_F(BattlePresentationTest, TheHeroSkillsShotShowsTheHeroFromItsFirstFrame) {
+  StartBattle({.enemies = {{}}});
+  StepSeconds(1);
+  PlayerOf(Own()).AddSkillGauge(1000, 1000);
+  const Camera& view = *SceneObject::FindWithTag("MainCamera")->GetComponent<Camera>();
+  ASSERT_TRUE(StepUntil([] { return Own().Skills().SpecialAttack(0, kZero, kZero); }, 5));
+  // The clip lasts 1.4 s.
+  for (int frame = 1; frame <= 80; ++frame) {
+    StepFrames();
+    const Vec3 seen = view.WorldToViewportPoint(Own().Position() + kUp * 0.8f);
+    ASSERT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
+        << "frame " << frame << ": " << seen.x << ", " << seen.y << ", " << seen.z;
+  }
+}
+
 // The shot of the own hero's skill comes close to it, among the heroes round it. Those that pass
 // before the camera hide the hero as they would hide anything: its shape, which shows through the
 // scenery alone, never fills the picture with the blue of the player's side.
