@@ -174,6 +174,12 @@ class TutorialBattleTest : public HomeTest {
            drive::ShownText(*message->GetComponent<UiText>()).find(words) != std::string::npos;
   }
 
+  // The heroes whose own decisions are off, that scripts drive.
+  static int64_t ScriptedHeroes() {
+    return std::ranges::count_if(FindComponents<AcBattleHeroAIBt>(),
+                                 [](const auto* ai) { return ai->IsScriptControllableAI(); });
+  }
+
   void PlayFirstRun() {
     std::ifstream script("tests/scenarios/tutorial_first_run.drive");
     ASSERT_TRUE(script);
@@ -437,19 +443,15 @@ TEST_F(TutorialBattleTest, AnEnemyComesToAHeroThatMetNoneAndASkipLetsItGo) {
   Launch({.seed = 3});
   PlaySettingsTutorialUpTo("autoplay on", 2);
   const auto walking = [] { return FindComponents<AcBattleHeroMoveToPosition>().size(); };
-  const auto scripted = [] {
-    return std::ranges::count_if(FindComponents<AcBattleHeroAIBt>(),
-                                 [](const auto* ai) { return ai->IsScriptControllableAI(); });
-  };
   float waited = 0;
   for (; waited < 40 && walking() == 0; waited += 0.5f) Run({"seconds 0.5"});
   EXPECT_GE(waited, 20) << "the enemies keep to their lands at first";
   ASSERT_EQ(walking(), 1);
-  EXPECT_EQ(scripted(), 1);
+  EXPECT_EQ(ScriptedHeroes(), 1);
   AcTutorialManager::Instance()->SkipBattleTutorial();
   Run({"seconds 1"});
   EXPECT_EQ(walking(), 0);
-  EXPECT_EQ(scripted(), 0);
+  EXPECT_EQ(ScriptedHeroes(), 0);
 }
 
 // Until the team holds three lands the hero skill lesson keeps a box up that says so and counts the
@@ -581,8 +583,28 @@ TEST_F(TutorialBattleTest, TheCardLessonBeginsWithTheHeroSafeFromTheEnemyAtItsBa
   hero.Warp(hero.Position(), facing, false);
   for (frames = 0; frames < 30 && !AcGameTimer::IsStopTime(); ++frames) Run({"frames 1"});
   EXPECT_TRUE(AcGameTimer::IsStopTime()) << Distance(enemy->Position(), hero.Position());
+  EXPECT_EQ(ScriptedHeroes(), 0) << "the enemies fight for themselves again";
   Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 10"});
   EXPECT_TRUE(Shows("An enemy is close in front of you"));
+}
+
+// A skip while the card lesson's enemies wait gives them their own decisions back.
+TEST_F(TutorialBattleTest, ASkipLetsTheCardLessonsWaitingEnemiesGo) {
+  Launch({.seed = 3});
+  PlayFirstRunUntil([] { return Shows("close in front of you: then"); });
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
+    if (other->Hero()->GroupId() == hero.Hero()->GroupId() || other->Hero()->Hp() <= 0) continue;
+    other->Warp(hero.Position() - hero.Object().Forward() * 3.0f, hero.Object().Rotation(), true);
+    break;
+  }
+  Run({"frames 2"});
+  ASSERT_FALSE(AcGameTimer::IsStopTime());
+  EXPECT_EQ(ScriptedHeroes(), 1) << "the enemy behind the hero waits";
+  AcTutorialManager::Instance()->SkipBattleTutorial();
+  Run({"seconds 1"});
+  EXPECT_EQ(ScriptedHeroes(), 0);
+  EXPECT_TRUE(FindComponents<AcBattleHeroMoveToPosition>().empty());
 }
 
 // The hero skill is pressed under the frozen battle with its gauge full: time runs again, and the
