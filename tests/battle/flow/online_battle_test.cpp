@@ -224,14 +224,6 @@ TEST(OnlineBattle, AReplayMarksTheViewersOwnSideOnly) {
   }
 }
 
-// The stats of one hero.
-Json HeroIn(const Json& stats, int userId) {
-  for (const Json& entry : stats["scores"].Items()) {
-    if (entry["user"].AsInt() == userId) return entry;
-  }
-  return Json();
-}
-
 // This client never sends a hero's position, one hit or a player's health, gauge and card alone,
 // but a peer of another build may, and the relay records them: each is taken as it stands. Hero 12
 // takes a hit, 13 one while invincible; 13 is put on a place, and 14 gets health, gauge and the

@@ -238,13 +238,6 @@ TEST(OnlineBattleLong, ForgedAndRandomDatagramsChangeNothing) {
   EXPECT_EQ(ScoresOf(hostStats), ScoresOf(guestStats));
 }
 
-Json HeroIn(const Json& stats, int userId) {
-  for (const Json& entry : stats["scores"].Items()) {
-    if (entry["user"].AsInt() == userId) return entry;
-  }
-  return Json();
-}
-
 // A battle that players 1 and 2, the host and the guest, play with player 3, which has a socket of
 // its own and says what the test has it say.
 class OnlineBattleWithAMember : public testing::Test {

@@ -7,6 +7,13 @@
 
 namespace varnex {
 
+Json HeroIn(const Json& stats, int userId) {
+  for (const Json& entry : stats["scores"].Items()) {
+    if (entry["user"].AsInt() == userId) return entry;
+  }
+  return Json();
+}
+
 void ExpectWithinWhatAHeroCanBe(const Json& hero, const std::string& name) {
   constexpr float kReach = 100;
   constexpr float kDepth = -20;

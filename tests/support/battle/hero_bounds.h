@@ -6,6 +6,9 @@
 
 namespace varnex {
 
+// The stats of the user's hero among a client's battle stats, or null when they name none.
+Json HeroIn(const Json& stats, int userId);
+
 // Fails the test unless the hero of a client's stats is what a hero can be: its health within its
 // most, and its place on the stage's area, 100 either way from the middle along x and z and from
 // 20 below the ground to 100 above it (HR_RESTRICTED_PARAM), or just past the area's edge, where
