@@ -48,14 +48,16 @@ void AcBattleHeroControl::OnUpdate() {
 void AcBattleHeroControl::KillOutsideArea() {
   const Vec3 limit = AcBattleParam::Instance()->RESTRICTED_PARAM;
   const Vec3 position = Position();
-  if (position.y >= limit.y && std::abs(position.x) <= limit.x && std::abs(position.z) <= limit.z)
-    return;
-  m_latches.m_isOutOfArea = true;
+  const bool isInArea =
+      position.y >= limit.y && std::abs(position.x) <= limit.x && std::abs(position.z) <= limit.z;
+  if (!isInArea) m_latches.m_isOutOfArea = true;
+  // Another player's hero, also one that its player's jump or push sent up past the area's height,
+  // which leaves the area by no side.
   if (!IsLocalPlayer()) {
     Remote().KeepOnStage();
     return;
   }
-  if (m_hero->IsHpZero()) return;
+  if (isInArea || m_hero->IsHpZero()) return;
   m_hero->SendAttack({.owner = m_hero,
                       .sender = m_hero,
                       .power = m_hero->MaxHp(),

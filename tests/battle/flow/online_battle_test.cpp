@@ -274,8 +274,9 @@ TEST(OnlineBattle, ARecordingOfSingleMessagesAppliesEachAsSent) {
 }
 
 // A recording keeps what a player said of its own hero, so a replay holds it to what a hero can be
-// as a device in the battle does: 12 tells a health of two billion, 13 a place of 1e30, and 14, in
-// a snapshot, both and a speed that would carry it off the stage in a frame.
+// as a device in the battle does: 12 tells a health of two billion, 13 a place of 1e30, 14, in a
+// snapshot, both and a speed that would carry it off the stage in a frame, and 1 a jump of 1e30
+// upwards.
 TEST(OnlineBattle, AReplayKeepsEachHeroWithinWhatAHeroCanBe) {
   constexpr int kHuge = 2'000'000'000;
   constexpr float kFar = 1e30f;
@@ -296,9 +297,15 @@ TEST(OnlineBattle, AReplayKeepsEachHeroWithinWhatAHeroCanBe) {
               .speed = MakePtr<structure::Speed>(structure::Speed{.x = kFar, .y = 0, .z = -kFar}),
               .elapsedTime = 0.1f,
           })}});
+  recording.Add(10000, 1,
+                battle::MltAction{
+                    .actionId = ToWire(battle::ACTION_ID::DASH_SKILLJUMP),
+                    .from = MakePtr<structure::Position>(structure::Position{.x = -30, .z = -6}),
+                    .to = MakePtr<structure::Position>(structure::Position{.x = -30, .z = -5}),
+                    .actionParam2 = kFar});
   const std::optional<Json> ended = recording.EndAndReplay(bed, 12000, "claims");
   ASSERT_TRUE(ended);
-  for (const int hero : {12, 13, 14}) {
+  for (const int hero : {1, 12, 13, 14}) {
     ExpectWithinWhatAHeroCanBe(HeroIn(*ended, hero), fmt::format("hero {}", hero));
   }
 }

@@ -317,6 +317,17 @@ TEST_F(OnlineBattleWithAMember, APeersOwnHeroStaysWithinWhatAHeroCanBeOnEveryDev
        [&] { member.Send(3, snapshot(kHuge, at(-kFar, kFar, kFar), 0)); }},
       {"a place under the stage", [&] { member.Send(3, battle::MltPos{.pos = at(0, -kFar, 0)}); }},
       {"a snapshot's speed", [&] { member.Send(3, snapshot(1000, at(-30, 0, -6), kFar)); }},
+      {"a hit of less than nothing",
+       [&] {
+         member.Send(3, battle::MltDamage{.to_id = Hero(3), .from_id = Hero(14), .value = -kHuge});
+       }},
+      {"a jump's speed upwards",
+       [&] {
+         member.Send(3, battle::MltAction{.actionId = ToWire(battle::ACTION_ID::DASH_SKILLJUMP),
+                                          .from = at(-30, 0, -6),
+                                          .to = at(-30, 0, -5),
+                                          .actionParam2 = kFar});
+       }},
   };
   for (const Case& claim : cases) {
     claim.say();
