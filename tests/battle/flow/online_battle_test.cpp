@@ -486,8 +486,8 @@ TEST(OnlineBattleLong, TrapsShowOnBothDevices) {
 // The falconer and the porter with their companions, guns, the rocket and the levelling hero, on
 // two devices. What one device drives, the other sees: its actions, its companions and, once the
 // gunner has used its hero skill, the guns that it leaves. When the battle is over both count the
-// same hero skills and show the same health, including what came to pass between the host's end
-// and the guest's.
+// same hero skills and show the same health and most health, including what came to pass between
+// the host's end and the guest's.
 //
 // A bot fills its gauge only on its own team's lands, so a battle that one team wins early may end
 // before any hero skill. A bot lets go of the gunner's hero action after a fraction of a second,
@@ -537,6 +537,9 @@ TEST(OnlineBattleLong, HeroKitsShowOnBothDevices) {
   EXPECT_EQ(ScoresOf(hostStats), ScoresOf(guestStats));
   EXPECT_EQ(ScoresOf(hostStats, "heroSkills"), ScoresOf(guestStats, "heroSkills"));
   EXPECT_EQ(HealthOf(hostStats), HealthOf(guestStats));
+  // Each device holds another's hero within its most health as it counts it, so both count it the
+  // same, the levelling hero's too.
+  EXPECT_EQ(ScoresOf(hostStats, "maxHp"), ScoresOf(guestStats, "maxHp"));
 }
 
 // Players with accounts report the battle, see their results and go home.
