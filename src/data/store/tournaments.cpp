@@ -1,5 +1,6 @@
 #include "app/save/save.h"
 #include "data/store/loading.h"
+#include "masterdata/records/tunable_rules.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "protocol/message/competition.h"
@@ -22,8 +23,8 @@ bool Main::Competition::CompeUtility::IsCalledOff(const CompetitionRoom& room, i
   // Fewer members than both teams need at the least: it cannot have begun.
   const int fewest = static_cast<int>(TunableOf({"COMPE_PARAM1", 2}));
   if (room.joinedUserNum < 2 * fewest) return true;
-  const double resultMinutes = room.competitionTermMinutes + TunableOf({"COMPE_AGGREGATE_TIME", 1});
-  return now < room.competitionStartTime + static_cast<int>(resultMinutes * 60);
+  return now <
+         TournamentResultTime(TunableOf, room.competitionStartTime, room.competitionTermMinutes);
 }
 
 bool CompetitionRoom_Extensions::IsOwner(const Ptr<CompetitionRoom>& room) {
@@ -106,11 +107,9 @@ void ObservableUserData::UpdateJoinCompe(const Ptr<CompetitionRoom>& room) {
     return;
   }
   if (IsJoinCompe(room->roomId)) return;
-  const float resultMinutes =
-      static_cast<float>(room->competitionTermMinutes) + TunableOf({"COMPE_AGGREGATE_TIME", 1});
-  Store().joinCompeList.push_back(
-      MakePtr<CompeJoinInfo>(room, MinutesAfterStart(*room, room->competitionTermMinutes),
-                             MinutesAfterStart(*room, resultMinutes)));
+  Store().joinCompeList.push_back(MakePtr<CompeJoinInfo>(
+      room, MinutesAfterStart(*room, room->competitionTermMinutes),
+      TournamentResultTime(TunableOf, room->competitionStartTime, room->competitionTermMinutes)));
   std::ranges::stable_sort(Store().joinCompeList, {}, &CompeJoinInfo::ResultTime);
 }
 

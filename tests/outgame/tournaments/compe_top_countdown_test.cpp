@@ -8,6 +8,7 @@
 #include "outgame/tournaments/room/compe_top_state.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
+#include "support/master_data.h"
 
 namespace varnex::Main::Competition {
 namespace {
@@ -65,6 +66,20 @@ TEST_F(CompeTopCountdownTest, ShowsWholeMinutesAndCallsBackOnceAtTheEnd) {
   // A redraw counts again, and so may end again.
   m_countdown->UpdateView(m_state);
   EXPECT_EQ(m_finished, 2);
+}
+
+// The results come "COMPE_AGGREGATE_TIME" param1 minutes after the end of the battles, a fraction
+// of a minute too, at the second at which the server gives them.
+TEST_F(CompeTopCountdownTest, CountsTheResultsTheTablesMinutesAfterTheEnd) {
+  LoadMasterData();
+  SetTunable("COMPE_AGGREGATE_TIME", {1.5f});
+  Start(-180 * 60, CompetitionState::STATE_AGGREGATE);
+  EXPECT_EQ(m_time->Text(), "1:30");
+  StepSeconds(89.5f);
+  EXPECT_EQ(m_finished, 0);
+  StepSeconds(1);
+  EXPECT_EQ(m_time->Text(), "0:00");
+  EXPECT_EQ(m_finished, 1);
 }
 
 TEST_F(CompeTopCountdownTest, HidesAfterTheCountingAndLeavesAnUnknownPhaseAlone) {

@@ -20,6 +20,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/arena/compe_reward_table.h"
 #include "masterdata/arena/custom_rule_table.h"
+#include "masterdata/records/tunable_rules.h"
 #include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
@@ -348,12 +349,12 @@ void CompeCreateView::_setDropdownEntryTime() {
   const TimeSpan margin =
       TimeSpan::FromMinutes(static_cast<int>(TunableOf(Tunables::kCompeMaintenanceMargin)));
   const int term = ValueOf(*m_dropCompeTime, m_dropInfoCompeTime);
-  const float aggregate = TunableOf({"COMPE_AGGREGATE_TIME", 1});
   const std::string label = MainText("TX_COMPE_ITEM_START_TIME_MINUTE");
   m_dropInfoEntryTime.clear();
   for (int minutes : ParamList("COMPE_SELECT_ENTRY_TIME")) {
     const DateTime start = m_baseTime.AddMinutes(minutes);
-    const DateTime end = start.AddMinutes(term + aggregate);
+    const DateTime end = ServerDateTime::FromUnixTime(
+        TournamentResultTime(TunableOf, DateTimeExt::ToUnixTime(start), term));
     const bool available =
         CanEntryAt(m_baseTime, start, end, *m_maintenanceData, margin, m_compeInfoList, limit);
     Append(m_dropInfoEntryTime, Format(label, minutes), EntryTimeInfo{minutes, available});

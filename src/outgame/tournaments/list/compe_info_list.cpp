@@ -8,6 +8,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/arena/compe_reward_table.h"
+#include "masterdata/records/tunable_rules.h"
 #include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
@@ -93,10 +94,11 @@ void CompeInfoList::OnStart() {
 }
 
 void CompeInfoList::SetDates(CompeInfoItem& item) {
-  const float aggregateMinutes = TunableOf({"COMPE_AGGREGATE_TIME", 1});
-  item.StartDate = ServerDateTime::FromUnixTime(item.CompeRoomInfo->competitionStartTime);
-  item.EndDate = item.StartDate.AddMinutes(item.CompeRoomInfo->competitionTermMinutes);
-  item.ResultDate = item.EndDate.AddMinutes(aggregateMinutes);
+  const common::CompetitionRoom& room = *item.CompeRoomInfo;
+  item.StartDate = ServerDateTime::FromUnixTime(room.competitionStartTime);
+  item.EndDate = item.StartDate.AddMinutes(room.competitionTermMinutes);
+  item.ResultDate = ServerDateTime::FromUnixTime(
+      TournamentResultTime(TunableOf, room.competitionStartTime, room.competitionTermMinutes));
 }
 
 void CompeInfoList::SetData(const std::vector<CompeInfoItemPtr>& itemList, bool aIsClearAndSet) {

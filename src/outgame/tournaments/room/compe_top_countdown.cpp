@@ -11,6 +11,7 @@
 #include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/records/tunable_rules.h"
 #include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
@@ -57,12 +58,15 @@ void CompeTopCountdown::SetTimes(const Ptr<CompeTopState>& aState) {
   const auto room = aState->RoomInfo();
   m_startTime = ServerDateTime::FromUnixTime(room ? room->competitionStartTime : 0);
   m_endTime = m_startTime.AddMinutes(room ? room->competitionTermMinutes : 0);
+  m_resultTime = ServerDateTime::FromUnixTime(
+      room ? TournamentResultTime(TunableOf, room->competitionStartTime,
+                                  room->competitionTermMinutes)
+           : 0);
 }
 
 void CompeTopCountdown::Init(const Ptr<CompeTopState>& aState,
                              std::function<void()> aOnFinishCount) {
   SetTimes(aState);
-  m_resultTime = m_endTime.AddMinutes(TunableOf({"COMPE_AGGREGATE_TIME", 1}));
   m_onFinishCount = std::move(aOnFinishCount);
   m_isExec = true;
   UpdateView(aState);
