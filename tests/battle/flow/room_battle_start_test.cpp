@@ -34,6 +34,7 @@
 #include "masterdata/sound/sound_tables.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
+#include "net/battle/network_controller.h"
 #include "protocol/message/matching.h"
 #include "protocol/structure/battle_game.h"
 #include "protocol/structure/matching.h"
@@ -281,6 +282,34 @@ TEST_F(RoomBattleStart, ARowOfLongFramesIsAStallThatCostsALifeAndAStun) {
   EXPECT_TRUE(AcBattleHudParts::Stick()->IsIgnoreInput());
   EXPECT_TRUE(bed.RunUntil([] { return !AcBattleController::IsInputPenalty(); }, 15));
   EXPECT_FALSE(AcBattleHudParts::Stick()->IsIgnoreInput());
+}
+
+// The signal icon shows once no datagram has come for param1 of "BATTLE_NETWORK_STATE" seconds,
+// and stays param2 seconds after they come again. The sample holds both at 1; here they differ.
+TEST_F(RoomBattleStart, TheSignalIconWarnsOfASilentLineForTheTablesSeconds) {
+  constexpr float kSilent = 1.5f;
+  constexpr float kStays = 2.5f;
+  constexpr float kRound = RelayBed::kFramesPerRound * Time::kFrameSeconds;
+  SetTunable("BATTLE_NETWORK_STATE", {kSilent, kStays});
+  PlayUntilStart(bed.RankMatch(ArenaType::ARENA_TYPE_RANK));
+  const auto shows = [] { return IsShown("NetworkState/Signal"); };
+  bed.relay.RunRounds(30);
+  ASSERT_FALSE(shows());
+  bed.relay.Control("fault silence on");
+  float silentFor = 0;
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        silentFor = AcNetworkController::GetHeartbeatTimer();
+        return shows();
+      },
+      kSilent + 1));
+  EXPECT_GT(silentFor, kSilent);
+  EXPECT_LE(silentFor, kSilent + kRound);
+  bed.relay.Control("fault silence off");
+  ASSERT_TRUE(bed.RunUntil([] { return AcNetworkController::GetHeartbeatTimer() < kRound; }, 2));
+  const float heard = Time::UnscaledNow();
+  ASSERT_TRUE(bed.RunUntil([&] { return !shows(); }, kStays + 1));
+  EXPECT_NEAR(Time::UnscaledNow() - heard, kStays, kRound);
 }
 
 // A tournament's teams are drawn at random or by guild; either way its battle names a song.
