@@ -51,8 +51,8 @@ void AcBattleHeroControl::KillOutsideArea() {
   const bool isInArea =
       position.y >= limit.y && std::abs(position.x) <= limit.x && std::abs(position.z) <= limit.z;
   if (!isInArea) m_latches.m_isOutOfArea = true;
-  // Another player's hero, also one that its player's jump or push sent up past the area's height,
-  // which leaves the area by no side.
+  // Another player's hero is kept on the stage in every frame, out of the area or not: one that its
+  // player's jump sent up past the area's height has left the area by no side.
   if (!IsLocalPlayer()) {
     Remote().KeepOnStage();
     return;
