@@ -138,9 +138,16 @@ ReplayStore::ReplayStore(Standin& standin)
   });
 }
 
+// The writer writes what it was handed before it goes, and the files that it wrote since the loop
+// last kept some have their lines too, after its last file.
 ReplayStore::~ReplayStore() {
   *m_self = nullptr;
   m_writer.reset();
+  for (const Written& file : m_written) {
+    m_files.push_back(
+        {.path = file.path, .bytes = SizeOf(m_folder / file.path), .address = HostOf(file.battle)});
+  }
+  Guarded("writing the replays' addresses", [this] { WriteFile(m_hostsFile, HostsText()); });
 }
 
 bool ReplayStore::Keeps(const std::string& path) const {
@@ -193,9 +200,13 @@ void ReplayStore::KeepWritten() {
   for (const Written& file : written) Keep(file.battle, file.date, file.path);
 }
 
-void ReplayStore::Keep(const FinishedBattle& battle, int64_t date, const std::string& path) {
+std::string ReplayStore::HostOf(const FinishedBattle& battle) {
   const auto host = battle.plan.seatHosts.find(battle.plan.hostId);
-  const std::string address = host == battle.plan.seatHosts.end() ? "" : host->second;
+  return host == battle.plan.seatHosts.end() ? "" : host->second;
+}
+
+void ReplayStore::Keep(const FinishedBattle& battle, int64_t date, const std::string& path) {
+  const std::string address = HostOf(battle);
   m_files.push_back({.path = path, .bytes = SizeOf(m_folder / path), .address = address});
   Count(m_files.back());
   // The address's oldest go first, never the file just kept.
@@ -213,9 +224,13 @@ void ReplayStore::Keep(const FinishedBattle& battle, int64_t date, const std::st
 // Written by the writer, after the files before it: a name of a file that has gone since is
 // passed over, and a file without a line counts as nobody's.
 void ReplayStore::WriteHosts() {
+  m_writer->Add([file = m_hostsFile, text = HostsText()] { WriteFile(file, text); });
+}
+
+std::string ReplayStore::HostsText() const {
   std::string text;
   for (const Kept& file : m_files) text += file.address + '\t' + file.path + '\n';
-  m_writer->Add([file = m_hostsFile, text = std::move(text)] { WriteFile(file, text); });
+  return text;
 }
 
 void ReplayStore::Count(const Kept& file) {

@@ -84,6 +84,9 @@ class ReplayStore : public Service {
   void Count(const Kept& file);
   // Hands the writer what the next run needs to count the kept files for their addresses.
   void WriteHosts();
+  std::string HostsText() const;
+  // The address of the battle's host that its file counts for.
+  static std::string HostOf(const FinishedBattle& battle);
   // Removes the file, and gives the one after it.
   std::deque<Kept>::iterator Forget(std::deque<Kept>::iterator file);
   std::deque<Kept>::iterator OldestOfTheLargest(bool byFiles);

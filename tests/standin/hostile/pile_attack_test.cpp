@@ -985,6 +985,33 @@ TEST(HostilePiles, AReplaysAddressOutlivesARestart) {
   }
 }
 
+// Battles of three addresses end while the replay store's writer is held, as behind a disk that is
+// busy, and the stand-in stops before it goes on: it writes their files as it stops, and leaves
+// the next run each file's address. Once, a file that the writer finished at the stop had no line,
+// and 48 of 65 files counted as nobody's after a restart.
+TEST(HostilePiles, AFileWrittenAsTheStandinStopsKeepsItsAddress) {
+  HostileBed bed;
+  bed.Servers().Get<ReplayStore>().HoldWrites(true);
+  std::map<std::string, std::string> played;
+  for (int battle = 0; battle < 6; ++battle) {
+    const std::string address = fmt::format("127.0.0.{}", 20 + battle % 3);
+    played[PlayAQueuedBattle(bed, bed.SignUp(fmt::format("Host{}", battle), address))] = address;
+  }
+  EXPECT_TRUE(ReplayFiles(bed).empty()) << "written while the writer was held";
+  const Path data = bed.Servers().GetOptions().data;
+  bed.Restart();
+
+  std::map<std::string, std::string> kept;
+  for (const std::string& line : Split(TryReadFile(data / "replay_hosts").value_or(""), '\n')) {
+    const std::vector<std::string> fields = Split(line, '\t');
+    for (const auto& [battleId, address] : played) {
+      if (fields.size() == 2 && Contains(fields[1], battleId + ".zip")) kept[battleId] = fields[0];
+    }
+  }
+  EXPECT_EQ(kept, played);
+  EXPECT_EQ(ReplayFiles(bed).size(), played.size());
+}
+
 // A file of an earlier run that no address played and the battles of one address keep 256 MiB of
 // replay files to the byte, and all stay; the address's next battle goes past, and the oldest file
 // of the share that keeps the most bytes goes, the large one and not the address's oldest.
