@@ -1,26 +1,99 @@
 #include "standin/relay/relay.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include "protocol/structure/player.h"
+#include "protocol/structure/user.h"
 #include "protocol/wire_frame.h"
 #include "standin/relay/relay_room.h"
 
 namespace varnex::standin {
+namespace {
+
+// Giving memory back walks all that the allocator keeps free, so it waits for this many rooms to
+// have gone, or for the last, and comes once a second at most.
+constexpr int kGoneBeforeReturn = 32;
+constexpr double kReturnSpacing = 1;
+
+std::vector<int> HumansOf(const RoomPlan& plan) {
+  std::vector<int> userIds;
+  for (const Ptr<structure::Player>& player : plan.players) {
+    if (player && !player->isBot && player->user) userIds.push_back(player->user->userId);
+  }
+  std::ranges::sort(userIds);
+  userIds.erase(std::ranges::unique(userIds).begin(), userIds.end());
+  return userIds;
+}
+
+}  // namespace
 
 Relay::Relay(SendDatagram send) : m_send(std::move(send)) {}
 
 Relay::~Relay() = default;
+
+std::string Relay::HostAddressOf(const RoomPlan& plan) const {
+  if (plan.isByHand) return "";
+  const auto admitted = plan.seatHosts.find(plan.hostId);
+  if (admitted != plan.seatHosts.end()) return admitted->second;
+  return m_hostOf ? m_hostOf(plan.hostId) : std::string();
+}
+
+int Relay::RoomsFrom(const std::string& address) const {
+  const auto found = m_roomsFrom.find(address);
+  return found == m_roomsFrom.end() ? 0 : found->second;
+}
+
+std::string Relay::RefusalOf(const RoomPlan& plan) const {
+  if (m_rooms.size() >= kMostRooms) return fmt::format("the relay holds {} rooms", kMostRooms);
+  if (plan.isByHand) return "";
+  const std::string address = HostAddressOf(plan);
+  if (!address.empty() && RoomsFrom(address) >= kMostRoomsPerAddress) {
+    return fmt::format("{} hosts {} rooms", address, kMostRoomsPerAddress);
+  }
+  for (const int userId : HumansOf(plan)) {
+    if (IsPlaying(userId)) return fmt::format("player {} plays another battle", userId);
+  }
+  return "";
+}
 
 void Relay::OpenRoom(RoomPlan plan) {
   const std::string battleId = plan.battleId;
   if (battleId.empty() || HasRoom(battleId)) {
     throw std::invalid_argument("a room needs a battle id of its own");
   }
-  m_rooms.emplace(
-      battleId,
-      std::make_unique<RelayRoom>(
-          plan, m_send, [this](int userId) { return m_hostOf ? m_hostOf(userId) : std::string(); },
-          m_chatLimit ? m_chatLimit() : ChatLineLimit{}, m_recorded,
-          [this] { return !m_checksHeroes || m_checksHeroes(); }));
+  if (const std::string refusal = RefusalOf(plan); !refusal.empty()) throw RoomRefused(refusal);
+  auto room = std::make_unique<RelayRoom>(
+      plan, m_send, [this](int userId) { return m_hostOf ? m_hostOf(userId) : std::string(); },
+      m_chatLimit ? m_chatLimit() : ChatLineLimit{}, m_recorded,
+      [this] { return !m_checksHeroes || m_checksHeroes(); });
+  Counted counted{.address = HostAddressOf(plan)};
+  if (!plan.isByHand) counted.players = HumansOf(plan);
+  for (const int userId : counted.players) {
+    Unseat(userId);
+    m_battlesOf[userId].push_back(battleId);
+  }
+  ++m_roomsFrom[counted.address];
+  m_counted.emplace(battleId, std::move(counted));
+  m_rooms.emplace(battleId, std::move(room));
   m_opened.Emit(plan);
+}
+
+void Relay::Close(const std::string& battleId) {
+  const auto counted = m_counted.find(battleId);
+  const auto count = m_roomsFrom.find(counted->second.address);
+  if (--count->second == 0) m_roomsFrom.erase(count);
+  for (const int userId : counted->second.players) {
+    const auto battles = m_battlesOf.find(userId);
+    std::erase(battles->second, battleId);
+    if (battles->second.empty()) m_battlesOf.erase(battles);
+  }
+  m_counted.erase(counted);
+  m_rooms.erase(battleId);
+  ++m_goneSinceReturn;
+  m_closed.Emit(battleId);
 }
 
 bool Relay::AdmitAudience(const std::string& battleId, int userId, const std::string& host) {
@@ -37,12 +110,17 @@ void Relay::TieSeats(const std::string& battleId, const std::map<int, std::strin
 }
 
 bool Relay::IsPlaying(int userId) const {
-  return std::ranges::any_of(m_rooms,
-                             [userId](const auto& room) { return room.second->Holds(userId); });
+  const auto battles = m_battlesOf.find(userId);
+  if (battles == m_battlesOf.end()) return false;
+  return std::ranges::any_of(battles->second, [&](const std::string& battleId) {
+    return m_rooms.at(battleId)->Holds(userId);
+  });
 }
 
 void Relay::Unseat(int userId) {
-  for (const auto& [battleId, room] : m_rooms) room->Unseat(userId);
+  const auto battles = m_battlesOf.find(userId);
+  if (battles == m_battlesOf.end()) return;
+  for (const std::string& battleId : battles->second) m_rooms.at(battleId)->Unseat(userId);
 }
 
 void Relay::Receive(const PeerAddress& from, std::span<const uint8_t> frame, double now) {
@@ -57,8 +135,22 @@ void Relay::Receive(const PeerAddress& from, std::span<const uint8_t> frame, dou
 }
 
 void Relay::Tick(double now) {
-  for (const auto& [battleId, room] : m_rooms) room->Tick(now);
-  std::erase_if(m_rooms, [](const auto& entry) { return entry.second->IsExpired(); });
+  std::vector<std::string> expired;
+  for (const auto& [battleId, room] : m_rooms) {
+    room->Tick(now);
+    if (room->IsExpired()) expired.push_back(battleId);
+  }
+  for (const std::string& battleId : expired) Close(battleId);
+  ReturnMemoryWhenDue(now);
+}
+
+void Relay::ReturnMemoryWhenDue(double now) {
+  if (m_goneSinceReturn == 0) return;
+  const bool isSpaced = now < m_returnedAt || now >= m_returnedAt + kReturnSpacing;
+  if (!m_rooms.empty() && (m_goneSinceReturn < kGoneBeforeReturn || !isSpaced)) return;
+  malloc_trim(0);
+  m_goneSinceReturn = 0;
+  m_returnedAt = now;
 }
 
 void Relay::AnswerWithoutRoom(const PeerAddress& from, const datagram::GameData& datagram) {

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/base/event.h"
 #include "standin/relay/relay_types.h"
@@ -11,6 +13,12 @@
 namespace varnex::standin {
 
 class RelayRoom;
+
+// A room that the relay does not open; what() tells why.
+class RoomRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // The battle relay without its sockets: datagrams and the time go in, datagrams come out.
 // Times are seconds on any steady clock. docs/battle_network.md has the rules.
@@ -31,7 +39,20 @@ class Relay {
     m_checksHeroes = std::move(checksHeroes);
   }
 
-  // Throws std::invalid_argument for a plan that no client could play, or a battle id in use.
+  // The rooms open at once, ended or not, for one host's address (that of its game connection),
+  // and for all addresses together. An honest address's players have one battle each in play, and
+  // each battle that ended some seconds before while its devices leave it; a room whose players
+  // never came goes within half a minute. Rooms opened from the control line count in all alone.
+  static constexpr int kMostRoomsPerAddress = 64;
+  static constexpr size_t kMostRooms = 4096;
+
+  // Why the relay would not open a room of that plan: one of its players still plays a battle
+  // (IsPlaying), or its host's address, or the relay, holds as many rooms as it may. Empty when
+  // it would.
+  std::string RefusalOf(const RoomPlan& plan) const;
+  // Ends each player's seat in every other room (Unseat), so that nobody plays two battles at once.
+  // Throws RoomRefused where RefusalOf gives a reason, and std::invalid_argument for a plan that no
+  // client could play, or a battle id in use.
   void OpenRoom(RoomPlan plan);
   // Lets one more user watch, from that address (see RoomPlan::seatHosts). False when there is no
   // such room.
@@ -40,6 +61,9 @@ class Relay {
   // RoomPlan::seatHosts).
   void TieSeats(const std::string& battleId, const std::map<int, std::string>& hosts);
   bool HasRoom(const std::string& battleId) const { return m_rooms.contains(battleId); }
+  size_t RoomCount() const { return m_rooms.size(); }
+  // The rooms open for that host's address, as RefusalOf counts them.
+  int RoomsFrom(const std::string& address) const;
   // Whether the player still plays in a room (see RelayRoom::Holds).
   bool IsPlaying(int userId) const;
   // Ends the player's seat in every room (see RelayRoom::Unseat), as the player goes on to another
@@ -51,6 +75,8 @@ class Relay {
   Event<const std::string&, int>& AudienceAdmitted() { return m_audienceAdmitted; }
   // Raised once per battle that reaches its end.
   Event<const FinishedBattle&>& Finished() { return m_finished; }
+  // Raised for each room as it closes, by its battle id, ended or not.
+  Event<const std::string&>& Closed() { return m_closed; }
 
   void Receive(const PeerAddress& from, std::span<const uint8_t> frame, double now);
   // Call it several times a second while it has a room.
@@ -61,6 +87,13 @@ class Relay {
 
  private:
   void AnswerWithoutRoom(const PeerAddress& from, const datagram::GameData& datagram);
+  // The address that the room counts for: its host's, none for a room opened from the control
+  // line.
+  std::string HostAddressOf(const RoomPlan& plan) const;
+  void Close(const std::string& battleId);
+  // Gives the allocator's free memory back once many rooms have gone, as a flood of rooms leaves
+  // it at the flood's height.
+  void ReturnMemoryWhenDue(double now);
 
   SendDatagram m_send;
   ConnectionHost m_hostOf;
@@ -68,9 +101,23 @@ class Relay {
   std::function<bool()> m_checksHeroes;
   std::shared_ptr<RecordedBytes> m_recorded = std::make_shared<RecordedBytes>();
   std::map<std::string, std::unique_ptr<RelayRoom>> m_rooms;
+  // Of each open room, by its battle id: the host's address that it counts for, and its human
+  // players.
+  struct Counted {
+    std::string address;
+    std::vector<int> players;
+  };
+  std::map<std::string, Counted> m_counted;
+  std::map<std::string, int> m_roomsFrom;
+  // The open rooms of each human player, by user id.
+  std::map<int, std::vector<std::string>> m_battlesOf;
+  // Rooms gone since memory was last given back, and when that was.
+  int m_goneSinceReturn = 0;
+  double m_returnedAt = 0;
   Event<const RoomPlan&> m_opened;
   Event<const std::string&, int> m_audienceAdmitted;
   Event<const FinishedBattle&> m_finished;
+  Event<const std::string&> m_closed;
 };
 
 }  // namespace varnex::standin

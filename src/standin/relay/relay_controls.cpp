@@ -41,7 +41,7 @@ std::string OpenRoom(Standin& standin, const Arguments& arguments) {
   if (arguments.size() < 4) throw std::invalid_argument("try 'help'");
   const auto hostId = ParseInt(arguments[1]);
   if (!hostId) throw std::invalid_argument("the host is a user id");
-  RoomPlan plan{.battleId = arguments[0], .hostId = *hostId};
+  RoomPlan plan{.battleId = arguments[0], .hostId = *hostId, .isByHand = true};
   AddTeam(arguments[2], 1, plan);
   AddTeam(arguments[3], 2, plan);
   for (size_t i = 4; i < arguments.size(); ++i) {

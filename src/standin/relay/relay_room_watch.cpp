@@ -13,7 +13,9 @@ constexpr double kSilenceLimit = 5;
 // Loading stalls a device, and a spectator speaks only every five seconds.
 constexpr double kLongSilenceLimit = 30;
 constexpr double kDesertedAfter = 60;
-constexpr double kUnusedAfter = 600;
+// How long after the room opens its players may first join, as a player's seat is held for the
+// one that has not come while others have.
+constexpr double kJoinWindow = kLongSilenceLimit;
 // A device in play sends several datagrams a second; one that has left its battle from the settings
 // menu says nothing more.
 constexpr double kStillPlaying = 1;
@@ -92,8 +94,13 @@ void RelayRoom::RepeatUnconfirmed(Peer& peer) {
   if (m_now - peer.sentAt >= kKeepAliveInterval) Push(peer, battle::MltHeartbeat{});
 }
 
+// A room goes once its players have all gone on to other battles, or when none of them came within
+// the join window, as nobody is left to play it.
 void RelayRoom::CloseWhenDeserted() {
-  m_isExpired = m_firstJoinAt ? RoomSilence() > kDesertedAfter : m_now - *m_openedAt > kUnusedAfter;
+  const std::vector<Peer*> players = m_roster.Players();
+  const bool isLeft = !players.empty() && std::ranges::all_of(players, &Peer::hasLeft);
+  m_isExpired = isLeft || (m_firstJoinAt ? RoomSilence() > kDesertedAfter
+                                         : m_now - *m_openedAt > kJoinWindow);
   if (!m_isExpired || m_winner) return;
   for (Peer* peer : m_roster.Peers()) Push(*peer, battle::PshGameLost{});
 }
@@ -102,7 +109,7 @@ bool RelayRoom::Holds(int userId) {
   const Peer* player = m_roster.FindPlayer(userId);
   if (!player || player->hasLeft || m_winner || m_isExpired) return false;
   const bool mayStillCome = player->status == Peer::Status::NotJoined &&
-                            (!m_openedAt || m_now - *m_openedAt <= kLongSilenceLimit);
+                            (!m_openedAt || m_now - *m_openedAt <= kJoinWindow);
   const bool plays = player->IsPresent() && m_now - player->heardAt <= kStillPlaying;
   return plays || mayStillCome;
 }

@@ -34,6 +34,9 @@ struct RoomPlan {
   // without the port. A seat named here is taken only from that address, or from the one that the
   // player's game connection has when it joins.
   std::map<int, std::string> seatHosts;
+  // Opened from the control line, as its operator chose: it counts among the relay's rooms, and
+  // for no address, and its players' other battles neither hold it back nor end for it.
+  bool isByHand = false;
 };
 
 // A battle whose host has announced the end.

@@ -23,9 +23,12 @@ constexpr const char* kTopPlayer = "MenuCompeTop/TopPlayer";
 
 class CompeRoomLong : public testing::Test {
  protected:
+  // The players of a tournament of four places, as most tests make it.
+  static constexpr size_t kPlayers = 4;
+
   // Each player signs up once, reaches the rank that opens tournaments and starts again, so that
   // the home knows the rank.
-  void SignUpAll(size_t count = std::size(kNames)) {
+  void SignUpAll(size_t count = kPlayers) {
     for (size_t index = 0; index < count; ++index) {
       const int first = bed.AddPlayer(kNames[index]);
       bed.Send(first, std::string("home ") + kNames[index]);
@@ -47,9 +50,10 @@ class CompeRoomLong : public testing::Test {
     }
   }
 
-  // `teamSize` 2 sets the rule of teams of two; otherwise the teams are of three.
+  // `teamSize` 2 sets the rule of teams of two; otherwise the teams are of three. The places are
+  // the form's first choice, four, unless `capacity` is another.
   void CreateAsAnn(const std::string& password = "", const std::string& term = "10 min",
-                   int teamSize = 3) {
+                   int teamSize = 3, int capacity = 4) {
     OpenList(players[0]);
     for (const char* line : {"tap MenuCompeList/Bar/Create", "wait MenuCompeCreate 20",
                              "tap MenuCompeCreate/Form/Content/Name/Input", "type Spring cup",
@@ -57,6 +61,10 @@ class CompeRoomLong : public testing::Test {
       bed.Send(players[0], line);
     }
     bed.Send(players[0], "tap " + term);
+    if (capacity != 4) {
+      bed.Send(players[0], "tap MenuCompeCreate/Form/Content/Capacity/Choice");
+      bed.Send(players[0], fmt::format("tap {} players", capacity));
+    }
     if (teamSize == 2) {
       const std::string rule = "MenuRegulation/Rules/Content/Rule9/Head";
       for (const std::string& line :
@@ -313,7 +321,8 @@ class CompeRoomLong : public testing::Test {
     bed.Send(player, "tap " + path);
   }
 
-  static constexpr const char* kNames[] = {"Ann", "Bob", "Cid", "Dee"};
+  // Four players, and one more for a tournament of six places.
+  static constexpr const char* kNames[] = {"Ann", "Bob", "Cid", "Dee", "Eve"};
   RelayBed bed;
   std::vector<int> players;
 };
@@ -391,8 +400,8 @@ TEST_F(CompeRoomLong, RoomsComeBackWholeAfterTheServersRestart) {
     EXPECT_EQ(Count(player, kChatArea, "hello all"), 1);
     EXPECT_EQ(Count(player, kChatArea, "Members are gathering"), 1);
     bed.Send(player, "tap MenuCompeTop/Tabs/TabMenu/Bar/Member");
-    for (const char* name : kNames)
-      EXPECT_EQ(Count(player, kMemberArea, fmt::format("\"{}\"", name)), 1);
+    for (size_t member = 0; member < kPlayers; ++member)
+      EXPECT_EQ(Count(player, kMemberArea, fmt::format("\"{}\"", kNames[member])), 1);
     bed.Send(player, "tap MenuCompeTop/Tabs/TabMenu/Bar/Chat");
   };
   for (const int player : players) {
@@ -683,34 +692,45 @@ TEST_F(CompeRoomLong, AtTheEndEachPlaysItsResultOnceThenShowsTheWinners) {
 
 // Dee stays in the room while the other three play. As their reports come in, the room shows its
 // top player: the name and score of the member whose own room shows the highest score, for a few
-// seconds. The three are queued again and then heard no more for a while, so that their next
-// battle waits to be played and holds the results: Dee's room asks for them once the minute of
-// counting after the term is up, and again each time the server's rough time of the results and
-// the room's own extra wait have passed, and at once after a failed fetch. Then the three play that
-// battle: the top player shows in the counting too, and the result plays in the room.
+// seconds. Then the three and Dee are queued near the end of the term, and their battle, which
+// they play without a move for its whole time, holds the results: Eve, who stays in the room, asks
+// for them once the minute of counting after the term is up, and again each time the server's
+// rough time of the results and the room's own extra wait have passed, and at once after a failed
+// fetch. Then the four play that battle through: the top player shows in the counting too, and
+// the result plays in the room.
 TEST_F(CompeRoomLong, AMemberInTheRoomSeesTheTopPlayerAndAsksForTheResultsUntilTheyCome) {
-  SignUpAll();
-  CreateAsAnn("", "10 min", 2);
+  SignUpAll(std::size(kNames));
+  // Of six places, so that Eve joins too: each joiner goes to the smaller team, so Ann and Bob
+  // play on two teams, and so do Cid and Dee.
+  CreateAsAnn("", "10 min", 2, 6);
   for (size_t index = 1; index < players.size(); ++index) Join(players[index]);
   const int dee = players[3];
+  const int eve = players[4];
   const std::vector<int> others(players.begin(), players.begin() + 3);
-  // Away from the room at the start, Dee is not queued with them.
-  for (const char* line : {"tap ButtonHome", "wait-gone MenuCompeTop 10"}) bed.Send(dee, line);
+  const std::vector<int> four(players.begin(), players.begin() + 4);
+  // Away from the room at the start, Dee and Eve are not queued with them.
+  for (const int away : {dee, eve}) {
+    for (const char* line : {"tap ButtonHome", "wait-gone MenuCompeTop 10"}) bed.Send(away, line);
+  }
   ASSERT_TRUE(QueueIntoABattle(others));
-  for (const char* line : {"tap ButtonBattle", "wait MenuCompeTop/Foot 20"}) bed.Send(dee, line);
-  ASSERT_TRUE(
-      bed.RunUntil([&] { return IsShown(dee, "MenuCompeTop/Foot/Buttons/Main/Cancel"); }, 10, 1));
-  StopSearching(dee);
+  for (const int away : {dee, eve}) {
+    for (const char* line : {"tap ButtonBattle", "wait MenuCompeTop/Foot 20"}) {
+      bed.Send(away, line);
+    }
+    ASSERT_TRUE(bed.RunUntil([&] { return IsShown(away, "MenuCompeTop/Foot/Buttons/Main/Cancel"); },
+                             10, 1));
+    StopSearching(away);
+  }
 
   std::string topName;
   std::string topScore;
   bool isShown = false;
   int shows = 0;
   int looksShown = 0;
-  // The three wait on their last result page until seven minutes of the ten have passed: the
-  // battle that they are queued for next is then made well inside the term, and waits to be
-  // played for longer than the counting lasts.
-  constexpr int kBackSeconds = 7 * 60;
+  // The three wait on their last result page until nine and a half minutes of the ten have
+  // passed: the battle that all four are queued for next is then made inside the term, and lasts
+  // its three minutes for longer than the counting after the term.
+  constexpr int kBackSeconds = 9 * 60 + 30;
   constexpr int kTermSeconds = 10 * 60;
   int secondsIn = 0;
   ASSERT_TRUE(PlayAndComeBack(
@@ -748,9 +768,12 @@ TEST_F(CompeRoomLong, AMemberInTheRoomSeesTheTopPlayerAndAsksForTheResultsUntilT
   EXPECT_THAT(bestNames, testing::Contains(topName));
   EXPECT_EQ(topScore, fmt::format("{} pts", best));
 
-  // Queued again, the three are heard no more: the battle made of them is never joined.
-  ASSERT_TRUE(bed.RunUntil([&] { return Queued() == 3; }, 60));
-  for (const int player : others) bed.Freeze(player, true);
+  // Dee comes back to the room, and is queued with the three.
+  for (const char* line : {"tap ButtonHome", "wait-gone MenuCompeTop 10", "tap ButtonBattle",
+                           "wait MenuCompeTop/Foot 20"}) {
+    bed.Send(dee, line);
+  }
+  ASSERT_TRUE(QueueIntoABattle(four));
   bed.Control("commands");
   // When the results are asked for, by the stand-in's clock from the start, while they are held.
   std::vector<int> asked;
@@ -769,17 +792,17 @@ TEST_F(CompeRoomLong, AMemberInTheRoomSeesTheTopPlayerAndAsksForTheResultsUntilT
   // The server puts the results 10 s on while a battle holds them, and the room waits
   // COMPE_UI_WAIT_TIME param2, 3 s, beyond that.
   EXPECT_NEAR((asked.back() - asked.front()) / 5.0, 10 + 3, 0.5) << testing::PrintToString(asked);
-  Shot(dee, "results_held");
+  Shot(eve, "results_held");
 
   // A fetch that the server refuses says why; once that is read, the room asks again at once,
   // since its own time of the results has passed.
   bed.Control("fault refuse reqGetCompetitionResult ERROR_COMPE_ALREADY_AGGREGATE_TIME");
   ASSERT_TRUE(
-      bed.RunUntil([&] { return Count(dee, "Dialogs", "results are being counted") > 0; }, 20, 1));
-  Shot(dee, "results_refused");
+      bed.RunUntil([&] { return Count(eve, "Dialogs", "results are being counted") > 0; }, 20, 1));
+  Shot(eve, "results_refused");
   bed.Control("fault refuse off");
   bed.Control("commands");
-  bed.Send(dee, "tap InformationDialog/Ok");
+  bed.Send(eve, "tap InformationDialog/Ok");
   EXPECT_TRUE(bed.RunUntil(
       [&] {
         return Printed(bed.Control("commands")).find(" reqGetCompetitionResult SUCCESS") !=
@@ -787,24 +810,21 @@ TEST_F(CompeRoomLong, AMemberInTheRoomSeesTheTopPlayerAndAsksForTheResultsUntilT
       },
       2, 1));
 
-  // The three come back to that battle and play it through. Their reports, in the counting, show
-  // the top player in Dee's room again; then the results come, and play in the room. The reports
-  // come as the battle ends, so the results may play in Dee's room, and make way for the prize
-  // winners, while the three still go through their own result pages: the room is looked at from
-  // the start of their battle on.
-  for (const int player : others) bed.Freeze(player, false);
+  // The four play that battle through. Their reports, in the counting, show the top player in
+  // Eve's room again; then the results come, and play in the room. The reports come as the battle
+  // ends, so the results may play in Eve's room, and make way for the prize winners, while the
+  // four still go through their own result pages: the room is looked at until then.
   bool isResultShown = false;
   const auto lookForResult = [&] {
-    if (isResultShown || !IsShown(dee, "MenuCompeTop/ResultEffect/Result")) return isResultShown;
-    Shot(dee, "results_come");
+    if (isResultShown || !IsShown(eve, "MenuCompeTop/ResultEffect/Result")) return isResultShown;
+    Shot(eve, "results_come");
     return isResultShown = true;
   };
-  ASSERT_TRUE(QueueIntoABattle(others));
   int countingShows = 0;
   ASSERT_TRUE(PlayAndComeBack(
-      others, [](int) { return true; },
+      four, [](int) { return true; },
       [&](const std::set<int>&) {
-        countingShows += IsShown(dee, kTopPlayer) ? 1 : 0;
+        countingShows += IsShown(eve, kTopPlayer) ? 1 : 0;
         lookForResult();
       },
       false, 3));

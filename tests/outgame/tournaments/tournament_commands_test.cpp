@@ -635,9 +635,11 @@ TEST_F(TournamentCommandsTest, ABattleFormedLateInThePhaseCountsAndTheResultsWai
   client.Ask(ReqPrepareBattle{.battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
                               .sourceId = roomId,
                               .battleId = battleId});
+  RelayHostDevice host(battleId, battle.hostId,
+                       [this](const std::string& line) { client.Command(line); });
 
   // Past the end and the minute of counting, the battle is still played: the results wait.
-  client.Command("step 130");
+  host.PlaySteps(130);
   const auto waiting = client.Ask(ReqGetCompetitionResult{.roomId = roomId});
   EXPECT_EQ(waiting->competitionState, CompetitionState::STATE_AGGREGATE);
   const auto room = client.Ask(ReqGetCompetitionInfo{.roomId = roomId})->room;
@@ -650,8 +652,7 @@ TEST_F(TournamentCommandsTest, ABattleFormedLateInThePhaseCountsAndTheResultsWai
     return player->user && player->user->userId == ann;
   };
   const int annGroup = std::ranges::any_of(battle.team1, isAnn) ? 1 : 2;
-  EndRelayBattle(battleId, battle.hostId,
-                 {.winner = annGroup, .blueLands = 3, .redLands = 1, .seconds = 5});
+  host.End({.winner = annGroup, .blueLands = 3, .redLands = 1});
   ASSERT_EQ(
       client.RefusalOf(ReqFinishBattle{.roomId = battleId,
                                        .isHost = true,

@@ -39,13 +39,14 @@ void AwaitRelay(AcNetworkManager& network, const std::function<bool()>& isHeard,
 
 }  // namespace
 
-void EndRelayBattle(const std::string& battleId, int hostId, RelayEnd end) {
-  AcNetworkManager network;
-  bool hasJoined = false;
-  bool isEndHeard = false;
-  const Subscription heard = network.Received().Subscribe([&](const datagram::GameData& datagram) {
-    hasJoined = hasJoined || datagram.data->resJoinGame;
-    isEndHeard = isEndHeard || datagram.data->pshAllReceivedGameEnd;
+RelayHostDevice::RelayHostDevice(const std::string& battleId, int hostId,
+                                 std::function<void(const std::string&)> step)
+    : m_network(std::make_unique<AcNetworkManager>()), m_hostId(hostId), m_step(std::move(step)) {
+  AcNetworkManager& network = *m_network;
+  m_heard = network.Received().Subscribe([this](const datagram::GameData& datagram) {
+    m_hasJoined = m_hasJoined || datagram.data->resJoinGame;
+    m_isEndHeard = m_isEndHeard || datagram.data->pshAllReceivedGameEnd;
+    if (datagram.data->resCheckRoomAlive) ++m_beats;
   });
   const auto player = MakePtr<structure::Player>(
       structure::Player{.user = MakePtr<structure::User>(structure::User{.userId = hostId}),
@@ -53,12 +54,31 @@ void EndRelayBattle(const std::string& battleId, int hostId, RelayEnd end) {
                         .groupId = 1,
                         .groupIndex = 1});
   network.BeginBattle({.battleId = battleId, .hostId = hostId}, player, {});
-  // The battle lasts from when the relay has read the join to when it has read the end.
-  AwaitRelay(network, [&] { return hasJoined; }, "the join");
-  for (int frame = 0; frame < static_cast<int>(end.seconds / Time::kFrameSeconds); ++frame) {
+  AwaitRelay(network, [this] { return m_hasJoined; }, "the join");
+}
+
+RelayHostDevice::~RelayHostDevice() { m_network->Reset(); }
+
+void RelayHostDevice::PlayFrames(float seconds) {
+  for (int frame = 0; frame < static_cast<int>(seconds / Time::kFrameSeconds); ++frame) {
     StepFrames();
-    network.Update(Time::kFrameSeconds);
+    m_network->Update(Time::kFrameSeconds);
   }
+}
+
+// Well within the five seconds of silence after which the relay times a loaded player out.
+void RelayHostDevice::PlaySteps(int seconds) {
+  constexpr int kPart = 4;
+  for (int played = 0; played < seconds; played += kPart) {
+    const int beats = m_beats;
+    m_network->Send(battle::ReqCheckRoomAlive{});
+    AwaitRelay(*m_network, [&] { return m_beats > beats; }, "a check that the room is alive");
+    m_step("step " + std::to_string(std::min(kPart, seconds - played)));
+  }
+}
+
+void RelayHostDevice::End(const RelayEnd& end) {
+  AcNetworkManager& network = *m_network;
   // The stages number their lands from 11; the relay counts only a stage's own.
   constexpr int kFirstLand = 11;
   battle::MltSyncLand lands;
@@ -74,12 +94,18 @@ void EndRelayBattle(const std::string& battleId, int hostId, RelayEnd end) {
     network.Send(battle::MltCaptureLand{
         .landId = end.capturedLand,
         .from_id = MakePtr<structure::Target>(structure::Target{
-            .type = static_cast<int>(battle::TARGET_TYPE::PLAYER), .id = hostId})});
+            .type = static_cast<int>(battle::TARGET_TYPE::PLAYER), .id = m_hostId})});
   }
   network.Send(battle::PshGameEnd{.winner = end.winner});
   // With nobody else on the relay, it tells the host at once that all have the end.
-  AwaitRelay(network, [&] { return isEndHeard; }, "the end");
-  network.Reset();
+  AwaitRelay(network, [this] { return m_isEndHeard; }, "the end");
+}
+
+void EndRelayBattle(const std::string& battleId, int hostId, RelayEnd end) {
+  RelayHostDevice device(battleId, hostId, {});
+  // The battle lasts from when the relay has read the join to when it has read the end.
+  device.PlayFrames(end.seconds);
+  device.End(end);
 }
 
 }  // namespace varnex

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/base/event.h"
+
 namespace varnex {
+
+class AcNetworkManager;
 
 // How a battle ends, as its host tells the relay.
 struct RelayEnd {
@@ -22,5 +28,32 @@ struct RelayEnd {
 // the relay has answered the join; returns once it has read the end, so that the battle lasts
 // `seconds` on the stand-in's clock however busy the machine is. Throws if the relay is silent.
 void EndRelayBattle(const std::string& battleId, int hostId, RelayEnd end = {});
+
+// A battle's host that joins as it is made, as EndRelayBattle's does, and plays on: in the client's
+// frames, which step the stand-in's clock as a test's client does, or in steps of the clock alone
+// that the relay hears the device between, as a device in play speaks several times a second, so
+// that the battle is neither deserted nor left unjoined. End() ends it as EndRelayBattle does.
+class RelayHostDevice {
+ public:
+  // `step` sends a control line such as "step 10" to the stand-in.
+  RelayHostDevice(const std::string& battleId, int hostId,
+                  std::function<void(const std::string&)> step);
+  ~RelayHostDevice();
+  RelayHostDevice(const RelayHostDevice&) = delete;
+  RelayHostDevice& operator=(const RelayHostDevice&) = delete;
+
+  void PlayFrames(float seconds);
+  void PlaySteps(int seconds);
+  void End(const RelayEnd& end);
+
+ private:
+  std::unique_ptr<AcNetworkManager> m_network;
+  int m_hostId;
+  std::function<void(const std::string&)> m_step;
+  Subscription m_heard;
+  bool m_hasJoined = false;
+  bool m_isEndHeard = false;
+  int m_beats = 0;
+};
 
 }  // namespace varnex

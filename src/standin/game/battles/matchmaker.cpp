@@ -228,8 +228,19 @@ void Matchmaker::Admit(const std::string& battleId, std::vector<int> userIds) {
 void Matchmaker::OnTick() {
   if (m_queue.empty()) return;
   const double now = m_standin.GetClock().Seconds();
+  // One whose battle began after the queue, by another road, waits for it to end, and so does the
+  // rest of the player's party.
+  const Relay& relay = m_standin.Get<RelayServer>().Rooms();
+  std::set<int> busyParties;
+  for (const auto& [userId, entry] : m_queue) {
+    if (relay.IsPlaying(userId)) busyParties.insert(entry.partyId == 0 ? -userId : entry.partyId);
+  }
   std::vector<Entry> waiting;
-  for (const auto& [userId, entry] : m_queue) waiting.push_back(entry);
+  for (const auto& [userId, entry] : m_queue) {
+    if (!busyParties.contains(entry.partyId == 0 ? -userId : entry.partyId)) {
+      waiting.push_back(entry);
+    }
+  }
   std::ranges::stable_sort(waiting, {}, &Entry::queuedAt);
   for (const Entry& first : waiting) {
     if (!m_queue.contains(first.userId)) continue;

@@ -245,7 +245,11 @@ void FinishCustomRoom(const Call& call, const ReqFinishCustomRoom& request, ResF
                 .landIds = call.server.Host().Get<StageLands>().Of(room.stageId),
                 .stageId = room.stageId};
   plan.bgmId = push.bgmId;
-  call.server.Host().Get<RelayServer>().Rooms().OpenRoom(plan);
+  // As a queue does, the start waits for each player's battle to end, and then ends the player's
+  // seat in it; the relay holds no more rooms than it may.
+  Relay& relay = call.server.Host().Get<RelayServer>().Rooms();
+  Require(relay.RefusalOf(plan).empty(), packet::Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+  relay.OpenRoom(plan);
   std::vector<int> admitted = room.audience;
   for (const RoomMember& member : room.players) admitted.push_back(member.userId);
   call.server.Host().Get<Matchmaker>().Admit(push.battleId, std::move(admitted));

@@ -14,6 +14,7 @@
 #include "standin/game/tournaments/tournament_document.h"
 #include "standin/game/tournaments/tournament_rules.h"
 #include "standin/game/tournaments/tournaments.h"
+#include "standin/relay/relay_server.h"
 
 namespace varnex::standin {
 namespace {
@@ -49,6 +50,10 @@ void EntryCompeBattle(const Call& call, const ReqEntryCompeBattle& request,
     TournamentsOf(call.server).LeaveBattle(call.userId);
     return;
   }
+  // A player plays one battle at a time, as a rank queue holds it.
+  Relay& relay = call.server.Host().Get<RelayServer>().Rooms();
+  Require(!relay.IsPlaying(call.userId), Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+  relay.Unseat(call.userId);
   tournament.lastEntry[call.userId] = call.server.Now();
   TournamentsOf(call.server)
       .EnterBattle(request.compeRoomId, {.userId = call.userId,

@@ -283,6 +283,10 @@ void Tournaments::MakeBattles(TournamentDocument& tournament) {
   for (const auto& [userId, entry] : queue) waiting.push_back(entry);
   std::ranges::stable_sort(waiting, {}, &Entry::queuedAt);
   const int teamSize = TeamSizeOf(tournament.room->regulationList);
+  // One whose battle began after the entry, by another road, waits for it to end.
+  const Relay& relay = m_standin.Get<RelayServer>().Rooms();
+  std::erase_if(waiting, [&](const Entry& entry) { return relay.IsPlaying(entry.userId); });
+  if (waiting.empty()) return;
   for (const Entry& entry : waiting) {
     const TournamentMember* member = MemberOf(tournament, entry.userId);
     if (!member) continue;

@@ -1,0 +1,247 @@
+// Battles that one player starts by every road that opens one on the relay: a custom room's start,
+// a team room's queue, a rank queue and a tournament's; the rooms that the relay holds for one
+// address and in all, and what a room that nobody joined leaves behind.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include "protocol/codec/record_pool.h"
+#include "protocol/message/arena_room.h"
+#include "protocol/message/competition.h"
+#include "protocol/message/competition_battle.h"
+#include "protocol/message/custom_room.h"
+#include "protocol/message/matching.h"
+#include "protocol/structure/player.h"
+#include "protocol/structure/user.h"
+#include "standin/game/account.h"
+#include "standin/game/battles/admissions.h"
+#include "standin/game/rooms/rooms.h"
+#include "standin/hostile/allocated_bytes.h"
+#include "standin/hostile/hostile_bed.h"
+#include "standin/hostile/largest_rooms.h"
+#include "standin/hostile/relay_host.h"
+#include "standin/relay/relay_server.h"
+
+namespace varnex::standin::hostile {
+namespace {
+
+using namespace message;
+using packet::Result;
+
+constexpr size_t kMiB = 1 << 20;
+// How long after a battle is made its players may first join the relay.
+constexpr int kJoinWindowSeconds = 30;
+
+int MainHero(HostileBed& bed, const GameClient& player) {
+  return bed.Read([&] { return bed.Game().AccountOf(player.UserId()).User().mainHeroId; });
+}
+
+struct Start {
+  Result result{};
+  // Empty unless the battle began.
+  std::string battleId;
+};
+
+// The player opens a custom room, alone in it, and starts its battle, as one client of its own
+// does again and again.
+Start StartAlone(HostileBed& bed, GameClient& host) {
+  const auto opened = host.Ask(ReqCreateCustomRoom{.stageId = 1, .heroId = MainHero(bed, host)});
+  EXPECT_EQ(opened.result, Result::SUCCESS);
+  if (!opened.message) return {.result = opened.result};
+  Start start{.result = host.Ask(ReqFinishCustomRoom{.roomId = opened.message->roomId}).result};
+  for (const Ptr<PshCustomRoom>& push : host.TakePushes<PshCustomRoom>()) {
+    if (push->type == PshCustomRoom::EventType::EVENT_START_BATTLE) start.battleId = push->battleId;
+  }
+  return start;
+}
+
+Result FinishTeamRoom(HostileBed& bed, GameClient& host) {
+  const auto opened =
+      host.Ask(ReqCreateArenaRoom{.arenaId = 2,
+                                  .heroId = MainHero(bed, host),
+                                  .arenaType = structure::ArenaType::ARENA_TYPE_ENJOY});
+  EXPECT_EQ(opened.result, Result::SUCCESS);
+  const ArenaRoom* room = bed.Servers().Get<Rooms>().ArenaOf(host.UserId());
+  if (!room) return opened.result;
+  return host.Ask(ReqFinishArenaRoom{.roomId = room->id}).result;
+}
+
+Result QueueForRank(HostileBed& bed, GameClient& player) {
+  return player.Ask(ReqJoinRankMatching{.heroId = MainHero(bed, player), .matchingTime = 1}).result;
+}
+
+Relay& RelayOf(HostileBed& bed) { return bed.Servers().Get<RelayServer>().Rooms(); }
+
+// Ann's tournament of four, Mallory among its members, in its battles.
+class HostileBattleStarts : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const GameClient* player : {&ann, &bob, &cid, &mallory})
+      bed.Control(fmt::format("rank 5 {}", player->UserId()));
+    const auto created = ann.Ask(Cup(nullptr, "Cup", true));
+    ASSERT_EQ(created.result, Result::SUCCESS);
+    tournamentId = created.message->roomId;
+    for (GameClient* player : {&bob, &cid, &mallory}) {
+      ASSERT_EQ(player->Ask(ReqJoinCompetition{.roomId = tournamentId}).result, Result::SUCCESS);
+    }
+    bed.Control("step 121");
+  }
+
+  Result EnterTournamentBattle(GameClient& player) {
+    const auto [heroId, deckNo] = bed.Read([&] {
+      const structure::User& user = bed.Game().AccountOf(player.UserId()).User();
+      return std::pair(user.mainHeroId, user.mainDeckNo);
+    });
+    return player
+        .Ask(ReqEntryCompeBattle{.compeRoomId = tournamentId, .deckNo = deckNo, .heroId = heroId})
+        .result;
+  }
+
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  GameClient& bob = bed.SignUp("Bob");
+  GameClient& cid = bed.SignUp("Cid");
+  GameClient& mallory = bed.SignUp("Mallory");
+  int tournamentId = 0;
+};
+
+// Mallory starts a custom battle alone and her device never comes: while its join window is open,
+// every road to another battle refuses her, the custom start again as the queues; once it has
+// closed, the room is gone and she starts again. That battle's device comes and plays: she is
+// refused again, and once it has said nothing for a second, as one that left from the settings
+// menu, her next start ends her seat in it and the room, which nobody plays now, goes at once.
+// Once, the start asked nothing of the battles before, and one account held 57,782 rooms in 150 s.
+TEST_F(HostileBattleStarts, APlayerStartsOneBattleAtATimeByEveryRoad) {
+  const Start first = StartAlone(bed, mallory);
+  ASSERT_EQ(first.result, Result::SUCCESS);
+  ASSERT_TRUE(RelayOf(bed).HasRoom(first.battleId));
+  bed.Control(fmt::format("step {}", kJoinWindowSeconds - 1));
+  EXPECT_EQ(StartAlone(bed, mallory).result, Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+  EXPECT_EQ(FinishTeamRoom(bed, mallory), Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+  EXPECT_EQ(QueueForRank(bed, mallory), Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+  EXPECT_EQ(EnterTournamentBattle(mallory), Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+  EXPECT_EQ(RelayOf(bed).RoomCount(), 1U);
+
+  bed.Control("step 2");
+  EXPECT_FALSE(RelayOf(bed).HasRoom(first.battleId)) << "the unjoined room stayed";
+  const Start second = StartAlone(bed, mallory);
+  ASSERT_EQ(second.result, Result::SUCCESS);
+  RelayHost device(bed, second.battleId, mallory.UserId(), bed.Game().HostOf(mallory.UserId()));
+  device.SyncLands(3);
+  EXPECT_EQ(StartAlone(bed, mallory).result, Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+  bed.Control("step 2");
+  const Start third = StartAlone(bed, mallory);
+  ASSERT_EQ(third.result, Result::SUCCESS);
+  bed.Control("step 1");
+  EXPECT_FALSE(RelayOf(bed).HasRoom(second.battleId)) << "the left room stayed";
+  EXPECT_EQ(RelayOf(bed).RoomCount(), 1U);
+  bed.ExpectServing(ann);
+}
+
+// Mallory queues for a rank battle and, queued, starts a custom battle alone: the queue matches her
+// into no second battle while that one holds her, and does once its join window has closed.
+TEST_F(HostileBattleStarts, AQueueWaitsForTheBattleThatBeganAfterIt) {
+  ASSERT_EQ(QueueForRank(bed, mallory), Result::SUCCESS);
+  ASSERT_EQ(StartAlone(bed, mallory).result, Result::SUCCESS);
+  bed.Control("step 5");
+  EXPECT_TRUE(mallory.TakePushes<PshRankMatch>().empty());
+  EXPECT_EQ(RelayOf(bed).RoomCount(), 1U);
+  bed.Control(fmt::format("step {}", kJoinWindowSeconds));
+  EXPECT_EQ(mallory.AwaitPush<PshRankMatch>()->type,
+            PshRankMatch::EventType::EVENT_COMPLETE_MATCHING);
+  EXPECT_EQ(RelayOf(bed).RoomCount(), 1U);
+}
+
+// Another room as a custom battle's, for another host of the address given.
+RoomPlan FillerOf(const RoomPlan& model, int number, const std::string& address) {
+  RoomPlan plan = model;
+  plan.battleId = fmt::format("filler{}", number);
+  plan.hostId = 100'000 + number;
+  plan.audienceIds.clear();
+  plan.seatHosts = {{plan.hostId, address}};
+  for (Ptr<structure::Player>& player : plan.players) {
+    player = VnxSerializer::DeepCopy(*player);
+    if (!player->isBot) player->user->userId = plan.hostId;
+  }
+  return plan;
+}
+
+// Rooms of custom battles whose hosts play from one address fill what the relay holds for it: a
+// start of another account there is refused, one elsewhere is not. Rooms of many addresses fill
+// what it holds in all, and every start is refused. Nobody joins them, and once their join window
+// has closed they are gone, and so is the memory that they held but for the blocks of their
+// records, which the protocol's pool keeps for the next records; the rooms of a second flood take
+// those again. Once, the relay opened every room that it was given and held one that nobody
+// joined ten minutes, and the allocator kept the pages of those that had gone.
+TEST(HostileRelayRooms, TheRelayHoldsRoomsBoundedPerAddressAndInAll) {
+  HostileBed bed;
+  const std::string crowded = "127.0.0.7";
+  GameClient& mallory = bed.SignUp("Mallory", crowded);
+  GameClient& ann = bed.SignUp("Ann", "127.0.0.8");
+  GameClient& bob = bed.SignUp("Bob", "127.0.0.9");
+  const Start model = StartAlone(bed, ann);
+  ASSERT_EQ(model.result, Result::SUCCESS);
+  const RoomPlan plan = bed.Servers().Get<Admissions>().Find(model.battleId)->plan;
+  Relay& relay = RelayOf(bed);
+  bed.Control(fmt::format("step {}", kJoinWindowSeconds + 1));
+  ASSERT_EQ(relay.RoomCount(), 0U);
+
+  int number = 0;
+  for (; number < Relay::kMostRoomsPerAddress; ++number) {
+    relay.OpenRoom(FillerOf(plan, number, crowded));
+  }
+  EXPECT_EQ(StartAlone(bed, mallory).result, Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+  EXPECT_EQ(StartAlone(bed, ann).result, Result::SUCCESS);
+  EXPECT_THROW(relay.OpenRoom(FillerOf(plan, number++, crowded)), RoomRefused);
+  bed.Control(fmt::format("step {}", kJoinWindowSeconds + 1));
+  ASSERT_EQ(relay.RoomCount(), 0U);
+
+  struct Memory {
+    size_t resident = 0;
+    size_t inUse = 0;
+    size_t pooled = 0;
+  };
+  const auto measure = [] {
+    return Memory{
+        .resident = ResidentBytes(), .inUse = BytesInUse(), .pooled = wire::PooledBytes()};
+  };
+  std::vector<Memory> floods;
+  malloc_trim(0);
+  const Memory before = measure();
+  for (int flood = 0; flood < 2; ++flood) {
+    for (int address = 1; relay.RoomCount() < Relay::kMostRooms; ++address) {
+      const std::string host = fmt::format("10.{}.{}.{}", flood, address / 256, address % 256);
+      for (int room = 0; room < Relay::kMostRoomsPerAddress / 2; ++room) {
+        if (relay.RoomCount() < Relay::kMostRooms) relay.OpenRoom(FillerOf(plan, number++, host));
+      }
+    }
+    EXPECT_THROW(relay.OpenRoom(FillerOf(plan, number++, "10.9.0.1")), RoomRefused);
+    EXPECT_EQ(StartAlone(bed, bob).result, Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+    floods.push_back(measure());
+    bed.Control(fmt::format("step {}", kJoinWindowSeconds - 1));
+    EXPECT_EQ(relay.RoomCount(), Relay::kMostRooms);
+    bed.Control("step 2");
+    EXPECT_EQ(relay.RoomCount(), 0U) << "unjoined rooms stayed";
+    floods.push_back(measure());
+  }
+  const auto grown = [&](size_t Memory::* figure, const Memory& after) {
+    return after.*figure - std::min(after.*figure, before.*figure);
+  };
+  const size_t held = grown(&Memory::resident, floods[0]);
+  const size_t kept = grown(&Memory::resident, floods[1]);
+  RecordProperty("resident",
+                 fmt::format("{:.1f} MiB, then {:.1f} MiB", static_cast<double>(held) / kMiB,
+                             static_cast<double>(kept) / kMiB));
+  if (!kIsSanitized) {
+    EXPECT_GT(held, 4 * kMiB) << "the rooms held less than a test can tell";
+    EXPECT_LT(kept, held / 2) << kept / kMiB << " MiB of " << held / kMiB << " MiB kept";
+    EXPECT_LT(grown(&Memory::inUse, floods[1]) - grown(&Memory::pooled, floods[1]), kMiB);
+    EXPECT_LT(floods[3].pooled - floods[1].pooled, kMiB) << "the second flood's records";
+    EXPECT_LT(grown(&Memory::resident, floods[3]), held / 2);
+  }
+  EXPECT_EQ(StartAlone(bed, bob).result, Result::SUCCESS);
+  bed.ExpectServing(mallory);
+}
+
+}  // namespace
+}  // namespace varnex::standin::hostile
