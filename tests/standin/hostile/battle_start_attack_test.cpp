@@ -1,12 +1,15 @@
 // Battles that one player starts by every road that opens one on the relay: a custom room's start,
 // a team room's queue, a rank queue and a tournament's; the rooms that the relay holds for one
-// address and in all, and what a room that nobody joined leaves behind.
+// address and in all, what a room that nobody joined leaves behind, and the battles in play that
+// strangers' battles might push out.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 
 #include "protocol/codec/record_pool.h"
 #include "protocol/message/arena_room.h"
+#include "protocol/message/battle_finish.h"
+#include "protocol/message/battle_start.h"
 #include "protocol/message/competition.h"
 #include "protocol/message/competition_battle.h"
 #include "protocol/message/custom_room.h"
@@ -241,6 +244,46 @@ TEST(HostileRelayRooms, TheRelayHoldsRoomsBoundedPerAddressAndInAll) {
   }
   EXPECT_EQ(StartAlone(bed, bob).result, Result::SUCCESS);
   bed.ExpectServing(mallory);
+}
+
+// Ann is matched into a rank battle, and before she has announced it, played it and reported it,
+// strangers start battle after battle: 70 custom battles of as many accounts, and 300 rooms more
+// that nobody joins. Ann's battle is hers to announce and to report all the same. Once, the
+// stand-in remembered only the latest 64 battles that it had matched or started, and the latest
+// 256 rooms, so that a flood of new ones pushed an honest battle out before its report came.
+TEST(HostileRelayRooms, AFloodOfBattlesPushesOutNoBattleInPlay) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann", "127.0.0.8");
+  ASSERT_EQ(QueueForRank(bed, ann), Result::SUCCESS);
+  bed.Control("step 2");
+  const Ptr<PshRankMatch> matched = ann.AwaitPush<PshRankMatch>();
+  ASSERT_EQ(matched->type, PshRankMatch::EventType::EVENT_COMPLETE_MATCHING);
+
+  std::string started;
+  for (int stranger = 0; stranger < 70; ++stranger) {
+    GameClient& mallory = bed.SignUp(fmt::format("Mallory{}", stranger),
+                                     fmt::format("127.0.0.{}", 30 + stranger / 30));
+    const Start start = StartAlone(bed, mallory);
+    ASSERT_EQ(start.result, Result::SUCCESS);
+    started = start.battleId;
+  }
+  const RoomPlan plan = bed.Servers().Get<Admissions>().Find(started)->plan;
+  for (int number = 0; number < 300; ++number) {
+    RelayOf(bed).OpenRoom(FillerOf(plan, number, fmt::format("10.0.0.{}", number / 32)));
+  }
+  EXPECT_EQ(ann.Ask(ReqPrepareBattle{.battleType = common::BattleType::BATTLE_TYPE_RANKING,
+                                     .battleId = matched->battleId})
+                .result,
+            Result::SUCCESS);
+  RelayHost(bed, matched->battleId, ann.UserId(), bed.Game().HostOf(ann.UserId())).End(1, 1, 0);
+  const int wins = bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().win; });
+  EXPECT_EQ(ann.Ask(ReqFinishBattle{.roomId = matched->battleId,
+                                    .result = common::BattleResult::BATTLE_RESULT_WIN,
+                                    .score = MakePtr<common::BattleScore>(),
+                                    .teamRank = 1})
+                .result,
+            Result::SUCCESS);
+  EXPECT_EQ(bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().win; }), wins + 1);
 }
 
 }  // namespace

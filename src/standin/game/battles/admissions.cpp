@@ -18,8 +18,13 @@ const bool kRegistered = RegisterService<Admissions>();
 Admissions::Admissions(Standin& standin) {
   Relay& relay = standin.Get<RelayServer>().Rooms();
   relay.Opened().Subscribe(this, [this](const RoomPlan& plan) {
-    m_battles.push_back({plan, std::nullopt});
-    if (m_battles.size() > kRememberedBattles) m_battles.pop_front();
+    m_open.insert_or_assign(plan.battleId, Battle{.plan = plan});
+  });
+  relay.Closed().Subscribe(this, [this](const std::string& battleId) {
+    auto closed = m_open.extract(battleId);
+    if (closed.empty() || !closed.mapped().end) return;
+    m_closed.push_back(std::move(closed.mapped()));
+    if (m_closed.size() > kRememberedBattles) m_closed.pop_front();
   });
   relay.AudienceAdmitted().Subscribe(this, [this](const std::string& battleId, int userId) {
     if (Battle* battle = FindOpen(battleId)) battle->plan.audienceIds.push_back(userId);
@@ -38,10 +43,11 @@ Admissions::Admissions(Standin& standin) {
 }
 
 const Admissions::Battle* Admissions::Find(const std::string& battleId) const {
-  // The latest, should a control channel open one id twice.
-  const auto found = std::ranges::find(m_battles | std::views::reverse, battleId,
+  if (const auto open = m_open.find(battleId); open != m_open.end()) return &open->second;
+  // The latest, should a control channel open one id again.
+  const auto found = std::ranges::find(m_closed | std::views::reverse, battleId,
                                        [](const Battle& battle) { return battle.plan.battleId; });
-  return found == std::ranges::rend(m_battles) ? nullptr : &*found;
+  return found == std::ranges::rend(m_closed) ? nullptr : &*found;
 }
 
 Admissions::Battle* Admissions::FindOpen(const std::string& battleId) {

@@ -35,7 +35,10 @@ class Admissions : public Service {
     std::map<std::pair<int, int>, int> sharedCaptures;
   };
 
-  // Reports come within minutes of a battle's end; this is many rounds of every player.
+  // Every battle is kept while the relay holds its room, which the relay's bounds bound, so that
+  // no other battles push it out: reports come within seconds of the end, while the room waits for
+  // its devices to leave. A room that closes without an end leaves no battle to report; of those
+  // that ended, the latest are kept after, many rounds of every player.
   static constexpr size_t kRememberedBattles = 256;
 
   explicit Admissions(Standin& standin);
@@ -54,7 +57,10 @@ class Admissions : public Service {
  private:
   Battle* FindOpen(const std::string& battleId);
 
-  std::deque<Battle> m_battles;
+  // By battle id, those whose rooms the relay holds, whose ids are their own.
+  std::map<std::string, Battle> m_open;
+  // Oldest first.
+  std::deque<Battle> m_closed;
 };
 
 }  // namespace varnex::standin

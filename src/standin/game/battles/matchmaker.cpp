@@ -30,6 +30,7 @@ constexpr int kDefaultTeamSize = 3;
 // Bots have no account; their ids lie below those of the players.
 constexpr int kFirstBotUserId = 100;
 constexpr double kLongestWait = 60;
+// Of those whose rooms have closed; those open are all kept, as the relay bounds them.
 constexpr size_t kRememberedBattles = 64;
 
 std::string PrintQueued(Standin& standin, const Arguments&) {
@@ -164,6 +165,13 @@ Matchmaker::Matchmaker(Standin& standin) : m_standin(standin), m_server(standin.
     if (!m_queue.empty()) due.Next();
   });
   m_server.Disconnected().Subscribe(this, [this](int userId) { m_queue.erase(userId); });
+  m_standin.Get<RelayServer>().Rooms().Closed().Subscribe(
+      this, [this](const std::string& battleId) {
+        auto closed = m_matched.extract(battleId);
+        if (closed.empty()) return;
+        m_closed.emplace_back(battleId, std::move(closed.mapped()));
+        if (m_closed.size() > kRememberedBattles) m_closed.pop_front();
+      });
   m_standin.Get<RelayServer>().Rooms().SetConnectionHosts(
       [this](int userId) { return m_server.HostOf(userId); });
   // A battle's recording keeps of a chat remark no more than the lobby lets a chat line hold.
@@ -198,9 +206,14 @@ bool Matchmaker::Leave(int userId, ArenaType arenaType) {
 }
 
 bool Matchmaker::IsMatched(const std::string& battleId, int userId) const {
-  const auto found =
-      std::ranges::find(m_matched, battleId, &decltype(m_matched)::value_type::first);
-  return found != m_matched.end() && std::ranges::count(found->second, userId) > 0;
+  const auto holds = [userId](const std::vector<int>& userIds) {
+    return std::ranges::count(userIds, userId) > 0;
+  };
+  if (const auto open = m_matched.find(battleId); open != m_matched.end())
+    return holds(open->second);
+  return std::ranges::any_of(m_closed, [&](const auto& battle) {
+    return battle.first == battleId && holds(battle.second);
+  });
 }
 
 std::vector<int> Matchmaker::QueuedUserIds() const {
@@ -220,9 +233,9 @@ void Matchmaker::EndAll(PshRankMatch::EventType event) {
 void Matchmaker::Admit(const std::string& battleId, std::vector<int> userIds) {
   std::map<int, std::string> hosts;
   for (const int userId : userIds) hosts[userId] = m_server.HostOf(userId);
-  m_standin.Get<RelayServer>().Rooms().TieSeats(battleId, hosts);
-  m_matched.emplace_back(battleId, std::move(userIds));
-  if (m_matched.size() > kRememberedBattles) m_matched.pop_front();
+  Relay& relay = m_standin.Get<RelayServer>().Rooms();
+  relay.TieSeats(battleId, hosts);
+  if (relay.HasRoom(battleId)) m_matched[battleId] = std::move(userIds);
 }
 
 void Matchmaker::OnTick() {

@@ -63,8 +63,9 @@ class Matchmaker : public Service {
   GameServer& m_server;
   // By user id.
   std::map<int, Entry> m_queue;
-  // The battles lately matched, with their players.
-  std::deque<std::pair<std::string, std::vector<int>>> m_matched;
+  // The players of each battle whose room is open, by its battle id, and of those lately closed.
+  std::map<std::string, std::vector<int>> m_matched;
+  std::deque<std::pair<std::string, std::vector<int>>> m_closed;
   int m_lastPartyId = 0;
 };
 
