@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include "engine/base/strings.h"
 #include "protocol/codec/record_pool.h"
 #include "protocol/message/arena_room.h"
 #include "protocol/message/battle_finish.h"
@@ -153,6 +154,34 @@ TEST_F(HostileBattleStarts, AQueueWaitsForTheBattleThatBeganAfterIt) {
   EXPECT_EQ(mallory.AwaitPush<PshRankMatch>()->type,
             PshRankMatch::EventType::EVENT_COMPLETE_MATCHING);
   EXPECT_EQ(RelayOf(bed).RoomCount(), 1U);
+}
+
+// The relay holds all the rooms that it may, opened from the control line, as the tournament's
+// four enter its battle: they stay queued, and their battle is made once the rooms have gone.
+// Once, the queue let them go as it asked for the room, and they were in no queue and no battle.
+TEST_F(HostileBattleStarts, ATournamentsQueueWaitsForARoomOnTheRelay) {
+  Relay& relay = RelayOf(bed);
+  for (int number = 0; relay.RoomCount() < Relay::kMostRooms; ++number) {
+    const int userId = 100'000 + number;
+    relay.OpenRoom(RoomPlan{.battleId = fmt::format("held{}", number),
+                            .hostId = userId,
+                            .players = {MakePtr<structure::Player>(structure::Player{
+                                .user = MakePtr<structure::User>(structure::User{.userId = userId}),
+                                .playerIndex = 1,
+                                .groupId = 1,
+                                .groupIndex = 1})},
+                            .isByHand = true});
+  }
+  for (GameClient* player : {&ann, &bob, &cid, &mallory}) {
+    ASSERT_EQ(EnterTournamentBattle(*player), Result::SUCCESS);
+  }
+  bed.Control("step 2");
+  EXPECT_TRUE(ann.TakePushes<PshCompeBattle>().empty());
+  EXPECT_EQ(Contains(bed.Control("tournaments"), "queued"), true);
+  bed.Control(fmt::format("step {}", kJoinWindowSeconds));
+  ASSERT_EQ(relay.RoomCount(), 1U);
+  EXPECT_EQ(ann.AwaitPush<PshCompeBattle>()->type,
+            PshCompeBattle::EventType::EVENT_COMPLETE_MATCHING);
 }
 
 // Another room as a custom battle's, for another host of the address given.

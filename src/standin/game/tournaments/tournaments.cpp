@@ -297,10 +297,15 @@ void Tournaments::MakeBattles(TournamentDocument& tournament) {
   const bool isFull = std::ssize(blue) == teamSize && std::ssize(red) == teamSize;
   const double oldest = waiting.front().queuedAt;
   if (!isFull && m_standin.GetClock().Seconds() - oldest < kBotWaitSeconds) return;
+  try {
+    OpenBattle(tournament, blue, red, teamSize);
+  } catch (const RoomRefused&) {
+    // The relay holds as many rooms as it may: the players wait in the queue for one.
+    return;
+  }
   for (const auto* team : {&blue, &red}) {
     for (const Entry& entry : *team) queue.erase(entry.userId);
   }
-  OpenBattle(tournament, std::move(blue), std::move(red), teamSize);
 }
 
 void Tournaments::OpenBattle(TournamentDocument& tournament, std::vector<Entry> blue,
@@ -375,9 +380,9 @@ void Tournaments::OpenBattle(TournamentDocument& tournament, std::vector<Entry> 
     plan.audienceIds.push_back(userId);
     push.audiences.push_back(m_server.AccountOf(userId).Profile());
   }
-  for (const int userId : plan.audienceIds) m_watchers.erase(userId);
   plan.bgmId = push.bgmId;
   m_standin.Get<RelayServer>().Rooms().OpenRoom(plan);
+  for (const int userId : plan.audienceIds) m_watchers.erase(userId);
   std::vector<int> everyone = admitted;
   everyone.insert(everyone.end(), plan.audienceIds.begin(), plan.audienceIds.end());
   matchmaker.Admit(plan.battleId, everyone);
