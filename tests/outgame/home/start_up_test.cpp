@@ -1,12 +1,14 @@
 #include <fmt/format.h>
 
 #include "app/game_status.h"
+#include "app/save/save.h"
 #include "engine/base/log.h"
 #include "engine/base/paths.h"
 #include "engine/base/settings.h"
 #include "engine/reactive/message_broker.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/news/news_tables.h"
 #include "outgame/home/home_transition_effect.h"
 #include "outgame/home/startup/invite_links.h"
 #include "outgame/home/world/hero_manager.h"
@@ -121,6 +123,27 @@ TEST_F(StartUpTest, ARematchAfterARankUpQueuesOnceItsWindowCloses) {
   ASSERT_EQ(View(), "WaitingRankMatch");
   Do({"expect WaitingRankMatch Rank battle"});
   EXPECT_THAT(Do({"standin queued"}), HasSubstr(std::to_string(status.userId)));
+}
+
+// The same rematch with news that the player has not read: the arrival opens the news once "Rank
+// up!" is closed, and the player reads them at home instead of being queued.
+TEST_F(StartUpTest, ARematchAfterARankUpGivesWayToUnreadNews) {
+  Do({"home"});
+  const AcMasterDataInfomation::List news = AcMasterDataInfomation::GetVisibleList();
+  ASSERT_FALSE(news.empty());
+  AcSave::SaveHomeValues(ESaveId::HomeUnreadHighlight, std::vector<int>{news.front()->id});
+  AcSave::SaveHomeValues(ESaveId::HomeAlreadyAutoOpenUnreadHighlight, std::vector<int>{});
+  AcGameStatus& status = *AcGameStatus::Instance();
+  status.rankBattleResult = MakePtr<AcGameStatus::RankBattleResult>(
+      AcGameStatus::RankBattleResult{.isMostRankUp = true, .isMostSeasonRankUp = true});
+  status.SetIsRequestRematch(true);
+  status.menuDestination = AcGameStatus::EMenuDestination::Top;
+  Scenes::Load("Main");
+  Do({"wait BattleRankUp/Frame/Body/ButtonClose 20", "tap BattleRankUp/Frame/Body/ButtonClose",
+      "seconds 3"});
+  EXPECT_EQ(View(), "HighlightView");
+  EXPECT_FALSE(status.IsRequestRematch());
+  EXPECT_THAT(Do({"standin queued"}), Not(HasSubstr(std::to_string(status.userId))));
 }
 
 TEST_F(StartUpTest, EachSignInFailureShowsItsCodeAndRecovers) {
