@@ -19,8 +19,8 @@
 namespace varnex {
 namespace {
 
-// A factory that holds two effects. A spark lasts a second. A ring lasts two, and its glow, off
-// at first, fades out half a second after the effect switches it on.
+// A factory that holds two effects. A spark lasts a second. A ring lasts two, and its glow and its
+// flash, off at first, end half a second after the effect switches them on.
 class SparkFactory : public AcBattleFactory {
  public:
   void OnStart() override {
@@ -33,6 +33,9 @@ children:
     active: false
     components:
       - AcBattleFxInOutEffect: {OutTimer: {IsEnabled: true, Time: 0.5}, DestroyWhenOut: true}
+  - name: Flash
+    active: false
+    components: [{AcDestroyTimer: {m_destroyTime: 0.5}}]
 )");
     for (const char* name : {"fx_spark", "fx_ring"}) {
       m_EffectTemplateContainer[name] = AssetLibrary::Load<Prefab>(name)->Root();
@@ -79,23 +82,33 @@ TEST_F(BattleFactoryTest, ClearingKeepsWhatStillPlays) {
   EXPECT_TRUE(playing);
 }
 
-// A part of an effect that is off when the effect starts still takes part in the cache: once on and
-// played out, it switches itself off rather than going, and a reuse of the effect finds it again.
+// The parts of an effect that are off when the effect starts still take part in the cache: once on
+// and played out, they switch themselves off rather than going, and every reuse of the effect
+// begins, as the first use did, with them off until the effect switches them on.
 TEST_F(BattleFactoryTest, APartThatStartsOffIsKeptForTheNextUse) {
   SceneObject::Create("Timers").AddComponent<AcGameTimer>();
-  const Ref<SceneObject> ring =
-      factory->CreateEffect("fx_ring", kUp, kNoRotation, kOne, 1, nullptr, false, false);
+  const auto createRing = [this] {
+    return factory->CreateEffect("fx_ring", kUp, kNoRotation, kOne, 1, nullptr, false, false);
+  };
+  const Ref<SceneObject> ring = createRing();
   ASSERT_TRUE(ring);
-  const Ref<SceneObject> glow(*ring->FindChild("Glow"));
-  glow->SetActive(true);
-  StepSeconds(1);
-  ASSERT_TRUE(glow) << "the glow went with its fade";
-  EXPECT_FALSE(glow->IsActiveSelf());
-  StepSeconds(1.2f);
-  ASSERT_FALSE(ring->IsActiveSelf());
-  ASSERT_EQ(factory->CreateEffect("fx_ring", kUp, kNoRotation, kOne, 1, nullptr, false, false),
-            ring.Get());
-  EXPECT_TRUE(glow->IsActiveSelf()) << "a reuse plays every part again";
+  const Ref<SceneObject> parts[] = {Ref<SceneObject>(*ring->FindChild("Glow")),
+                                    Ref<SceneObject>(*ring->FindChild("Flash"))};
+  for (int use = 1; use <= 3; ++use) {
+    SCOPED_TRACE(use);
+    for (const Ref<SceneObject>& part : parts) {
+      EXPECT_FALSE(part->IsActiveSelf()) << part->Name() << " is off until the effect turns it on";
+      part->SetActive(true);
+    }
+    StepSeconds(1);
+    for (const Ref<SceneObject>& part : parts) {
+      ASSERT_TRUE(part) << "a part went at its end";
+      EXPECT_FALSE(part->IsActiveSelf()) << part->Name();
+    }
+    StepSeconds(1.2f);
+    ASSERT_FALSE(ring->IsActiveSelf());
+    ASSERT_EQ(createRing(), ring.Get());
+  }
 }
 
 TEST_F(BattleFactoryTest, FailedLoadsEndAndHoldNothingUp) {

@@ -15,14 +15,20 @@ EffectCache::EffectCache(std::string name, SceneObject& instance)
 }
 
 void EffectCache::SetupCacheManage() {
-  for (auto* timer : m_Object->GetComponentsInChildren<AcDestroyTimer>()) {
+  // Parts that the effect switches on later are kept for reuse too, or they would go at their end;
+  // a reuse begins with them off, as the first use did.
+  const auto keepOff = [this](SceneObject& part) {
+    if (&part != m_Object.Get() && !part.IsActiveSelf()) m_offAtStart.emplace_back(part);
+  };
+  for (auto* timer : m_Object->GetComponentsInChildren<AcDestroyTimer>(Inactive::Include)) {
     timer->SetIsCached(true);
     m_DestroyTimers.emplace_back(timer);
+    keepOff(timer->Object());
   }
-  // Parts that the effect switches on later are kept for reuse too, or they would go at their end.
   for (auto* part : m_Object->GetComponentsInChildren<IRecyclable>(Inactive::Include)) {
     part->SetIsCacheEnabled(true);
     m_Recyclables.emplace_back(part);
+    if (auto* component = dynamic_cast<Component*>(part)) keepOff(component->Object());
   }
 }
 
@@ -46,6 +52,9 @@ void EffectCache::Resume(const Vec3& position, const Quat& rotation, bool isLoca
   }
   for (IRecyclable* part : m_Recyclables) {
     if (part) part->Reset();
+  }
+  for (const Ref<SceneObject>& part : m_offAtStart) {
+    if (part) part->SetActive(false);
   }
 }
 

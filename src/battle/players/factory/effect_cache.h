@@ -39,6 +39,8 @@ class EffectCache {
   std::vector<Particles> m_particles;
   std::vector<Ref<AcDestroyTimer>> m_DestroyTimers;
   std::vector<Ref<IRecyclable>> m_Recyclables;
+  // The parts' objects that were off when the instance was made.
+  std::vector<Ref<SceneObject>> m_offAtStart;
 };
 
 }  // namespace varnex
