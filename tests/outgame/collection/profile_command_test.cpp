@@ -1,5 +1,6 @@
 // The stand-in's profile changes, through the real wire.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "data/observable_user_data.h"
@@ -41,7 +42,13 @@ TEST(ProfileCommandTest, ChangesOnlyWhatWasSentAndChargesASecondRenameWithinTheH
                                               .useMoney = true,
                                               .userPrint = UserEx::UserPrintForZudOzori(held)}),
             Result::ERROR_MONEY_INSUFFICIENT);
-  client.Command("step 90000");
+  // The name is free again 24 hours after the last change ("CHANGE_PROFILE_PARAM" param2), and
+  // not a second before.
+  constexpr int kFreeAfter = 24 * 3600;
+  const int64_t renamedAt = again->nameUpdateDate;
+  client.Command(fmt::format("clock {}", renamedAt + kFreeAfter - 1));
+  EXPECT_TRUE(client.Ask(ReqUpdateProfile{.user = Sending({.name = "Again"})})->isRequiredMoney);
+  client.Command("step 1");
   EXPECT_EQ(client.Ask(ReqUpdateProfile{.user = Sending({.name = "Again"})})->user->name, "Again");
 
   const ReqUpdateProfile refused[] = {

@@ -7,6 +7,7 @@
 #include "engine/base/paths.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/text/text.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/profile/icon_pickers.h"
@@ -57,6 +58,18 @@ TEST_F(ProfileViewTest, AFirstRenameIsFreeAndASecondWithinTheHoursAsksForPaidMon
   Do({"tap ProfileView/Body/Save", std::string("wait ") + kOk, std::string("tap ") + kOk,
       "wait ConfirmChangeProfile/Frame/Body/Submit"});
   EXPECT_EQ(ObservableUserData::User()->name, "Zed");
+  // It names the last change, a few seconds after the stand-in's noon of 10 June, the release a day
+  // on ("CHANGE_PROFILE_PARAM" param2, 24 hours), to the minute, and the price (param1, 100).
+  const auto shown = [](const std::string& stat) {
+    return drive::ShownText(
+        drive::RequireObject("ConfirmChangeProfile/Frame/Body/" + stat + "/Value")
+            .RequireComponent<UiText>());
+  };
+  const std::string last = shown("Dates/Last");
+  ASSERT_TRUE(last.starts_with("2026/06/10 12:")) << last;
+  EXPECT_EQ(shown("Dates/Release"), "2026/06/11" + last.substr(10));
+  EXPECT_EQ(shown("Money/Price"), "100");
+  EXPECT_EQ(shown("Money/Held"), "0");
   // Without paid money the window offers the shop instead.
   Do({"tap ConfirmChangeProfile/Frame/Body/Submit", std::string("wait ") + kOk});
   EXPECT_THAT(drive::DescribeTree(drive::RequireObject("Dialogs/ConfirmDialog")),
