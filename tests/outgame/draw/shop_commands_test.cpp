@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "data/observable_user_data.h"
 #include "protocol/message/account.h"
 #include "protocol/message/purchase.h"
@@ -13,6 +15,7 @@ namespace {
 using namespace message;
 
 constexpr int kPrimeForGems = 2;  // 3 days for 100 paid gems
+constexpr int kMonthOfPrime = 1;  // 30 days for 490 paid gems
 constexpr int kStarterPack = 3;   // 300, once only, 600 gems and a hero ticket
 constexpr int kGemBox = 6;        // 1200, 1200 gems and a card ticket the first time
 
@@ -110,6 +113,37 @@ TEST_F(ShopCommandsTest, ThePassForPaidGemsChecksThePrintAndTheDaysLeft) {
   // Three days from now, on the held clock.
   const int64_t now = std::stoll(client.Command("clock"));
   EXPECT_EQ(bought->user->primeEndDate, now + 3 * 86'400);
+}
+
+// Another pass is sold only while fewer than 7 whole days ("PRIME_LOGIN_REWARD" param3) are left
+// of the one running: at 7 days left the check and the purchase refuse it, a second later both
+// take it.
+TEST_F(ShopCommandsTest, APassIsSoldOnlyWhileFewerThanSevenDaysAreLeft) {
+  constexpr int64_t kWindow = 7 * 86'400;
+  Deliver(5);
+  Deliver(4);
+  const auto buy = [this](int purchaseId) {
+    return client.Ask(ReqBuyPrimeByZudOzori{.purchaseId = purchaseId,
+                                            .userPrint = UserEx::UserPrintForZudOzori(*Me())});
+  };
+  const auto check = [this] {
+    return client.Ask(ReqCheckPrime{.sno = Me()->sno, .itemId = "varnex.prime01"})->resultId;
+  };
+  const int64_t end = buy(kMonthOfPrime)->user->primeEndDate;
+  const int money = Me()->moneyCharge;
+  client.Command(fmt::format("clock {}", end - kWindow));
+  constexpr auto kOverDays = static_cast<int>(packet::Result::ERROR_PURCHASE_OVER_LIMITED_DAYS);
+  EXPECT_EQ(check(), kOverDays);
+  const auto refused = buy(kPrimeForGems);
+  EXPECT_EQ(refused->errorCode, kOverDays);
+  EXPECT_EQ(refused->user->primeEndDate, end);
+  EXPECT_EQ(refused->user->moneyCharge, money);
+  client.Command(fmt::format("clock {}", end - kWindow + 1));
+  EXPECT_EQ(check(), 0);
+  const auto bought = buy(kPrimeForGems);
+  EXPECT_EQ(bought->errorCode, 0);
+  EXPECT_EQ(bought->user->primeEndDate, end + 3 * 86'400);
+  EXPECT_EQ(bought->user->moneyCharge, money - 100);
 }
 
 }  // namespace
