@@ -260,6 +260,36 @@ TEST_F(ControlsTest, AFieldTakesTheDesktopsKeysForSelectingCopyingAndPasting) {
   EXPECT_EQ(Device::Clipboard(), "Newbie Renam");
 }
 
+// Over several lines Home and End go to the ends of the caret's line, with Shift selecting it; with
+// Ctrl they go to the ends of the text.
+TEST_F(ControlsTest, AFieldOfSeveralLinesGoesHomeAndEndByLines) {
+  Show("{name: B, size: 400, text: '', components: [{UiInputField: {label: ., kind: Multiline}}]}");
+  UiInputField& field = Get<UiInputField>("B");
+  const auto chord = [](std::initializer_list<Key> held, Key key) {
+    for (const Key each : held) InputFeed::KeyDown(each);
+    Strike(key);
+    for (const Key each : held) InputFeed::KeyUp(each);
+    StepFrames();
+  };
+  Tap("B");
+  InputFeed::Type("one\ntwo");
+  StepFrames();
+  Strike(Key::Home);
+  InputFeed::Type("X");
+  StepFrames();
+  EXPECT_EQ(field.Text(), "one\nXtwo");
+  chord({Key::Shift}, Key::End);
+  EXPECT_EQ(field.SelectedText(), "two");
+  Strike(Key::Left);
+  Strike(Key::Left);
+  Strike(Key::Left);
+  chord({Key::Shift}, Key::Home);
+  EXPECT_EQ(field.SelectedText(), "one");
+  chord({Key::Control}, Key::End);
+  chord({Key::Control, Key::Shift}, Key::Home);
+  EXPECT_EQ(field.SelectedText(), "one\nXtwo");
+}
+
 // Enter submits a one-line field once its edit has ended; a press elsewhere only ends the edit,
 // and in a field of several lines Enter starts a new line.
 TEST_F(ControlsTest, EnterSubmitsALineAndOnlyALine) {

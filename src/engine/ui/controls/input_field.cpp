@@ -178,6 +178,19 @@ void UiInputField::Copy(bool isCut) {
   if (isCut && EraseSelection(text)) SetText(ToUtf8(text));
 }
 
+// The first or, past the last, the end of the characters shown on the caret's line.
+size_t UiInputField::LineEdge(bool isEnd) const {
+  const size_t length = ToUtf32(m_text).size();
+  const float line = m_label->CaretRect(m_caretIndex).y;
+  size_t index = m_caretIndex;
+  if (isEnd) {
+    while (index < length && m_label->CaretRect(index + 1).y == line) ++index;
+  } else {
+    while (index > 0 && m_label->CaretRect(index - 1).y == line) --index;
+  }
+  return index;
+}
+
 void UiInputField::Strike(const KeyStroke& stroke) {
   std::u32string text = ToUtf32(m_text);
   const size_t length = text.size();
@@ -187,6 +200,8 @@ void UiInputField::Strike(const KeyStroke& stroke) {
   const bool collapses = first != last && !isSelecting && !isCommand;
   // With Ctrl the arrows and the erasing keys go by words; a password is one word.
   const bool isPassword = m_kind == InputKind::Password;
+  // Over several lines Home and End go to the ends of the caret's line, with Ctrl to the text's.
+  const bool isByLine = m_kind == InputKind::Multiline && !isCommand;
   const size_t before = !isCommand   ? std::max<size_t>(m_caretIndex, 1) - 1
                         : isPassword ? 0
                                      : WordStartBefore(text, m_caretIndex);
@@ -201,8 +216,8 @@ void UiInputField::Strike(const KeyStroke& stroke) {
       break;
     case Key::Left: MoveCaret(collapses ? first : before, isSelecting); break;
     case Key::Right: MoveCaret(collapses ? last : after, isSelecting); break;
-    case Key::Home: MoveCaret(0, isSelecting); break;
-    case Key::End: MoveCaret(length, isSelecting); break;
+    case Key::Home: MoveCaret(isByLine ? LineEdge(false) : 0, isSelecting); break;
+    case Key::End: MoveCaret(isByLine ? LineEdge(true) : length, isSelecting); break;
     case Key::Enter: m_kind == InputKind::Multiline ? Insert("\n") : Submit(); break;
     case Key::A:
       if (isCommand) {

@@ -17,7 +17,8 @@ VARNEX_ENUM(InputKind, Line, Multiline, Integer, Decimal, Alphanumeric, Password
 // press elsewhere ends the edit. Enter on one line then also submits what was typed. It takes a
 // desktop field's keys: the arrows, Home and End, with Shift to select and with Ctrl by words;
 // Ctrl+A to select it all, Ctrl+C, Ctrl+X and Ctrl+V; what is typed, pasted or deleted takes the
-// selection's place.
+// selection's place. Over several lines Home and End keep to the caret's line, and with Ctrl go to
+// the text's ends.
 class UiInputField : public UiControl {
  public:
   static void Describe(Schema<UiInputField>& schema);
@@ -59,6 +60,7 @@ class UiInputField : public UiControl {
   // Takes the selection out of the text; false when there is none.
   bool EraseSelection(std::u32string& text);
   void MoveCaret(size_t index, bool isSelecting);
+  size_t LineEdge(bool isEnd) const;
   void Strike(const KeyStroke& stroke);
   void Copy(bool isCut);
   void Submit();
