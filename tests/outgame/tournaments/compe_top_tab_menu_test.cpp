@@ -199,6 +199,32 @@ TEST_F(CompeTopTabMenuTest, InBattleOtherTeamsLinesStayAwayAndLinesComeOneASecon
   EXPECT_EQ(m_menu->PendingChatCount(), 1u);
 }
 
+// A waiting chat line shows every "COMPE_UI_WAIT_TIME" param3 seconds and a waiting battle log
+// every param4 seconds, each on its own clock. The sample holds both at 1; here they differ.
+TEST_F(CompeTopTabMenuTest, LinesAndLogsComeEachAtTheirOwnPace) {
+  SetTunable("COMPE_UI_WAIT_TIME", {0, 0, 0.5f, 1.5f, 0, 0});
+  const auto state = Room(CompetitionState::STATE_BATTLE);
+  m_menu->Init(state);
+  m_menu->UpdateChat({Line(8, CompetitionTeam::TEAM_ALL, "one"),
+                      Line(8, CompetitionTeam::TEAM_ALL, "two"),
+                      Line(8, CompetitionTeam::TEAM_ALL, "three")});
+  m_menu->UpdateBattleLog({Log(1, 0), Log(2, 0)});
+  const struct {
+    float at;
+    size_t lines;
+    std::vector<int> logs;
+  } shown[] = {{0.45f, 0, {}},  {0.55f, 1, {}},  {1.45f, 2, {}},
+               {1.55f, 3, {1}}, {2.95f, 3, {1}}, {3.05f, 3, {2, 1}}};
+  float now = 0;
+  for (const auto& [at, lines, logs] : shown) {
+    StepSeconds(at - now);
+    now = at;
+    EXPECT_EQ(m_menu->PendingChatCount(), 3 - lines) << at;
+    EXPECT_EQ(LogBlue(), logs) << at;
+  }
+  EXPECT_EQ(ChatTexts().back(), "three");
+}
+
 // Outside the battle no line is dropped for its team.
 TEST_F(CompeTopTabMenuTest, BeforeAndAfterTheBattleEveryTeamsLinesCome) {
   for (const CompetitionState phase :
