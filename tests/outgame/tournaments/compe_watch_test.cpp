@@ -27,7 +27,8 @@ class CompeWatchTest : public testing::Test {
  protected:
   void SetUp() override {
     LoadMasterData();
-    SetTunable("COMPE_WATCH_PARAM", {1, 10, 5, 10});
+    // Listed after a battle entry within 10 minutes; crowd levels 1 and 2 from 5 and 8 watchers.
+    SetTunable("COMPE_WATCH_PARAM", {1, 10, 5, 8});
     CacheData::ObservableUserData::SetUser(
         MakePtr<structure::User>(structure::User{.userId = kMe}));
   }
@@ -78,7 +79,7 @@ TEST_F(CompeWatchTest, ListsRecentPlayersWithTheirCrowd) {
     audience.entryInfoList.push_back(MakePtr<common::CompeBattleEntryInfo>(
         common::CompeBattleEntryInfo{id, UnixMinutesAgo(minutes)}));
   }
-  for (const auto& [id, count] : {std::pair{2, 4}, {3, 5}, {5, 10}}) {
+  for (const auto& [id, count] : {std::pair{2, 4}, {3, 5}, {5, 8}}) {
     audience.audienceList.push_back(
         MakePtr<common::CompeAudienceInfo>(common::CompeAudienceInfo{id, count}));
   }
