@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "data/observable_user_data.h"
+#include "engine/base/time.h"
 #include "outgame/tournaments/room/compe_top_matching_manager.h"
 #include "outgame/tournaments/room/compe_top_push_manager.h"
 #include "outgame/tournaments/room/compe_top_state.h"
@@ -73,6 +74,44 @@ TEST_F(CompeTopMatchingTest, TheOpeningDelayQueuesLaterAndTheQueueIsEnteredAgain
   StepSeconds(9);
   EXPECT_THAT(client.Command("commands"), HasSubstr("reqEntryCompeBattle SUCCESS"));
   EXPECT_EQ(matching->CurrentState(), State::Entry);
+  Await(matching->Stop(false));
+}
+
+// The first entry of the battles goes "COMPE_UI_WAIT_TIME" param1 seconds after the room opens,
+// 2 in the sample, or param5, 3, when the player comes back from one of its battles; while queued
+// the entry goes again every param6 seconds, 8. An entry is asked for when the room's queue starts
+// its request, which first measures the line once in a while.
+TEST_F(CompeTopMatchingTest, TheEntriesGoAtTheTablesSeconds) {
+  const struct {
+    bool isBack;
+    float firstAfter;
+  } cases[] = {{false, 2}, {true, 3}};
+  constexpr float kAgainAfter = 8;
+  for (const auto& [isBack, firstAfter] : cases) {
+    SCOPED_TRACE(isBack ? "back from a battle" : "opened");
+    Await(matching->Stop(false));
+    const float opened = Time::UnscaledNow();
+    Await(matching->Init(state, isBack));
+    std::vector<float> asked;
+    float answered = 0;
+    State before = matching->CurrentState();
+    while (asked.size() < 2 && Time::UnscaledNow() - opened < firstAfter + kAgainAfter + 2) {
+      StepFrames();
+      const State now = matching->CurrentState();
+      const float at = Time::UnscaledNow() - opened;
+      if (now == State::RequestEntry && before != now) asked.push_back(at);
+      if (now == State::Entry && before != now && asked.size() == 1) answered = at;
+      before = now;
+    }
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_GE(asked[0], firstAfter - 0.001f);
+    EXPECT_LE(asked[0], firstAfter + 2 * Time::kFrameSeconds);
+    // The next wait starts in the frame that takes the answer to the entry.
+    ASSERT_GT(answered, asked[0]);
+    EXPECT_NEAR(asked[1] - answered, kAgainAfter, Time::kFrameSeconds + 0.001f);
+    // Out of the queue again before the stand-in would fill it with bots.
+    ASSERT_TRUE(StepUntil([&] { return matching->CurrentState() == State::Entry; }));
+  }
   Await(matching->Stop(false));
 }
 
