@@ -107,9 +107,14 @@ class TutorialBattleTest : public HomeTest {
     const AcStageLandArea& area = *AcBattleController::GetAllLandPoint().at(0)->CaptureArea();
     const Vec3 centre = area.Object().Position();
     const Vec3 from = Normalize(WithY(hero.Position() - centre, 0));
-    const float onTheRing = area.Radius() + hero.Hero()->Radius() + 0.5f;
-    hero.Warp(centre + from * onTheRing, LookRotation(-from), false);
+    const float edges = area.Radius() + hero.Hero()->Radius();
     AcBattleController::SetBattleCameraTargetRotation(LookRotation(-from));
+    // More than a unit short, the hero stays where it was let go.
+    hero.Warp(centre + from * (edges + 1.2f), LookRotation(-from), false);
+    Run({"frames 20"});
+    EXPECT_NEAR(Distance(WithY(hero.Position(), 0), WithY(centre, 0)), edges + 1.2f, 0.01f);
+    const float onTheRing = edges + 0.5f;
+    hero.Warp(centre + from * onTheRing, LookRotation(-from), false);
     std::string shown;
     for (int frame = 0; frame < 60 && !hero.Hero()->IsLandCapturing(); ++frame) {
       Run({"frames 1"});
