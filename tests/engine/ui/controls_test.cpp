@@ -258,6 +258,14 @@ TEST_F(ControlsTest, AFieldTakesTheDesktopsKeysForSelectingCopyingAndPasting) {
   chord({Key::Control}, Key::X);
   EXPECT_EQ(Get<UiInputField>("P").Text(), "secret");
   EXPECT_EQ(Device::Clipboard(), "Newbie Renam");
+  // A password is one word, whose spaces show nothing of where its words begin.
+  Strike(Key::End);
+  type(" two words");
+  chord({Key::Control}, Key::Left);
+  type("!");
+  chord({Key::Control}, Key::Right);
+  chord({Key::Control}, Key::Backspace);
+  EXPECT_EQ(Get<UiInputField>("P").Text(), "");
 }
 
 // Over several lines Home and End go to the ends of the caret's line, with Shift selecting it; with
