@@ -8,6 +8,7 @@
 #include "engine/prefab/prefab.h"
 #include "engine/reactive/scene_observables.h"
 #include "engine/ui/canvas.h"
+#include "masterdata/text/system_text_master.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/home/world/hero_face_clearance.h"
@@ -262,7 +263,7 @@ Observable<Ref<AcTutorialWindow>> AcTutorialManager::ShowWindowAsObservable(
     TutorialWindowType type, std::string headerText, Ptr<Texture> bodySprite,
     bool registerButtonClose) {
   return ShowWindow(type, registerButtonClose, [headerText, bodySprite](AcTutorialWindow& window) {
-    window.SetHeaderText(headerText);
+    window.SetHeaderText(SystemTextMaster::Word(headerText));
     window.SetBodyImage(bodySprite);
   });
 }
@@ -271,7 +272,7 @@ Observable<Ref<AcTutorialWindow>> AcTutorialManager::ShowWindowAsObservable(
     TutorialWindowType type, std::string headerText, std::string bodyText, Ptr<Texture> bodySprite,
     bool registerButtonClose, bool backButtonAsClose) {
   return ShowWindow(type, registerButtonClose, [=](AcTutorialWindow& window) {
-    window.SetHeaderText(headerText);
+    window.SetHeaderText(SystemTextMaster::Word(headerText));
     window.SetBodyText(bodyText);
     window.SetBodyImage(bodySprite);
     window.SetBackButtonAsClose(backButtonAsClose);

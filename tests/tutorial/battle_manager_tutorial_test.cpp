@@ -1,5 +1,6 @@
 #include "tutorial/battle_manager_tutorial.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -737,6 +738,36 @@ TEST_F(TutorialBattleLong, ANewPlayerIsTaughtEverythingOnce) {
   for (const int id : {10, 20, 30, 50, 60, 70, 80, 90, 100, 1000, 2001, 2002, 2003, 2004, 2005,
                        2006, 2999, 3000}) {
     EXPECT_EQ(std::ranges::count(finished, id), 1) << id;
+  }
+}
+
+// The lessons' windows are headed in the content's words, which are English in the sample, over
+// each lesson's pages.
+TEST_F(TutorialBattleLong, TheLessonWindowsAreHeadedInTheContentsWords) {
+  Launch({.seed = 3});
+  std::set<std::string> headers;
+  std::ifstream script("tests/scenarios/tutorial_first_run.drive");
+  ASSERT_TRUE(script);
+  for (std::string line; std::getline(script, line);) {
+    if (line.empty() || line.front() == '#') continue;
+    drive::Execute(line);
+    for (const char* window :
+         {"TutorialWindowTop(Clone)", "TutorialWindowMid(Clone)", "TutorialWindowFull(Clone)"}) {
+      const SceneObject* header = drive::FindObject(std::string(window) + "/Frame/Header");
+      if (header && header->IsActive()) {
+        headers.insert(drive::ShownText(*header->GetComponent<UiText>()));
+      }
+    }
+  }
+  for (const std::string& header : headers) {
+    EXPECT_TRUE(std::ranges::all_of(header, [](char c) { return (c & 0x80) == 0; })) << header;
+  }
+  for (const char* lesson :
+       {"Moving", "Attacking", "Lands", "Capturing a land", "Your team", "Levels", "Card skills",
+        "The special skill", "Your first data chip"}) {
+    EXPECT_TRUE(std::ranges::any_of(headers, [&](const std::string& header) {
+      return header.starts_with(lesson);
+    })) << lesson;
   }
 }
 

@@ -74,7 +74,7 @@ TEST_F(TutorialManagerTest, AWindowLessonHoldsTimeThroughItsPages) {
     EXPECT_EQ(drive::RequireObject("TutorialWindowTop(Clone)/Frame/Header")
                   .RequireComponent<UiText>()
                   .Text(),
-              fmt::format("チュートリアル [スペシャルゲージ編]({}/9)", page));
+              fmt::format("Tutorial: the special gauge({}/9)", page));
     Do({"tap TutorialWindowTop(Clone)/Frame/Buttons/Ok"});
   }
   StepSeconds(1);

@@ -131,8 +131,7 @@ TEST(TutorialRestartLong, ALessonLeftHalfWayIsTheFirstAgain) {
   const auto again = Launch(profile);
   EXPECT_NO_THROW(again->Command("wait-scene Game 90"));
   EXPECT_NO_THROW(again->Command(kLandLessonWindow));
-  EXPECT_NO_THROW(
-      again->Command("expect TutorialWindowMid(Clone)/Frame/Header フラッグのチュートリアル"));
+  EXPECT_NO_THROW(again->Command("expect TutorialWindowMid(Clone)/Frame/Header Lands"));
 }
 
 // A tour is recorded as it begins, so one left half-way is not played again: the next home start

@@ -3,6 +3,7 @@
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/hero/hero_table.h"
+#include "masterdata/text/system_text_master.h"
 
 namespace varnex {
 namespace {
@@ -61,7 +62,8 @@ constexpr Tag kTags[] = {
     {"CARD", kCard, FromTable<AcMasterDataCard, &AcMasterDataCardRecord::file>},
     {"CDNM", kCard, FromTable<AcMasterDataCard, &AcMasterDataCardRecord::Name>},
     {"ATTR", kAttribute, [](int id) { return OfAttribute(id, "fire", "water", "tree"); }},
-    {"ARNM", kAttribute, [](int id) { return OfAttribute(id, "火", "水", "木"); }},
+    {"ARNM", kAttribute,
+     [](int id) { return SystemTextMaster::Word(OfAttribute(id, "火", "水", "木")); }},
     {"PLNM", kPlayer, PlayerName},
     {"SKNM", kSkill, FromTable<AcMasterDataCardSkill, &AcMasterDataCardSkillRecord::Name>},
 };

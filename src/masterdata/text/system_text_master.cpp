@@ -11,9 +11,14 @@ constexpr const char* kWordingPath = "Common/system_texts";
 
 // The content's own words for system texts, so that they match its other texts.
 struct Wording : Asset {
-  static void Describe(Schema<Wording>& schema) { schema.VARNEX_FIELD(texts); }
+  static void Describe(Schema<Wording>& schema) {
+    schema.VARNEX_FIELD(texts);
+    schema.VARNEX_FIELD(asTheyStand);
+  }
 
   std::map<SystemTextId, std::string> texts;
+  // By the text as the program holds it.
+  std::map<std::string, std::string, std::less<>> asTheyStand;
 };
 
 const bool kRegistered = AssetLibrary::RegisterKind("wording", DecodeDescribed<Wording>);
@@ -39,6 +44,13 @@ std::optional<std::string> FindText(std::string_view name) {
   const std::optional<SystemTextId> id = ParseEnum<SystemTextId>(name);
   if (!id || std::ranges::count(Entries(), *id, &Entry::id) == 0) return std::nullopt;
   return GetText(*id);
+}
+
+std::string Word(std::string_view text) {
+  const Ptr<Wording> wording = AssetLibrary::Find<Wording>(kWordingPath);
+  if (!wording) return std::string(text);
+  const auto found = wording->asTheyStand.find(text);
+  return found != wording->asTheyStand.end() ? found->second : std::string(text);
 }
 
 std::string GetText(SystemTextId id, Language language) {

@@ -47,6 +47,9 @@ using Language = AcLanguageDefine::LanguageId;
 std::string GetText(SystemTextId id);
 // The same by the name of the id, for layouts. Nothing if there is no such text.
 std::optional<std::string> FindText(std::string_view name);
+// A text that the program holds as it stands, such as a lesson window's header: in the words of
+// the content where it words that text anew, else as it stands.
+std::string Word(std::string_view text);
 // From the program's own table. `language` is the second choice.
 std::string GetText(SystemTextId id, Language language);
 std::string GetText(Language country, SystemTextId id, Language language);

@@ -26,6 +26,7 @@
 #include "engine/base/time.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/rect.h"
+#include "masterdata/text/system_text_master.h"
 #include "masterdata/text/text_table.h"
 #include "tutorial/battle_manager_tutorial.h"
 #include "tutorial/lessons/lesson_chain.h"
@@ -315,7 +316,7 @@ constexpr const char* kSkillHeader = "スキルのチュートリアル";
 constexpr const char* kSpAttackHeader = "スペシャルスキルのチュートリアル";
 
 std::string Page(const char* header, int page, int pages) {
-  return fmt::format("{} ({}/{})", header, page, pages);
+  return fmt::format("{} ({}/{})", SystemTextMaster::Word(header), page, pages);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The lessons that are only a row of windows, read over the frozen battle.
 #include "core/time/game_timer.h"
+#include "masterdata/text/system_text_master.h"
 #include "masterdata/text/text_table.h"
 #include "tutorial/tutorial_manager.h"
 
@@ -45,9 +46,10 @@ Routine AcTutorialManager::PlayWindowLesson(std::string headerString, std::vecto
   AcTimer::StopTime();
   const int pages = static_cast<int>(bodies.size());
   for (int page = 1; page <= pages; ++page) {
-    co_await ReadLessonWindow(TutorialWindowType::Top,
-                              fmt::format("{}({}/{})", headerString, page, pages),
-                              bodies.at(static_cast<size_t>(page - 1)));
+    co_await ReadLessonWindow(
+        TutorialWindowType::Top,
+        fmt::format("{}({}/{})", SystemTextMaster::Word(headerString), page, pages),
+        bodies.at(static_cast<size_t>(page - 1)));
   }
   AcTimer::ResumeTime();
 }

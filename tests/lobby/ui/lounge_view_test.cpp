@@ -130,11 +130,14 @@ TEST_F(LoungeViewTest, TheHomeFormOnlyChecksTheNameAndNgWordsWinOverTheLength) {
     return Do({"tree InformationDialog/Frame/Body/MessageScroll/Content/Message"});
   };
   const std::string name = "MenuLoungeCreate/Form/Content/Name";
-  Do({"view MenuLoungeCreate", "seconds 0.5", "tap MenuLoungeCreate/Create"});
-  EXPECT_THAT(notice(), testing::HasSubstr("ラウンジ名を入力する必要があります"));
+  Do({"view MenuLoungeCreate", "seconds 0.5"});
+  EXPECT_THAT(Do({"tree MenuLoungeCreate/Form/Content/Capacity/Choice"}),
+              testing::HasSubstr("\"3 players\""));
+  Do({"tap MenuLoungeCreate/Create"});
+  EXPECT_THAT(notice(), testing::HasSubstr("Enter a name for the lounge."));
   Do({"tap InformationDialog/Ok", "tap " + name + "/Input", "type my idiot place", "key Enter",
       "tap MenuLoungeCreate/Create"});
-  EXPECT_THAT(notice(), testing::HasSubstr("ラウンジ名に不適切な文字が含まれています"));
+  EXPECT_THAT(notice(), testing::HasSubstr("The lounge's name holds words that cannot be used."));
   EXPECT_THAT(Do({"tree " + name + "/Input"}), testing::HasSubstr("\"my*place\""));
   Do({"tap InformationDialog/Ok", "tap " + name + "/Input", "type  too", "key Enter",
       "tap MenuLoungeCreate/Create"});

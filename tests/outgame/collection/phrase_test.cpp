@@ -39,8 +39,8 @@ TEST_F(PhraseTest, APickTakesItsOwnSlotOnEitherPageAndLeavingSavesTheRowOnce) {
   const std::string slots = "PhraseSlotView/Body/Panels/Content/All/Slots/";
   std::vector<int> row = ObservableUserData::PhraseList().List();
   ASSERT_EQ(row.size(), 16U);
-  for (const Pick& pick : {Pick{"Tab0", "Slot1", "メッセージ2", "Row5", 1},
-                           Pick{"Tab1", "Slot0", "メッセージ1", "Row2", 8}}) {
+  for (const Pick& pick : {Pick{"Tab0", "Slot1", "Phrase 2", "Row5", 1},
+                           Pick{"Tab1", "Slot0", "Phrase 1", "Row2", 8}}) {
     const std::string slot = slots + pick.slot;
     const std::string phrase = "PhraseListView/Body/Phrases/Content/" + pick.row;
     Do({"tap PhraseSlotView/Pages/" + pick.page, "wait " + slot + " 5",

@@ -1,6 +1,7 @@
 #include "lobby/ui/lounge/lounge_create_view.h"
 
 #include "data/observable_master_data.h"
+#include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/lounge/lounge_tables.h"
 #include "masterdata/sound/sound_tables.h"
+#include "masterdata/text/system_text_master.h"
 #include "masterdata/text/text_table.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_utility.h"
@@ -28,7 +30,8 @@ constexpr std::array kCapacities = {3, 6, 12, 20, 40, 60, 80, 100};
 
 void Tell(const char* message) {
   OutgameDialogManager::Instance()->ShowInfomationDialog(
-      AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_COMMON_WINDOW_ERROR_TITLE")), message);
+      AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_COMMON_WINDOW_ERROR_TITLE")),
+      SystemTextMaster::Word(message));
 }
 
 }  // namespace
@@ -84,7 +87,7 @@ void LoungeCreateView::Reset() {
   m_commectMaxInfo.clear();
   for (const int capacity : kCapacities) {
     m_commectMaxInfo.push_back({.Index = static_cast<int>(m_commectMaxInfo.size()),
-                                .Label = std::to_string(capacity) + "人",
+                                .Label = Format(SystemTextMaster::Word("{0}人"), capacity),
                                 .Data = capacity});
   }
   m_labelInfo = LoungeForm::AttrOptions();

@@ -2,6 +2,7 @@
 
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
+#include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/master_data_utility.h"
+#include "masterdata/text/system_text_master.h"
 #include "net/server/observable_socket.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_view_args.h"
@@ -27,7 +29,7 @@ using Common::MainViewArgs;
 
 constexpr int kToAll = 10;
 constexpr int kToSide = 20;
-constexpr const char* kSlotName = "メッセージ";
+constexpr const char* kSlotName = "メッセージ{0}";
 
 Observable<> LoadPhrases() {
   return Observe::WhenAllDone(ObservableMasterData::Load<AcMasterDataExItemMessage>(),
@@ -162,7 +164,7 @@ void PhraseSlotComponent::OnStart() {
 }
 
 void PhraseSlotComponent::SetData(const PhraseSlotItem& item) {
-  txtIndex->SetText(kSlotName + std::to_string(item.displayIdx));
+  txtIndex->SetText(Format(SystemTextMaster::Word(kSlotName), item.displayIdx));
   txtPhrase->SetText(PhraseText(item.record.get()));
 }
 

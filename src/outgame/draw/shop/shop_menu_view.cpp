@@ -16,6 +16,7 @@
 #include "masterdata/records/vocabulary/general_ids.h"
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/text/server_date_time.h"
+#include "masterdata/text/system_text_master.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
@@ -485,7 +486,8 @@ bool ShopMenuView::checkLocalPrime() {
   const DateTime now = ServerDateTime::Now();
   if (user->isSubscription && now < end) {
     Info(TEXT_ID_MAIN("TX_HOME_COMMON_INFO"),
-         Format(MainText(TEXT_ID_MAIN("TX_HOME_PURCHASE_NA_PRIME01")) + " 終了日:{0}",
+         Format(MainText(TEXT_ID_MAIN("TX_HOME_PURCHASE_NA_PRIME01")) +
+                    SystemTextMaster::Word(" 終了日:{0}"),
                 end.ToString("yyyy/MM/dd HH:mm:ss")));
     return false;
   }
