@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "data/observable_user_data.h"
@@ -15,6 +16,7 @@
 #include "outgame/home/widgets/state_widgets.h"
 #include "outgame/windows/profile_rows.h"
 #include "outgame/windows/windows_fixture.h"
+#include "protocol/message/account.h"
 #include "protocol/message/follow.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/message/timeline.h"
@@ -160,10 +162,15 @@ TEST_F(CommunityViewsTest, UnknownAndOwnCodesAreRefused) {
   EXPECT_FALSE(ObservableUserData::IsFollow(bob));
 }
 
+// A code may be changed again 72 hours ("FRIEND_CODE_PARAM" param1) after its last change, which
+// the confirmation and the refusal name, a few seconds after the stand-in's noon of 10 June; the
+// server refuses a change a second before that, and takes one then.
 TEST_F(CommunityViewsTest, ASecondChangeWithinThePeriodIsRefusedWithItsDates) {
+  constexpr int64_t kPeriod = 72 * 3600;
   Open<User::FriendInviteView>();
   const std::string before = ObservableUserData::User()->friendCode;
   Do({"tap FriendInviteView/Own/Buttons/Reset"});
+  EXPECT_THAT(DialogText(), HasSubstr("You cannot change it again until 2026/06/13."));
   Do({ConfirmOk()});
   const std::string changed = ObservableUserData::User()->friendCode;
   EXPECT_NE(changed, before);
@@ -172,7 +179,18 @@ TEST_F(CommunityViewsTest, ASecondChangeWithinThePeriodIsRefusedWithItsDates) {
   Do({"tap FriendInviteView/Own/Buttons/Reset"});
   Do({ConfirmOk()});
   EXPECT_EQ(ObservableUserData::User()->friendCode, changed);
-  EXPECT_THAT(DialogText(), HasSubstr("You can change it again from "));
+  const std::string refusal = DialogText();
+  const std::string changedAt = "You changed your code at 2026/06/10 12:";
+  const size_t at = refusal.find(changedAt);
+  ASSERT_NE(at, std::string::npos) << refusal;
+  const std::string minute = refusal.substr(at + changedAt.size(), 2);
+  EXPECT_THAT(refusal, HasSubstr("You can change it again from 2026/06/13 12:" + minute + "."));
+
+  const int64_t last = client.Ask(message::ReqChangeFriendCode{})->lasteUpdateDate;
+  client.Command(fmt::format("clock {}", last + kPeriod - 1));
+  EXPECT_EQ(client.Ask(message::ReqChangeFriendCode{})->friendCode, "");
+  client.Command("step 1");
+  EXPECT_NE(client.Ask(message::ReqChangeFriendCode{})->friendCode, "");
 }
 
 TEST_F(CommunityViewsTest, TheResetKeepsWorkingAfterAFailedChange) {
