@@ -160,6 +160,10 @@ void Lounges::CloseEmpty(Clock::Due& due) {
   }
   for (const int64_t roomId : empty) {
     m_lounges.erase(roomId);
+    for (auto blocker = m_chatBlocks.begin(); blocker != m_chatBlocks.end();) {
+      blocker->second.erase(roomId);
+      blocker = blocker->second.empty() ? m_chatBlocks.erase(blocker) : std::next(blocker);
+    }
     m_closed.Emit(roomId);
   }
 }
@@ -193,7 +197,17 @@ int Lounges::NextGuaranteeBlock(Lounge& lounge) {
 }
 
 void Lounges::BlockChat(int userId, int64_t roomId, int other) {
+  const Lounge* lounge = Find(roomId);
+  if (!lounge || !lounge->IsSeated(userId) || !lounge->members.contains(other)) return;
   m_chatBlocks[userId][roomId].insert(other);
+}
+
+size_t Lounges::ChatBlocksOf(int userId) const {
+  const auto blocker = m_chatBlocks.find(userId);
+  if (blocker == m_chatBlocks.end()) return 0;
+  size_t count = 0;
+  for (const auto& [roomId, others] : blocker->second) count += others.size();
+  return count;
 }
 
 void Lounges::ForgetChatBlocks(int userId) { m_chatBlocks.erase(userId); }

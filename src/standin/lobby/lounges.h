@@ -150,10 +150,15 @@ class Lounges : public Service {
 
   // A member hides another's chat in one lounge, for as long as its client runs, which keeps the
   // mute in memory alone; the gates of that lounge then keep the two apart. A new login of the
-  // member is a new run of its client, and forgets them.
+  // member is a new run of its client, and forgets them. Only a mute in an open lounge that the
+  // member sits in, of one of its members (any who came, as a line may be older than its
+  // sender's leaving), is kept, and it goes with the lounge, so a player's mutes are no more
+  // than the members of the lounges that it sits in.
   void BlockChat(int userId, int64_t roomId, int other);
   void ForgetChatBlocks(int userId);
   bool Blocks(int64_t roomId, int userId, int other) const;
+  // The mutes kept for the player, over every lounge.
+  size_t ChatBlocksOf(int userId) const;
   // When each player's latest lines came, by user, for the chat's rate limit.
   std::map<int, std::deque<double>>& ChatTimes() { return m_chatTimes; }
 

@@ -1,6 +1,9 @@
 // A hostile player in the lounges: floods the public lounge's chat, guesses a lounge's password,
 // makes lounges without end, comes back at once after a kick, and sends a megabyte in nobody's
 // name.
+#include <functional>
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/format.h"
@@ -502,6 +505,100 @@ TEST_F(HostileLounges, AFloodOfInvitationsTellsOnlyTheNewest) {
   const std::vector<int64_t> newest(invitedTo.end() - 20, invitedTo.end());
   EXPECT_EQ(told, newest);
   EXPECT_EQ(joined.message->joinedChatRoomList.size(), 20U);
+  bed.ExpectServing(ann);
+}
+
+// Mallory mutes Ann in lounge after lounge that she names in her header and is in none of, and
+// mutes a player who never came to the lounge that she is in: none of it is kept, so what the
+// lobby holds of her mutes stays within the members of the lounges that she sits in, however
+// many she sends; her mute of Ann where they both sit holds at the gates, and goes with the
+// lounge.
+TEST_F(HostileLounges, MutesAreKeptOnlyForMembersOfALoungeThatTheMuterSitsIn) {
+  const common::ChatRoomInfo square = PublicLounge(mallory);
+  LobbyClient& muter = Enter(bed, mallory, square);
+  Enter(bed, ann, square);
+  GameClient& stranger = bed.SignUp("Stranger");
+  const auto mute = [&](int64_t roomId, int userId) {
+    lobbypacket::LobbyPacket envelope{.session = MakePtr<lobbypacket::Session>(muter.NextSession()),
+                                      .rpc = MakePtr<lobbypacket::LbyRpc>()};
+    envelope.session->roomId = roomId;
+    envelope.rpc->Set(MakePtr<ReqReportChatBlock>(ReqReportChatBlock{.blockUserId = userId}));
+    muter.SendPacket(envelope);
+    return envelope.session->reqestId;
+  };
+  std::vector<int> sent;
+  for (int lounge = 0; lounge < 3'000; ++lounge)
+    sent.push_back(mute(7'000'000 + lounge, ann.UserId()));
+  sent.push_back(mute(square.roomId, stranger.UserId()));
+  sent.push_back(mute(square.roomId, ann.UserId()));
+  for (const int id : sent) {
+    EXPECT_EQ(muter.AnswerTo<ReqReportChatBlock>(id).result, Result::SUCCESS);
+  }
+  const Lounges& lounges = bed.Servers().Get<Lounges>();
+  EXPECT_EQ(lounges.ChatBlocksOf(mallory.UserId()), 1U);
+  EXPECT_TRUE(lounges.Blocks(square.roomId, mallory.UserId(), ann.UserId()));
+  EXPECT_FALSE(lounges.Blocks(square.roomId, mallory.UserId(), stranger.UserId()));
+
+  const auto made = ann.Ask(message::ReqCreateChatRoom{
+      .type = common::ChatType::CHAT_TYPE_PRIVATE, .bgId = 1, .joinMax = 4, .roomName = "Ann's"});
+  ASSERT_EQ(made.result, packet::Result::SUCCESS);
+  const common::ChatRoomInfo own = Made(*made.message);
+  LobbyClient& owner = Enter(bed, ann, own);
+  LobbyClient& guest = Enter(bed, mallory, own);
+  muter.Close();
+  lobbypacket::LobbyPacket envelope{.session = MakePtr<lobbypacket::Session>(guest.NextSession()),
+                                    .rpc = MakePtr<lobbypacket::LbyRpc>()};
+  envelope.session->roomId = own.roomId;
+  envelope.rpc->Set(MakePtr<ReqReportChatBlock>(ReqReportChatBlock{.blockUserId = ann.UserId()}));
+  guest.SendPacket(envelope);
+  EXPECT_EQ(guest.AnswerTo<ReqReportChatBlock>(envelope.session->reqestId).result, Result::SUCCESS);
+  EXPECT_TRUE(lounges.Blocks(own.roomId, mallory.UserId(), ann.UserId()));
+  for (LobbyClient* member : {&owner, &guest}) {
+    EXPECT_EQ(member->Ask(ReqLeaveChatRoom{.roomId = own.roomId}).result, Result::SUCCESS);
+  }
+  bed.Control("step 1");
+  ASSERT_EQ(bed.Servers().Get<Lounges>().Find(own.roomId), nullptr);
+  EXPECT_FALSE(lounges.Blocks(own.roomId, mallory.UserId(), ann.UserId()));
+  bed.ExpectServing(ann);
+}
+
+// What honest play costs, for a side-by-side reading with an older build: a mute in the lounge
+// where both sit, and a lounge made, entered, left and closed.
+TEST_F(HostileLounges, WhatHonestPlayCosts) {
+  const common::ChatRoomInfo square = PublicLounge(mallory);
+  LobbyClient& muter = Enter(bed, mallory, square);
+  Enter(bed, ann, square);
+  std::map<int, LobbyClient*> seats;
+  std::map<std::string, std::function<void()>> plays;
+  plays["mute"] = [&] {
+    lobbypacket::LobbyPacket envelope{.session = MakePtr<lobbypacket::Session>(muter.NextSession()),
+                                      .rpc = MakePtr<lobbypacket::LbyRpc>()};
+    envelope.session->roomId = square.roomId;
+    envelope.rpc->Set(MakePtr<ReqReportChatBlock>(ReqReportChatBlock{.blockUserId = ann.UserId()}));
+    muter.SendPacket(envelope);
+    EXPECT_EQ(muter.AnswerTo<ReqReportChatBlock>(envelope.session->reqestId).result,
+              Result::SUCCESS);
+  };
+  plays["lounge"] = [&] {
+    const auto made = ann.Ask(message::ReqCreateChatRoom{
+        .type = common::ChatType::CHAT_TYPE_PRIVATE, .bgId = 1, .joinMax = 4, .roomName = "A"});
+    ASSERT_EQ(made.result, packet::Result::SUCCESS);
+    const int serverId = made.message->serverInfo->serverId;
+    LobbyClient*& seat = seats[serverId];
+    if (!seat) seat = &bed.JoinLobby(ann, serverId);
+    EXPECT_EQ(seat->Ask(ReqReserveChatRoom{.roomId = made.message->roomId}).result,
+              Result::SUCCESS);
+    EXPECT_EQ(seat->Ask(ReqJoinChatRoom{.roomId = made.message->roomId}).result, Result::SUCCESS);
+    EXPECT_EQ(seat->Ask(ReqLeaveChatRoom{.roomId = made.message->roomId}).result, Result::SUCCESS);
+    bed.Control("step 1");
+  };
+  for (const auto& [what, play] : plays) {
+    play();
+    const Cost cost = CostOf(bed, play, 51);
+    const std::string figures = fmt::format("{} bytes, {:.3f} ms", cost.bytes, cost.milliseconds);
+    RecordProperty(what, figures);
+    fmt::print("cost of {}: {}\n", what, figures);
+  }
   bed.ExpectServing(ann);
 }
 
