@@ -21,6 +21,7 @@
 #include "protocol/structure/hero.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
+#include "support/master_data.h"
 #include "support/signed_in_client.h"
 
 namespace varnex::Main::Vavuze {
@@ -240,6 +241,34 @@ TEST_F(HeroProfileTest, AnAutomaticRunSpendsOneMedalAChangeAndStopsByItsConditio
       drive::RequireObject("HeroProfile/Head/Return").GetComponent<UiButton>()->IsInteractable());
   Do({"tap HeroProfile/Head/Return", "seconds 2"});
   EXPECT_EQ(View(), "MenuHero");
+}
+
+// An automatic run stops once a change brings a medal of "MEDAL_CHANGE_AUTO_STOP_CONDITION"
+// param1's level or better, or after param2 changes. With a level beyond every medal it runs its
+// three changes; with the lowest level it stops after the first.
+TEST_F(HeroProfileTest, AnAutomaticRunStopsAtTheTablesLevelOrCount) {
+  const struct {
+    float level;
+    float count;
+    int changes;
+  } cases[] = {{99, 3, 3}, {1, 3, 1}};
+  for (const auto& [level, count, changes] : cases) {
+    SCOPED_TRACE(fmt::format("level {}, count {}", level, count));
+    SetTunable("MEDAL_CHANGE_AUTO_STOP_CONDITION", {level, count});
+    const int stock = Profile().TotalMedalCount();
+    ASSERT_GT(stock, changes);
+    const std::string toggle = std::string(kDialog) + "/Auto/Toggle";
+    Do({"standin commands", "tap HeroProfile/Bottom/Medals/Slots/Slot2", "wait " + toggle});
+    // The toggle keeps its state from the last opening.
+    const UiToggle& isAuto = *drive::RequireObject(toggle).GetComponentInChildren<UiToggle>();
+    if (!isAuto.IsOn()) Do({"tap " + toggle});
+    ASSERT_TRUE(isAuto.IsOn());
+    Do({std::string("tap ") + kDialog + "/Buttons/Decide", std::string("wait ") + kConfirm,
+        std::string("tap ") + kConfirm});
+    ASSERT_TRUE(StepUntil([] { return !Profile().IsRunning(); }, 60));
+    EXPECT_EQ(CountOf(drive::Execute("standin commands"), "reqSetHeroMedal"), changes);
+    EXPECT_EQ(Profile().TotalMedalCount(), stock - changes);
+  }
 }
 
 TEST_F(HeroProfileTest, AFailedChangeEndsTheRunSoThatThePlayerCanLeave) {
