@@ -1,10 +1,17 @@
 // A host who changes seats within the own room, and other moves between rooms that leave one room
 // before writing to another.
+#include <functional>
+#include <map>
+
 #include <gmock/gmock.h>
 
+#include "engine/base/format.h"
 #include "protocol/message/arena_room.h"
 #include "protocol/message/custom_room.h"
+#include "protocol/message/follow.h"
+#include "protocol/message/timeline.h"
 #include "standin/game/account.h"
+#include "standin/game/account/invitations.h"
 #include "standin/game/rooms/rooms.h"
 #include "standin/hostile/hostile_bed.h"
 
@@ -107,6 +114,60 @@ TEST(HostileRooms, AHostWhoJoinsAnotherRoomClosesTheOwn) {
   EXPECT_FALSE(bed.Servers().Get<Rooms>().ArenaOf(mallory.UserId()));
   EXPECT_EQ(SeatsOf(bed, annsRoom)->audience, 2u);
   bed.ExpectServing(ann);
+}
+
+// Mallory opens room after room and invites her timeline to each, as nobody reads it: each new
+// invitation lets go of hers whose rooms have closed, so she holds the one of her open room
+// however often she goes on, and her follower reads that one.
+TEST(HostileRooms, InvitationsToClosedRoomsGoAsTheirPosterInvitesAgain) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& ann = bed.SignUp("Ann");
+  ASSERT_EQ(ann.Ask(ReqFollow{.userId = mallory.UserId()}).result, Result::SUCCESS);
+  int roomId = 0;
+  for (int room = 0; room < 500; ++room) {
+    ASSERT_EQ(mallory.Ask(ReqCreateCustomRoomAsAudience{.stageId = 1}).result, Result::SUCCESS);
+    roomId = JoinedRoom(mallory);
+    ASSERT_NE(roomId, 0);
+    ASSERT_EQ(
+        mallory.Ask(ReqInviteCustomRoom{.roomId = roomId, .message = std::string(100, 'm')}).result,
+        Result::SUCCESS);
+  }
+  EXPECT_EQ(bed.Read([&] { return KeptInvitations(bed.Game()); }), 1U);
+  const auto read = ann.Ask(ReqGetTweet{});
+  ASSERT_EQ(read.result, Result::SUCCESS);
+  ASSERT_EQ(read.message->customRoom.size(), 1U);
+  EXPECT_EQ(read.message->customRoom.front()->roomId, roomId);
+  bed.ExpectServing(ann);
+}
+
+// What honest play costs, for a side-by-side reading with an older build: a room opened and its
+// invitation posted to the timeline and the player's guild, and the follower's timeline read.
+TEST(HostileRooms, WhatHonestPlayCosts) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  GameClient& bob = bed.SignUp("Bob");
+  ASSERT_EQ(bob.Ask(ReqFollow{.userId = ann.UserId()}).result, Result::SUCCESS);
+  std::map<std::string, std::function<void()>> plays;
+  plays["invitation"] = [&] {
+    ASSERT_EQ(ann.Ask(ReqCreateCustomRoomAsAudience{.stageId = 1}).result, Result::SUCCESS);
+    const int roomId = JoinedRoom(ann);
+    EXPECT_EQ(ann.Ask(ReqInviteCustomRoom{.roomId = roomId, .message = "come"}).result,
+              Result::SUCCESS);
+  };
+  plays["timeline"] = [&] {
+    const auto read = bob.Ask(ReqGetTweet{});
+    ASSERT_TRUE(read.message);
+    EXPECT_EQ(read.message->customRoom.size(), 1U);
+  };
+  for (const auto& [what, play] : plays) {
+    play();
+    const Cost cost = CostOf(bed, play, 51);
+    const std::string figures = fmt::format("{} bytes, {:.3f} ms", cost.bytes, cost.milliseconds);
+    RecordProperty(what, figures);
+    fmt::print("cost of {}: {}\n", what, figures);
+  }
+  bed.ExpectServing(bob);
 }
 
 }  // namespace

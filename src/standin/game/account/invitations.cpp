@@ -39,11 +39,15 @@ void RememberInvitation(const Call& call, Invitation invitation) {
   invitation.posterId = call.userId;
   invitation.time = call.server.Now();
   std::erase_if(list, [&](const Invitation& old) {
-    return old.posterId == invitation.posterId && old.guildId == invitation.guildId &&
-           old.kind == invitation.kind && old.roomId == invitation.roomId;
+    if (old.posterId != invitation.posterId) return false;
+    return (old.guildId == invitation.guildId && old.kind == invitation.kind &&
+            old.roomId == invitation.roomId) ||
+           !IsOpen(call.server, old);
   });
   list.push_back(std::move(invitation));
 }
+
+size_t KeptInvitations(GameServer& server) { return server.Host().Get<Invitations>().list.size(); }
 
 OpenInvitations InvitationsFor(GameServer& server, int guildId, const std::vector<int>& posters,
                                AnswerBudget& budget) {

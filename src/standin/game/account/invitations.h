@@ -23,8 +23,11 @@ struct Invitation {
   int time = 0;
 };
 
-// Keeps the newest invitation of each poster, room and timeline.
+// Keeps the newest invitation of each poster, room and timeline, and lets go of the poster's that
+// are no longer open, so that a poster holds no more than its open rooms' and tournaments'.
 void RememberInvitation(const Call& call, Invitation invitation);
+// The invitations kept, open or not yet found closed.
+size_t KeptInvitations(GameServer& server);
 
 // The open invitations of that timeline from these posters, as rooms of a page.
 struct OpenInvitations {
