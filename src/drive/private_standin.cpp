@@ -70,8 +70,10 @@ const bool kRegistered = RegisterCommand("standin", "kill | start | CONTROL LINE
 
 }  // namespace
 
-PrivateStandin::PrivateStandin(std::optional<uint64_t> seed, std::optional<double> start)
+PrivateStandin::PrivateStandin(std::optional<uint64_t> seed, std::optional<double> start,
+                               const Path& content)
     : m_seed(seed), m_clockAhead(StartingClock(start) - ClientSeconds()) {
+  m_options.content = content;
   Start();
   SteppedRun::BeforeFrame().Subscribe(this, [this] { BeforeFrame(); });
   Global<UdpNetwork>().open = [this](const std::string& host, int port) {

@@ -15,11 +15,12 @@ namespace varnex::drive {
 // The driver's own stand-in, whose clock steps with the client's. Given a seed, its game server
 // draws from it each time it starts, so that a seeded run repeats what the server draws too. Its
 // clock starts at `start` (Unix seconds), or else where the profile's last run left it, or else at
-// StandinProcess::kTestStart.
+// StandinProcess::kTestStart. It serves `content`, packed as varnex-pack packs it, or else this
+// build's.
 class PrivateStandin : public Owner {
  public:
   explicit PrivateStandin(std::optional<uint64_t> seed = std::nullopt,
-                          std::optional<double> start = std::nullopt);
+                          std::optional<double> start = std::nullopt, const Path& content = {});
   ~PrivateStandin();
 
   // Starts it on the same address and data as before, unless it runs.

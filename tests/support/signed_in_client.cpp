@@ -21,7 +21,10 @@ SignedInServices::SignedInServices() {
   };
 }
 
-SignedInClient::SignedInClient() { SignUp("Ann"); }
+SignedInClient::SignedInClient(const Path& standinContent)
+    : PrivateStandin(std::nullopt, std::nullopt, standinContent) {
+  SignUp("Ann");
+}
 
 Ptr<message::ResAuth> SignedInServices::Authenticate(const std::string& member) {
   AcGameStatus::Instance()->userSno = member;

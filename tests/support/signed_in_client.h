@@ -61,7 +61,8 @@ class SignedInServices {
 // frames.
 class SignedInClient : public drive::PrivateStandin, public SignedInServices {
  public:
-  SignedInClient();
+  // The stand-in serves that packed content, or else this build's.
+  explicit SignedInClient(const Path& standinContent = {});
 
   // Opens a relay room in which this player leads five bots, as a match or a room would; the
   // stand-in believes the reports of such a battle. The mode is "ranking", "custom", "enjoy" or
