@@ -29,7 +29,22 @@ void GuessLimiter::Wrong(const Guesser& guesser, const std::string& target, doub
   m_byTarget[target].push_back(now);
 }
 
+void GuessLimiter::LetGoOfLapsed(double now) {
+  if (now < m_nextSweep) return;
+  m_nextSweep = now + kLongWindowSeconds;
+  const auto sweep = [now](auto& counts, double window) {
+    for (auto entry = counts.begin(); entry != counts.end();) {
+      Forget(entry->second, window, now);
+      entry = entry->second.empty() ? counts.erase(entry) : std::next(entry);
+    }
+  };
+  sweep(m_byPlayer, m_windowSeconds);
+  sweep(m_byAddress, kLongWindowSeconds);
+  sweep(m_byTarget, kLongWindowSeconds);
+}
+
 void GuessLimiter::WrongOfGuesser(const Guesser& guesser, const std::string& target, double now) {
+  LetGoOfLapsed(now);
   std::deque<double>& mine = m_byPlayer[{guesser.userId, target}];
   Forget(mine, m_windowSeconds, now);
   mine.push_back(now);

@@ -41,15 +41,22 @@ class GuessLimiter {
   void Right(const Guesser& guesser, const std::string& target) {
     m_byPlayer.erase({guesser.userId, target});
   }
+  // The players, addresses and targets that wrong guesses are kept for. Those whose guesses are
+  // all older than their window are let go at the first wrong guess once kLongWindowSeconds have
+  // passed since the last such sweep, so that no more are held than guessed within the last two
+  // windows, where each stayed for good.
+  size_t Held() const { return m_byPlayer.size() + m_byAddress.size() + m_byTarget.size(); }
 
  private:
   static void Forget(std::deque<double>& times, double window, double now);
+  void LetGoOfLapsed(double now);
 
   int m_maxWrong;
   double m_windowSeconds;
   std::map<std::pair<int, std::string>, std::deque<double>> m_byPlayer;
   std::map<std::string, std::deque<double>> m_byAddress;
   std::map<std::string, std::deque<double>> m_byTarget;
+  double m_nextSweep = 0;
 };
 
 }  // namespace varnex::standin

@@ -298,6 +298,31 @@ TEST_F(HostileLounges, PipelinedPasswordGuessesStopAfterAFew) {
   EXPECT_EQ(lounge->password, "7391");
   bed.ExpectServing(ann);
 }
+// Hour after hour, ten fresh accounts of Mallory's address each guess a new lounge's password
+// once, as many as the address may within the hour: what the guesses keep of players, addresses
+// and lounges stays that of the last hour, where each guess of every hour before stayed for good.
+TEST_F(HostileLounges, WrongGuessesOfHoursGoneAreLetGo) {
+  const GuessLimiter& guesses = bed.Servers().Get<Lounges>().PasswordGuesses();
+  size_t firstHour = 0;
+  for (int hour = 0; hour < 6; ++hour) {
+    const auto made = AnnsLockedLounge();
+    ASSERT_EQ(made.result, packet::Result::SUCCESS);
+    for (int account = 0; account < GuessLimiter::kAddressWrong; ++account) {
+      GameClient& guesser = bed.SignUp(fmt::format("Mallory{}-{}", hour, account));
+      bed.Control("grant 42 " + std::to_string(guesser.UserId()));
+      LobbyClient& lobby = bed.JoinLobby(guesser, made.message->serverInfo->serverId);
+      EXPECT_EQ(
+          lobby.Ask(ReqReserveChatRoom{.roomId = made.message->roomId, .password = "0000"}).result,
+          Result::ERROR_CHATROOM_INCORRECT_PASSWORD);
+      lobby.Close();
+      guesser.Close();
+    }
+    if (hour == 0) firstHour = guesses.Held();
+    EXPECT_LE(guesses.Held(), firstHour) << "after hour " << hour;
+    bed.Control(fmt::format("step {}", GuessLimiter::kLongWindowSeconds + 1));
+  }
+  bed.ExpectServing(ann);
+}
 
 // The owner may change the password only to four digits, as it was made: four other bytes, control
 // characters among them, are refused, and the password stays.
@@ -563,7 +588,8 @@ TEST_F(HostileLounges, MutesAreKeptOnlyForMembersOfALoungeThatTheMuterSitsIn) {
 }
 
 // What honest play costs, for a side-by-side reading with an older build: a mute in the lounge
-// where both sit, and a lounge made, entered, left and closed.
+// where both sit, a lounge made, entered, left and closed, and a lounge's password mistyped once
+// and then given right.
 TEST_F(HostileLounges, WhatHonestPlayCosts) {
   const common::ChatRoomInfo square = PublicLounge(mallory);
   LobbyClient& muter = Enter(bed, mallory, square);
@@ -592,13 +618,27 @@ TEST_F(HostileLounges, WhatHonestPlayCosts) {
     EXPECT_EQ(seat->Ask(ReqLeaveChatRoom{.roomId = made.message->roomId}).result, Result::SUCCESS);
     bed.Control("step 1");
   };
+  const auto locked = AnnsLockedLounge();
+  ASSERT_EQ(locked.result, packet::Result::SUCCESS);
+  LobbyClient& owner = Enter(bed, ann, Made(*locked.message), "7391");
+  LobbyClient& guest = bed.JoinLobby(mallory, locked.message->serverInfo->serverId);
+  plays["password mistyped"] = [&] {
+    const int64_t roomId = locked.message->roomId;
+    EXPECT_EQ(guest.Ask(ReqReserveChatRoom{.roomId = roomId, .password = "7319"}).result,
+              Result::ERROR_CHATROOM_INCORRECT_PASSWORD);
+    EXPECT_EQ(guest.Ask(ReqReserveChatRoom{.roomId = roomId, .password = "7391"}).result,
+              Result::SUCCESS);
+    EXPECT_EQ(guest.Ask(ReqLeaveChatRoom{.roomId = roomId}).result, Result::SUCCESS);
+  };
   for (const auto& [what, play] : plays) {
     play();
-    const Cost cost = CostOf(bed, play, 51);
+    // An address guesses ten wrong passwords within the hour.
+    const Cost cost = CostOf(bed, play, what == "password mistyped" ? 7 : 51);
     const std::string figures = fmt::format("{} bytes, {:.3f} ms", cost.bytes, cost.milliseconds);
     RecordProperty(what, figures);
     fmt::print("cost of {}: {}\n", what, figures);
   }
+  owner.Sync();
   bed.ExpectServing(ann);
 }
 
