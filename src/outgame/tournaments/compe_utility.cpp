@@ -169,6 +169,17 @@ void TakeBalances(int aMoneyCharge, int aMoneyFree) {
   if (const Ref<PlayerInfo> info = MainControl::Instance()->PlayerInfo()) info->UpdateView();
 }
 
+Observable<> FetchRefund(int aCompeRoomId) {
+  return Observe::Defer([aCompeRoomId] {
+    return ObservableSocket::Request(
+               message::ReqGetCompetitionInfo{.roomId = aCompeRoomId, .isNeedGuildInfo = false})
+        .Select([](const Ptr<message::ResGetCompetitionInfo>& answer) {
+          TakeBalances(answer->moneyCharge, answer->moneyFree);
+          return Unit{};
+        });
+  });
+}
+
 void ShowOwnerProfile(Community::ProfileComponent& card, const CompeTopState& state, int ownerId) {
   card.Object().SetActive(false);
   if (!state.Member()) return;

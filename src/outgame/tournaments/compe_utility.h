@@ -35,6 +35,9 @@ bool Refund(const Ptr<common::CompetitionRoom>& aCompeRoom,
 // The balances that the server gives after charging or refunding a tournament, also in the
 // header.
 void TakeBalances(int aMoneyCharge, int aMoneyFree);
+// Asks the server of a tournament that it called off for the balances that it gave back to the
+// owner, and takes them. The server then sends the pushes of this tournament, not of an open room.
+Observable<> FetchRefund(int aCompeRoomId);
 // Shows the member who made the tournament on the card, or hides the card when no member did.
 void ShowOwnerProfile(Community::ProfileComponent& card, const CompeTopState& state, int ownerId);
 

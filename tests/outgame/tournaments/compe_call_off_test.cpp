@@ -68,9 +68,11 @@ TEST_F(CompeCallOffTest, ATournamentThatNobodyJoinedEndsAtItsStartWithTheRefund)
 
 // The organiser waits on the Battle tab, whose footer button counts the minutes to the start.
 // Nobody joins: from the start the button shows no mark, nor leads into the room, where it went on
-// to the mark of the battles of a tournament that is over.
+// to the mark of the battles of a tournament that is over, and the header shows what the prizes
+// cost back among the gems, where it kept the figure from before until the list was opened.
 TEST_F(CompeCallOffTest, ATournamentThatTooFewJoinedLeavesTheBattleTabAtItsStart) {
   OpenOwnRoom("Quiet Cup");
+  const int paid = Wallet();
   Do({"tap MenuCloseButtons/Deeper/ButtonBack", "wait MenuCompeList 10",
       "tap MenuCloseButtons/OneHierarchy/ButtonClose", "wait MenuListView 10"});
   const int minutes = static_cast<int>(TunableOf({"COMPE_SELECT_DEFAULT", 1}));
@@ -78,6 +80,8 @@ TEST_F(CompeCallOffTest, ATournamentThatTooFewJoinedLeavesTheBattleTabAtItsStart
   EXPECT_THAT(marks(), testing::HasSubstr(fmt::format("Count \"{}\"", minutes)));
   Do({fmt::format("seconds {}", minutes * 60 + 3)});
   EXPECT_EQ(marks(), "CompeMark\n");
+  EXPECT_EQ(View(), "MenuListView");
+  EXPECT_EQ(Wallet(), paid + FixedPrizesCost());
   Do({"tap ButtonHome", "seconds 2", "tap ButtonBattle", "seconds 2"});
   EXPECT_EQ(View(), "MenuListView");
   EXPECT_EQ(marks(), "CompeMark\n");

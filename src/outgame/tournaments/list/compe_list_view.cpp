@@ -122,13 +122,9 @@ void CompeListView::TakeRefunds(const std::vector<Ptr<common::CompetitionRoom>>&
       continue;
     }
     m_refundsTaken.insert(room->roomId);
-    ObservableSocket::Request(
-        message::ReqGetCompetitionInfo{.roomId = room->roomId, .isNeedGuildInfo = false})
+    CompeUtility::FetchRefund(room->roomId)
         .Subscribe(
-            this,
-            [](const Ptr<message::ResGetCompetitionInfo>& answer) {
-              CompeUtility::TakeBalances(answer->moneyCharge, answer->moneyFree);
-            },
+            this, [](Unit) {},
             [this, roomId = room->roomId](const StreamError&) { m_refundsTaken.erase(roomId); });
   }
 }

@@ -16,7 +16,9 @@
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
+#include "outgame/tournaments/compe_utility.h"
 #include "outgame/tournaments/room/compe_top_state.h"
+#include "outgame/tournaments/room/compe_top_view.h"
 
 namespace varnex::Main::Competition {
 
@@ -181,8 +183,19 @@ void CompeProgressImage::SetState(const Ptr<CacheData::CompeJoinInfo>& aCompeJoi
 void CompeProgressImage::AskAfterStart(const common::CompetitionRoom& room) {
   if (std::exchange(m_askedRoomId, room.roomId) == room.roomId) return;
   CacheData::ObservableUserData::GetJoinCompeList().CatchIgnore().Subscribe(this, [this] {
-    if (m_compeJoinInfo) SetState(m_compeJoinInfo);
+    if (!m_compeJoinInfo) return;
+    TakeRefund(m_compeJoinInfo->CompeRoom);
+    SetState(m_compeJoinInfo);
   });
+}
+
+void CompeProgressImage::TakeRefund(const Ptr<common::CompetitionRoom>& room) {
+  if (!room || CacheData::ObservableUserData::IsJoinCompe(room->roomId)) return;
+  if (!CompetitionRoom_Extensions::IsOwner(room) || room->isOfficial) return;
+  // An open room takes its own refund, and the list takes another's once that room is left.
+  const CompeTopView* view = CompeTopView::Find();
+  if (view && view->OpenRoomId() != 0) return;
+  CompeUtility::FetchRefund(room->roomId).CatchIgnore().Subscribe(this, [](Unit) {});
 }
 
 void CompeProgressImage::Tick() {

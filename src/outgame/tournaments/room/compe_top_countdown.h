@@ -56,7 +56,7 @@ class CompeTopCountdown final : public Component {
 // The footer's mark of the joined tournament: minutes to its start, then a picture per phase,
 // which it works out from the clock by itself. Once the clock has passed the start it asks the
 // servers again for the tournaments joined, which drop one that too few joined, and shows none
-// for a tournament that the player no longer holds.
+// for a tournament that the player no longer holds, taking the refund of one of its own.
 class CompeProgressImage final : public Component, public ICompeProgressMark {
  public:
   static void Describe(Schema<CompeProgressImage>& schema);
@@ -75,6 +75,9 @@ class CompeProgressImage final : public Component, public ICompeProgressMark {
   Ref<SceneObject> m_imgFinish;
   // Asks once a tournament whether it takes place, when its start has passed.
   void AskAfterStart(const common::CompetitionRoom& room);
+  // The player's own tournament that the servers no longer hold the player in was called off:
+  // the header shows what its prizes cost back among the gems.
+  void TakeRefund(const Ptr<common::CompetitionRoom>& room);
 
   Ptr<CacheData::CompeJoinInfo> m_compeJoinInfo;
   DateTime m_startTime;
