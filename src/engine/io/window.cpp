@@ -7,6 +7,7 @@
 
 #include "engine/io/input.h"
 #include "engine/io/screen.h"
+#include "engine/io/window_keys.h"
 #include "engine/render/gl/display_link.h"
 #include "engine/render/gl/pipeline.h"
 #include "engine/scene/frame.h"
@@ -45,34 +46,6 @@ Vec2 ToScreen(Vec2 inWindow) {
   const Letterbox box(WindowSize());
   const Vec2 unit = (inWindow - Vec2(box.origin)) / Vec2(box.size);
   return Vec2(unit.x, 1 - unit.y) * Screen::Size();
-}
-
-Key ToKey(const SDL_Keysym& symbol) {
-  static constexpr std::pair<SDL_Keycode, Key> kRenamed[] = {
-      {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}, {SDLK_AC_BACK, Key::Escape},
-      {SDLK_LSHIFT, Key::Shift}, {SDLK_RSHIFT, Key::Shift},   {SDLK_LCTRL, Key::Control},
-      {SDLK_RCTRL, Key::Control}};
-  for (const auto& [code, key] : kRenamed) {
-    if (code == symbol.sym) {
-      return key;
-    }
-  }
-  // Game keys go by their place on the keyboard, editing keys by their label.
-  const char* name = Input::IsTextInputActive() ? SDL_GetKeyName(symbol.sym)
-                                                : SDL_GetScancodeName(symbol.scancode);
-  return KeyFromName(name).value_or(Key::None);
-}
-
-void FeedKeyboard(const SDL_Event& event) {
-  if (event.type == SDL_TEXTINPUT) {
-    InputFeed::Type(event.text.text);
-  } else if (event.type == SDL_TEXTEDITING) {
-    InputFeed::Compose(event.edit.text);
-  } else if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
-    if (const Key key = ToKey(event.key.keysym); key != Key::None) {
-      (event.type == SDL_KEYDOWN ? InputFeed::KeyDown : InputFeed::KeyUp)(key);
-    }
-  }
 }
 
 void FeedMouse(const SDL_Event& event) {
@@ -153,7 +126,7 @@ void Window::PollEvents() {
       FeedFinger(event.tfinger);
     } else {
       FeedMouse(event);
-      FeedKeyboard(event);
+      FeedKeyboardEvent(event);
     }
   }
 }

@@ -1,4 +1,7 @@
+#include <SDL.h>
+
 #include "engine/device/device.h"
+#include "engine/io/window_keys.h"
 #include "engine/ui/controls/dialog.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -175,6 +178,43 @@ TEST_F(ControlsTest, APasteLeavesOutControlCharacters) {
   }
   EXPECT_EQ(Get<UiInputField>("A").Text(), "abcde\u00a0f");
   EXPECT_EQ(Get<UiInputField>("B").Text(), "abcd\ne\u00a0f");
+}
+
+// Either Shift, and either Ctrl, holds while the other side is let go: the keys as the window
+// gives them, with the modifiers that the keyboard still holds after each.
+TEST_F(ControlsTest, AFieldKeepsAModifierWhileEitherSideOfItIsHeld) {
+  Show(R"({name: A, size: 400, text: '', components: [{UiInputField: {label: .}}]})");
+  UiInputField& field = Get<UiInputField>("A");
+  field.SetText("Nova Nine");
+  const auto key = [](bool isDown, SDL_Keycode code, Uint16 held) {
+    SDL_Event event{};
+    event.type = isDown ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.keysym.sym = code;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+    event.key.keysym.mod = held;
+    FeedKeyboardEvent(event);
+    StepFrames();
+  };
+  Tap("A");
+  key(true, SDLK_LSHIFT, KMOD_LSHIFT);
+  key(true, SDLK_LEFT, KMOD_LSHIFT);
+  key(false, SDLK_LEFT, KMOD_LSHIFT);
+  key(true, SDLK_RSHIFT, KMOD_SHIFT);
+  key(false, SDLK_RSHIFT, KMOD_LSHIFT);
+  key(true, SDLK_LEFT, KMOD_LSHIFT);
+  key(false, SDLK_LEFT, KMOD_LSHIFT);
+  EXPECT_EQ(field.SelectedText(), "ne") << "the left Shift still held";
+  key(false, SDLK_LSHIFT, KMOD_NONE);
+  key(true, SDLK_RCTRL, KMOD_RCTRL);
+  key(true, SDLK_LCTRL, KMOD_CTRL);
+  key(false, SDLK_LCTRL, KMOD_RCTRL);
+  key(true, SDLK_a, KMOD_RCTRL);
+  key(false, SDLK_a, KMOD_RCTRL);
+  EXPECT_EQ(field.SelectedText(), "Nova Nine") << "the right Ctrl still held";
+  key(false, SDLK_RCTRL, KMOD_NONE);
+  key(true, SDLK_LEFT, KMOD_NONE);
+  key(false, SDLK_LEFT, KMOD_NONE);
+  EXPECT_EQ(field.SelectedText(), "") << "both let go";
 }
 
 // A field takes a desktop field's keys: Ctrl+A selects it all and what is typed takes its place,
