@@ -63,7 +63,7 @@ TEST_F(GachaListTest, ThePlaysLeftToATicketShowInTheTextOfTheirBand) {
   ASSERT_TRUE(gacha);
   const int price = AcMasterDataCardGachaPrice::GetRecord(kStandard, 0)->button1_price;
   const std::string ticket = fmt::format(
-      "MenuGacha/CardGachaList/Content/GachaList/{{gacha {}}}/Info/HeroTicket", kStandard);
+      "MenuGacha/CardGachaList/Content/GachaList/{{gacha {}}}/Info/Tickets/HeroTicket", kStandard);
   const struct {
     int left;
     int text;
