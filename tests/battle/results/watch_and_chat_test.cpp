@@ -428,6 +428,21 @@ TEST_F(WatchTest, ATappedPhraseIsShownAndCoolsDown) {
   EXPECT_FALSE(AcBattleGuiChatManager::IsElementCooldown(9));
 }
 
+// A phrase cools for "CHAT_COOLDOWN_TIME" param1 seconds, which the sample holds at the 5 that the
+// game takes without the table; here it is 3.
+TEST_F(WatchTest, APhraseCoolsForTheTablesSeconds) {
+  SetTunable("CHAT_COOLDOWN_TIME", {3});
+  Main::CacheData::ObservableUserData::PhraseList().AddAll({9, 1, 2, 10, 3, 11, 4, 12, 5});
+  StartBattle({.enemies = {{}}});
+  StepSeconds(0.5f);
+  Execute("tap Chat/Tab1/Button");
+  Execute("tap Chat/Phrase5");
+  StepSeconds(2.9f);
+  EXPECT_TRUE(AcBattleGuiChatManager::IsElementCooldown(9));
+  StepSeconds(0.2f);
+  EXPECT_FALSE(AcBattleGuiChatManager::IsElementCooldown(9));
+}
+
 // The player's own remark comes in at the screen's right edge and flies across to the left, and
 // in the middle of its flight the name and the whole phrase are on the screen at once.
 TEST_F(WatchTest, AnOwnRemarkFliesAcrossTheScreenAndIsReadWholeOnTheWay) {
