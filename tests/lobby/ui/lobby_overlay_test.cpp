@@ -198,6 +198,31 @@ TEST_F(LobbyOverlayTest, ATypedLineWaitsOneSecondAndAStampFour) {
   }
 }
 
+// The same with other figures than the sample's, which are the 1 and 4 that the game takes without
+// the table: 2 seconds for a typed line and 3 for a stamp or a phrase.
+class LobbyOverlayOtherCooldownsTest : public LobbyOverlayTest {
+ protected:
+  void SetUp() override {
+    Do({"home", "standin grant 42"});
+    SetTunable("LOBBY_CHAT_COOLDOWN_TIME", {2, 3});
+    Do({"lounge public", "seconds 2"});
+  }
+};
+
+TEST_F(LobbyOverlayOtherCooldownsTest, ATypedLineWaitsTheTablesFirstFigureAndAStampItsSecond) {
+  Gui().RestrictSendChat();
+  Gui().RestrictSendStampAndFixPhrase();
+  const std::tuple<float, bool, bool> cases[] = {
+      {1.9f, true, true}, {0.2f, false, true}, {0.8f, false, true}, {0.2f, false, false}};
+  float after = 0;
+  for (const auto& [seconds, isChatHeld, isStampHeld] : cases) {
+    StepSeconds(seconds);
+    after += seconds;
+    EXPECT_EQ(Gui().IsRestrictedSendingChat(), isChatHeld) << after;
+    EXPECT_EQ(Gui().IsRestrictedSendingStampAndFixedPhrese(), isStampHeld) << after;
+  }
+}
+
 // A typed line as long as a line may be reaches the lounge whole, and the input keeps a longer one
 // to that length as it is typed; both lengths come from the tables.
 TEST_F(LobbyOverlayTest, ATypedLineOfTheLongestLengthIsSentWholeAndALongerOneCut) {
