@@ -1,5 +1,8 @@
 #include "standin/lobby/lobby_server.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/base/format.h"
 #include "engine/base/hash.h"
 #include "engine/base/log.h"
@@ -91,6 +94,7 @@ void LobbyServer::Serve(const PeerPtr& peer, int serverId, const LobbyPacket& re
           ERROR_BAD_PARAMERTER);
   CheckTicket(header);
   m_peers[header.userId] = {peer, serverId};
+  m_closedAt.erase(header.userId);
   const auto answer = MakePtr<LbyRpc>();
   if (request.rpc->Has<lobbymessage::ReqHeartbeat>()) {
     answer->Set(MakePtr<lobbymessage::ResHeartbeat>());
@@ -134,6 +138,7 @@ void LobbyServer::Answer(const PeerPtr& peer, const lobbypacket::Session& reques
       LobbyPacket{.session = MakePtr<lobbypacket::Session>(std::move(header)), .rpc = rpc});
   if (request.reqestId != 0 && result == SUCCESS && !digest.empty())
     m_lastAnswers[request.userId] = {request.reqestId, std::move(digest), sealed};
+  if (m_lastAnswers.size() > kMostKeptAnswers) LetGoOfClosed();
   peer->Send(std::move(sealed));
 }
 
@@ -249,7 +254,29 @@ void LobbyServer::PostChat(Lounge& lounge, const Ptr<common::ChatMessage>& line)
 }
 
 void LobbyServer::OnClosed(const PeerPtr& peer) {
-  std::erase_if(m_peers, [&](const auto& entry) { return entry.second.socket.lock() == peer; });
+  for (auto entry = m_peers.begin(); entry != m_peers.end();) {
+    if (entry->second.socket.lock() != peer) {
+      ++entry;
+      continue;
+    }
+    m_closedAt[entry->first] = ++m_closings;
+    entry = m_peers.erase(entry);
+  }
+  if (m_closedAt.size() > 4 * kMostKeptAnswers) LetGoOfClosed();
+}
+
+void LobbyServer::LetGoOfClosed() {
+  std::vector<std::pair<int64_t, int>> closed;
+  closed.reserve(m_closedAt.size());
+  for (const auto& [userId, at] : m_closedAt) closed.emplace_back(at, userId);
+  std::ranges::sort(closed);
+  for (const auto& [at, userId] : closed) {
+    if (m_lastAnswers.size() <= kMostKeptAnswers / 2 && m_closedAt.size() <= kMostKeptAnswers) {
+      break;
+    }
+    m_lastAnswers.erase(userId);
+    m_closedAt.erase(userId);
+  }
 }
 
 }  // namespace varnex::standin

@@ -17,6 +17,9 @@ class GameServer;
 class LobbyServer : public Service {
  public:
   static constexpr const char* kPath = "/varnex/proxy/";
+  // The last answers kept for players whose lobby connections have closed, past which those that
+  // closed first are let go: a client that comes back asks again within seconds.
+  static constexpr size_t kMostKeptAnswers = 1024;
 
   explicit LobbyServer(Standin& standin);
 
@@ -56,6 +59,8 @@ class LobbyServer : public Service {
   // Tells the room of one member's status.
   void PushStatus(Lounge& lounge, int userId);
   void PushRoomStatus(Lounge& lounge);
+  // The players whose last answer is kept for a repeat of its request.
+  size_t KeptAnswers() const { return m_lastAnswers.size(); }
 
  private:
   struct Peer {
@@ -78,12 +83,18 @@ class LobbyServer : public Service {
               const Ptr<lobbypacket::LbyRpc>& rpc, std::string digest = {});
   void Broadcast(Lounge& lounge, const Ptr<lobbypacket::LbyRpc>& rpc, int except, int also = 0);
   void OnClosed(const PeerPtr& peer);
+  // Lets go of the last answers of the players whose connections closed first, down to half the
+  // bound, once the answers kept pass it.
+  void LetGoOfClosed();
 
   Standin& m_standin;
   Lounges& m_lounges;
   GameServer& m_game;
   std::map<int, Peer> m_peers;
   std::map<int, LastAnswer> m_lastAnswers;
+  // When each player without a connection lost its last one, counted in closings.
+  std::map<int, int64_t> m_closedAt;
+  int64_t m_closings = 0;
   // Changes of a member's lounge told to the others but not to it: its next answer counts them.
   std::map<int, int> m_untoldChanges;
 };

@@ -587,6 +587,36 @@ TEST_F(HostileLounges, MutesAreKeptOnlyForMembersOfALoungeThatTheMuterSitsIn) {
   bed.ExpectServing(ann);
 }
 
+// Account after account of Mallory's address opens a lobby connection, asks once and goes: the
+// lobby keeps the last answers of those that went first no longer once it keeps more than its
+// bound, and a player still connected has a repeated request answered as before.
+TEST_F(HostileLounges, LastAnswersOfPlayersWhoWentAreLetGo) {
+  const common::ChatRoomInfo square = PublicLounge(ann);
+  LobbyClient& stays = Enter(bed, ann, square);
+  for (size_t account = 0; account < LobbyServer::kMostKeptAnswers + 200; ++account) {
+    GameClient& mallory = bed.SignUp(fmt::format("Mallory{}", account));
+    LobbyClient& lobby = bed.JoinLobby(mallory, square.serverInfo->serverId);
+    EXPECT_EQ(lobby.Ask(ReqLogin{}).result, Result::SUCCESS);
+    lobby.Close();
+    mallory.Close();
+  }
+  EXPECT_LE(bed.Servers().Get<LobbyServer>().KeptAnswers(), LobbyServer::kMostKeptAnswers);
+
+  const ReqSendChat line{.roomId = square.roomId,
+                         .chatMessage = "hi",
+                         .messageType = common::MessageType::MESTYPE_FREE};
+  lobbypacket::LobbyPacket envelope{.session = MakePtr<lobbypacket::Session>(stays.NextSession()),
+                                    .rpc = MakePtr<lobbypacket::LbyRpc>()};
+  envelope.rpc->Set(MakePtr<ReqSendChat>(line));
+  const int seq = bed.Servers().Get<Lounges>().Find(square.roomId)->chatSeq;
+  for (int time = 0; time < 2; ++time) {
+    stays.SendPacket(envelope);
+    EXPECT_EQ(stays.AnswerTo<ReqSendChat>(envelope.session->reqestId).result, Result::SUCCESS);
+  }
+  EXPECT_EQ(bed.Servers().Get<Lounges>().Find(square.roomId)->chatSeq, seq + 1);
+  bed.ExpectServing(ann);
+}
+
 // What honest play costs, for a side-by-side reading with an older build: a mute in the lounge
 // where both sit, a lounge made, entered, left and closed, and a lounge's password mistyped once
 // and then given right.
