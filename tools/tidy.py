@@ -4,15 +4,18 @@
 A source that the build has not compiled, such as a benchmark outside the optimised build or a
 fuzz target outside `make fuzz`, is left out: its flags need files that only that build makes.
 
-A source is passed over when clang-tidy found nothing in it before, on this machine, with the same
-text of the source and of every header that it includes (as the build last recorded them), the
-same flags, the same checks and the same clang-tidy. So each run looks again at every source that a
-change since can touch, a header's change at every source that includes it, and at no other; what
-was found is looked at again on every run until it is mended. The record of the sources found clean
-lies in the cache folder ($XDG_CACHE_HOME, else ~/.cache, then varnex/tidy/) and serves every
-checkout of the machine.
+A source is passed over when clang-tidy found nothing in it before with the same text of the
+source and of every header that it includes (as the build last recorded them), the same flags, the
+same checks and the same clang-tidy. So each run looks again at every source that a change since can
+touch, a header's change at every source that includes it, and at no other; what was found is looked
+at again on every run until it is mended. Each source found clean is recorded under a key made of
+the content of all that (paths are named from the checkout, the build and the cache folder, so that
+the key holds in every checkout of every machine), in two places: the cache folder ($XDG_CACHE_HOME,
+else ~/.cache, then varnex/tidy/), which serves every checkout of the machine, and, with --record,
+the committed list config/tidy_clean.txt, which a fresh clone trusts as it stands: an entry whose
+source or header has changed since it was written simply matches nothing.
 
-    tools/tidy.py build/dev [--jobs 8]
+    tools/tidy.py build/dev [--jobs 8] [--record]
 """
 import argparse
 import hashlib
@@ -31,11 +34,28 @@ FOLDERS = ("src/", "apps/", "tests/", "bench/")
 TIDY = "clang-tidy-19"
 # A record of a clean source that no run has met for so long is dropped.
 KEPT_DAYS = 30
+# The committed list of the keys of sources found clean, one "key source" a line.
+RECORD = ROOT / "config" / "tidy_clean.txt"
+
+
+def varnex_cache():
+    """The cache folder that the build and this tool share (cmake/toolchain.cmake names it too)."""
+    base = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+    return Path(os.path.normpath(base)) / "varnex"
 
 
 def cache_folder():
-    base = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
-    return Path(base) / "varnex" / "tidy"
+    return varnex_cache() / "tidy"
+
+
+def read_record():
+    if not RECORD.is_file():
+        return set()
+    return {line.split()[0] for line in RECORD.read_text().splitlines() if line.strip()}
+
+
+def write_record(clean):
+    RECORD.write_text("".join(f"{key} {source}\n" for source, key in sorted(clean.items())))
 
 
 def read_deps(build):
@@ -66,7 +86,7 @@ class Fingerprints:
 
     def name(self, path):
         path = Path(os.path.normpath(self.build / path))
-        for base, label in ((self.build, "<build>"), (ROOT, "<root>")):
+        for base, label in ((self.build, "<build>"), (ROOT, "<root>"), (varnex_cache(), "<cache>")):
             if path.is_relative_to(base):
                 return f"{label}/{path.relative_to(base)}"
         return str(path)
@@ -86,7 +106,8 @@ class Fingerprints:
 
 
 def normalised(words, build):
-    return [word.replace(str(build), "<build>").replace(str(ROOT), "<root>") for word in words]
+    return [word.replace(str(build), "<build>").replace(str(ROOT), "<root>")
+            .replace(str(varnex_cache()), "<cache>") for word in words]
 
 
 def object_of(words):
@@ -140,6 +161,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", type=Path, help="a configured and built preset, such as build/dev")
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--record", action="store_true",
+                        help=f"write the keys of the sources found clean to {RECORD.relative_to(ROOT)}")
     options = parser.parse_args()
     build = options.build.resolve()
     header_filter = f"^{re.escape(str(ROOT))}/(src|apps|tests|bench)/"
@@ -148,10 +171,11 @@ def main():
 
     started = time.monotonic()
     sources = keys(build, header_filter)
+    committed = read_record()
     todo = []
     for source, key in sources.items():
         record = records / key
-        if record.exists():
+        if record.exists() or key in committed:
             record.touch()
         else:
             todo.append((source, record))
@@ -174,6 +198,9 @@ def main():
     for record in records.iterdir():
         if record.stat().st_mtime < cutoff:
             record.unlink(missing_ok=True)
+    if options.record:
+        found = set(failed)
+        write_record({source: key for source, key in sources.items() if source not in found})
     print(f"clang-tidy: {len(failed)} of {len(todo)} sources with findings, "
           f"in {time.monotonic() - started:.0f} s")
     sys.exit(1 if failed else 0)
