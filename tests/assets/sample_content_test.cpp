@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "assets/lc_asset_bundle_loader_ex.h"
@@ -11,23 +16,33 @@
 namespace varnex {
 namespace {
 
+// The assets are asked for a few at a time: the downloads and worker jobs of a few end well inside
+// what a frame waits for them, 8 s, on a slow and loaded machine, where those of the whole sample
+// at once took longer than that under the sanitizers, and the frames went on without them.
 TEST(SampleContent, EveryAssetArrivesFromTheContentServer) {
+  constexpr size_t kAtOnce = 16;
   const StandinProcess standin;
   LocalContent::MountBuiltIn();
   LcAssetBundleLoaderEx::Instance().SetIsApplicationReady(true);
 
   const Path everything = Paths::PackedContent() / PackedContent::kEverything;
-  std::set<std::string> awaited;
-  Owner loads;
+  std::vector<std::string> paths;
   for (const std::string& path : ArchiveSource(Archive::FromFile(everything)).PathsUnder("")) {
-    if (path.ends_with("_pack")) continue;
-    awaited.insert(path);
-    LcAssetBundleLoaderEx::LoadAssetAsObservable(path).Subscribe(
-        &loads, [&awaited, path](const Ptr<Asset>& asset) {
-          if (asset) awaited.erase(path);
-        });
+    if (!path.ends_with("_pack")) paths.push_back(path);
   }
-  EXPECT_TRUE(StepUntil([&] { return awaited.empty(); }, 2)) << testing::PrintToString(awaited);
+  for (size_t first = 0; first < paths.size(); first += kAtOnce) {
+    std::set<std::string> awaited;
+    Owner loads;
+    for (size_t index = first; index < std::min(first + kAtOnce, paths.size()); ++index) {
+      const std::string& path = paths[index];
+      awaited.insert(path);
+      LcAssetBundleLoaderEx::LoadAssetAsObservable(path).Subscribe(
+          &loads, [&awaited, path](const Ptr<Asset>& asset) {
+            if (asset) awaited.erase(path);
+          });
+    }
+    ASSERT_TRUE(StepUntil([&] { return awaited.empty(); }, 2)) << testing::PrintToString(awaited);
+  }
 }
 
 }  // namespace
