@@ -57,7 +57,7 @@ class RoomsTogether : public testing::Test {
   // The scoreboard's or the call's verdict, from its tree.
   static std::string VerdictIn(const std::string& tree) {
     std::string verdicts;
-    for (const char* word : {"VICTORY", "DEFEAT", "DRAW"}) {
+    for (const char* word : {"VICTORY", "DEFEAT", "DRAW", "BLUE WINS", "RED WINS"}) {
       if (tree.find(fmt::format("\"{}\"", word)) == std::string::npos) continue;
       verdicts += verdicts.empty() ? word : fmt::format(" {}", word);
     }
@@ -146,8 +146,8 @@ TEST_F(RoomsTogetherLong, ACustomRoomSeatsTwoTeamsAndAnAudienceAndPlaysItsSetTim
   // A minute of play, set by the host.
   EXPECT_LE(bed.Stats(ann)["time"].AsDouble(), 60.5);
   ASSERT_TRUE(bed.RunUntil([&] { return bed.Stats(ann)["time"].AsDouble() <= 0; }, kBattleSeconds));
-  // Each goes through the results to the home. The audience sees the battle from the side of
-  // the first of team 1, Bob, and its scoreboard says what Bob's says.
+  // Each goes through the results to the home. The audience, which played on no side, is told that
+  // red, Ann's team, won where Bob's scoreboard tells him of his defeat.
   std::map<int, std::string> verdicts;
   ASSERT_TRUE(bed.RunUntil(
       [&] {
@@ -170,7 +170,7 @@ TEST_F(RoomsTogetherLong, ACustomRoomSeatsTwoTeamsAndAnAudienceAndPlaysItsSetTim
       },
       kBattleSeconds));
   EXPECT_EQ(verdicts[bob], "DEFEAT");
-  EXPECT_EQ(verdicts[cid], verdicts[bob]);
+  EXPECT_EQ(verdicts[cid], "RED WINS");
 }
 
 TEST_F(RoomsTogether, AnArenaRoomPlaysAsOneTeam) {
