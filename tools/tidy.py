@@ -76,17 +76,24 @@ def read_deps(build):
     return deps
 
 
+def bases(build):
+    """The folders whose paths differ between checkouts and machines, the innermost first."""
+    named = ((build, "<build>"), (ROOT, "<root>"), (varnex_cache(), "<cache>"))
+    return sorted(named, key=lambda entry: -len(str(entry[0])))
+
+
 class Fingerprints:
     """The hash of each file's text, read once, under a name that holds in every checkout."""
 
     def __init__(self, build):
         self.build = build.resolve()
+        self.bases = bases(self.build)
         self.seen = {}
         self.named = {}
 
     def name(self, path):
         path = Path(os.path.normpath(self.build / path))
-        for base, label in ((self.build, "<build>"), (ROOT, "<root>"), (varnex_cache(), "<cache>")):
+        for base, label in self.bases:
             if path.is_relative_to(base):
                 return f"{label}/{path.relative_to(base)}"
         return str(path)
@@ -106,8 +113,16 @@ class Fingerprints:
 
 
 def normalised(words, build):
-    return [word.replace(str(build), "<build>").replace(str(ROOT), "<root>")
-            .replace(str(varnex_cache()), "<cache>") for word in words]
+    """The words of a command with those folders named, each only where a whole path of it
+    stands, so that a checkout at /a/b leaves a cache folder at /a/bc as it is."""
+    patterns = [(re.compile(re.escape(str(base)) + r"(?=[/=:]|$)"), label)
+                for base, label in bases(build)]
+    result = []
+    for word in words:
+        for pattern, label in patterns:
+            word = pattern.sub(label, word)
+        result.append(word)
+    return result
 
 
 def object_of(words):
