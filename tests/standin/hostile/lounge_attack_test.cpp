@@ -3,6 +3,8 @@
 // name.
 #include <functional>
 #include <map>
+#include <stdexcept>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -46,6 +48,25 @@ common::ChatRoomInfo PublicLounge(GameClient& player) {
 
 common::ChatRoomInfo Made(const message::ResCreateChatRoom& made) {
   return {.roomId = made.roomId, .serverInfo = made.serverInfo};
+}
+
+// A private lounge of four that the player makes; the test ends where it is not made.
+common::ChatRoomInfo PrivateLounge(GameClient& owner, const std::string& name) {
+  const auto made = owner.Ask(message::ReqCreateChatRoom{
+      .type = common::ChatType::CHAT_TYPE_PRIVATE, .bgId = 1, .joinMax = 4, .roomName = name});
+  EXPECT_EQ(made.result, packet::Result::SUCCESS);
+  if (!made.message) throw std::runtime_error("the lounge " + name + " was not made");
+  return Made(*made.message);
+}
+
+// The member mutes a user in a lounge, which it need not sit in; gives the request's id.
+int SendMute(LobbyClient& member, int64_t roomId, int userId) {
+  lobbypacket::LobbyPacket envelope{.session = MakePtr<lobbypacket::Session>(member.NextSession()),
+                                    .rpc = MakePtr<lobbypacket::LbyRpc>()};
+  envelope.session->roomId = roomId;
+  envelope.rpc->Set(MakePtr<ReqReportChatBlock>(ReqReportChatBlock{.blockUserId = userId}));
+  member.SendPacket(envelope);
+  return envelope.session->reqestId;
 }
 
 class HostileLounges : public testing::Test {
@@ -199,10 +220,7 @@ TEST_F(HostileLounges, ATypedLineWithNothingVisibleIsRefused) {
 // its fault and reaches nobody. Her own notices, composed as her client composes them, pass.
 TEST_F(HostileLounges, ALinesKindHoldsOnlyWhatTheClientMakesOfIt) {
   using enum common::MessageType;
-  const auto made = mallory.Ask(message::ReqCreateChatRoom{
-      .type = common::ChatType::CHAT_TYPE_PRIVATE, .bgId = 1, .joinMax = 4, .roomName = "M"});
-  ASSERT_EQ(made.result, packet::Result::SUCCESS);
-  const common::ChatRoomInfo lounge = Made(*made.message);
+  const common::ChatRoomInfo lounge = PrivateLounge(mallory, "M");
   LobbyClient& speaker = Enter(bed, mallory, lounge);
   LobbyClient& listener = Enter(bed, ann, lounge);
   PackedTables& tables = bed.Game().Tables();
@@ -373,10 +391,7 @@ TEST_F(HostileLounges, AFloodOfLoungesStopsAtTheOwnersBound) {
 
 // The kicked member is kept out of that lounge for a while, then may come back.
 TEST_F(HostileLounges, AKickedMemberCannotComeBackAtOnce) {
-  const auto made = ann.Ask(message::ReqCreateChatRoom{
-      .type = common::ChatType::CHAT_TYPE_PRIVATE, .bgId = 1, .joinMax = 4, .roomName = "Ann's"});
-  ASSERT_EQ(made.result, packet::Result::SUCCESS);
-  const common::ChatRoomInfo lounge = Made(*made.message);
+  const common::ChatRoomInfo lounge = PrivateLounge(ann, "Ann's");
   LobbyClient& owner = Enter(bed, ann, lounge);
   LobbyClient& intruder = Enter(bed, mallory, lounge);
   ASSERT_EQ(
@@ -543,19 +558,11 @@ TEST_F(HostileLounges, MutesAreKeptOnlyForMembersOfALoungeThatTheMuterSitsIn) {
   LobbyClient& muter = Enter(bed, mallory, square);
   Enter(bed, ann, square);
   GameClient& stranger = bed.SignUp("Stranger");
-  const auto mute = [&](int64_t roomId, int userId) {
-    lobbypacket::LobbyPacket envelope{.session = MakePtr<lobbypacket::Session>(muter.NextSession()),
-                                      .rpc = MakePtr<lobbypacket::LbyRpc>()};
-    envelope.session->roomId = roomId;
-    envelope.rpc->Set(MakePtr<ReqReportChatBlock>(ReqReportChatBlock{.blockUserId = userId}));
-    muter.SendPacket(envelope);
-    return envelope.session->reqestId;
-  };
   std::vector<int> sent;
   for (int lounge = 0; lounge < 3'000; ++lounge)
-    sent.push_back(mute(7'000'000 + lounge, ann.UserId()));
-  sent.push_back(mute(square.roomId, stranger.UserId()));
-  sent.push_back(mute(square.roomId, ann.UserId()));
+    sent.push_back(SendMute(muter, 7'000'000 + lounge, ann.UserId()));
+  sent.push_back(SendMute(muter, square.roomId, stranger.UserId()));
+  sent.push_back(SendMute(muter, square.roomId, ann.UserId()));
   for (const int id : sent) {
     EXPECT_EQ(muter.AnswerTo<ReqReportChatBlock>(id).result, Result::SUCCESS);
   }
@@ -564,19 +571,12 @@ TEST_F(HostileLounges, MutesAreKeptOnlyForMembersOfALoungeThatTheMuterSitsIn) {
   EXPECT_TRUE(lounges.Blocks(square.roomId, mallory.UserId(), ann.UserId()));
   EXPECT_FALSE(lounges.Blocks(square.roomId, mallory.UserId(), stranger.UserId()));
 
-  const auto made = ann.Ask(message::ReqCreateChatRoom{
-      .type = common::ChatType::CHAT_TYPE_PRIVATE, .bgId = 1, .joinMax = 4, .roomName = "Ann's"});
-  ASSERT_EQ(made.result, packet::Result::SUCCESS);
-  const common::ChatRoomInfo own = Made(*made.message);
+  const common::ChatRoomInfo own = PrivateLounge(ann, "Ann's");
   LobbyClient& owner = Enter(bed, ann, own);
   LobbyClient& guest = Enter(bed, mallory, own);
   muter.Close();
-  lobbypacket::LobbyPacket envelope{.session = MakePtr<lobbypacket::Session>(guest.NextSession()),
-                                    .rpc = MakePtr<lobbypacket::LbyRpc>()};
-  envelope.session->roomId = own.roomId;
-  envelope.rpc->Set(MakePtr<ReqReportChatBlock>(ReqReportChatBlock{.blockUserId = ann.UserId()}));
-  guest.SendPacket(envelope);
-  EXPECT_EQ(guest.AnswerTo<ReqReportChatBlock>(envelope.session->reqestId).result, Result::SUCCESS);
+  EXPECT_EQ(guest.AnswerTo<ReqReportChatBlock>(SendMute(guest, own.roomId, ann.UserId())).result,
+            Result::SUCCESS);
   EXPECT_TRUE(lounges.Blocks(own.roomId, mallory.UserId(), ann.UserId()));
   for (LobbyClient* member : {&owner, &guest}) {
     EXPECT_EQ(member->Ask(ReqLeaveChatRoom{.roomId = own.roomId}).result, Result::SUCCESS);
@@ -627,25 +627,18 @@ TEST_F(HostileLounges, WhatHonestPlayCosts) {
   std::map<int, LobbyClient*> seats;
   std::map<std::string, std::function<void()>> plays;
   plays["mute"] = [&] {
-    lobbypacket::LobbyPacket envelope{.session = MakePtr<lobbypacket::Session>(muter.NextSession()),
-                                      .rpc = MakePtr<lobbypacket::LbyRpc>()};
-    envelope.session->roomId = square.roomId;
-    envelope.rpc->Set(MakePtr<ReqReportChatBlock>(ReqReportChatBlock{.blockUserId = ann.UserId()}));
-    muter.SendPacket(envelope);
-    EXPECT_EQ(muter.AnswerTo<ReqReportChatBlock>(envelope.session->reqestId).result,
-              Result::SUCCESS);
+    EXPECT_EQ(
+        muter.AnswerTo<ReqReportChatBlock>(SendMute(muter, square.roomId, ann.UserId())).result,
+        Result::SUCCESS);
   };
   plays["lounge"] = [&] {
-    const auto made = ann.Ask(message::ReqCreateChatRoom{
-        .type = common::ChatType::CHAT_TYPE_PRIVATE, .bgId = 1, .joinMax = 4, .roomName = "A"});
-    ASSERT_EQ(made.result, packet::Result::SUCCESS);
-    const int serverId = made.message->serverInfo->serverId;
+    const common::ChatRoomInfo lounge = PrivateLounge(ann, "A");
+    const int serverId = lounge.serverInfo->serverId;
     LobbyClient*& seat = seats[serverId];
     if (!seat) seat = &bed.JoinLobby(ann, serverId);
-    EXPECT_EQ(seat->Ask(ReqReserveChatRoom{.roomId = made.message->roomId}).result,
-              Result::SUCCESS);
-    EXPECT_EQ(seat->Ask(ReqJoinChatRoom{.roomId = made.message->roomId}).result, Result::SUCCESS);
-    EXPECT_EQ(seat->Ask(ReqLeaveChatRoom{.roomId = made.message->roomId}).result, Result::SUCCESS);
+    EXPECT_EQ(seat->Ask(ReqReserveChatRoom{.roomId = lounge.roomId}).result, Result::SUCCESS);
+    EXPECT_EQ(seat->Ask(ReqJoinChatRoom{.roomId = lounge.roomId}).result, Result::SUCCESS);
+    EXPECT_EQ(seat->Ask(ReqLeaveChatRoom{.roomId = lounge.roomId}).result, Result::SUCCESS);
     bed.Control("step 1");
   };
   const auto locked = AnnsLockedLounge();
