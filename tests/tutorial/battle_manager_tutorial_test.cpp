@@ -339,36 +339,49 @@ TEST_F(TutorialBattleTest, TheDashLessonsHoldCarriesTheHeroStraightAtTheLand) {
   EXPECT_TRUE(seen.z > 0 && seen.x > 0.2f && seen.x < 0.8f) << seen.x << " " << seen.z;
 }
 
+// The two lessons that send the hero to the first land: the land lesson, at its third stroke of the
+// stick, and the capture lesson, after the dash; each by the line that begins its task and the
+// words of its task window.
+struct LandLesson {
+  const char* name;
+  std::string_view upTo;
+  int occurrence;
+  std::string_view task;
+};
+
+constexpr LandLesson kLandLessons[] = {
+    {"Land", "key W down", 3, "Step onto the ring"},
+    {"Capture", "autoplay on", 1, "Walk into the centre of the land"},
+};
+
+class TutorialLandLesson : public TutorialBattleTest,
+                           public testing::WithParamInterface<LandLesson> {
+ protected:
+  void PlayUpToTheTask() {
+    Launch({.seed = 3});
+    PlaySettingsTutorialUpTo(GetParam().upTo, GetParam().occurrence);
+  }
+};
+
 // A hero that walked past the land's pillar, or that the dash left with the land to take back
 // beside or behind it, would not see the land, and walks round it as the camera swings behind it:
 // once the stick is let go the hero and the camera turn the way to the land.
-TEST_F(TutorialBattleTest, TheHeroAndTheCameraTurnToTheLandToTakeOnTheLandLesson) {
-  Launch({.seed = 3});
-  PlaySettingsTutorialUpTo("key W down", 3);
-  ExpectToReachTheLandStraightAhead("Step onto the ring");
-}
-
-TEST_F(TutorialBattleTest, TheHeroAndTheCameraTurnToTheLandToTakeAfterTheDash) {
-  Launch({.seed = 3});
-  PlaySettingsTutorialUpTo("autoplay on");
-  ExpectToReachTheLandStraightAhead("Walk into the centre of the land");
+TEST_P(TutorialLandLesson, TheHeroAndTheCameraTurnToTheLandToTake) {
+  PlayUpToTheTask();
+  ExpectToReachTheLandStraightAhead(GetParam().task);
 }
 
 // Seen from behind, a hero half a unit short of a land's capture area stands on the ring round its
 // pillar, where the land and capture lessons send it, and its bar reads 97 or so. A player who
 // lets go of the stick there does not wait short of full: the hero takes the last step itself,
 // the bar fills and the capture that the lesson waits for begins.
-TEST_F(TutorialBattleTest, TheLandLessonsHeroLetGoOnTheRingTakesTheLastStep) {
-  Launch({.seed = 3});
-  PlaySettingsTutorialUpTo("key W down", 3);
-  ExpectTheLastStepFromTheRing("Step onto the ring");
+TEST_P(TutorialLandLesson, TheHeroLetGoOnTheRingTakesTheLastStep) {
+  PlayUpToTheTask();
+  ExpectTheLastStepFromTheRing(GetParam().task);
 }
 
-TEST_F(TutorialBattleTest, TheCaptureLessonsHeroLetGoOnTheRingTakesTheLastStep) {
-  Launch({.seed = 3});
-  PlaySettingsTutorialUpTo("autoplay on");
-  ExpectTheLastStepFromTheRing("Walk into the centre of the land");
-}
+INSTANTIATE_TEST_SUITE_P(LandAndCapture, TutorialLandLesson, testing::ValuesIn(kLandLessons),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A dash in the capture lesson steered aside, towards the blocks, and the camera stays behind the
 // hero at its record's distance, through the blocks, from the dash until the next task is read: it
