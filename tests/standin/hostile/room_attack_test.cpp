@@ -116,6 +116,31 @@ TEST(HostileRooms, AHostWhoJoinsAnotherRoomClosesTheOwn) {
   bed.ExpectServing(ann);
 }
 
+// Accounts of Mallory's address each open a team room, as they opened custom rooms: the address
+// holds twenty, as many as of custom rooms, where each of its accounts held one of the game's
+// room numbers; a host opens the own again, and another address still opens one.
+TEST(HostileRooms, OneAddressHoldsAShareOfTheTeamRooms) {
+  HostileBed bed;
+  const auto open = [&](GameClient& host) {
+    return host
+        .Ask(ReqCreateArenaRoom{.heroId = MainHero(bed, host),
+                                .arenaType = structure::ArenaType::ARENA_TYPE_RANK})
+        .result;
+  };
+  std::vector<GameClient*> hosts;
+  std::map<Result, int> results;
+  for (int account = 0; account < Rooms::kMostArenaPerAddress + 5; ++account) {
+    hosts.push_back(&bed.SignUp(fmt::format("Mallory{}", account), "127.0.0.2"));
+    ++results[open(*hosts.back())];
+  }
+  EXPECT_EQ(results[Result::SUCCESS], Rooms::kMostArenaPerAddress);
+  EXPECT_EQ(results[Result::ERROR_MATCHING_ROOM_NOT_PERMITTED], 5);
+  EXPECT_EQ(open(*hosts.front()), Result::SUCCESS) << "the host's own room is not counted";
+  GameClient& ann = bed.SignUp("Ann", "127.0.0.3");
+  EXPECT_EQ(open(ann), Result::SUCCESS);
+  bed.ExpectServing(ann);
+}
+
 // Mallory opens room after room and invites her timeline to each, as nobody reads it: each new
 // invitation lets go of hers whose rooms have closed, so she holds the one of her open room
 // however often she goes on, and her follower reads that one.
@@ -142,7 +167,8 @@ TEST(HostileRooms, InvitationsToClosedRoomsGoAsTheirPosterInvitesAgain) {
 }
 
 // What honest play costs, for a side-by-side reading with an older build: a room opened and its
-// invitation posted to the timeline and the player's guild, and the follower's timeline read.
+// invitation posted to the timeline, the follower's timeline read, and a team room opened and
+// closed.
 TEST(HostileRooms, WhatHonestPlayCosts) {
   HostileBed bed;
   GameClient& ann = bed.SignUp("Ann");
@@ -154,6 +180,15 @@ TEST(HostileRooms, WhatHonestPlayCosts) {
     const int roomId = JoinedRoom(ann);
     EXPECT_EQ(ann.Ask(ReqInviteCustomRoom{.roomId = roomId, .message = "come"}).result,
               Result::SUCCESS);
+  };
+  plays["team room"] = [&] {
+    ASSERT_EQ(ann.Ask(ReqCreateArenaRoom{.heroId = MainHero(bed, ann),
+                                         .arenaType = structure::ArenaType::ARENA_TYPE_RANK})
+                  .result,
+              Result::SUCCESS);
+    const ArenaRoom* room = bed.Servers().Get<Rooms>().ArenaOf(ann.UserId());
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(ann.Ask(ReqDeleteArenaRoom{.roomId = room->id}).result, Result::SUCCESS);
   };
   plays["timeline"] = [&] {
     const auto read = bob.Ask(ReqGetTweet{});

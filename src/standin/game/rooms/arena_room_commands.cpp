@@ -28,10 +28,13 @@ void CreateArenaRoom(const Call& call, const ReqCreateArenaRoom& request,
       ArenaRules(call.server, request.arenaType, arenaId);
   answer.ngList = BrokenRules(call.server, rules, call.userId, request.heroId, request.deckNo);
   if (!answer.ngList.empty()) return;
+  Require(RoomsOf(call).MayOpenArena(call.peer.Address(), call.userId),
+          packet::Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
   LeaveEarlierRooms(call);
   const ArenaRoom& room = RoomsOf(call).OpenArena({.arenaType = request.arenaType,
                                                    .arenaId = arenaId,
                                                    .hostId = call.userId,
+                                                   .hostAddress = call.peer.Address(),
                                                    .teamSize = TeamSizeOf(rules),
                                                    .members = {{.userId = call.userId,
                                                                 .heroId = request.heroId,

@@ -119,6 +119,14 @@ bool Rooms::MayOpenCustom(const std::string& address, int hostId) const {
   return others < kMostCustomPerAddress;
 }
 
+bool Rooms::MayOpenArena(const std::string& address, int hostId) const {
+  const auto others = std::ranges::count_if(m_arena, [&](const auto& entry) {
+    const ArenaRoom& room = entry.second;
+    return room.hostAddress == address && room.hostId != hostId;
+  });
+  return others < kMostArenaPerAddress;
+}
+
 void Rooms::LeaveAll(int userId) {
   if (ArenaRoom* room = ArenaOf(userId)) LeaveArena(*room, userId);
   if (CustomRoom* room = CustomOf(userId)) LeaveCustom(*room, userId);

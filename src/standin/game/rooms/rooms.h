@@ -25,6 +25,8 @@ struct ArenaRoom {
   structure::ArenaType arenaType{};
   int arenaId = 0;
   int hostId = 0;
+  // The address of the host's connection as it opened the room, without the port.
+  std::string hostAddress;
   int teamSize = 0;
   std::vector<RoomMember> members;
 };
@@ -56,6 +58,8 @@ class Rooms : public Service {
   // a lounge's are held: so that one machine neither holds the room numbers that the game has nor
   // memory for each of its accounts.
   static constexpr int kMostCustomPerAddress = 20;
+  // Arena rooms open at once whose hosts opened them from one address, for the same reasons.
+  static constexpr int kMostArenaPerAddress = 20;
 
   explicit Rooms(Standin& standin);
 
@@ -69,6 +73,8 @@ class Rooms : public Service {
   // Whether a host may open one more custom room from that address, once the room that the host
   // holds has closed.
   bool MayOpenCustom(const std::string& address, int hostId) const;
+  // The same for an arena room, which an address holds as many of as custom rooms, apart.
+  bool MayOpenArena(const std::string& address, int hostId) const;
   void Close(const ArenaRoom& room) { m_arena.erase(room.id); }
   void Close(const CustomRoom& room) { m_custom.erase(room.id); }
 
