@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/battle/relay_bed.h"
+#include "support/battle/two_at_home.h"
 
 // The costume in which a member's hero walks in a lounge, on the member's own client and on
 // another member's.
@@ -15,10 +16,7 @@ constexpr float kShownSeconds = 30;
 // and Bob's in the default, where every lounge showed Ann's in the default.
 TEST(LoungeCostumeLong, EveryMemberSeesTheCostumeThatTheHeroListChose) {
   RelayBed bed;
-  const int ann = bed.AddPlayer("Ann");
-  const int bob = bed.AddPlayer("Bob");
-  bed.Send(ann, "home Ann");
-  bed.Send(bob, "home Bob");
+  const auto [ann, bob] = TwoAtHome(bed, "Ann", "Bob");
   const int annId = bed.Stats(ann)["user"].AsInt();
   const int bobId = bed.Stats(bob)["user"].AsInt();
   bed.Control("grant 42");

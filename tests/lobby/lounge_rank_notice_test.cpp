@@ -6,6 +6,7 @@
 #include "drive/driver.h"
 #include "protocol/structure/user.h"
 #include "support/battle/relay_bed.h"
+#include "support/battle/two_at_home.h"
 #include "support/home_test.h"
 
 // The lounge tells its log when a player high in the season's ranking comes in.
@@ -49,10 +50,7 @@ TEST_F(LoungeRankNoticeTest, APlayerOutsideTheSeasonsRankingIsNotTold) {
 // A member high in the ranking who comes in later is told to those already there.
 TEST(LoungeRankNoticeLong, AMemberHighInTheRankingIsToldWhenComingIn) {
   RelayBed bed;
-  const int ann = bed.AddPlayer("Ann");
-  const int bob = bed.AddPlayer("Bob");
-  bed.Send(ann, "home Ann");
-  bed.Send(bob, "home Bob");
+  const auto [ann, bob] = TwoAtHome(bed, "Ann", "Bob");
   bed.Control("grant 42");
   const int bobUser = bed.Stats(bob)["user"].AsInt();
   bed.Control(fmt::format("rank 7 {}", bobUser));

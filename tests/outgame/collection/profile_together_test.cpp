@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/battle/relay_bed.h"
+#include "support/battle/two_at_home.h"
 
 // What one player changes in the profile, as another sees it in a rank match together.
 namespace varnex {
@@ -53,10 +54,7 @@ class ProfileTogether : public testing::Test {
 // Ann renames and puts two other phrases into her row; in a rank match with Bob, he sees her new
 // name and hears the phrases that her chat now offers.
 TEST_F(ProfileTogether, ANewNameAndNewPhrasesReachTheOtherPlayerInARankMatch) {
-  const int ann = bed.AddPlayer("Ann");
-  const int bob = bed.AddPlayer("Bob");
-  bed.Send(ann, "home Ann");
-  bed.Send(bob, "home Bob");
+  const auto [ann, bob] = TwoAtHome(bed, "Ann", "Bob");
 
   Rename(ann, "Ann", "Nova");
   Steps(ann, {"tap SNSMyProfileView/Body/Buttons/Phrases", "wait PhraseSlotView/Body/Panels 10"});
