@@ -585,5 +585,37 @@ TEST(HostileShop, AStoreDeliveryPaysOnceAndWithinTheMonthlyCap) {
   bed.ExpectServing(ann);
 }
 
+// Mallory, of the bracket without a monthly figure, delivers a thousand receipts of a kilobyte:
+// each delivery writes what it wrote at first, where each wrote every receipt delivered before,
+// a megabyte by the end; a receipt longer than any that a store gives is refused, and one
+// delivered already is still known.
+TEST(HostileShop, DeliveriesCostTheSameHoweverManyCameBefore) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  ASSERT_EQ(mallory.Ask(ReqChangeUserAge{.age = 2}).result, Result::SUCCESS);
+  int delivered = 0;
+  const auto deliver = [&] {
+    const std::string receipt = fmt::format("{:0>1024}", ++delivered);
+    EXPECT_EQ(
+        mallory.Ask(ReqDeliverStorePurchase{.purchaseId = kPack3000, .receipt = receipt}).result,
+        Result::SUCCESS);
+  };
+  const Costs fresh{{"delivery", CostOf(bed, deliver)}};
+  for (int more = 0; more < 1'000; ++more) deliver();
+  const Costs piled{{"delivery", CostOf(bed, deliver)}};
+  ExpectAtMostTwiceTheBytes(fresh, piled);
+  EXPECT_EQ(
+      mallory
+          .Ask(ReqDeliverStorePurchase{.purchaseId = kPack3000, .receipt = std::string(1025, '1')})
+          .result,
+      Result::ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(mallory
+                .Ask(ReqDeliverStorePurchase{.purchaseId = kPack3000,
+                                             .receipt = fmt::format("{:0>1024}", 500)})
+                .result,
+            Result::ERROR_ALREADY_RECIEVED);
+  bed.ExpectServing(mallory);
+}
+
 }  // namespace
 }  // namespace varnex::standin::hostile

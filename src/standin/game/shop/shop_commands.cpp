@@ -1,6 +1,7 @@
 // The shop: the first-purchase bonuses, the limits of a player's purchases, the prime pass bought
 // for paid money, and the delivery of what the platform store has been paid for.
 
+#include "engine/base/hash.h"
 #include "masterdata/records/rows/reward_rows.h"
 #include "masterdata/records/schedule.h"
 #include "masterdata/records/vocabulary/general_ids.h"
@@ -47,15 +48,48 @@ struct StoreReceipts {
   bool hasEarlierOnes = false;
 };
 
-StoreReceipts& DeliveredReceipts(GameServer& server) {
-  StoreReceipts& delivered = server.GetStore().Get<StoreReceipts>();
-  if (!std::exchange(delivered.hasEarlierOnes, true)) {
+// The receipts delivered before each came to a document of its own; none is added to them.
+const StoreReceipts& EarlierReceipts(GameServer& server) {
+  if (!server.GetStore().Read<StoreReceipts>().hasEarlierOnes) {
+    StoreReceipts& delivered = server.GetStore().Get<StoreReceipts>();
+    delivered.hasEarlierOnes = true;
     for (const int userId : server.UserIds()) {
       const std::set<std::string>& own = server.GetStore().Get<Purchases>(userId).receipts;
       delivered.receipts.insert(own.begin(), own.end());
     }
   }
-  return delivered;
+  return server.GetStore().Read<StoreReceipts>();
+}
+
+// A receipt delivered, as a document of its own, numbered from its digest, or the next free
+// number where another receipt took that one; so that a delivery costs the same however many
+// came before, where every delivery wrote all of them again.
+struct DeliveredReceipt {
+  static constexpr const char* kKind = "store_receipt";
+  auto Fields() { return std::tie(receipt); }
+
+  std::string receipt;
+};
+
+// Far longer than the store's receipts, which take some fifty bytes.
+constexpr size_t kLongestReceipt = 1024;
+
+// False if the receipt was delivered before; notes it otherwise.
+bool NoteDelivery(GameServer& server, const std::string& receipt) {
+  if (EarlierReceipts(server).receipts.contains(receipt)) return false;
+  const std::string digest = Sha256(receipt);
+  uint64_t number = 0;
+  for (size_t at = 0; at < sizeof(number); ++at) {
+    number = number << 8U | static_cast<uint8_t>(digest[at]);
+  }
+  Store& store = server.GetStore();
+  for (auto id = static_cast<int64_t>(number >> 2U) + 1;; ++id) {
+    if (!store.Has<DeliveredReceipt>(id)) {
+      store.Get<DeliveredReceipt>(id).receipt = receipt;
+      return true;
+    }
+    if (store.Read<DeliveredReceipt>(id).receipt == receipt) return false;
+  }
 }
 
 int MonthlyCap(const Purchases& purchases) {
@@ -232,10 +266,9 @@ void DeliverStorePurchase(const Call& call, const message::ReqDeliverStorePurcha
   const Account me = call.Me();
   const PurchaseRow& item = RequireItem(call.server, request.purchaseId);
   Require(item.price_type == BY_CASH);
-  Require(!request.receipt.empty());
+  Require(!request.receipt.empty() && request.receipt.size() <= kLongestReceipt);
   Purchases& purchases = ThisMonth(me);
-  Require(DeliveredReceipts(call.server).receipts.insert(request.receipt).second,
-          packet::Result::ERROR_ALREADY_RECIEVED);
+  Require(NoteDelivery(call.server, request.receipt), packet::Result::ERROR_ALREADY_RECIEVED);
   Require(Schedule::IsOnSale(item, call.server.Date().Ticks()),
           packet::Result::ERROR_PURCHASE_ALREADY_END_ITEM);
   Require(!IsOverLimit(item, purchases), packet::Result::ERROR_PURCHASE_LIMITED_COUNT_OVER);
