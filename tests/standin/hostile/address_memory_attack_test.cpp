@@ -25,7 +25,6 @@
 namespace varnex::standin::hostile {
 namespace {
 
-constexpr size_t kMiB = 1 << 20;
 // Connections that one listener keeps from one address.
 constexpr int kMostConnections = 64;
 

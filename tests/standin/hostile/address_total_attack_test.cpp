@@ -24,6 +24,7 @@
 #include "standin/hostile/allocated_bytes.h"
 #include "standin/hostile/hostile_bed.h"
 #include "standin/hostile/largest_rooms.h"
+#include "standin/hostile/main_hero.h"
 #include "standin/hostile/relay_host.h"
 #include "standin/relay/relay_server.h"
 #include "standin/relay/replay_recorder.h"
@@ -35,7 +36,6 @@ namespace {
 using namespace message;
 using packet::Result;
 
-constexpr size_t kMiB = 1 << 20;
 constexpr int kAccounts = 20;
 constexpr int kBattles = 8;
 // Land snapshots of 6,000 random lands, some 50 kB each: 7 MB a battle.
@@ -54,8 +54,7 @@ double Megabytes(uintmax_t bytes) { return static_cast<double>(bytes) / kMiB; }
 // Queues the player alone for a rank battle, lets the clock fill it with bots, and gives the
 // battle's id.
 std::string Matched(HostileBed& bed, GameClient& player) {
-  const int hero =
-      bed.Read([&] { return bed.Game().AccountOf(player.UserId()).User().mainHeroId; });
+  const int hero = MainHero(bed, player);
   EXPECT_EQ(player.Ask(ReqJoinRankMatching{.heroId = hero, .matchingTime = 1}).result,
             Result::SUCCESS);
   for (int step = 0; step < 30; ++step) {
@@ -103,8 +102,7 @@ TEST(HostileAddressTotal, OneAddressHoldsAFewTensOfMegabytesInAll) {
   int rooms = 0;
   std::vector<int> tournaments;
   for (GameClient* player : accounts | std::views::take(kAccounts)) {
-    const int hero =
-        bed.Read([&] { return bed.Game().AccountOf(player->UserId()).User().mainHeroId; });
+    const int hero = MainHero(bed, *player);
     const auto room = player->Ask(ReqCreateCustomRoom{.stageId = 1,
                                                       .ruleValue = std::vector<float>(30),
                                                       .heroId = hero,

@@ -9,6 +9,8 @@
 
 namespace varnex::standin::hostile {
 
+inline constexpr size_t kMiB = 1 << 20;
+
 size_t BytesAllocatedOnThisThread();
 
 // What `work` allocates on this thread, freed or not.

@@ -21,6 +21,7 @@
 #include "standin/game/battles/matchmaker.h"
 #include "standin/game/rooms/rooms.h"
 #include "standin/hostile/hostile_bed.h"
+#include "standin/hostile/main_hero.h"
 #include "standin/relay/replay_store.h"
 
 namespace varnex::standin::hostile {
@@ -29,10 +30,6 @@ namespace {
 using namespace message;
 using packet::Result;
 using structure::HeaderPlayerState;
-
-int MainHero(HostileBed& bed, const GameClient& player) {
-  return bed.Read([&] { return bed.Game().AccountOf(player.UserId()).User().mainHeroId; });
-}
 
 // A device on the relay that speaks in the name of `userId`, from the bed's address or another.
 class RelayDevice {

@@ -23,6 +23,7 @@
 #include "standin/hostile/allocated_bytes.h"
 #include "standin/hostile/hostile_bed.h"
 #include "standin/hostile/largest_rooms.h"
+#include "standin/hostile/main_hero.h"
 #include "standin/hostile/relay_host.h"
 #include "standin/relay/relay_server.h"
 
@@ -32,13 +33,8 @@ namespace {
 using namespace message;
 using packet::Result;
 
-constexpr size_t kMiB = 1 << 20;
 // How long after a battle is made its players may first join the relay.
 constexpr int kJoinWindowSeconds = 30;
-
-int MainHero(HostileBed& bed, const GameClient& player) {
-  return bed.Read([&] { return bed.Game().AccountOf(player.UserId()).User().mainHeroId; });
-}
 
 struct Start {
   Result result{};

@@ -38,6 +38,7 @@
 #include "standin/guess_limiter.h"
 #include "standin/hostile/allocated_bytes.h"
 #include "standin/hostile/hostile_bed.h"
+#include "standin/hostile/main_hero.h"
 #include "standin/hostile/raw_wire.h"
 #include "standin/hostile/relay_host.h"
 #include "standin/relay/relay_server.h"
@@ -51,8 +52,6 @@ namespace {
 
 using namespace message;
 using packet::Result;
-
-constexpr size_t kMiB = 1 << 20;
 
 // A text of that many units of the client's count, three bytes each.
 std::string Text(int units) {
@@ -769,9 +768,7 @@ TEST(HostilePiles, OneAddressesBattlesRecordABoundedSumInAll) {
 TEST(HostilePiles, APlayerQueuesForOneBattleAtATime) {
   HostileBed bed;
   GameClient& mallory = bed.SignUp("Mallory");
-  const ReqJoinRankMatching join{
-      .heroId = bed.Read([&] { return bed.Game().AccountOf(mallory.UserId()).User().mainHeroId; }),
-      .matchingTime = 1};
+  const ReqJoinRankMatching join{.heroId = MainHero(bed, mallory), .matchingTime = 1};
   ASSERT_EQ(mallory.Ask(join).result, Result::SUCCESS);
   bed.Control("step 2");
   const Ptr<PshRankMatch> matched = mallory.AwaitPush<PshRankMatch>();
@@ -806,10 +803,7 @@ TEST(HostilePiles, APlayerSignedInAgainAfterAQueuedBattleIsMatched) {
     SCOPED_TRACE(restarts ? "restarted" : "running");
     HostileBed bed;
     GameClient& mallory = bed.SignUp("Mallory");
-    const ReqJoinRankMatching join{
-        .heroId =
-            bed.Read([&] { return bed.Game().AccountOf(mallory.UserId()).User().mainHeroId; }),
-        .matchingTime = 1};
+    const ReqJoinRankMatching join{.heroId = MainHero(bed, mallory), .matchingTime = 1};
     ASSERT_EQ(mallory.Ask(join).result, Result::SUCCESS);
     bed.Control("step 2");
     const Ptr<PshRankMatch> matched = mallory.AwaitPush<PshRankMatch>();
@@ -881,9 +875,7 @@ TEST(HostilePiles, AStandinRunAgainListsOnlyTheReplaysThatItServes) {
 
 // The player's queue, as its client sends it, alone and for a second at most.
 ReqJoinRankMatching QueueOf(HostileBed& bed, const GameClient& player) {
-  return {
-      .heroId = bed.Read([&] { return bed.Game().AccountOf(player.UserId()).User().mainHeroId; }),
-      .matchingTime = 1};
+  return {.heroId = MainHero(bed, player), .matchingTime = 1};
 }
 
 // The battle with bots that the player's queue finds: its id, once the queue has let the player

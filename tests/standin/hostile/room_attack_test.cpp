@@ -14,6 +14,7 @@
 #include "standin/game/account/invitations.h"
 #include "standin/game/rooms/rooms.h"
 #include "standin/hostile/hostile_bed.h"
+#include "standin/hostile/main_hero.h"
 
 namespace varnex::standin::hostile {
 namespace {
@@ -21,10 +22,6 @@ namespace {
 using namespace message;
 using packet::Result;
 using Event = PshCustomRoom::EventType;
-
-int MainHero(HostileBed& bed, const GameClient& player) {
-  return bed.Read([&] { return bed.Game().AccountOf(player.UserId()).User().mainHeroId; });
-}
 
 struct Seats {
   size_t players = 0;

@@ -28,6 +28,7 @@
 #include "standin/hostile/content_with_rows.h"
 #include "standin/hostile/hostile_bed.h"
 #include "standin/hostile/largest_rooms.h"
+#include "standin/hostile/main_hero.h"
 
 namespace varnex::standin::hostile {
 namespace {
@@ -38,7 +39,6 @@ using common::BattleRegulationList;
 using packet::Result;
 using Type = BattleRegulation::RegulationType;
 
-constexpr size_t kMiB = 1 << 20;
 // A hero ban of 150,000 options, 750 kB as a client writes them one field each, 450 kB packed
 // as the stand-in writes them.
 constexpr int kHugeOptions = 150'000;
@@ -58,10 +58,6 @@ Ptr<BattleRegulationList> HugeList(HostileBed& bed, bool on = true, int count = 
   const int first = bed.Game().Tables().Rows<HeroRow>().front().id;
   for (int option = 0; option < count; ++option) options.push_back(first);
   return WithHeroOptions(LargestEditorList(bed, on), options);
-}
-
-int MainHero(HostileBed& bed, const GameClient& player) {
-  return bed.Read([&] { return bed.Game().AccountOf(player.UserId()).User().mainHeroId; });
 }
 
 Result OpenRoom(GameClient& host, int heroId, const Ptr<BattleRegulationList>& rules,
