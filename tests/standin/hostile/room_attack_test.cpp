@@ -178,14 +178,16 @@ TEST(HostileRooms, WhatHonestPlayCosts) {
     EXPECT_EQ(ann.Ask(ReqInviteCustomRoom{.roomId = roomId, .message = "come"}).result,
               Result::SUCCESS);
   };
+  // Another player's, since a player's team room closes the custom room that the player holds.
+  GameClient& cid = bed.SignUp("Cid");
   plays["team room"] = [&] {
-    ASSERT_EQ(ann.Ask(ReqCreateArenaRoom{.heroId = MainHero(bed, ann),
+    ASSERT_EQ(cid.Ask(ReqCreateArenaRoom{.heroId = MainHero(bed, cid),
                                          .arenaType = structure::ArenaType::ARENA_TYPE_RANK})
                   .result,
               Result::SUCCESS);
-    const ArenaRoom* room = bed.Servers().Get<Rooms>().ArenaOf(ann.UserId());
+    const ArenaRoom* room = bed.Servers().Get<Rooms>().ArenaOf(cid.UserId());
     ASSERT_NE(room, nullptr);
-    EXPECT_EQ(ann.Ask(ReqDeleteArenaRoom{.roomId = room->id}).result, Result::SUCCESS);
+    EXPECT_EQ(cid.Ask(ReqDeleteArenaRoom{.roomId = room->id}).result, Result::SUCCESS);
   };
   plays["timeline"] = [&] {
     const auto read = bob.Ask(ReqGetTweet{});
