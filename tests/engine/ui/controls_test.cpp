@@ -366,6 +366,52 @@ TEST_F(ControlsTest, EnterSubmitsALineAndOnlyALine) {
   EXPECT_EQ(events, "A ended hi; A sent hi; A ended hi; B ended x\n; ");
 }
 
+// What is typed in the frame of a press that ends the edit is the field's, once: its edit ends
+// with it, and no field takes it again in that frame, the same one focused again or the one
+// pressed.
+TEST_F(ControlsTest, AFieldKeepsWhatWasTypedInTheFrameOfThePressThatEndsTheEdit) {
+  Show(R"({row: [
+            {name: A, size: 300, text: '', components: [{UiInputField: {label: .}}]},
+            {name: B, size: 300, text: '', components: [{UiInputField: {label: .}}]},
+            {name: Ok, size: 300, components: [UiButton]}]})");
+  UiInputField& field = Get<UiInputField>("A");
+  std::string ended;
+  std::string okRead;
+  bool refocuses = false;
+  field.EditEnded().Subscribe(m_canvas, [&](const std::string& text) {
+    ended = text;
+    if (refocuses) field.Focus();
+  });
+  Get<UiButton>("Ok").Clicked().Subscribe(m_canvas, [&] { okRead = field.Text(); });
+  const auto typeAndPress = [&](std::string_view text, std::string_view pressed) {
+    InputFeed::Type(text);
+    InputFeed::Press(0, CenterOf(pressed));
+    StepFrames();
+    InputFeed::Release(0);
+    StepFrames();
+  };
+  Tap("A");
+  InputFeed::Type("Player Tw");
+  StepFrames();
+  typeAndPress("o", "Ok");
+  EXPECT_EQ(field.Text(), "Player Two");
+  EXPECT_EQ(ended, "Player Two");
+  EXPECT_EQ(okRead, "Player Two");
+
+  // A form that turns the name down gives the field the keyboard again within the frame.
+  refocuses = true;
+  Tap("A");
+  typeAndPress("!", "Ok");
+  EXPECT_EQ(field.Text(), "Player Two!");
+  EXPECT_TRUE(field.IsFocused());
+  refocuses = false;
+  typeAndPress("?", "B");
+  EXPECT_EQ(field.Text(), "Player Two!?");
+  EXPECT_EQ(ended, "Player Two!?");
+  EXPECT_EQ(Get<UiInputField>("B").Text(), "");
+  EXPECT_TRUE(Get<UiInputField>("B").IsFocused());
+}
+
 TEST_F(ControlsTest, TouchesReachWorldCanvasesAndThenColliders) {
   m_canvas = Spawn(R"(children:
     - {tag: MainCamera, position: [0, 0, -10], components: [Camera, ColliderPicker]}

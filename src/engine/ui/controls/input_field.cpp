@@ -18,6 +18,8 @@ constexpr char32_t kPasswordMark = U'•';
 
 struct KeyboardFocus {
   Ref<UiInputField> field;
+  // The frame whose text and keys a field has taken, so that no field takes them twice.
+  int takenFrame = -1;
 };
 
 bool IsDigit(char32_t code) { return code >= U'0' && code <= U'9'; }
@@ -79,7 +81,10 @@ void UiInputField::Focus() {
   });
 }
 
+// What the frame typed before the edit ends is the field's, though its update has not run yet.
 void UiInputField::EndEdit() {
+  if (!IsFocused()) return;
+  TakeInput();
   if (!IsFocused()) return;
   Global<KeyboardFocus>().field = nullptr;
   Input::SetTextInputActive(false);
@@ -112,7 +117,15 @@ void UiInputField::OnDisable() {
 void UiInputField::OnUpdate() {
   if (!IsFocused()) return;
   if (!CanOperate()) return EndEdit();
-  // Text and keys in the order they came.
+  TakeInput();
+  Show();
+}
+
+// Text and keys in the order they came, once a frame.
+void UiInputField::TakeInput() {
+  int& takenFrame = Global<KeyboardFocus>().takenFrame;
+  if (takenFrame == Time::FrameCount()) return;
+  takenFrame = Time::FrameCount();
   const std::string_view typed = Input::TypedText();
   size_t inserted = 0;
   for (const KeyStroke& stroke : Input::KeyStrokes()) {
@@ -122,7 +135,6 @@ void UiInputField::OnUpdate() {
     if (IsFocused() && Input::Composition().empty()) Strike(stroke);
   }
   if (IsFocused()) Insert(typed.substr(inserted));
-  Show();
 }
 
 bool UiInputField::Accepts(char32_t code) const {

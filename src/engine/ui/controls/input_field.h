@@ -54,6 +54,8 @@ class UiInputField : public UiControl {
   void OnUpdate() override;
 
  private:
+  // What this frame typed and struck; a second call within the frame takes nothing.
+  void TakeInput();
   bool Accepts(char32_t code) const;
   void Insert(std::string_view typed);
   void Erase(size_t index);
