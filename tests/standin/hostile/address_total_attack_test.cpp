@@ -41,10 +41,14 @@ constexpr int kBattles = 8;
 // Land snapshots of 6,000 random lands, some 50 kB each: 7 MB a battle.
 constexpr int kSnapshots = 140;
 
+// A file that the replay writer renames while the folder is read, such as its list of hosts, is
+// counted once under its new name and not under the old.
 uintmax_t FolderBytes(const Path& folder) {
   uintmax_t bytes = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) bytes += entry.file_size();
+    std::error_code gone;
+    const uintmax_t size = entry.is_regular_file(gone) ? entry.file_size(gone) : 0;
+    if (!gone) bytes += size;
   }
   return bytes;
 }
