@@ -8,6 +8,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/input/drag_drop.h"
+#include "engine/ui/text/text.h"
 #include "ui_fixture.h"
 
 namespace varnex {
@@ -336,6 +337,71 @@ TEST_F(ControlsTest, AFieldOfSeveralLinesGoesHomeAndEndByLines) {
   chord({Key::Control}, Key::End);
   chord({Key::Control, Key::Shift}, Key::Home);
   EXPECT_EQ(field.SelectedText(), "one\nXtwo");
+}
+
+// Up and Down go a drawn line at the column they started from, through a shorter line and back,
+// by the lines that the field wraps too, with Shift selecting; before the first line and past the
+// last they go to the ends of the text, as they do on one line.
+TEST_F(ControlsTest, UpAndDownGoALineKeepingTheColumn) {
+  Show(R"({row: [
+            {name: A, size: 400, text: '', components: [{UiInputField: {label: .}}]},
+            {name: B, size: 400, text: '', components: [{UiInputField: {label: ., kind: Multiline}}]}]})");
+  UiInputField& field = Get<UiInputField>("B");
+  const auto chord = [](std::initializer_list<Key> held, Key key) {
+    for (const Key each : held) InputFeed::KeyDown(each);
+    Strike(key);
+    for (const Key each : held) InputFeed::KeyUp(each);
+    StepFrames();
+  };
+  const auto type = [](std::string_view text) {
+    InputFeed::Type(text);
+    StepFrames();
+  };
+  Tap("B");
+  type("abcdef\nab\nabcdef");
+  Strike(Key::Left);
+  Strike(Key::Left);
+  Strike(Key::Up);
+  Strike(Key::Up);
+  type("1");
+  EXPECT_EQ(field.Text(), "abcd1ef\nab\nabcdef") << "the column kept through the short line";
+  Strike(Key::Left);
+  chord({Key::Shift}, Key::Down);
+  chord({Key::Shift}, Key::Down);
+  EXPECT_EQ(field.SelectedText(), "1ef\nab\nabcd") << "Shift selects as it goes";
+  Strike(Key::Down);
+  type("3");
+  EXPECT_EQ(field.Text(), "abcd1ef\nab\nabcdef3") << "past the last line, to the end";
+  chord({Key::Shift}, Key::Up);
+  chord({Key::Shift}, Key::Up);
+  EXPECT_EQ(field.SelectedText(), "\nab\nabcdef3");
+  Strike(Key::Up);
+  type("<");
+  EXPECT_EQ(field.Text(), "<abcd1ef\nab\nabcdef3") << "before the first line, to the start";
+
+  // Lines that the field wraps: nine words of one width, three to a line.
+  chord({Key::Control}, Key::A);
+  type("w0ww w1ww w2ww w3ww w4ww w5ww w6ww w7ww w8ww");
+  ASSERT_EQ(field.Label()->LineCount(), 3) << "the field's width holds three words a line";
+  Strike(Key::Left);
+  Strike(Key::Left);
+  Strike(Key::Up);
+  type("X");
+  Strike(Key::Left);
+  Strike(Key::Up);
+  type("Y");
+  EXPECT_EQ(field.Text(), "w0ww w1ww w2Yww w3ww w4ww w5Xww w6ww w7ww w8ww");
+
+  // On one line Up goes to the start and Down to the end.
+  Tap("A");
+  type("one line");
+  chord({Key::Shift}, Key::Up);
+  EXPECT_EQ(Get<UiInputField>("A").SelectedText(), "one line");
+  Strike(Key::Down);
+  type("!");
+  Strike(Key::Up);
+  type("#");
+  EXPECT_EQ(Get<UiInputField>("A").Text(), "#one line!");
 }
 
 // Enter submits a one-line field once its edit has ended; a press elsewhere only ends the edit,

@@ -61,6 +61,7 @@ void UiInputField::SetTextSilently(std::string text) {
   const size_t length = ToUtf32(m_text).size();
   m_caretIndex = std::min(m_caretIndex, length);
   m_anchorIndex = std::min(m_anchorIndex, length);
+  m_columnX.reset();
   Show();
 }
 
@@ -76,6 +77,7 @@ void UiInputField::Focus() {
   Input::SetTextInputActive(true);
   m_caretIndex = ToUtf32(m_text).size();
   m_anchorIndex = m_caretIndex;
+  m_columnX.reset();
   m_outsidePress = Pointer::AnyPress().Subscribe([this](PointerEvent& event) {
     if (event.pressed.Get() != &Object()) EndEdit();
   });
@@ -104,6 +106,7 @@ void UiInputField::OnPointerClick(PointerEvent& event) {
   const std::optional<Vec2> point = m_label->OwnRect().ScreenToLocal(event.position);
   if (!point) return;
   const size_t index = std::min(m_label->IndexAt(*point), ToUtf32(m_text).size());
+  m_columnX.reset();
   MoveCaret(index, Input::IsKeyHeld(Key::Shift));
 }
 
@@ -203,7 +206,23 @@ size_t UiInputField::LineEdge(bool isEnd) const {
   return index;
 }
 
+// The place a drawn line up or down from the caret, nearest the column that the first of these
+// steps started from; before the first line or past the last, the start or the end of the text.
+size_t UiInputField::LineAcross(bool isDown) {
+  const size_t edge = isDown ? ToUtf32(m_text).size() : 0;
+  if (m_kind != InputKind::Multiline) return edge;
+  const Rect caret = m_label->CaretRect(m_caretIndex);
+  if (!m_columnX) m_columnX = caret.x;
+  const float lineStep = isDown ? -caret.height : caret.height;
+  const size_t index = m_label->IndexAt({*m_columnX, caret.Center().y + lineStep});
+  if (m_label->CaretRect(index).y == caret.y) return edge;
+  return std::min(index, ToUtf32(m_text).size());
+}
+
 void UiInputField::Strike(const KeyStroke& stroke) {
+  const bool keepsColumn = stroke.key == Key::Up || stroke.key == Key::Down ||
+                           stroke.key == Key::Shift || stroke.key == Key::Control;
+  if (!keepsColumn) m_columnX.reset();
   std::u32string text = ToUtf32(m_text);
   const size_t length = text.size();
   const bool isSelecting = stroke.isShiftHeld;
@@ -230,6 +249,8 @@ void UiInputField::Strike(const KeyStroke& stroke) {
     case Key::Right: MoveCaret(collapses ? last : after, isSelecting); break;
     case Key::Home: MoveCaret(isByLine ? LineEdge(false) : 0, isSelecting); break;
     case Key::End: MoveCaret(isByLine ? LineEdge(true) : length, isSelecting); break;
+    case Key::Up: MoveCaret(LineAcross(false), isSelecting); break;
+    case Key::Down: MoveCaret(LineAcross(true), isSelecting); break;
     case Key::Enter: m_kind == InputKind::Multiline ? Insert("\n") : Submit(); break;
     case Key::A:
       if (isCommand) {

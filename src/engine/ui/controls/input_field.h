@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ VARNEX_ENUM(InputKind, Line, Multiline, Integer, Decimal, Alphanumeric, Password
 // desktop field's keys: the arrows, Home and End, with Shift to select and with Ctrl by words;
 // Ctrl+A to select it all, Ctrl+C, Ctrl+X and Ctrl+V; what is typed, pasted or deleted takes the
 // selection's place. Over several lines Home and End keep to the caret's line, and with Ctrl go to
-// the text's ends.
+// the text's ends; Up and Down go a drawn line, keeping the column they started from, and past the
+// first or last line to the text's ends, as they do on one line.
 class UiInputField : public UiControl {
  public:
   static void Describe(Schema<UiInputField>& schema);
@@ -63,6 +65,7 @@ class UiInputField : public UiControl {
   bool EraseSelection(std::u32string& text);
   void MoveCaret(size_t index, bool isSelecting);
   size_t LineEdge(bool isEnd) const;
+  size_t LineAcross(bool isDown);
   void Strike(const KeyStroke& stroke);
   void Copy(bool isCut);
   void Submit();
@@ -82,6 +85,9 @@ class UiInputField : public UiControl {
   size_t m_caretIndex = 0;  // in code points
   // The other end of the selection, in code points; the caret's own place when none.
   size_t m_anchorIndex = 0;
+  // Where Up and Down aim across the lines, kept from the first of them until the caret moves
+  // otherwise; none when it has.
+  std::optional<float> m_columnX;
   Subscription m_outsidePress;
   Event<const std::string&> m_valueChanged;
   Event<const std::string&> m_editEnded;
