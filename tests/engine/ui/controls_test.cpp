@@ -404,20 +404,34 @@ TEST_F(ControlsTest, UpAndDownGoALineKeepingTheColumn) {
   EXPECT_EQ(Get<UiInputField>("A").Text(), "#one line!");
 }
 
-// Enter submits a one-line field once its edit has ended; a press elsewhere only ends the edit,
-// and in a field of several lines Enter starts a new line.
-TEST_F(ControlsTest, EnterSubmitsALineAndOnlyALine) {
+// Enter submits a one-line field once its edit has ended; a press elsewhere only ends the edit.
+// In a field of several lines Enter starts a new line, over a selection too, and within the limit;
+// where what corrects the text takes line feeds out, as a post's field does, Enter leaves the text
+// and its selection as they were and ends the edit.
+TEST_F(ControlsTest, EnterSubmitsALineAndBreaksOnlyALineThatIsKept) {
   Show(R"({row: [
-            {name: A, size: 400, text: '', components: [{UiInputField: {label: .}}]},
-            {name: B, size: 400, text: '', components: [{UiInputField: {label: ., kind: Multiline}}]}]})");
+            {name: A, size: 300, text: '', components: [{UiInputField: {label: .}}]},
+            {name: B, size: 300, text: '', components: [{UiInputField: {label: ., kind: Multiline, limit: 6}}]},
+            {name: C, size: 300, text: '', components: [{UiInputField: {label: ., kind: Multiline}}]}]})");
   std::string events;
-  for (const std::string name : {"A", "B"}) {
+  for (const std::string name : {"A", "B", "C"}) {
     UiInputField& field = Get<UiInputField>(name);
     field.EditEnded().Subscribe(
         m_canvas, [&, name](const std::string& text) { events += name + " ended " + text + "; "; });
     field.Submitted().Subscribe(
         m_canvas, [&, name](const std::string& text) { events += name + " sent " + text + "; "; });
   }
+  UiInputField& post = Get<UiInputField>("C");
+  post.ValueChanged().Subscribe(m_canvas, [&](const std::string& text) {
+    std::string kept = text;
+    std::erase(kept, '\n');
+    post.SetTextSilently(kept);
+  });
+  const auto shiftLeft = [] {
+    InputFeed::KeyDown(Key::Shift);
+    Strike(Key::Left);
+    InputFeed::KeyUp(Key::Shift);
+  };
   Tap("A");
   InputFeed::Type("hi");
   StepFrames();
@@ -425,11 +439,26 @@ TEST_F(ControlsTest, EnterSubmitsALineAndOnlyALine) {
   Tap("A");
   Stroke({Vec2(5)});
   Tap("B");
-  InputFeed::Type("x");
+  InputFeed::Type("xyz");
+  StepFrames();
+  Strike(Key::Left);
+  shiftLeft();
+  Strike(Key::Enter);
+  EXPECT_EQ(Get<UiInputField>("B").Text(), "x\nz") << "the line feed in the selection's place";
+  InputFeed::Type("abc");
   StepFrames();
   Strike(Key::Enter);
+  Strike(Key::Enter);
+  EXPECT_EQ(Get<UiInputField>("B").Text(), "x\nabcz") << "no line feed past the limit of 6";
   Stroke({Vec2(5)});
-  EXPECT_EQ(events, "A ended hi; A sent hi; A ended hi; B ended x\n; ");
+  Tap("C");
+  InputFeed::Type("one two");
+  StepFrames();
+  Strike(Key::Left);
+  shiftLeft();
+  Strike(Key::Enter);
+  EXPECT_FALSE(post.IsFocused());
+  EXPECT_EQ(events, "A ended hi; A sent hi; A ended hi; B ended x\nabcz; C ended one two; ");
 }
 
 // What is typed in the frame of a press that ends the edit is the field's, once: its edit ends

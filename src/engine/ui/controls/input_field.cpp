@@ -219,6 +219,24 @@ size_t UiInputField::LineAcross(bool isDown) {
   return std::min(index, ToUtf32(m_text).size());
 }
 
+// Whatever corrects the text may take the line feed out again; then the text and the caret stay as
+// they were, and the edit ends as Enter ends it on one line.
+void UiInputField::BreakLine() {
+  std::u32string rest = ToUtf32(m_text);
+  const auto [first, last] = std::minmax(m_caretIndex, m_anchorIndex);
+  rest.erase(first, last - first);
+  if (m_characterLimit > 0 && Utf16Length(ToUtf8(rest)) >= m_characterLimit) return;
+  const std::string before = m_text;
+  const size_t caret = m_caretIndex;
+  const size_t anchor = m_anchorIndex;
+  Insert("\n");
+  if (std::ranges::count(m_text, '\n') > std::ranges::count(rest, U'\n')) return;
+  m_caretIndex = caret;
+  m_anchorIndex = anchor;
+  SetText(before);
+  EndEdit();
+}
+
 void UiInputField::Strike(const KeyStroke& stroke) {
   const bool keepsColumn = stroke.key == Key::Up || stroke.key == Key::Down ||
                            stroke.key == Key::Shift || stroke.key == Key::Control;
@@ -251,7 +269,7 @@ void UiInputField::Strike(const KeyStroke& stroke) {
     case Key::End: MoveCaret(isByLine ? LineEdge(true) : length, isSelecting); break;
     case Key::Up: MoveCaret(LineAcross(false), isSelecting); break;
     case Key::Down: MoveCaret(LineAcross(true), isSelecting); break;
-    case Key::Enter: m_kind == InputKind::Multiline ? Insert("\n") : Submit(); break;
+    case Key::Enter: m_kind == InputKind::Multiline ? BreakLine() : Submit(); break;
     case Key::A:
       if (isCommand) {
         m_anchorIndex = 0;

@@ -20,7 +20,8 @@ VARNEX_ENUM(InputKind, Line, Multiline, Integer, Decimal, Alphanumeric, Password
 // Ctrl+A to select it all, Ctrl+C, Ctrl+X and Ctrl+V; what is typed, pasted or deleted takes the
 // selection's place. Over several lines Home and End keep to the caret's line, and with Ctrl go to
 // the text's ends; Up and Down go a drawn line, keeping the column they started from, and past the
-// first or last line to the text's ends, as they do on one line.
+// first or last line to the text's ends, as they do on one line. Enter there starts a new line,
+// unless what corrects the text takes line feeds out (a post keeps none): then it ends the edit.
 class UiInputField : public UiControl {
  public:
   static void Describe(Schema<UiInputField>& schema);
@@ -66,6 +67,7 @@ class UiInputField : public UiControl {
   void MoveCaret(size_t index, bool isSelecting);
   size_t LineEdge(bool isEnd) const;
   size_t LineAcross(bool isDown);
+  void BreakLine();
   void Strike(const KeyStroke& stroke);
   void Copy(bool isCut);
   void Submit();
