@@ -12,6 +12,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/rect.h"
 #include "outgame/settings/config_menu_content_enable.h"
 #include "platform/signin/login_type.h"
 #include "protocol/message/account.h"
@@ -61,6 +62,17 @@ TEST_F(ConfigMenuTest, QualityAndVolumesActAtOnceAndSurviveARestart) {
   EXPECT_EQ(AcConfigParam::QualityLevel(), 3);
   EXPECT_EQ(AcConfigParam::Sound().BGM.Level, 9);
   EXPECT_EQ(Graphics::QualityLevel(), 1);
+}
+
+// Once it has slid in, the menu covers the screen from edge to edge, with no strip of the home
+// left beside it.
+TEST_F(ConfigMenuTest, TheOpenMenuSpansTheWholeWidthOfTheScreen) {
+  Open();
+  Do({"seconds 1"});
+  const Rect screen = UiRect::Of(drive::RequireObject("ConfigMenu")).ScreenRect();
+  const Rect panel = UiRect::Of(drive::RequireObject("ConfigMenu/Menu/Panel")).ScreenRect();
+  EXPECT_FLOAT_EQ(panel.Min().x, screen.Min().x);
+  EXPECT_FLOAT_EQ(panel.Max().x, screen.Max().x);
 }
 
 TEST_F(ConfigMenuTest, ClearingTheCacheAsksFirstAndThenSaysItIsDone) {
