@@ -102,6 +102,18 @@ TEST_F(TimeRewardsTest, TheTimeLeftSitsUnderItsBarAndInsideItsSlot) {
   }
 }
 
+// The note and the slots follow the title from the top, as on the other views, where they stood in
+// the middle of the page under an empty band.
+TEST_F(TimeRewardsTest, TheNoteFollowsTheTitleWithNoBandBetween) {
+  Do({"view MenuTimeReward", "seconds 1"});
+  const Rect title = UiRect::Of(drive::RequireObject("MenuTimeReward/TitleBar")).ScreenRect();
+  const Rect note = UiRect::Of(drive::RequireObject("MenuTimeReward/Note")).ScreenRect();
+  const Rect slot = UiRect::Of(drive::RequireObject("MenuTimeReward/Slot1")).ScreenRect();
+  // The screen's y grows upwards.
+  EXPECT_LE(note.Max().y, title.Min().y);
+  EXPECT_LE(title.Min().y - note.Max().y, note.Min().y - slot.Max().y);
+}
+
 TEST_F(TimeRewardsTest, OnceItsTimeHasPassedAChipOpensFreeAndTheOtherForMoney) {
   const int moneyBefore = Money();
   Do({"standin step 400"});
