@@ -1,6 +1,7 @@
 #include "data/observable_user_data.h"
 #include "engine/io/input.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text/text.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/widgets/press_buttons.h"
 #include "protocol/structure/card.h"
@@ -100,6 +101,35 @@ TEST_F(CardInfoGaugeTest, TheLevelToTheMaximumAsksForExactlyTheLevelsInReach) {
   // The gauge is not made again until the page is shown again: a hold asks nothing.
   Do({fmt::format("long-press 2 {}/ButtonRoot/LvUPButton", kPanel), "seconds 2"});
   EXPECT_EQ(drive::Execute("standin commands"), "");
+}
+
+// A figure is written in the grown style only when the figure shown has grown, and each shows its
+// "+": the first card's guard, 45 at level 1, is still 45 at level 2 where its attack and life
+// have grown.
+TEST_F(CardInfoGaugeTest, AFigureInTheGrownStyleIsOneThatGrewAndSaysBy) {
+  // Each figure's row holds its texts as it stands and grown, and its growth, beside its bar.
+  const auto label = [](const char* figure, const char* text) -> SceneObject& {
+    return *drive::RequireObject(fmt::format("{}/Params/{}", kPanel, figure)).FindChild(text);
+  };
+  ShowWith(10);
+  std::map<std::string, std::string> opened;
+  for (const char* figure : {"Attack", "Guard", "Life"}) {
+    opened[figure] = label(figure, "Before").RequireComponent<UiText>().Text();
+  }
+  Do({fmt::format("long-press 2.3 {}/ButtonRoot/LvUPButton", kPanel), "seconds 2"});
+  ASSERT_EQ(Shown("Level/Now"), "Now \"2\"\n");
+  int grown = 0;
+  for (const char* figure : {"Attack", "Guard", "Life"}) {
+    SCOPED_TRACE(figure);
+    const bool now = label(figure, "Now").IsActiveSelf();
+    EXPECT_NE(label(figure, "Before").IsActiveSelf(), now);
+    EXPECT_EQ(label(figure, "Up").IsActiveSelf(), now);
+    const std::string shown =
+        label(figure, now ? "Now" : "Before").RequireComponent<UiText>().Text();
+    EXPECT_EQ(shown != opened[figure], now) << shown;
+    grown += now ? 1 : 0;
+  }
+  EXPECT_EQ(grown, 2);
 }
 
 // Back is refused while a finger holds the gauge, and taken once it lets go.

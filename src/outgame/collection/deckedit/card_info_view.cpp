@@ -175,7 +175,8 @@ void CardInfoView::SetCardInfo(const structure::CardInfo& card,
   const std::array<UiImage*, 3> bars01{imgAttack01.Get(), imgGuard01.Get(), imgLife01.Get()};
   const std::array<UiImage*, 3> bars02{imgAttack02.Get(), imgGuard02.Get(), imgLife02.Get()};
   // The 01 bars keep the figures as the page opened and the 02 bars follow the level that the
-  // charge reaches; a figure that has grown is written in the 02 style instead.
+  // charge reaches; a figure that has grown as it is written, a whole number, takes the 02 style
+  // instead, so that a growth below one never shows an unchanged figure as grown.
   for (size_t i = 0; i < 3; ++i) {
     texts01[i]->SetText(CardFigures::WholeText(values[i]));
     bars02[i]->SetFillAmount(full[i] > 0 ? values[i] / full[i] : 0);
@@ -184,7 +185,7 @@ void CardInfoView::SetCardInfo(const structure::CardInfo& card,
       texts02[i]->Object().SetActive(false);
       texts01[i]->Object().SetActive(true);
       bars01[i]->SetFillAmount(full[i] > 0 ? values[i] / full[i] : 0);
-    } else if (values[i] > initCardParam[i]) {
+    } else if (CardFigures::Whole(values[i]) > CardFigures::Whole(initCardParam[i])) {
       texts01[i]->Object().SetActive(false);
       texts02[i]->Object().SetActive(true);
       texts02[i]->SetText(CardFigures::WholeText(values[i]));
