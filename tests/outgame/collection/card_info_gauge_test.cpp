@@ -105,7 +105,7 @@ TEST_F(CardInfoGaugeTest, TheLevelToTheMaximumAsksForExactlyTheLevelsInReach) {
 
 // A figure is written in the grown style only when the figure shown has grown, and each shows its
 // "+": the first card's guard, 45 at level 1, is still 45 at level 2 where its attack and life
-// have grown.
+// have grown. The three bars stay as long, whichever figures grew.
 TEST_F(CardInfoGaugeTest, AFigureInTheGrownStyleIsOneThatGrewAndSaysBy) {
   // Each figure's row holds its texts as it stands and grown, and its growth, beside its bar.
   const auto label = [](const char* figure, const char* text) -> SceneObject& {
@@ -123,11 +123,13 @@ TEST_F(CardInfoGaugeTest, AFigureInTheGrownStyleIsOneThatGrewAndSaysBy) {
     SCOPED_TRACE(figure);
     const bool now = label(figure, "Now").IsActiveSelf();
     EXPECT_NE(label(figure, "Before").IsActiveSelf(), now);
-    EXPECT_EQ(label(figure, "Up").IsActiveSelf(), now);
+    EXPECT_EQ(label(figure, "UpSlot/Up").IsActiveSelf(), now);
     const std::string shown =
         label(figure, now ? "Now" : "Before").RequireComponent<UiText>().Text();
     EXPECT_EQ(shown != opened[figure], now) << shown;
     grown += now ? 1 : 0;
+    EXPECT_FLOAT_EQ(UiRect::Of(label(figure, "Bar")).ScreenRect().Size().x,
+                    UiRect::Of(label("Guard", "Bar")).ScreenRect().Size().x);
   }
   EXPECT_EQ(grown, 2);
 }
