@@ -151,7 +151,13 @@ bool AcNetworkManager::IsNew(const datagram::GameData& datagram) {
 void AcNetworkManager::Observe(const datagram::Data& data) {
   if (m_session.spectator) m_session.spectator->Observe(data);
   m_session.hasGameEnded = m_session.hasGameEnded || EndsGame(data);
-  if (data.pshGameLost && IsOnline() && !HasGameEnded()) SetGameRoomLost(true);
+  m_session.isEndHeard =
+      m_session.isEndHeard || data.pshAllReceivedGameEnd || data.resReceivedGameEnd;
+  // A room lost after a player's end was decided but before the relay confirmed it takes the end
+  // with it: nobody can confirm it any more, and the player would wait for that for ever. A
+  // spectator has its end once it knows it.
+  const bool isEndSettled = m_session.spectator ? HasGameEnded() : m_session.isEndHeard;
+  if (data.pshGameLost && IsOnline() && !isEndSettled) SetGameRoomLost(true);
   if (const auto& answer = data.resPlayerReturn; answer && answer->userId == UserId()) {
     m_session.counters.RaiseTo({answer->packetIndex, answer->guaranteePacketIndex});
   }

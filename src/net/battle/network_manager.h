@@ -102,6 +102,8 @@ class AcNetworkManager {
     bool sendsHeartbeat = false;
     bool isGameRoomLost = false;
     bool hasGameEnded = false;
+    // The relay has said that every player heard the end, or that it heard this device's receipt.
+    bool isEndHeard = false;
 
     Ptr<datagram::Data> joinRequest;
     bool isJoinPending = false;

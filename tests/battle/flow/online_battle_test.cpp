@@ -604,6 +604,23 @@ TEST(OnlineBattleLong, ARestartedRelayEndsTheBattleTheSameWayForAll) {
       10, 5));
 }
 
+// The host has ended the battle but nobody has heard it when the relay restarts: the end can no
+// longer be told, and the host leaves through the lost room's dialog as the others do, where it
+// waited for ever behind the hidden HUD.
+TEST(OnlineBattleLong, ARelayRestartedBeforeTheEndIsHeardEndsTheBattleTheSameWayForAll) {
+  RelayBed bed;
+  const auto [host, guest] = StartPair(bed);
+  ASSERT_TRUE(
+      bed.RunUntil([&] { return bed.Stats(host)["time"].AsFloat() < 1.5f; }, kBattleSeconds, 5));
+  bed.Control("fault silence");
+  ASSERT_TRUE(bed.RunUntil([&] { return HasEnded(bed, host); }, 10, 2));
+  bed.RestartStandin();
+  const auto hasLeft = [&](int client) { return Shows(bed, client, "Battle lost in transit"); };
+  EXPECT_TRUE(bed.RunUntil([&] { return hasLeft(host) && hasLeft(guest); }, 30));
+  bed.Send(host, "tap Return home");
+  EXPECT_TRUE(bed.RunUntil([&] { return bed.Stats(host)["scene"].TextOr("") == "Main"; }, 10, 5));
+}
+
 // How the device sees the hero of a user: 1 its own, 2 another device's, 3 its AI's.
 int DriverOf(RelayBed& bed, int client, int userId) {
   const Json stats = bed.Stats(client);
