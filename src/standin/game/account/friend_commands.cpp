@@ -132,8 +132,8 @@ int RecommendTypeOf(const Account& me, const Account& other) {
   return kFellowPlayer;
 }
 
-// Players whom the caller neither follows nor is kept from, the last seen first: as many as asked,
-// up to kMostSuggested, and within an answer's budget.
+// Players who have signed up and whom the caller neither follows nor is kept from, the last seen
+// first: as many as asked, up to kMostSuggested, and within an answer's budget.
 void GetRecommendUser(const Call& call, const ReqGetRecommendUser& request,
                       ResGetRecommendUser& answer) {
   Require(request.limit >= 0);
@@ -143,7 +143,9 @@ void GetRecommendUser(const Call& call, const ReqGetRecommendUser& request,
   std::vector<int> candidates;
   call.server.VisitUsersBySignIn([&](int id) {
     if (std::ssize(candidates) == limit) return false;
-    if (id != call.userId && !mine.follows.contains(id) && !IsLinkedAgainst(mine, id)) {
+    // An account made for data recovery has no name until its member signs up: nobody to follow.
+    if (id != call.userId && !mine.follows.contains(id) && !IsLinkedAgainst(mine, id) &&
+        !call.server.AccountOf(id).User().name.empty()) {
       candidates.push_back(id);
     }
     return true;
