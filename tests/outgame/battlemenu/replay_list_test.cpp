@@ -7,6 +7,7 @@
 #include "engine/device/device.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "outgame/battlemenu/replay/replay_view.h"
 #include "protocol/structure/user.h"
@@ -76,6 +77,22 @@ TEST_F(ReplayListTest, ARowNamesItsKindAndFillsEachTeamToThree) {
   EXPECT_FALSE(row.FindChild("RedTeam/Player2/NoData")->IsActiveSelf());
   EXPECT_THAT(drive::Execute("tree MenuReplay/Body/List/Content/Latest"),
               testing::Not(testing::HasSubstr("Stray")));
+  // An empty place takes its team's colours, as its team's players do, also in a row that the
+  // list makes while hidden, as it is while the server's answer fills it.
+  ReplayList& latest = *FindComponents<ReplayList>(Inactive::Include).at(1);
+  latest.Object().SetActive(false);
+  latest.SetData({replay, replay});
+  latest.Object().SetActive(true);
+  StepSeconds(0.2f);
+  for (const char* name : {"Replay0", "Replay1"}) {
+    SceneObject& shown =
+        drive::RequireObject(fmt::format("MenuReplay/Body/List/Content/Latest/{}", name));
+    const auto back = [&](const char* place) {
+      return shown.FindChild(fmt::format("{}/Back", place))->GetComponent<UiImage>()->GetColor();
+    };
+    EXPECT_EQ(back("BlueTeam/Player2"), back("BlueTeam/Player0")) << name;
+    EXPECT_NE(back("BlueTeam/Player2"), back("RedTeam/Player0")) << name;
+  }
 
   // One's own place and an empty one ask for nothing.
   drive::Execute("standin commands");

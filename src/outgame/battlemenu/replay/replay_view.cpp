@@ -49,8 +49,6 @@ using common::BattleType;
 using Windows::LoadedImage;
 
 constexpr int kTeamSize = 3;
-constexpr int kBlue = 1;
-constexpr int kRed = 2;
 
 std::string BattleTypeText(const structure::BattleReplayInfo& replay) {
   switch (replay.battleType) {
@@ -118,7 +116,7 @@ void PlayerComponent::SetData(const Ptr<structure::BattleReplayPlayer>& player) 
     LoadedImage::Load(*imgCard03, cardOf(deck ? deck->card3 : nullptr));
     LoadedImage::Load(*imgCard04, cardOf(deck ? deck->card4 : nullptr));
   }
-  const size_t team = player && player->groupId == kBlue ? 0 : 1;
+  const size_t team = player && player->groupId == ReplayComponent::kBlue ? 0 : 1;
   if (team < teamFont.size()) txtUserName->SetColor(teamFont[team]);
   if (team < background.size()) imgBackGround->SetColor(background[team]);
   if (team < backgroundLine.size()) imgBackGroundLine->SetColor(backgroundLine[team]);
@@ -165,12 +163,9 @@ void PlayerList::SetData(std::vector<Ptr<structure::BattleReplayPlayer>> players
 }
 VARNEX_COMPONENT(PlayerList);
 
-void ReplayComponent::OnCreate() {
-  ListPanelCell::OnCreate();
-  blueEmpty = MakePtr<structure::BattleReplayPlayer>(
-      structure::BattleReplayPlayer{.userId = 0, .groupId = kBlue});
-  redEmpty = MakePtr<structure::BattleReplayPlayer>(
-      structure::BattleReplayPlayer{.userId = 0, .groupId = kRed});
+Ptr<structure::BattleReplayPlayer> ReplayComponent::EmptyPlace(int groupId) {
+  return MakePtr<structure::BattleReplayPlayer>(
+      structure::BattleReplayPlayer{.userId = 0, .groupId = groupId});
 }
 
 void ReplayComponent::OnStart() {

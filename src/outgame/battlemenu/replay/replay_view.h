@@ -52,6 +52,9 @@ class ReplayComponent final
     : public Main::Common::FixedListPanelComponent<Ptr<structure::BattleReplayInfo>> {
  public:
   static constexpr int ARCORE_PRIVACY_POLICY_VALUE = 1;
+  // The teams' group ids.
+  static constexpr int kBlue = 1;
+  static constexpr int kRed = 2;
 
   static void Describe(Schema<ReplayComponent>& schema);
   static bool IsARReplayEnabled();
@@ -60,10 +63,11 @@ class ReplayComponent final
 
   void SetData(const Ptr<structure::BattleReplayInfo>& replay) override;
   void RunARReplay();
-  void OnCreate() override;
   void OnStart() override;
 
  private:
+  static Ptr<structure::BattleReplayPlayer> EmptyPlace(int groupId);
+
   void OnReplay();
   void OnARReplay();
   void Play(bool inAR);
@@ -76,8 +80,9 @@ class ReplayComponent final
   Ref<PlayerList> playerList02;
   Ref<UiButton> btnReplay;
   Ref<UiButton> btnARReplay;
-  Ptr<structure::BattleReplayPlayer> blueEmpty;
-  Ptr<structure::BattleReplayPlayer> redEmpty;
+  // Made with the row, as a row that its list fills while hidden is filled before it is created.
+  Ptr<structure::BattleReplayPlayer> blueEmpty = EmptyPlace(kBlue);
+  Ptr<structure::BattleReplayPlayer> redEmpty = EmptyPlace(kRed);
 };
 
 class ReplayList final
