@@ -614,6 +614,38 @@ TEST_F(LobbyOverlayTest, TheSimpleLogFitsItsLinesAndHidesItsEmptyBox) {
   EXPECT_FALSE(backdrop.IsEnabled());
 }
 
+// The full log, opened before anyone has said anything, says so in a box that fits the words, and
+// grows with its lines up to its height; emptied again, it says so again.
+TEST_F(LobbyOverlayTest, TheFullLogSaysThatNothingWasSaidAndFitsItsLines) {
+  AcLobbyGuiChatLog& log = *Gui().ChatLog();
+  const auto box = [] {
+    StepSeconds(0.2f);
+    return drive::RequireObject("LobbyGui/ChatLog/Full")
+        .GetComponent<UiImage>()
+        ->OwnRect()
+        .Height();
+  };
+  const auto say = [&](const char* text) {
+    log.AddChatMsg(MakePtr<common::ChatMessage>(
+        common::ChatMessage{.userId = 7, .playerName = "Bob", .chatMessage = text}));
+  };
+  Do({"tap LobbyGui/ChatLog/Size", "expect LobbyGui/ChatLog/Full/Empty Nothing has been said"});
+  const float empty = box();
+  EXPECT_LT(empty, 2 * log.MessageHeight());
+  say("one");
+  const float one = box();
+  EXPECT_GT(one, empty);
+  EXPECT_FALSE(drive::RequireObject("LobbyGui/ChatLog/Full").FindChild("Empty")->IsActiveSelf());
+  for (int line = 0; line < 20; ++line) say("more");
+  const float full = box();
+  EXPECT_GT(full, one);
+  say("again");
+  EXPECT_EQ(box(), full) << "the log scrolls once it is full";
+  log.RemoveData(7);
+  Do({"expect LobbyGui/ChatLog/Full/Empty Nothing has been said"});
+  EXPECT_EQ(box(), empty);
+}
+
 // The full log keeps the newest 50 lines and the simple one the newest 3, by the tunables.
 TEST_F(LobbyOverlayTest, EachLogKeepsItsNewestLines) {
   AcLobbyGuiChatLog& log = *Gui().ChatLog();

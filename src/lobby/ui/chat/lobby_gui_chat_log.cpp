@@ -263,6 +263,7 @@ void AcLobbyGuiChatLog::Describe(Schema<AcLobbyGuiChatLog>& schema) {
   schema.VARNEX_FIELD(m_simpleChatList).Required();
   schema.VARNEX_FIELD(m_simpleCanvasGroup).Required();
   schema.VARNEX_FIELD(m_simpleBackdrop);
+  schema.VARNEX_FIELD(m_goEmptyLog);
   schema.VARNEX_FIELD(m_twValueHeight);
   schema.VARNEX_FIELD(m_cameraInput);
   schema.VARNEX_FIELD(m_btnExpansion).Required();
@@ -278,7 +279,7 @@ VARNEX_COMPONENT(AcLobbyGuiChatLog);
 
 void AcLobbyGuiChatLog::OnStart() {
   m_btnExpansion->Clicked().Subscribe(this, [this] { LogButtonPressed(); });
-  ShowSimpleBackdrop();
+  ShowWhatTheLogsHold();
 }
 
 int64_t AcLobbyGuiChatLog::CurrentRoomId() {
@@ -311,7 +312,7 @@ void AcLobbyGuiChatLog::SetChatMessage(const std::vector<Ptr<common::ChatMessage
   for (ChatItemPtr& item : simple) item = AcLobbyGuiChatItem::ConvertToSimpleChat(*item);
   m_chatList->SetData(full);
   m_simpleChatList->SetData(simple);
-  ShowSimpleBackdrop();
+  ShowWhatTheLogsHold();
   m_restore = Observe::TimerFrame(1).Subscribe([this] {
     m_chatList->ScrollView().SetVerticalPosition(m_chatListScrollPosition);
     m_simpleChatList->ScrollView().SetVerticalPosition(m_simpleChatListScrollPosition);
@@ -324,8 +325,8 @@ void AcLobbyGuiChatLog::AddChatMsg(const Ptr<common::ChatMessage>& message) {
   m_chatList->AddData(item, false);
   if (item->ChatType != ChatType::System) {
     m_simpleChatList->AddData(AcLobbyGuiChatItem::ConvertToSimpleChat(*item), true);
-    ShowSimpleBackdrop();
   }
+  ShowWhatTheLogsHold();
 }
 
 void AcLobbyGuiChatLog::AddSystemMessage(const std::string& message) {
@@ -338,12 +339,13 @@ void AcLobbyGuiChatLog::AddSystemMessage(const std::string& message) {
 void AcLobbyGuiChatLog::RemoveData(int userId) {
   m_chatList->RemoveData(userId);
   m_simpleChatList->RemoveData(userId);
-  ShowSimpleBackdrop();
+  ShowWhatTheLogsHold();
 }
 
-void AcLobbyGuiChatLog::ShowSimpleBackdrop() {
+void AcLobbyGuiChatLog::ShowWhatTheLogsHold() {
   if (m_simpleBackdrop)
     m_simpleBackdrop->SetEnabled(!m_simpleChatList->DataSource().Items().empty());
+  if (m_goEmptyLog) m_goEmptyLog->SetActive(m_chatList->DataSource().Items().empty());
 }
 
 void AcLobbyGuiChatLog::LogButtonPressed() {

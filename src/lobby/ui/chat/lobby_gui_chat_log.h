@@ -136,7 +136,7 @@ class AcLobbyGuiChatLog final : public Component {
  private:
   static int64_t CurrentRoomId();
   void Toggle(UiGroup& group, AcLobbyGuiChatList& list, float& saved, const char* name);
-  void ShowSimpleBackdrop();
+  void ShowWhatTheLogsHold();
 
   Ref<AcLobbyGuiChatList> m_chatList;
   Ref<UiGroup> m_canvasGroup;
@@ -144,6 +144,8 @@ class AcLobbyGuiChatLog final : public Component {
   Ref<UiGroup> m_simpleCanvasGroup;
   // The simple log's backdrop, left out while the log holds no line.
   Ref<UiImage> m_simpleBackdrop;
+  // Shown in the full log while it holds no line, so that it never opens as a blank box.
+  Ref<SceneObject> m_goEmptyLog;
   Ref<FloatTween> m_twValueHeight;
   Ref<SceneObject> m_cameraInput;
   Ref<UiButton> m_btnExpansion;
