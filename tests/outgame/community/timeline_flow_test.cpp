@@ -71,6 +71,13 @@ TEST_F(TimelineFlowTest, PagesFollowEachOtherWithoutARepeatAndFiltersNarrowThem)
   EXPECT_EQ(std::ranges::unique(unique).begin(), unique.end());
   EXPECT_EQ(seen.size(), 13);
   EXPECT_EQ(Page(0, {.filterOption = ReqGetTweet::FilterOption::Myself}).size(), 1);
+  // The favourites are the followed players marked so, without the player's own posts.
+  const ReqGetTweet favourites{.filterOption = ReqGetTweet::FilterOption::FavoriteFollow};
+  EXPECT_TRUE(Page(0, favourites).empty());
+  client.Ask(ReqChangeFavoriteFollow{.userId = bob, .favoriteFlg = true});
+  const auto marked = client.Ask(favourites)->tweetInfo;
+  EXPECT_FALSE(marked.empty());
+  for (const auto& post : marked) EXPECT_EQ(post->userId, bob) << post->message;
   for (const auto& post : client.Ask(ReqGetTweet{.hashTag = 2})->tweetInfo) {
     EXPECT_EQ(post->hashTag, std::vector{2});
   }

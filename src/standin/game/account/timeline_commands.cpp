@@ -107,10 +107,12 @@ void WalkPosts(GameServer& server, const std::vector<int>& authors,
   }
 }
 
-// The authors whose posts the player's timeline shows through the author filters.
+// The authors whose posts the player's timeline shows through the author filters: the player and
+// the follows, the player alone, or the follows marked as favourites alone.
 std::vector<int> ShownAuthors(const Account& me, ReqGetTweet::FilterOption filter) {
   const Relations& mine = me.State<Relations>();
-  std::vector<int> authors = {me.Id()};
+  std::vector<int> authors;
+  if (filter != ReqGetTweet::FilterOption::FavoriteFollow) authors.push_back(me.Id());
   if (filter == ReqGetTweet::FilterOption::Myself) return authors;
   for (const int author : mine.follows) {
     if (AreApart(me, author)) continue;
