@@ -1,6 +1,7 @@
 #include "data/observable_user_data.h"
 #include "engine/base/format.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
@@ -69,6 +70,31 @@ TEST_F(HeroListTest, TheChosenHerosButtonsKeepTheirWordsWhole) {
                          ->GetComponent<UiText>();
     EXPECT_LE(label.PreferredWidth(), label.OwnRect().Width()) << button;
   }
+}
+
+// The gallery opens the chosen hero's illustration page, and lies dim for a hero that has none, as
+// the video does.
+TEST_F(HeroListTest, TheGalleryOpensTheIllustrationPageOrLiesDimWithoutOne) {
+  const std::string gallery = "MenuHero/Chosen/Info/Buttons/Illust";
+  const auto interactable = [&] {
+    return drive::RequireObject(gallery).RequireComponent<UiButton>().IsInteractable();
+  };
+  Do({"tap ButtonHero", "wait MenuHero/HeroList 20"});
+  ASSERT_EQ(AcMasterDataHero::GetById(jotun)->illust_url, 0u);
+  EXPECT_FALSE(interactable());
+
+  auto illustrated = MakePtr<AcMasterDataHeroRecord>(*AcMasterDataHero::GetById(jotun));
+  illustrated->illust_url = 9001;
+  AcMasterDataHero::List heroes = AcMasterDataHero::GetList();
+  heroes.insert(heroes.begin(), illustrated);
+  AcMasterDataHero::Instance()->SetRecords(heroes);
+  AddText(TEXT_ID_HERO(9001), "about.html");
+  Do({"tap " + Tile(jotun)});
+  EXPECT_TRUE(interactable());
+  Do({"tap " + gallery, "seconds 1"});
+  EXPECT_TRUE(drive::RequireObject("SimpleHtmlWindow").IsActive());
+  Do({"key Escape", "seconds 1", "tap " + Tile(kaze)});
+  EXPECT_FALSE(interactable());
 }
 
 TEST_F(HeroListTest, TheChoiceIsSavedOnceOnLeavingAndOnlyWhenItChanged) {

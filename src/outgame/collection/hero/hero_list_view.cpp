@@ -161,6 +161,9 @@ void HeroListView::SetSelectHeroData() {
   imgGuard->SetFillAmount(DeckEdit::ShareOf(stats.Defence, kHeroParamMax, 2));
   imgLife->SetFillAmount(DeckEdit::ShareOf(stats.Life, kHeroParamMax, 3));
   btnMovie->SetInteractable(!HeroText(hero->pv_url).empty());
+  // As the video's, the gallery's button lies dim for a hero with no illustration page, where a tap
+  // did nothing.
+  btnIllust->SetInteractable(!HeroText(hero->illust_url).empty());
   const Ptr<structure::UserMedalInfo> own = ObservableUserData::UserMedalInfos().Get(tmpMainHeroId);
   imgCustomBadge->SetActive(own && own->count > 0);
 }
