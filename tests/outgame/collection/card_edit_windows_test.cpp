@@ -155,5 +155,18 @@ TEST_F(CardEditWindowsTest, TheOpenWindowLeavesTheDeckTotalsClearAtAnyFrameLengt
   }
 }
 
+// The filter's three attributes share their row, and each word keeps its full size, where "Water"
+// shrank beside "Fire" and "Tree".
+TEST_F(CardEditWindowsTest, TheFiltersAttributesKeepTheirWordsWhole) {
+  const std::string values = "CardFilter/Frame/Body/Scroll/Content/Attribute/Values/";
+  Do({"tap MenuCard/SceneObject/TitleBar/Filter", "wait " + values + "Water/Toggle", "seconds 1"});
+  for (const char* attribute : {"Fire", "Water", "Tree"}) {
+    UiText& label =
+        *drive::RequireObject(values + attribute + "/Toggle/Label").GetComponent<UiText>();
+    // A word laid at its own width may come back a rounding above it.
+    EXPECT_LE(label.PreferredWidth(), label.OwnRect().Width() + 0.01f) << attribute;
+  }
+}
+
 }  // namespace
 }  // namespace varnex::Main::Account::DeckEdit
