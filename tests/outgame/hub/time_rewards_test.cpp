@@ -114,6 +114,18 @@ TEST_F(TimeRewardsTest, TheNoteFollowsTheTitleWithNoBandBetween) {
   EXPECT_LE(title.Min().y - note.Max().y, note.Min().y - slot.Max().y);
 }
 
+// The price of opening a chip early is a count beside words that name the gems, so that a chip
+// that costs one reads "1", where it read "1 gems".
+TEST_F(TimeRewardsTest, ThePriceToOpenEarlyReadsAsACountOfGems) {
+  Do({"standin step 240"});
+  Await(ObservableUserData::GetTimeReward(false));
+  Do({"view MenuTimeReward", "tap Slot1", "wait Windows/TimeRewardOpen"});
+  SceneObject& cost = drive::RequireObject("Windows/TimeRewardOpen/Frame/Body/Cost");
+  const std::string price = cost.FindChild("Value")->GetComponent<UiText>()->Text();
+  EXPECT_EQ(price, "1");
+  EXPECT_THAT(cost.FindChild("Label")->GetComponent<UiText>()->Text(), testing::HasSubstr("Gems"));
+}
+
 TEST_F(TimeRewardsTest, OnceItsTimeHasPassedAChipOpensFreeAndTheOtherForMoney) {
   const int moneyBefore = Money();
   Do({"standin step 400"});
