@@ -131,7 +131,14 @@ TEST_F(GuildViewsTest, AJoinOverTheLimitIsRefusedBeforeItIsSent) {
 // The seasons button moves with the viewer's role: it stands in the outsider's row, and after a
 // free join in the member's row, clear of the notice above it.
 TEST_F(GuildViewsTest, TheSeasonsButtonMovesIntoTheRowOfTheViewersRole) {
-  const int id = Create(Guild::JoinType::FREE);
+  // With a notice, whose bar stands below the rows of the roles.
+  const int id = client
+                     .Ask(message::ReqCreateGuild{
+                         .guild = MakePtr<Guild>(Guild{.name = "Night Owls",
+                                                       .shortName = "OWL",
+                                                       .notice = "Cup at nine",
+                                                       .joinType = Guild::JoinType::FREE})})
+                     ->guild->guildId;
   client.SignIn("Bob");
   Await(ObservableUserData::GetGuildList());
   OpenTop(id);
@@ -241,6 +248,37 @@ TEST_F(GuildViewsTest, MembersReadCommentsAndEditOnlyTheirOwn) {
   EXPECT_THAT(bob, HasSubstr("Edit [tap]"));
   EXPECT_GT(UiRect::Of(drive::RequireObject("GuildTopView/Members/Content/Member0")).Size().y,
             outsiderHeight);
+}
+
+// A guild with nothing written says so in its description and on each member's comment, and shows
+// no empty notice bar; once written, the words stand there instead.
+TEST_F(GuildViewsTest, WhatNobodyHasWrittenSaysSoAndAnEmptyNoticeHides) {
+  const int id = Create(Guild::JoinType::FREE);
+  Await(ObservableUserData::GetGuildList());
+  OpenTop(id);
+  const auto noticeShown = [] {
+    return drive::RequireObject("GuildTopView").FindDescendant("NoticeBar")->IsActiveSelf();
+  };
+  EXPECT_THAT(Tree("GuildTopView/Description"), HasSubstr("No description yet"));
+  EXPECT_THAT(Tree("GuildTopView/Members/Content/Member0/Comment"), HasSubstr("No comment yet"));
+  EXPECT_FALSE(noticeShown());
+
+  client.Ask(message::ReqEditGuild{.name = "Night Owls",
+                                   .shortName = "OWL",
+                                   .description = "We play late",
+                                   .notice = "Cup at nine",
+                                   .joinType = static_cast<int>(Guild::JoinType::FREE),
+                                   .guildId = id});
+  client.Ask(message::ReqSetGuildUserMessage{.guildId = id, .guildUserMessage = "Hi all"});
+  Await(ObservableUserData::GetGuildList());
+  OpenTop(id);
+  const std::string description = Tree("GuildTopView/Description");
+  EXPECT_THAT(description, HasSubstr("We play late"));
+  EXPECT_THAT(description, testing::Not(HasSubstr("No description yet")));
+  const std::string comment = Tree("GuildTopView/Members/Content/Member0/Comment");
+  EXPECT_THAT(comment, HasSubstr("Hi all"));
+  EXPECT_THAT(comment, testing::Not(HasSubstr("No comment yet")));
+  EXPECT_TRUE(noticeShown());
 }
 
 // A member's comment typed one unit past the tables' limit is refused whole and the window stays;

@@ -143,7 +143,7 @@ void GuildTopProfileComponent::SetData(const Ptr<GuildTopProfileItem>& item) {
   Object().GetOrAddComponent<UiLayoutItem>().SetPreferredSize(kAxisY, height);
   item->Height = height;
   m_goComment->SetActive(isMember);
-  m_txtComment->SetText(item->comment);
+  ShowComment(item->comment);
   m_btnInputComment->Object().SetActive(item->IsMine());
   m_btnTop->SetInteractable(!item->IsMine());
 }
@@ -169,7 +169,7 @@ void GuildTopProfileComponent::EditComment() {
       Windows::GuildAndComment(item->guild, item->comment),
       [self = Ref(this), item](const std::string& comment) {
         item->comment = comment;
-        if (self && self->Item == item) self->m_txtComment->SetText(comment);
+        if (self && self->Item == item) self->ShowComment(comment);
         for (const auto& message : item->guild->guildUserMessage) {
           if (message && message->userId == item->profile->userId) {
             message->message = comment;
@@ -177,6 +177,12 @@ void GuildTopProfileComponent::EditComment() {
           }
         }
       });
+}
+
+void GuildTopProfileComponent::ShowComment(const std::string& comment) {
+  m_txtComment->SetText(comment);
+  m_txtComment->Object().SetActive(!comment.empty());
+  if (m_goNoComment) m_goNoComment->SetActive(comment.empty());
 }
 
 void GuildTopProfileComponent::Describe(Schema<GuildTopProfileComponent>& schema) {
@@ -190,6 +196,7 @@ void GuildTopProfileComponent::Describe(Schema<GuildTopProfileComponent>& schema
   schema.VARNEX_FIELD(m_btnTop).Required();
   schema.VARNEX_FIELD(m_goComment).Required();
   schema.VARNEX_FIELD(m_txtComment).Required();
+  schema.VARNEX_FIELD(m_goNoComment);
   schema.VARNEX_FIELD(m_btnInputComment).Required();
 }
 VARNEX_COMPONENT(GuildTopProfileComponent);

@@ -78,6 +78,7 @@ class GuildTopProfileComponent final : public Common::CustomListViewItem<Ptr<Gui
  private:
   void OpenProfile();
   void EditComment();
+  void ShowComment(const std::string& comment);
 
   int m_heightJoin = 232;
   int m_heightNotJoin = 160;
@@ -89,6 +90,8 @@ class GuildTopProfileComponent final : public Common::CustomListViewItem<Ptr<Gui
   Ref<UiButton> m_btnTop;
   Ref<SceneObject> m_goComment;
   Ref<UiText> m_txtComment;
+  // Stands in the comment box in place of a comment that the member has not written.
+  Ref<SceneObject> m_goNoComment;
   Ref<UiButton> m_btnInputComment;
 };
 

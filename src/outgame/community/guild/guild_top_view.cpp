@@ -117,10 +117,15 @@ void GuildTopView::_setData() {
   m_txtMasterName->SetText(guild.guildMaster ? guild.guildMaster->name : "");
   SetText(*m_txtNumMembers, Guild_Extensions::MemberNum(m_targetGuild));
   SetText(*m_txtNumMemberLimit, guild.memberCapacity);
-  m_txtDescription->SetText(Guild_Extensions::Description(m_targetGuild));
+  const std::string description = Guild_Extensions::Description(m_targetGuild);
+  m_txtDescription->SetText(description);
+  m_txtDescription->Object().SetActive(!description.empty());
+  m_btnZoom->Object().SetActive(!description.empty());
+  if (m_goNoDescription) m_goNoDescription->SetActive(description.empty());
   const std::string notice = Guild_Extensions::Notice(m_targetGuild);
   m_txtNotice->SetText(notice);
   if (m_flowingNotice) m_flowingNotice->SetTxt(notice);
+  if (m_goNotice) m_goNotice->SetActive(!notice.empty());
   _updateMember();
   SetMainWidgets();
   m_goMasterContentRoot->SetActive(false);
@@ -357,6 +362,8 @@ void GuildTopView::Describe(Schema<GuildTopView>& schema) {
   schema.VARNEX_FIELD(m_txtNumMembers).Required();
   schema.VARNEX_FIELD(m_txtNumMemberLimit).Required();
   schema.VARNEX_FIELD(m_txtDescription).Required();
+  schema.VARNEX_FIELD(m_goNoDescription);
+  schema.VARNEX_FIELD(m_goNotice);
   schema.VARNEX_FIELD(m_btnZoom).Required();
   schema.VARNEX_FIELD(m_txtNotice).Required();
   schema.VARNEX_FIELD(m_flowingNotice);

@@ -53,8 +53,12 @@ class GuildTopView final : public Common::MainContentView,
   Ref<UiText> m_txtNumMembers;
   Ref<UiText> m_txtNumMemberLimit;
   Ref<UiText> m_txtDescription;
+  // Stands in place of a description that the master has not written.
+  Ref<SceneObject> m_goNoDescription;
   Ref<UiButton> m_btnZoom;
   Ref<UiText> m_txtNotice;
+  // The notice's bar, left out while the guild has no notice.
+  Ref<SceneObject> m_goNotice;
   Ref<FlowingTxt> m_flowingNotice;
   Ref<GuildTopProfileList> m_guildTopProfileList;
   Ref<SceneObject> m_goMemberNonPublish;
