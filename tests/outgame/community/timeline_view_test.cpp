@@ -120,6 +120,11 @@ TEST_F(GuildTimelineRoadTest, AGuildTopOnAnotherTabOpensItsTimelineOverTheHome) 
   EXPECT_THAT(views,
               testing::ElementsAre("MenuListView", "GuildTopView", "SNSMenu", "TimeLineView"));
   EXPECT_THAT(drive::Execute("tree TimeLineView/Body/Guild/Header"), HasSubstr("\"Owls\""));
+  // A guild with no notice shows no empty bar for it, and the main guild's tag is as wide as its
+  // word, not as its column.
+  EXPECT_FALSE(drive::RequireObject("TimeLineView/Body/Guild").FindChild("Notice")->IsActiveSelf());
+  SceneObject& texts = drive::RequireObject("TimeLineView/Body/Guild/Header/Texts");
+  EXPECT_LT(UiRect::Of(*texts.FindDescendant("Main")).Size().x, UiRect::Of(texts).Size().x / 2);
 }
 
 class TimelineInvitesTest : public HomeTest {};

@@ -374,6 +374,7 @@ void GuildTimeLinePanel::SetHeader() {
   const std::string notice = Guild_Extensions::Notice(m_guild);
   m_txtNotice->SetText(notice);
   if (m_flowingNotice) m_flowingNotice->SetTxt(notice);
+  if (m_goNotice) m_goNotice->SetActive(!notice.empty());
 }
 
 Observable<> GuildTimeLinePanel::_reqGetTweet(int64_t aOffset) {
@@ -446,6 +447,7 @@ void GuildTimeLinePanel::Describe(Schema<GuildTimeLinePanel>& schema) {
   schema.VARNEX_FIELD(m_btnGuildInfo).Required();
   schema.VARNEX_FIELD(m_goMainTag).Required();
   schema.VARNEX_FIELD(m_txtNotice).Required();
+  schema.VARNEX_FIELD(m_goNotice);
   schema.VARNEX_FIELD(m_flowingNotice);
   schema.VARNEX_FIELD(m_goNoTweet).Required();
   schema.VARNEX_FIELD(m_btnTweet).Required();

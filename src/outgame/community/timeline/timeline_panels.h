@@ -105,6 +105,8 @@ class GuildTimeLinePanel final : public TimelinePanelBase {
   Ref<SceneObject> m_goMainTag;
   Ref<UiText> m_txtNotice;
   Ref<FlowingTxt> m_flowingNotice;
+  // The notice's bar, left out while the guild has no notice.
+  Ref<SceneObject> m_goNotice;
   Ref<SceneObject> m_goNoTweet;
   Ref<UiButton> m_btnTweet;
   Ptr<structure::Guild> m_guild;
