@@ -74,19 +74,6 @@ Pose RebirthPose(const AcBattleHero& body) {
   return pose;
 }
 
-// The respawn of the hero in view is a cut: the hero rises at once, where its fallen pose lay at
-// the respawn point for the frame that the body took to see it alive and the next that it blended
-// out of it, and the view takes the record of the respawn's motion and stands behind the hero in
-// the same frame, where it kept the fallen hero's record, looking down, until the hero's next
-// update saw its new state.
-void ShowRespawn(AcBattleHeroControl& hero) {
-  if (Flow().IsGameResultCutting()) return;
-  hero.Hero()->CutToRespawn();
-  Controller::SetPlayerCameraParam(&hero,
-                                   hero.State().GetStateCameraParam(AcBattleHero::RespawnHash));
-  PlayerRig()->ResetPos();
-}
-
 Pose BasePose(const AcBattleHeroControl& hero) {
   const SceneObject& point =
       *Controller::GetRespawnPoint(hero.Hero()->GroupId(), hero.RespawnPointId());
@@ -141,7 +128,6 @@ void AcBattleController::RespawnHero(Hero hero, bool ignoreRebirthBuff) {
     PlayerRig()->EndDead();
   }
   hero->Life().Respawn(pose.position, pose.rotation);
-  if (IsPlayerCameraOwner(hero)) ShowRespawn(*hero);
   body.ClearOverrideRebirthPosition();
   if (IsManualPlayer(hero) && hero->KillerObj)
     hero->KillerObj->ChangeModelLayer(LAYER_ID_DEFAULT());
