@@ -45,10 +45,11 @@ std::array<MeshVertex, 4> QuadAround(Vec3 center, Vec3 right, Vec3 up, Color col
            {center + right - up, normal, {1, 0}, color}}};
 }
 
-void DrawQueue::SetSource(int layer, int sortingOrder, bool reflects) {
+void DrawQueue::SetSource(int layer, int sortingOrder, bool reflects, bool isScenery) {
   m_layer = layer;
   m_sortingOrder = sortingOrder;
   m_reflects = reflects;
+  m_isScenery = isScenery;
 }
 
 DrawItem& DrawQueue::Add(const Material* material, const Bounds& bounds) {
@@ -56,7 +57,8 @@ DrawItem& DrawQueue::Add(const Material* material, const Bounds& bounds) {
                                        .bounds = bounds,
                                        .layer = m_layer,
                                        .sortingOrder = m_sortingOrder,
-                                       .reflects = m_reflects});
+                                       .reflects = m_reflects,
+                                       .isScenery = m_isScenery});
 }
 
 // Where the mesh is nearest, and along its most stretched axis.
@@ -150,7 +152,9 @@ std::vector<const DrawItem*> DrawQueue::Sorted() const {
                 0,
                 std::isnan(distance) ? 0 : -distance};
     if (IsOpaque(item)) {
-      key = {false, 0, key.queue, Pass::Blended, groupOf(item.material), -key.distance};
+      // The scenery and the figures of one material draw at different times.
+      const size_t group = 2 * groupOf(item.material) + (item.isScenery ? 1 : 0);
+      key = {false, 0, key.queue, Pass::Blended, group, -key.distance};
     } else if (item.receivers != 0) {
       key.pass = Pass::Projection;
     } else if (item.material && item.material->Blend() == BlendMode::Additive) {

@@ -37,6 +37,8 @@ struct DrawItem {
   int layer = 0;
   int sortingOrder = 0;
   bool reflects = true;
+  // Drawn with the opaque scenery whatever its shading; see Renderer::IsScenery.
+  bool isScenery = false;
 
   size_t firstQuadVertex = 0;
   size_t quadVertexCount = 0;
@@ -55,7 +57,7 @@ class DrawQueue {
 
   const View& GetView() const { return m_view; }
   // Applies to whatever is added next.
-  void SetSource(int layer, int sortingOrder, bool reflects = true);
+  void SetSource(int layer, int sortingOrder, bool reflects = true, bool isScenery = false);
 
   void AddMesh(const Material& material, const Mesh& mesh, const Mat4& transform,
                Color color = kWhite, const std::optional<Rect>& decal = std::nullopt);
@@ -82,6 +84,7 @@ class DrawQueue {
   int m_layer = 0;
   int m_sortingOrder = 0;
   bool m_reflects = true;
+  bool m_isScenery = false;
   std::vector<DrawItem> m_items;
   std::vector<MeshVertex> m_quadVertices;
 };

@@ -20,8 +20,10 @@
 #include "battle/presentation/hero/card_effects.h"
 #include "battle/presentation/hero/hero_bound_effects.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/stage/gimmicks/stage_titan.h"
 #include "battle/stage/stage.h"
 #include "battle/stage/stage_live_area.h"
+#include "engine/anim/animator.h"
 #include "engine/base/time.h"
 #include "engine/io/screen.h"
 #include "engine/physics/collider.h"
@@ -103,6 +105,32 @@ TEST_F(BattlePresentationTest, TheOwnHeroShowsThroughABlockBeforeTheCamera) {
   StepSeconds(2);
   const int followedEnemy = blueness(colorAt(Enemy()));
   EXPECT_LT(followedEnemy, enemy - 60) << followedEnemy << " " << enemy;
+}
+
+// A giant of Giants' Quarry is scenery, though toon-shaded as the heroes are: where its leg stands
+// between the camera and the own hero, the hero shows through it as a shape.
+TEST_F(BattlePresentationTest, TheOwnHeroShowsThroughTheLegOfAStagesGiant) {
+  StartBattle({.stageId = 4, .enemies = {{}}});
+  StepSeconds(2);
+  const Camera& view = *SceneObject::FindWithTag("MainCamera")->GetComponent<Camera>();
+  AcStageTitan& giant = *FindComponents<AcStageTitan>().at(0);
+  giant.Object().RequireComponent<Animator>().SetSpeed(0);
+  const SceneObject& leg = *giant.Object().FindDescendant("LeftLowerLeg");
+  const Vec3 chest = Own().Position() + kUp * 0.8f;
+  const Vec3 between = Lerp(view.Object().Position(), chest, 0.75f);
+  // The middle of the shin, below the knee.
+  const Vec3 shin = leg.TransformPoint(Vec3(0, -0.8f, 0));
+  SceneObject& stand = *giant.Object().Parent();
+  stand.SetPosition(stand.Position() + between - shin);
+  StepFrames();
+  const Vec3 point = view.WorldToScreenPoint(chest);
+  const Bitmap picture = Graphics::Screenshot();
+  const Vec2 pixel = Vec2(point) * Vec2(picture.width, picture.height) / Vec2(Screen::Size());
+  const uint8_t* color = picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+  // The shape's blue, "#5a9bff", a little dimmed under the stick's disc; the giant is grey.
+  EXPECT_NEAR(color[0], 0x5a, 32);
+  EXPECT_NEAR(color[1], 0x9b, 32);
+  EXPECT_NEAR(color[2], 0xff, 32);
 }
 
 // The shot of the own hero's skill cuts to the start of its clip, which frames the hero: from its

@@ -12,6 +12,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
 #include "engine/render/renderers/mesh_renderer.h"
+#include "engine/render/renderers/scenery.h"
 #include "engine/render/texture.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
@@ -335,6 +336,8 @@ TEST_F(Picture, AModelShowsThroughTheSceneryBeforeItButNotThroughItselfOrAFigure
     std::string before;
     bool showsShape = false;
     bool intoTexture = false;
+    // What hides the model that has no shape.
+    const char* hiding = "808080";
   };
   const Case cases[] = {
       {"nothing", ""},
@@ -345,6 +348,10 @@ TEST_F(Picture, AModelShowsThroughTheSceneryBeforeItButNotThroughItselfOrAFigure
       {"a figure",
        "{shape: quad, size: 2, position: [0, 0, -3], material: {shader: Toon, _Color: "
        "'#40c040'}}"},
+      {"a toon-shaded giant of the scenery",
+       "{shape: quad, size: 2, position: [0, 0, -3], material: {shader: Toon, _Color: "
+       "'#808080'}, components: [Scenery]}",
+       true, false, "7b7b7b"},
       {"a block round the camera",
        "{shape: box, size: 2, position: [0, 0, -10], material: {shader: Unlit/Opaque}, color: "
        "'#808080'}"},
@@ -379,7 +386,7 @@ TEST_F(Picture, AModelShowsThroughTheSceneryBeforeItButNotThroughItselfOrAFigure
     const std::string own = colorWith(each, kShape);
     if (each.showsShape) {
       EXPECT_EQ(own, "2060ff");
-      EXPECT_EQ(colorWith(each, ""), "808080");
+      EXPECT_EQ(colorWith(each, ""), each.hiding);
     } else {
       EXPECT_EQ(own, colorWith(each, ""));
       EXPECT_NE(own, "2060ff");

@@ -81,13 +81,15 @@ int SetLights(FrameUniforms& frame, const View& view, const std::vector<Light*>&
 }
 
 void Collect(const Camera& camera, const Pipeline::Drawables& found, DrawQueue& queue) {
-  const auto accepts = [&](int layer, int sortingOrder, bool reflects = true) {
-    queue.SetSource(layer, sortingOrder, reflects);
+  const auto accepts = [&](int layer, int sortingOrder, bool reflects = true,
+                           bool isScenery = false) {
+    queue.SetSource(layer, sortingOrder, reflects, isScenery);
     return camera.Sees(layer);
   };
   for (Renderer* renderer : Enabled(found.renderers)) {
     const bool reflects = renderer->GetReflectionProbeUsage() != ReflectionProbeUsage::Off;
-    if (accepts(renderer->Object().Layer(), renderer->SortingOrder(), reflects)) {
+    if (accepts(renderer->Object().Layer(), renderer->SortingOrder(), reflects,
+                renderer->IsScenery())) {
       Guarded("drawing a renderer", [&] { renderer->Submit(queue); });
     }
   }

@@ -151,7 +151,8 @@ void SceneBatcher::Add(std::span<const DrawItem* const> items,
       }
     } else {
       while (count < items.size() && items[count]->material == first.material &&
-             items[count]->receivers == first.receivers) {
+             items[count]->receivers == first.receivers &&
+             items[count]->isScenery == first.isScenery) {
         ++count;
       }
       AddRun(items.first(count), receivers);
@@ -190,8 +191,10 @@ void SceneBatcher::AddRun(std::span<const DrawItem* const> items,
   }
   // The figures, heroes and what else is drawn as they are, come after the shapes, which thus show
   // through the scenery alone: a hero or an effect that passes before the camera hides the model
-  // as it would hide anything.
-  if (look->state.program == ShaderProgram::Toon && DrawQueue::IsOpaque(*items.front())) {
+  // as it would hide anything. A stage's giant is toon-shaded too, but scenery.
+  const DrawItem& first = *items.front();
+  if (look->state.program == ShaderProgram::Toon && DrawQueue::IsOpaque(first) &&
+      !first.isScenery) {
     m_list.AddFigureCall(look->state, firstIndex, endIndex);
     if (look->outline) m_list.AddFigureCall(*look->outline, firstIndex, endIndex);
     return;

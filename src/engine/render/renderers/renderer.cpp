@@ -16,6 +16,7 @@ void Renderer::Describe(Schema<Renderer>& schema) {
   schema.Field("material", &Renderer::m_materials);
   schema.Field("sortingOrder", &Renderer::m_sortingOrder);
   schema.Field("reflectionProbeUsage", &Renderer::m_reflectionProbeUsage);
+  schema.Field("scenery", &Renderer::m_isScenery);
 }
 
 const Material& Renderer::Plain() { return *Global<PlainMaterial>().toon; }

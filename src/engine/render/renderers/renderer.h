@@ -39,6 +39,11 @@ class Renderer : public Component {
   // Off keeps reflecting materials from mirroring the sky on this renderer.
   ReflectionProbeUsage GetReflectionProbeUsage() const { return m_reflectionProbeUsage; }
   void SetReflectionProbeUsage(ReflectionProbeUsage usage) { m_reflectionProbeUsage = usage; }
+  // Drawn with the opaque scenery whatever its shading. An opaque toon renderer that is not is
+  // drawn as a figure, after the shapes of the models that show through the scenery, which it
+  // hides as it would hide anything.
+  bool IsScenery() const { return m_isScenery; }
+  void SetScenery(bool isScenery) { m_isScenery = isScenery; }
   // Enabled and active. It ignores cameras, so that runs with and without pictures agree.
   bool IsVisible() const { return IsActiveAndEnabled(); }
 
@@ -55,6 +60,7 @@ class Renderer : public Component {
   std::vector<Ptr<Material>> m_ownMaterials;
   int m_sortingOrder = 0;
   ReflectionProbeUsage m_reflectionProbeUsage = ReflectionProbeUsage::BlendProbes;
+  bool m_isScenery = false;
 };
 
 }  // namespace varnex
