@@ -656,6 +656,31 @@ TEST_F(TutorialBattleTest, TheHeroSkillLessonsLastWindowsWaitTwoSecondsAfterTheS
   EXPECT_NEAR(AcGameTimer::Game().time() - ended, 2, 0.2);
 }
 
+// The hero skill lesson can end with the hero worn down among the enemies that it struck, the
+// battle frozen under its last box: the last battle begins with the hero whole.
+TEST_F(TutorialBattleTest, TheLastBattleBeginsWithTheHeroWhole) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("key q");
+  Run({"key q"});
+  // The skill's own windows, up to the last one.
+  for (int window = 0; window < 5; ++window) {
+    Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 60", "seconds 0.4"});
+    if (Shows("Now finish the battle")) break;
+    Run({"tap TutorialWindowTop(Clone)/Frame/Buttons/Ok", "frames 1"});
+  }
+  ASSERT_TRUE(Shows("Now finish the battle")) << TaskWindow();
+  AcBattleHero& body = *AcBattleController::GetManualPlayer()->Hero();
+  body.SetHp(body.MaxHp() / 10);
+  Run({"tap TutorialWindowTop(Clone)/Frame/Buttons/Ok"});
+  const Ref<AcBattleManagerTutorial> manager = AcBattleManagerTutorial::Current();
+  int frames = 0;
+  for (; frames < 300 && (AcGameTimer::IsStopTime() || manager->GameTimer() <= 0); ++frames) {
+    Run({"frames 1"});
+  }
+  ASSERT_GT(manager->GameTimer(), 0) << "the last battle runs";
+  EXPECT_EQ(body.Hp(), body.MaxHp());
+}
+
 // The last battle always ends in the player's win, which is given as it is: a clock that runs out
 // on the other team's lead ends the battle at once, and the lands stay as they stood.
 TEST_F(TutorialBattleTest, TheLastBattlesWinIsGivenWhenItsClockRunsOut) {

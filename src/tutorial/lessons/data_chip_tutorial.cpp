@@ -54,8 +54,12 @@ Observable<> AcBattleDataChipTutorial::WaitShowDataChip() {
   return RunStep(StateWaitDispDataChip(), onWaitShowDataChipSubject);
 }
 
+// The hero skill lesson may end with the hero worn down among the enemies that it struck, the
+// battle frozen under its last box: the last battle begins with the hero whole, so that its first
+// seconds are a fight and not the hero's fall.
 Routine AcBattleDataChipTutorial::StateSetup() {
   co_await StateSetupBattle();
+  LessonKit::HealFully(*Hero());
   Manager()->SetGameTimer(m_restGameTime);
   Manager()->ResumeGame();
   AcBattleGuiGameTimeLimit::SetIsEnable(true);
