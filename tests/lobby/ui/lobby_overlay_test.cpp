@@ -711,8 +711,17 @@ TEST_F(LobbyOverlayTest, TheLoungeFormsLongestNameIsTakenByTheServer) {
   ASSERT_GE(longest, 1);
   std::string wide;
   for (int unit = 0; unit < longest; ++unit) wide += "語";
-  Do({"walk -7 14", "wait AdapterMenu/List/Content/Lounge/Button 20",
-      "tap AdapterMenu/List/Content/Lounge/Button", "wait CreateLounge/Body/Create 10",
+  Do({"walk -7 14", "wait AdapterMenu/List/Content/Lounge/Button 20", "seconds 0.5"});
+  // The lounge's badge stands whole beside the button's words, where it was cropped across the
+  // button behind them.
+  const auto box = [](const char* path) {
+    return UiRect::Of(drive::RequireObject(fmt::format("AdapterMenu/List/Content/Lounge/{}", path)))
+        .ScreenRect();
+  };
+  const Rect badge = box("Button/Picture");
+  EXPECT_NEAR(badge.width, badge.height, 1);
+  EXPECT_FALSE(LayoutChecks::Meet(badge, box("Button/Caption")));
+  Do({"tap AdapterMenu/List/Content/Lounge/Button", "wait CreateLounge/Body/Create 10",
       "tap CreateLounge/Body/Form/Content/Name/Input", "type " + wide + "語", "key Enter"});
   EXPECT_THAT(Do({"tree CreateLounge/Body/Form/Content/Name/Head/Length"}),
               testing::HasSubstr("\"" + std::to_string(longest) + "\""));
