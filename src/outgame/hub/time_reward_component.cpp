@@ -72,7 +72,7 @@ void TimeRewardComponent::SetData(const TimeRewardItem& item) {
   if (Item.state == WAITING && Item.openDate <= ServerDateTime::Now()) Item.state = OPENED;
   SceneObject& countDown = *imgCountDownBar->Object().Parent();
   if (Item.isLocked) {
-    m_ImgChipIcon->Object().SetActive(false);
+    HideChip();
     countDown.SetActive(false);
     imgLock->SetActive(true);
     return;
@@ -87,10 +87,19 @@ void TimeRewardComponent::SetData(const TimeRewardItem& item) {
       MakeWaiting();
       break;
     case NONE:
-      m_ImgChipIcon->Object().SetActive(false);
+      HideChip();
       countDown.SetActive(false);
       break;
     case CLOSED: break;
+  }
+}
+
+// The glows lie beside the chip rather than under it, so a slot that holds no chip hides them too,
+// where the glow of the chip that it held stayed.
+void TimeRewardComponent::HideChip() {
+  for (UiImage* image :
+       {m_ImgChipIcon.Get(), m_ImgChipEffectWaiting.Get(), m_ImgChipEffectComplete.Get()}) {
+    image->Object().SetActive(false);
   }
 }
 

@@ -35,6 +35,7 @@ class TimeRewardComponent final : public Common::FixedListPanelComponent<TimeRew
   void OnStart() override;
 
  private:
+  void HideChip();
   void OnTap();
   void OpenForFree();
   void PresentOpened(const Ptr<message::ResOpenTimeReward>& answer);

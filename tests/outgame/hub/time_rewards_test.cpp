@@ -224,5 +224,23 @@ TEST_F(TimeRewardsTest, ASlotPastTheCountIsLockedUnlessItsChipRuns) {
   EXPECT_EQ(CountOf(drive::Execute("standin commands"), "reqOpenTimeReward"), 0);
 }
 
+// A slot whose chip was opened is empty again: neither the chip nor the glow of a chip done or
+// running stays in it, where the glow of the chip it held did.
+TEST_F(TimeRewardsTest, AnOpenedChipsSlotKeepsNoGlowOfIt) {
+  Do({"standin step 400"});
+  Await(ObservableUserData::GetTimeReward(false));
+  Do({"view MenuTimeReward", "seconds 1", "tap Slot2", kOpenNow, "seconds 1", kCardOk,
+      "seconds 1"});
+  ASSERT_EQ(View(), "MenuTimeReward");
+  Do({"tap Slot1", "seconds 1", kCardOk, "seconds 1", "view MenuTimeReward", "seconds 1"});
+  for (const int slot : {1, 2}) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(Cell(slot).Item.state, NONE);
+    for (const char* part : {"Chip", "Waiting", "Complete", "CountDown"}) {
+      EXPECT_FALSE(Cell(slot).Object().FindChild(part)->IsActiveSelf()) << part;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace varnex::Main::Sns
