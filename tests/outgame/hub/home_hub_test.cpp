@@ -35,6 +35,7 @@
 #include "protocol/message/account.h"
 #include "protocol/message/highlight.h"
 #include "protocol/structure/guild_timeline.h"
+#include "protocol/structure/time_reward.h"
 #include "protocol/structure/timeline.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
@@ -83,6 +84,29 @@ class HomeHubTest : public HomeTest {
     Do({fmt::format("standin clock hold {}", now + kDay)});
   }
 };
+
+// A chip that the day's bonuses bring, the campaign's second day's, is in the chip slots and their
+// count on the hub as the bonuses close, where the hub knew of it only after a restart.
+TEST_F(HomeHubTest, AChipAmongTheDaysBonusesIsCountedAtOnce) {
+  Do({"home"});
+  const auto chips = [] {
+    return std::ranges::count_if(CacheData::ObservableUserData::TimeReward().List(),
+                                 [](const auto& chip) {
+                                   return chip->state == structure::TimeReward::State::WAITING ||
+                                          chip->state == structure::TimeReward::State::OPENED;
+                                 });
+  };
+  const auto before = chips();
+  NextServerDay();
+  BackToTheHub();
+  TakeTodaysBonuses();
+  Do({"seconds 1"});
+  EXPECT_EQ(chips(), before + 1);
+  EXPECT_EQ(drive::RequireObject("SNSMenu/LoungeLayout/TimeReward/Slots/Used")
+                .RequireComponent<UiText>()
+                .Text(),
+            std::to_string(before + 1));
+}
 
 // The driver's player has had today's bonuses already.
 // A machine that reports no battery, as one without any, shows no figure and no charging mark.

@@ -102,7 +102,8 @@ void TakePenaltyRank(const message::ResGetHighlight& answer) {
   }
 }
 
-// The summary gives the day's bonuses without the player's new record, which is fetched after it.
+// The summary gives the day's bonuses without the player's new record or chip slots, which are
+// fetched after it.
 bool GivesBonuses(const message::ResGetHighlight& answer) {
   return answer.loginRewardId != 0 || !answer.rewardLoginIdList.empty() ||
          !answer.rewardLoginSerial.empty() || !answer.comebackRewardIdList.empty() ||
@@ -223,7 +224,10 @@ Routine SNSHomeView::FetchSummary() {
   if (answer->infomation)
     ObservableUserData::SetLastUpdateInfomation(answer->infomation->lastUpdate);
   if (!request.isSuspendBattleAndLost) AcSave::ResetSuspendBattleAndLost();
-  if (GivesBonuses(*answer)) RefreshUser(*this);
+  if (GivesBonuses(*answer)) {
+    RefreshUser(*this);
+    RefreshTimeRewards();
+  }
   if (answer->isMaintenance) co_return;
 
   co_await ObservableMasterData::LoadInformation();
@@ -231,6 +235,12 @@ Routine SNSHomeView::FetchSummary() {
   if (!std::exchange(m_IsGetJoinCompeList, true)) {
     ObservableUserData::GetJoinCompeList().CatchIgnore().Subscribe(this, [] {});
   }
+}
+
+// A bonus may be a data chip, which the slots and their count show once they are read again.
+void SNSHomeView::RefreshTimeRewards() {
+  ObservableUserData::GetTimeReward(false).CatchIgnore().Subscribe(
+      this, [this] { UpdateTimeReward(true); });
 }
 
 void SNSHomeView::RefreshAll(bool isUpdateList) {

@@ -187,6 +187,7 @@ class SNSHomeView final : public HomeTopView {
   Routine Prepare(Observer<bool> result);
   Routine FetchSummary();
   void RefreshAll(bool isUpdateList);
+  void RefreshTimeRewards();
   void TakeJoinedChatRoom(const Ptr<message::ResCheckJoinedChatRoom>& answer);
 
   void StartBannerAutoScroll();
