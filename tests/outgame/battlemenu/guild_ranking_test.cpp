@@ -1,5 +1,6 @@
 #include "protocol/message/guild_ranking.h"
 
+#include "engine/ui/rect.h"
 #include "net/server/observable_socket.h"
 #include "outgame/battlemenu/guilds/guild_rankings.h"
 #include "outgame/home/main_content_view_manager.h"
@@ -84,6 +85,24 @@ TEST_F(GuildRankingTest, TheGuildsScreenAndItsSeasonsTakeTurnsWithoutDeepeningTh
     Do({"tap MenuGuildRankingHistory/Head/Top", "wait GuildTopView 20", "seconds 1"});
     EXPECT_EQ(View(), "GuildTopView");
     EXPECT_EQ(depth(), atTop);
+  }
+}
+
+// A slot without a guild says so beside its lock, within its tab, where it showed a bare lock; the
+// guild's own tab shows its name alone.
+TEST_F(GuildRankingTest, AnEmptyGuildSlotSaysGuildBesideItsLock) {
+  Ask("Wolves");
+  Do({"tap MenuListView/List/Content/Rankings/Buttons/Row/Guild", "wait MenuGuildRanking",
+      "seconds 1"});
+  const std::string guildTab = drive::Execute("tree MenuGuildRanking/Tabs/Guild0");
+  EXPECT_THAT(guildTab, testing::HasSubstr("Wol"));
+  EXPECT_THAT(guildTab, testing::Not(testing::HasSubstr("Guild\"")));
+  for (const char* slot : {"Guild1", "Guild4"}) {
+    SceneObject& cell = drive::RequireObject(std::string("MenuGuildRanking/Tabs/") + slot);
+    SceneObject& lock = drive::RequireObject(cell.Path() + "/Lock");
+    ASSERT_TRUE(lock.IsActive()) << slot;
+    EXPECT_THAT(drive::Execute("tree " + lock.Path()), testing::HasSubstr("\"Guild\"")) << slot;
+    EXPECT_LE(UiRect::Of(lock).Width(), UiRect::Of(cell).Width()) << slot;
   }
 }
 
