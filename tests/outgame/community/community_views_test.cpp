@@ -281,7 +281,8 @@ TEST_F(CommunityViewsTest, APostOfTheLongestLengthIsPostedAndOneUnitMoreIsRefuse
   constexpr const char* kText = "TweetInput/Frame/Body/Text";
   Open<Sns::Follow::TimeLineView>();
   client.Command("commands");
-  Do({"tap TimeLineView/Follow/Bar/Post", std::string("wait ") + kText + " 20", "seconds 0.5"});
+  Do({"tap TimeLineView/Follow/Bar/Post", std::string("wait ") + kText + " 20", "seconds 0.5",
+      "expect TweetInput/Frame/Header/Title Write a post"});
   const std::string over = std::string(longest, 'x') + "y";
   Do({std::string("tap ") + kText, "type " + over, "key Enter", "tap TweetInput/Frame/Body/Send"});
   EXPECT_THAT(DialogText(), HasSubstr("The text is too long."));
@@ -297,6 +298,10 @@ TEST_F(CommunityViewsTest, APostOfTheLongestLengthIsPostedAndOneUnitMoreIsRefuse
   EXPECT_THAT(client.Command("commands"), HasSubstr("reqTweet"));
   EXPECT_THAT(drive::DescribeTree(drive::RequireObject("TimeLineView/Follow/List")),
               HasSubstr("\"" + longestPost + "\""));
+  // The window of a comment on it says that it writes a comment.
+  Do({"tap TimeLineView/Follow/List/Content/Row0/Tweet/Card/Foot/Reply",
+      std::string("wait ") + kText + " 20",
+      "expect TweetInput/Frame/Header/Title Write a comment"});
 }
 
 TEST_F(CommunityViewsTest, AnOlderPageThatFailsKeepsTheRowsAndPagingGoesOn) {

@@ -68,10 +68,13 @@ void TweetInput::Prepare() {
   inputTweet->LengthLimit = ToInt(TunableOf({"TIMELINE_TEXT_LIMIT", 1}));
   if (PrentTweetId != 0) {
     txtTweetBtn->SetText(AcTextSetter::GetComment());
+    if (txtTitle)
+      txtTitle->SetText(AcMasterDataText::GetText(TEXT_ID_MAIN("TX_TWEET_INPUT_TITLE_REPLY")));
     m_Tag.m_Parent->SetActive(false);
     return;
   }
   txtTweetBtn->SetText(AcTextSetter::GetTweet());
+  if (txtTitle) txtTitle->SetText(AcMasterDataText::GetText(TEXT_ID_MAIN("TX_TWEET_INPUT_TITLE")));
   BuildTags();
   m_Tag.m_Parent->SetActive(item != ETimeLineType::Guild && !m_Tag.m_Items.empty());
 }
@@ -178,6 +181,7 @@ void TweetInput::Describe(Schema<TweetInput>& schema) {
   schema.Extends<WindowBase>();
   schema.VARNEX_FIELD(btnTweet).Required();
   schema.VARNEX_FIELD(txtTweetBtn).Required();
+  schema.VARNEX_FIELD(txtTitle);
   schema.VARNEX_FIELD(inputTweet).Required();
   schema.VARNEX_FIELD(txtTag).Required();
   schema.VARNEX_FIELD(m_Tag);

@@ -55,6 +55,8 @@ class TweetInput final : public BaseWindowCallback<Sns::Follow::ETimeLineType, b
 
   Ref<UiButton> btnTweet;
   Ref<UiText> txtTweetBtn;
+  // The window's title, which says whether it writes a post or a comment.
+  Ref<UiText> txtTitle;
   Ref<Util::CorrectedInputField> inputTweet;
   Ref<UiText> txtTag;
   Tag m_Tag;
