@@ -1,5 +1,6 @@
 #include "data/observable_user_data.h"
 #include "engine/io/input.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "outgame/home/main_view_args.h"
@@ -132,6 +133,22 @@ TEST_F(CardInfoGaugeTest, AFigureInTheGrownStyleIsOneThatGrewAndSaysBy) {
                     UiRect::Of(label("Guard", "Bar")).ScreenRect().Size().x);
   }
   EXPECT_EQ(grown, 2);
+}
+
+// A lock over the level-up buttons says why they cannot be pressed over buttons whose words it
+// hides, where theirs showed through and stood under its own.
+TEST_F(CardInfoGaugeTest, TheLockOverTheLevelButtonsHidesTheirWords) {
+  ShowWith(5);
+  const std::string buttons = std::string(kPanel) + "/ButtonRoot/";
+  SceneObject& shortLock = drive::RequireObject(buttons + "Short");
+  ASSERT_TRUE(UiRect::Of(shortLock).ScreenRect().Overlaps(
+      UiRect::Of(drive::RequireObject(buttons + "LvUPButton")).ScreenRect()));
+  for (const char* lock : {"Short", "NotOwned", "AtLimit"}) {
+    const UiImage& box = *drive::RequireObject(buttons.substr(0, buttons.size() - 1))
+                              .FindChild(lock)
+                              ->GetComponent<UiImage>();
+    EXPECT_EQ(box.GetColor().a, 1) << lock;
+  }
 }
 
 // Back is refused while a finger holds the gauge, and taken once it lets go.
