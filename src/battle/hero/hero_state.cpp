@@ -117,6 +117,11 @@ HeroState::CameraRecord HeroState::GetCurrentCameraParam() {
   return m_curState ? FindCamera(CameraIdOf(*m_curState)) : nullptr;
 }
 
+HeroState::CameraRecord HeroState::GetStateCameraParam(int stateHash) {
+  const StateRecord state = AcMasterDataHeroState::GetById(m_control.HeroId(), stateHash);
+  return state ? FindCamera(CameraIdOf(*state)) : nullptr;
+}
+
 HeroState::CameraRecord HeroState::GetFinishCameraParam() {
   if (!m_curState || m_curState->finish_camera_type == 0) return nullptr;
   return FindCamera(m_curState->finish_camera_type);

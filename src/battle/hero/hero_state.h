@@ -43,6 +43,8 @@ class HeroState : public HeroUnit {
 
   // All of these may be null.
   CameraRecord GetCurrentCameraParam();
+  // The record of the state of that name (or tag), which the hero may not have entered yet.
+  CameraRecord GetStateCameraParam(int stateHash);
   CameraRecord GetFinishCameraParam();
   const CameraRecord& GetPrevCameraParam() const { return m_prevCameraRecord; }
   CameraRecord OverrideCameraParamForSkill(CameraRecord source, const BuffDebuffList& buffs);

@@ -246,6 +246,43 @@ TEST_F(BattlePresentationTest, AShadowShrinksWithHeightAndGoesWithDeath) {
   EXPECT_NEAR(shadow.LocalScale().x, fullSize, 0.01f);
 }
 
+// A respawn is a cut. In its first frame the hero, back at its base, plays its respawn and the
+// camera stands behind it at the pitch that it keeps, whether the view stayed on the fallen hero
+// or was led off it in the death: nothing of the fallen pose, of the death's camera, which looked
+// down on where the hero fell, or of where the view was lags into it.
+TEST_F(BattlePresentationTest, TheRespawnsFirstFrameShowsTheHeroRisingBehindTheCamerasView) {
+  StartBattle({.enemies = {{.heroId = 40}}});
+  const Camera& view = *SceneObject::FindWithTag("MainCamera")->GetComponent<Camera>();
+  const auto pitch = [&] { return view.Object().EulerAngles().x; };
+  AcBattleHero& body = *Own().Hero();
+  for (const bool isViewLedOff : {false, true}) {
+    SCOPED_TRACE(isViewLedOff);
+    StepSeconds(1);
+    PlaceFacing(Own(), Enemy(), 6);
+    StepSeconds(1);
+    body.SendAttack({.owner = Enemy().Hero(),
+                     .sender = Enemy().Hero(),
+                     .power = 1'000'000,
+                     .attr = battle::ATK_ATTR::NORMAL});
+    ASSERT_TRUE(StepUntil([] { return Own().IsDead(); }, 2));
+    if (isViewLedOff) {
+      AcBattleController::OverrideCameraTarget(&Own(), &Enemy().Hero()->Object(), nullptr);
+      AcBattleController::CameraManager()->EnablePositionInterpolation(0.3f);
+    }
+    ASSERT_TRUE(StepUntil([] { return !Own().IsDead(); }, 20));
+
+    EXPECT_TRUE(body.IsRespawning());
+    EXPECT_EQ(body.GetCurrentClipName(), "respawn");
+    const float firstPitch = pitch();
+    const Vec3 seen = view.WorldToViewportPoint(Own().Position() + kUp * 0.8f);
+    EXPECT_TRUE(seen.z > 0 && seen.x > 0.4f && seen.x < 0.6f && seen.y > 0.2f && seen.y < 0.8f)
+        << seen.x << ", " << seen.y << ", " << seen.z;
+    StepSeconds(0.5f);
+    EXPECT_NEAR(firstPitch, pitch(), 1);
+    ASSERT_TRUE(StepUntil([&] { return body.IsIdle(); }, 5));
+  }
+}
+
 // The overhead scenery, out of the heroes' reach above `floor`, that lies in view within that
 // distance of the camera, or none. What surrounds the camera, as the skyline does, is no piece in
 // the way.

@@ -132,9 +132,9 @@ TEST_F(BattleRulesTest, AHeroDiesOnceRespawnsOnTimeAndIsInvincibleOnlyWhileItDoe
   EXPECT_FALSE(body.IsMutekiNotHide(true));
 }
 
-// Each death waits the tunables' respawn time afresh. The body shows its respawn two frames past
-// the time from its dying: one for the controller to take up the dead state, one for the body to
-// take up the respawn.
+// Each death waits the tunables' respawn time afresh. The body shows its respawn one frame past
+// the time from its dying, the frame that the controller takes to take up the dead state; it
+// takes up the respawn in the frame of the respawn itself.
 TEST_F(BattleRulesTest, EveryDeathWaitsTheWholeRespawnTime) {
   const int respawnFrames =
       CeilToInt(TunableOf({"HR_RESPAWN_TIME", 1}) / AcGameTimer::Game().deltaTime());
@@ -150,7 +150,7 @@ TEST_F(BattleRulesTest, EveryDeathWaitsTheWholeRespawnTime) {
       StepFrames();
       ++frames;
     }
-    EXPECT_EQ(frames, respawnFrames + 2);
+    EXPECT_EQ(frames, respawnFrames + 1);
     ASSERT_TRUE(StepUntil([&] { return body.IsIdle(); }, 5));
   }
   EXPECT_EQ(PlayerOf(Own()).GetDeathCount(), 3);

@@ -168,10 +168,15 @@ void AcBattleHeroBase::Skill(int skillType, int skillStartType) {
 bool AcBattleHeroBase::ForceSkill(int skillType, float transitionDuration) {
   const SkillMotion* motion = FindSkillMotion(skillType);
   if (!motion || !animator()) return false;
-  m_forcedSkill = {motion->stateHash, transitionDuration};
+  m_forcedMotion = {motion->stateHash, transitionDuration};
   Setparam_skill_type(skillType);
   Setparam_skill_event_type(0);
   return true;
+}
+
+void AcBattleHeroBase::CutToRespawn() {
+  Flags();
+  m_forcedMotion = {RespawnHash, 0};
 }
 
 void AcBattleHeroBase::LandCapture() {
@@ -203,8 +208,9 @@ void AcBattleHeroBase::RememberState() {
   m_preStateHash = GetStateHash();
   m_preStateTagHash = GetStateTagHash();
   m_isPreInTransition = IsInTransition();
-  // Only now, so that the tag is seen to change between one card and the next.
-  if (const auto forced = std::exchange(m_forcedSkill, std::nullopt)) {
+  // Only now, so that the controller sees the state change in its next update as it sees any
+  // other: the tag changes between one card and the next, and from the fallen pose to the respawn.
+  if (const auto forced = std::exchange(m_forcedMotion, std::nullopt)) {
     animator()->CrossFade(forced->stateHash, forced->seconds);
   }
 }

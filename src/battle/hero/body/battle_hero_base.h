@@ -179,6 +179,9 @@ class AcBattleHeroBase : public AcBattleObject, public LiIsReady, public IAnimat
   bool IsHeroActionAfterTriggered() const { return isHeroActionAfterTriggered; }
   void Respawn() { trg_respawn(); }
   void ResetRespawn() { Resettrg_respawn(); }
+  // Alive again: the motion cuts from the fallen pose to the respawn with the body's next update,
+  // and the change is seen by the controller as that of any state.
+  void CutToRespawn();
 
   // The flinch, turned away from `from`.
   void PlayDamage(const Vec3& from, const Vec3& hitPos, battle::ATK_ATTR atkAttr);
@@ -201,7 +204,7 @@ class AcBattleHeroBase : public AcBattleObject, public LiIsReady, public IAnimat
   MoveParam m_moveParam;
 
  private:
-  struct ForcedSkill {
+  struct ForcedMotion {
     int stateHash;
     float seconds;
   };
@@ -219,7 +222,7 @@ class AcBattleHeroBase : public AcBattleObject, public LiIsReady, public IAnimat
   int m_preStateTagHash = 0;
   bool m_isPreInTransition = false;
   bool isHeroActionAfterTriggered = false;
-  std::optional<ForcedSkill> m_forcedSkill;
+  std::optional<ForcedMotion> m_forcedMotion;
   RoutineHandle m_damageMotion;
 };
 
