@@ -604,16 +604,14 @@ TEST(OnlineBattleLong, ARestartedRelayEndsTheBattleTheSameWayForAll) {
       10, 5));
 }
 
-// The host has ended the battle but nobody has heard it when the relay restarts: the end can no
-// longer be told, and the host leaves through the lost room's dialog as the others do, where it
-// waited for ever behind the hidden HUD.
+// The host ends the battle, by the clock or by taking every land, while the relay hears nobody, and
+// the relay restarts before anyone has confirmed the end: it can no longer be confirmed, and the
+// host leaves through the lost room's dialog as the others do, where it waited for ever.
 TEST(OnlineBattleLong, ARelayRestartedBeforeTheEndIsHeardEndsTheBattleTheSameWayForAll) {
   RelayBed bed;
   const auto [host, guest] = StartPair(bed);
-  ASSERT_TRUE(
-      bed.RunUntil([&] { return bed.Stats(host)["time"].AsFloat() < 1.5f; }, kBattleSeconds, 5));
   bed.Control("fault silence");
-  ASSERT_TRUE(bed.RunUntil([&] { return HasEnded(bed, host); }, 10, 2));
+  ASSERT_TRUE(bed.RunUntil([&] { return HasEnded(bed, host); }, kBattleSeconds, 10));
   bed.RestartStandin();
   const auto hasLeft = [&](int client) { return Shows(bed, client, "Battle lost in transit"); };
   EXPECT_TRUE(bed.RunUntil([&] { return hasLeft(host) && hasLeft(guest); }, 30));
