@@ -404,6 +404,30 @@ TEST_F(ControlsTest, UpAndDownGoALineKeepingTheColumn) {
   EXPECT_EQ(Get<UiInputField>("A").Text(), "#one line!");
 }
 
+// The caret shows at once after each key, letter or press in the field, and blinks from there.
+TEST_F(ControlsTest, TheCaretShowsAtOnceAfterEachKeyOrPress) {
+  Show(R"({name: A, size: 400, text: '', components: [{UiInputField: {label: ., caret: Caret}}],
+           children: [{name: Caret, size: [4, 48]}]})");
+  SceneObject& caret = Get("Caret").Object();
+  const auto untilHidden = [&] {
+    for (int frame = 0; frame < 60 && caret.IsActiveSelf(); ++frame) StepFrames();
+    ASSERT_FALSE(caret.IsActiveSelf()) << "the caret blinks";
+  };
+  Tap("A");
+  InputFeed::Type("Nova");
+  StepFrames();
+  untilHidden();
+  Strike(Key::Left);
+  EXPECT_TRUE(caret.IsActiveSelf()) << "after a key";
+  untilHidden();
+  InputFeed::Type("!");
+  StepFrames();
+  EXPECT_TRUE(caret.IsActiveSelf()) << "after a letter";
+  untilHidden();
+  Tap("A");
+  EXPECT_TRUE(caret.IsActiveSelf()) << "after a press";
+}
+
 // Enter submits a one-line field once its edit has ended; a press elsewhere only ends the edit.
 // In a field of several lines Enter starts a new line, over a selection too, and within the limit;
 // where what corrects the text takes line feeds out, as a post's field does, Enter leaves the text

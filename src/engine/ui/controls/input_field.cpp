@@ -78,6 +78,7 @@ void UiInputField::Focus() {
   m_caretIndex = ToUtf32(m_text).size();
   m_anchorIndex = m_caretIndex;
   m_columnX.reset();
+  RestartBlink();
   m_outsidePress = Pointer::AnyPress().Subscribe([this](PointerEvent& event) {
     if (event.pressed.Get() != &Object()) EndEdit();
   });
@@ -107,8 +108,11 @@ void UiInputField::OnPointerClick(PointerEvent& event) {
   if (!point) return;
   const size_t index = std::min(m_label->IndexAt(*point), ToUtf32(m_text).size());
   m_columnX.reset();
+  RestartBlink();
   MoveCaret(index, Input::IsKeyHeld(Key::Shift));
 }
+
+void UiInputField::RestartBlink() { m_blinkStart = Time::UnscaledNow(); }
 
 void UiInputField::OnEnable() { Show(); }
 
@@ -130,6 +134,7 @@ void UiInputField::TakeInput() {
   if (takenFrame == Time::FrameCount()) return;
   takenFrame = Time::FrameCount();
   const std::string_view typed = Input::TypedText();
+  if (!typed.empty() || !Input::KeyStrokes().empty()) RestartBlink();
   size_t inserted = 0;
   for (const KeyStroke& stroke : Input::KeyStrokes()) {
     const size_t before = std::clamp(stroke.typedBefore, inserted, typed.size());
@@ -304,7 +309,8 @@ void UiInputField::Show() {
 
 // The caret is a child of the label.
 void UiInputField::PlaceCaret() {
-  const bool isLit = Repeat(Time::UnscaledNow(), kBlinkSeconds) < kBlinkSeconds / 2;
+  const float shown = Time::UnscaledNow() - m_blinkStart;
+  const bool isLit = Repeat(shown, kBlinkSeconds) < kBlinkSeconds / 2;
   m_caret->Object().SetActive(IsFocused() && isLit);
   if (!IsFocused()) return;
   const Rect box = m_label->CaretRect(m_caretIndex + ToUtf32(Input::Composition()).size());

@@ -72,6 +72,8 @@ class UiInputField : public UiControl {
   void Copy(bool isCut);
   void Submit();
   void Show();
+  // The caret shows at once after each key, press or letter, as it blinks from there.
+  void RestartBlink();
   void PlaceCaret();
   void PlaceSelection();
 
@@ -90,6 +92,7 @@ class UiInputField : public UiControl {
   // Where Up and Down aim across the lines, kept from the first of them until the caret moves
   // otherwise; none when it has.
   std::optional<float> m_columnX;
+  float m_blinkStart = 0;
   Subscription m_outsidePress;
   Event<const std::string&> m_valueChanged;
   Event<const std::string&> m_editEnded;
