@@ -71,7 +71,8 @@ UiScrollView* ListHiding(const SceneObject& object, Vec2 place) {
 bool DragReaches(const SceneObject* hit, const UiScrollView& list) {
   for (const SceneObject* object = hit; object; object = object->Parent()) {
     for (Component* part : object->Components()) {
-      if (!part->IsEnabled() || !part->As<DragHandler>()) continue;
+      const auto* handler = part->As<DragHandler>();
+      if (!part->IsEnabled() || !handler || !handler->TakesDrags()) continue;
       if (part == &list) return true;
       const auto* across = part->As<UiScrollView>();
       if (!across || across->Axis() == list.Axis() || !object->IsWithin(list.Object()))

@@ -428,6 +428,62 @@ TEST_F(ControlsTest, TheCaretShowsAtOnceAfterEachKeyOrPress) {
   EXPECT_TRUE(caret.IsActiveSelf()) << "after a press";
 }
 
+// Once a field has the keyboard, a drag across it selects from the press to the finger, and the
+// lift leaves the selection; a double press selects a word, a third the line between line feeds,
+// wrapped or not. Before, a drag that starts on a field moves the list around it and gives no
+// keyboard.
+TEST_F(ControlsTest, AFieldSelectsByDragAndByRepeatedPresses) {
+  Show(R"({row: [
+            {name: List, size: 400, components: [{UiScrollView: {content: Content}}],
+             children: [{name: Content, size: [400, 1200], anchor: top, pivot: [0.5, 1],
+                         children: [{name: A, size: [400, 100], anchor: top, pivot: [0.5, 1],
+                                     text: '', components: [{UiInputField: {label: .}}]}]}]},
+            {name: B, size: 400, text: '', components: [{UiInputField: {label: ., kind: Multiline}}]}]})");
+  UiInputField& field = Get<UiInputField>("A");
+  field.SetText("Nova Nine Ten");
+  const auto at = [](UiInputField& target, size_t index) {
+    return target.Label()->OwnRect().LocalToScreen(target.Label()->CaretRect(index).Center());
+  };
+  const auto drag = [&](Vec2 from, Vec2 to) { Stroke({from, Lerp(from, to, 0.5f), to, to}, 2); };
+  const auto press = [](Vec2 point) {
+    InputFeed::Press(0, point);
+    StepFrames();
+    InputFeed::Release(0);
+    StepFrames();
+  };
+  drag(CenterOf("A"), CenterOf("A") + Vec2(0, 200));
+  EXPECT_FALSE(field.IsFocused());
+  EXPECT_GT(Get<UiScrollView>("List").Offset(), 0) << "the list moved";
+  Get<UiScrollView>("List").SetOffset(0);
+  StepFrames(30);
+
+  Tap("A");
+  drag(at(field, 5), at(field, 9));
+  EXPECT_EQ(field.SelectedText(), "Nine");
+  drag(at(field, 13), at(field, 10));
+  EXPECT_EQ(field.SelectedText(), "Ten") << "backwards too";
+  StepFrames(30);
+  press(at(field, 6));
+  press(at(field, 6));
+  EXPECT_EQ(field.SelectedText(), "Nine");
+  press(at(field, 6));
+  EXPECT_EQ(field.SelectedText(), "Nova Nine Ten");
+  StepFrames(30);
+  press(at(field, 2));
+  InputFeed::Type("!");
+  StepFrames();
+  EXPECT_EQ(field.Text(), "No!va Nine Ten") << "a single press places the caret";
+
+  UiInputField& lines = Get<UiInputField>("B");
+  lines.SetText("one two\nthree four five six seven eight nine ten eleven");
+  ASSERT_GT(lines.Label()->LineCount(), 2) << "the second line wraps";
+  Tap("B");
+  press(at(lines, 10));
+  press(at(lines, 10));
+  press(at(lines, 10));
+  EXPECT_EQ(lines.SelectedText(), "three four five six seven eight nine ten eleven");
+}
+
 // Enter submits a one-line field once its edit has ended; a press elsewhere only ends the edit.
 // In a field of several lines Enter starts a new line, over a selection too, and within the limit;
 // where what corrects the text takes line feeds out, as a post's field does, Enter leaves the text

@@ -15,6 +15,9 @@ namespace {
 
 constexpr float kBlinkSeconds = 1;
 constexpr char32_t kPasswordMark = U'•';
+// The longest pause and the farthest step, in screen pixels, between presses of a double press.
+constexpr float kRepeatPressSeconds = 0.4f;
+constexpr float kRepeatPressReach = 10;
 
 struct KeyboardFocus {
   Ref<UiInputField> field;
@@ -91,6 +94,9 @@ void UiInputField::EndEdit() {
   if (!IsFocused()) return;
   Global<KeyboardFocus>().field = nullptr;
   Input::SetTextInputActive(false);
+  // A press after the edit gives the keyboard again, however soon it comes.
+  m_presses = 0;
+  m_pressTime = -1;
   m_outsidePress.Dispose();
   Show();
   m_editEnded.Emit(std::string(m_text));
@@ -102,14 +108,63 @@ void UiInputField::Submit() {
   m_submitted.Emit(std::string(m_text));
 }
 
+// A tap gives the keyboard; once the field has it, a press places the caret, or with Shift ends the
+// selection there, and a quick second or third selects around it. The end of a drag is no press.
 void UiInputField::OnPointerClick(PointerEvent& event) {
-  if (!IsFocused()) return Focus();
-  const std::optional<Vec2> point = m_label->OwnRect().ScreenToLocal(event.position);
-  if (!point) return;
-  const size_t index = std::min(m_label->IndexAt(*point), ToUtf32(m_text).size());
+  if (event.isDragging) return;
+  const float now = Time::UnscaledNow();
+  const bool isRepeat = now - m_pressTime <= kRepeatPressSeconds &&
+                        Distance(event.position, m_pressPosition) <= kRepeatPressReach;
+  m_presses = isRepeat ? m_presses + 1 : 1;
+  m_pressTime = now;
+  m_pressPosition = event.position;
+  const bool wasFocused = IsFocused();
+  if (!wasFocused) Focus();
+  if (!IsFocused() || (!wasFocused && m_presses == 1)) return;
+  const std::optional<size_t> index = IndexAt(event.position);
+  if (!index) return;
   m_columnX.reset();
   RestartBlink();
-  MoveCaret(index, Input::IsKeyHeld(Key::Shift));
+  if (m_presses > 1) return SelectAround(*index, m_presses);
+  MoveCaret(*index, Input::IsKeyHeld(Key::Shift));
+}
+
+void UiInputField::OnBeginDrag(PointerEvent& event) {
+  const std::optional<size_t> start = IndexAt(event.pressPosition);
+  if (!start) return;
+  m_isDragSelecting = true;
+  if (!Input::IsKeyHeld(Key::Shift)) m_anchorIndex = *start;
+  OnDrag(event);
+}
+
+void UiInputField::OnDrag(PointerEvent& event) {
+  if (!m_isDragSelecting || !IsFocused()) return;
+  const std::optional<size_t> index = IndexAt(event.position);
+  if (!index) return;
+  m_columnX.reset();
+  RestartBlink();
+  m_caretIndex = *index;
+  Show();
+}
+
+std::optional<size_t> UiInputField::IndexAt(Vec2 screenPoint) {
+  const std::optional<Vec2> point = m_label->OwnRect().ScreenToLocal(screenPoint);
+  if (!point) return std::nullopt;
+  return std::min(m_label->IndexAt(*point), ToUtf32(m_text).size());
+}
+
+// Two presses select a word, a password being one; three select the text between line feeds.
+void UiInputField::SelectAround(size_t index, int presses) {
+  const std::u32string text = ToUtf32(m_text);
+  const bool isWhole = presses == 2 && m_kind == InputKind::Password;
+  const auto isEdge = [presses](char32_t code) {
+    return presses >= 3 ? code == U'\n' : IsSpace(code);
+  };
+  m_anchorIndex = isWhole ? 0 : index;
+  m_caretIndex = isWhole ? text.size() : index;
+  while (m_anchorIndex > 0 && !isEdge(text[m_anchorIndex - 1])) --m_anchorIndex;
+  while (m_caretIndex < text.size() && !isEdge(text[m_caretIndex])) ++m_caretIndex;
+  Show();
 }
 
 void UiInputField::RestartBlink() { m_blinkStart = Time::UnscaledNow(); }
@@ -118,6 +173,7 @@ void UiInputField::OnEnable() { Show(); }
 
 void UiInputField::OnDisable() {
   UiControl::OnDisable();
+  m_isDragSelecting = false;
   EndEdit();
 }
 

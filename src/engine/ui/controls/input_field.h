@@ -22,7 +22,9 @@ VARNEX_ENUM(InputKind, Line, Multiline, Integer, Decimal, Alphanumeric, Password
 // the text's ends; Up and Down go a drawn line, keeping the column they started from, and past the
 // first or last line to the text's ends, as they do on one line. Enter there starts a new line,
 // unless what corrects the text takes line feeds out (a post keeps none): then it ends the edit.
-class UiInputField : public UiControl {
+// Once it has the keyboard, a drag across it selects, a double press a word and a third the line
+// between line feeds; before, it leaves drags to the list around it.
+class UiInputField : public UiControl, public DragHandler {
  public:
   static void Describe(Schema<UiInputField>& schema);
   // The field that has the keyboard, if any.
@@ -50,6 +52,10 @@ class UiInputField : public UiControl {
   Event<const std::string&>& Submitted() { return m_submitted; }
 
   void OnPointerClick(PointerEvent& event) override;
+  bool TakesDrags() const override { return IsFocused(); }
+  void OnBeginDrag(PointerEvent& event) override;
+  void OnDrag(PointerEvent& event) override;
+  void OnEndDrag(PointerEvent& event) override { m_isDragSelecting = false; }
 
  protected:
   void OnEnable() override;
@@ -66,6 +72,10 @@ class UiInputField : public UiControl {
   bool EraseSelection(std::u32string& text);
   void MoveCaret(size_t index, bool isSelecting);
   size_t LineEdge(bool isEnd) const;
+  // The place nearest a point of the screen, if the point maps onto the label.
+  std::optional<size_t> IndexAt(Vec2 screenPoint);
+  // The word or the line around the place, by how many presses came.
+  void SelectAround(size_t index, int presses);
   size_t LineAcross(bool isDown);
   void BreakLine();
   void Strike(const KeyStroke& stroke);
@@ -93,6 +103,11 @@ class UiInputField : public UiControl {
   // otherwise; none when it has.
   std::optional<float> m_columnX;
   float m_blinkStart = 0;
+  bool m_isDragSelecting = false;
+  // The last press, and how many came before it in a quick row at that spot.
+  float m_pressTime = -1;
+  Vec2 m_pressPosition{0};
+  int m_presses = 0;
   Subscription m_outsidePress;
   Event<const std::string&> m_valueChanged;
   Event<const std::string&> m_editEnded;

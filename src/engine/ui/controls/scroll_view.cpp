@@ -18,7 +18,7 @@ DragHandler* DragHandlerAbove(const SceneObject& object, Ref<SceneObject>& found
   for (SceneObject* above = object.Parent(); above; above = above->Parent()) {
     for (Component* part : above->Components()) {
       auto* handler = part->As<DragHandler>();
-      if (!handler || !part->IsEnabled()) continue;
+      if (!handler || !part->IsEnabled() || !handler->TakesDrags()) continue;
       found = above;
       return handler;
     }

@@ -1,5 +1,6 @@
 #include "engine/ui/input/pointer.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/base/global.h"
@@ -42,6 +43,17 @@ Ref<SceneObject> NearestWith(Ref<SceneObject> object) {
   return object;
 }
 
+// The nearest object, at or above this one, with a drag handler that takes the drag.
+Ref<SceneObject> DragTaker(Ref<SceneObject> object) {
+  const auto takes = [](const Ref<Component>& part) {
+    return part->template As<DragHandler>()->TakesDrags();
+  };
+  while (object && std::ranges::none_of(HandlersOn<DragHandler>(object), takes)) {
+    object = object->Parent();
+  }
+  return object;
+}
+
 template <class Handler>
 void Send(const Ref<SceneObject>& object, void (Handler::*hook)(PointerEvent&),
           PointerEvent& event) {
@@ -58,7 +70,7 @@ void Press(const Touch& touch) {
   event.position = event.pressPosition = touch.position;
   event.hovered = Pointer::HitTest(touch.position);
   event.pressed = NearestWith<PressHandler>(event.hovered);
-  event.dragged = NearestWith<DragHandler>(event.hovered);
+  event.dragged = DragTaker(event.hovered);
   Pointer::AnyPress().Emit(event);
   Send(event.pressed, &PressHandler::OnPointerDown, event);
   Send(event.dragged, &DragHandler::OnPotentialDrag, event);

@@ -45,6 +45,9 @@ class PressHandler {
 // A drag begins after 10 pixels; OnDrag comes once in each frame in which the finger moved.
 class DragHandler {
  public:
+  // Whether the drags that start on its object are its own now; those it does not take go to the
+  // nearest handler above it that does.
+  virtual bool TakesDrags() const { return true; }
   virtual void OnPotentialDrag(PointerEvent& event) {}
   virtual void OnBeginDrag(PointerEvent& event) {}
   virtual void OnDrag(PointerEvent& event) {}
