@@ -11,6 +11,7 @@
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
 
@@ -112,6 +113,34 @@ TEST_F(UiHelpersTest, CleansAndCutsAnInputField) {
     field.SetText(typed);
     EXPECT_EQ(InputFieldExt::ToValidString(field, 5), valid);
     EXPECT_EQ(field.Text(), valid);
+  }
+}
+
+// A field of several lines grows with its text, which keeps to the field from its first line on.
+TEST_F(UiHelpersTest, AFieldOfSeveralLinesGrowsAndItsTextStaysInside) {
+  SceneObject& canvas = Spawn(R"({canvas: 0, children: [{name: Form, anchor: top, width: 800,
+    column: [{name: Row, components: [{MultiLineInputFieldResizer:
+                {m_input: Input, m_txtDisplay: Input/Text, m_bgImageLayout: Input, m_margineHight: 32}}],
+              column: [{use: widgets/input, name: Input, kind: Multiline, height: 208, align: top_left}]},
+             {name: Below, height: 100}]}]})");
+  StepFrames();
+  auto& resizer = *canvas.FindDescendant("Row")->GetComponent<MultiLineInputFieldResizer>();
+  const auto rectOf = [&](const char* name) {
+    return UiRect::Of(*canvas.FindDescendant(name)).ScreenRect();
+  };
+  const float textTop = rectOf("Input").Max().y - rectOf("Text").Max().y;
+  for (const char* text : {"one\ntwo\nthree\nfour\nfive\nsix", "one"}) {
+    SCOPED_TRACE(text);
+    canvas.FindDescendant("Input")->GetComponent<UiInputField>()->SetText(text);
+    resizer.SetData(text);
+    StepFrames(3);
+    const Rect box = rectOf("Input");
+    const Rect shown = rectOf("Text");
+    auto& label = *canvas.FindDescendant("Text")->GetComponent<UiText>();
+    EXPECT_NEAR(box.Max().y - shown.Max().y, textTop, 1) << "the first line where it was";
+    EXPECT_GE(shown.Min().y, box.Min().y) << "the last line inside the field";
+    EXPECT_GE(label.OwnRect().Height() + 1, label.PreferredHeight()) << "room for every line";
+    EXPECT_LE(rectOf("Below").Max().y, box.Min().y) << "what follows moves down";
   }
 }
 

@@ -78,10 +78,13 @@ void MultiLineInputFieldResizer::Resize(const std::string& text) {
   m_txtDisplay->SetText(text);
   UiRect& display = m_txtDisplay->OwnRect();
   const float height = measure.PreferredHeightAt(display.Width());
-  // The text grows downwards from where its first line stands.
-  const float growth = height - display.Height();
-  display.SetHeight(height);
-  display.SetAnchoredY(display.AnchoredPosition().y - growth * (1 - display.Pivot().y));
+  // A text that stretches over the background grows with it; another grows downwards from where
+  // its first line stands.
+  if (!display.IsStretched(kAxisY)) {
+    const float growth = height - display.Height();
+    display.SetHeight(height);
+    display.SetAnchoredY(display.AnchoredPosition().y - growth * (1 - display.Pivot().y));
+  }
   m_bgImageLayout->SetMinSize(kAxisY, std::max(m_bgDefaultMinHeight, height + m_margineHight));
   if (m_rootLayout) m_rootLayout->RebuildLayout();
 }
