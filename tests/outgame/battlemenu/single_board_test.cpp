@@ -10,6 +10,7 @@
 #include "outgame/battlemenu/single/single_battle_view.h"
 #include "outgame/home/windows_manager.h"
 #include "protocol/message/battle_finish.h"
+#include "protocol/message/sign_in.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
 #include "support/signed_in_client.h"
@@ -92,6 +93,21 @@ TEST_F(SingleBoardTest, ACompletedRowShowsTheBingoAndPaysOnce) {
   const auto again = Await(ObservableSocket::Request(
       message::ReqFinishHeroChallenge{.heroId = heroId, .challengeNo = {4, 5, 6, 7}}));
   EXPECT_TRUE(again->challengeLineNo.empty());
+}
+
+// The line's reward is paid on the server; the header shows the gems that its window names.
+TEST_F(SingleBoardTest, TheGemsOfACompletedRowShowInTheHeaderWithItsRewardWindow) {
+  const int before = ObservableUserData::User()->moneyFree;
+  Win({0, 1, 2, 3});
+  OpenBoard();
+  ASSERT_TRUE(StepUntil([] { return Windows::WindowsManager::Instance()->IsActiveWindow(); }, 10));
+  const auto paid = Await(ObservableSocket::Request(
+      message::ReqUser{.userId = ObservableUserData::User()->userId, .currentFlg = true}));
+  ASSERT_GT(paid->user->moneyFree, before);
+  Do({"seconds 1"});
+  EXPECT_EQ(ObservableUserData::User()->moneyFree, paid->user->moneyFree);
+  EXPECT_THAT(drive::Execute("tree NotificationBar"),
+              testing::HasSubstr(fmt::format("\"{}\"", paid->user->moneyFree)));
 }
 
 // Two wins that complete row 1 and column 2 at once: one report, the marks on both lines, then

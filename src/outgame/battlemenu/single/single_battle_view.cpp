@@ -28,11 +28,15 @@
 #include "net/server/observable_socket.h"
 #include "outgame/home/home_transition_effect.h"
 #include "outgame/home/main_content_view_manager.h"
+#include "outgame/home/main_control.h"
 #include "outgame/home/main_view_args.h"
+#include "outgame/home/player_info.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/windows/rewards/simple_reward_get.h"
 #include "protocol/message/battle_finish.h"
+#include "protocol/message/sign_in.h"
+#include "protocol/structure/user.h"
 
 namespace varnex::Main::Battle::Single {
 namespace {
@@ -274,6 +278,7 @@ Routine SingleBattleView::Present() {
   Refresh();
   Manager()->SetBlocking(false);
   if (!lineNoFlash.empty()) {
+    RefreshUser();
     std::vector<int> rewards;
     for (const int line : lineNoFlash) {
       if (const auto reward = AcMasterDataSingleBoardReward::GetRecordByKey(singleHeroId, line)) {
@@ -286,6 +291,22 @@ Routine SingleBattleView::Present() {
   challengeNoBingo.clear();
   challengeNoFlash.clear();
   lineNoFlash.clear();
+}
+
+// The server pays the lines' rewards, and its answer to the report names none: the player's
+// record is asked for again, so that the header counts what the reward window shows.
+void SingleBattleView::RefreshUser() {
+  const Ptr<structure::User>& user = ObservableUserData::User();
+  if (!user) return;
+  Network::WebSocket::ObservableSocket::Request(
+      message::ReqUser{.userId = user->userId, .currentFlg = true})
+      .CatchIgnore()
+      .Subscribe(this, [](const Ptr<message::ResUser>& answer) {
+        if (!answer->user) return;
+        ObservableUserData::SetUser(answer->user);
+        if (!MainControl::IsValid()) return;
+        if (const Ref<PlayerInfo> info = MainControl::Instance()->PlayerInfo()) info->UpdateView();
+      });
 }
 
 Routine SingleBattleView::LoadEffects() {

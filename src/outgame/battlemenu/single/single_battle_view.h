@@ -79,6 +79,7 @@ class SingleBattleView final : public Main::Common::MainContentView {
   Routine Present();
   Routine LoadEffects();
   void SetEffectsActive(bool active);
+  void RefreshUser();
   void Refresh() { challengeList->UpdateItems(); }
 
   Ref<ChallengeList> challengeList;
