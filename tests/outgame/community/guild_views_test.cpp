@@ -290,7 +290,11 @@ TEST_F(GuildViewsTest, AMembersCommentAtTheLimitIsSavedAndOneUnitMoreIsRefused) 
   const int limit = ToInt(TunableOf({"GUILD_INPUT_ITEM_LENGTH", 5}));
   constexpr const char* kField = "GuildCommentInput/Frame/Body/Comment";
   Do({"tap GuildTopView/Members/Content/Member0/Main/Edit", "wait GuildCommentInput 20",
-      "seconds 0.5"});
+      "seconds 0.5", fmt::format("expect GuildCommentInput/Frame/Body/Counts/Limit {}", limit)});
+  // The count follows the typing, as the guild form's do.
+  Do({std::string("tap ") + kField, "type Hi",
+      "expect GuildCommentInput/Frame/Body/Counts/Length 2"});
+  drive::RequireObject(kField).GetComponent<UiInputField>()->SetText("");
   client.Command("commands");
   const std::string over = std::string(limit + 1, 'o');
   Do({std::string("tap ") + kField, "type " + over, "key Enter",

@@ -26,6 +26,8 @@ using Network::WebSocket::ObservableSocket;
 
 void GuildCommentInput::OnWindowStart() {
   m_inputComment->KeepWholeText();
+  // The count follows the typing; the end of an edit counts the text as it was kept.
+  m_inputComment->ShowLengthIn(m_txtInputLimit);
   m_inputComment->OnEndEdit([this](const std::string& text) {
     m_txtInputLimit->SetText(std::to_string(Utf16Length(text)));
   });
@@ -37,6 +39,7 @@ void GuildCommentInput::BeforeOpen(const GuildAndComment& shown) {
   m_prevComment = shown.second;
   m_commentLimit = ToInt(TunableOf({"GUILD_INPUT_ITEM_LENGTH", 5}));
   m_inputComment->LengthLimit = m_commentLimit;
+  if (m_txtLimit) m_txtLimit->SetText(std::to_string(m_commentLimit));
   MainUtility::InputAfterProc(m_prevComment, *m_inputComment->InputField(), m_txtInputLimit.Get(),
                               m_commentLimit, true);
 }
@@ -75,6 +78,7 @@ void GuildCommentInput::Describe(Schema<GuildCommentInput>& schema) {
   schema.Extends<WindowBase>();
   schema.VARNEX_FIELD(m_inputComment).Required();
   schema.VARNEX_FIELD(m_txtInputLimit).Required();
+  schema.VARNEX_FIELD(m_txtLimit);
   schema.VARNEX_FIELD(m_btnSubmit).Required();
 }
 VARNEX_COMPONENT(GuildCommentInput);

@@ -36,6 +36,8 @@ class GuildCommentInput final : public BaseWindowCallback<GuildAndComment, std::
 
   Ref<Util::CorrectedInputField> m_inputComment;
   Ref<UiText> m_txtInputLimit;
+  // The longest a comment may be, beside its length.
+  Ref<UiText> m_txtLimit;
   Ref<UiButton> m_btnSubmit;
   Ptr<structure::Guild> m_guild;
   std::string m_prevComment;
