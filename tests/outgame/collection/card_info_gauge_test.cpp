@@ -8,6 +8,7 @@
 #include "protocol/structure/card.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
+#include "support/layout_checks.h"
 #include "support/signed_in_client.h"
 
 namespace varnex::Main::Vavuze::CardGacha {
@@ -62,6 +63,10 @@ TEST_F(CardInfoGaugeTest, TheGaugeHasASegmentForEachLevelReached) {
   ShowWith(75);
   EXPECT_EQ(Gauge(), (Segments{{0, 10, 10}, {0, 20, 20}, {0, 30, 30}, {0, 15, 40}}));
   EXPECT_EQ(Shown("Needs/Max/Value"), "Value \"60\"\n");
+  LayoutChecks::ExpectWhole(std::string(kPanel) + "/Needs");
+  if (const char* folder = std::getenv("VARNEX_SHOTS")) {
+    Do({fmt::format("shot {}/card_needs.png", folder)});
+  }
   EXPECT_THAT(Shown("ButtonRoot"), testing::Not(testing::HasSubstr("Short")));
   Do({"key Escape"});
   ShowWith(100000);
