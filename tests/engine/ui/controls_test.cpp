@@ -486,8 +486,9 @@ TEST_F(ControlsTest, AFieldSelectsByDragAndByRepeatedPresses) {
 
 // Enter submits a one-line field once its edit has ended; a press elsewhere only ends the edit.
 // In a field of several lines Enter starts a new line, over a selection too, and within the limit;
-// where what corrects the text takes line feeds out, as a post's field does, Enter leaves the text
-// and its selection as they were and ends the edit.
+// where what corrects the text takes line feeds out, as a post's field does, the caret stays before
+// what followed what was typed, and Enter leaves the text and its selection as they were and ends
+// the edit.
 TEST_F(ControlsTest, EnterSubmitsALineAndBreaksOnlyALineThatIsKept) {
   Show(R"({row: [
             {name: A, size: 300, text: '', components: [{UiInputField: {label: .}}]},
@@ -532,13 +533,19 @@ TEST_F(ControlsTest, EnterSubmitsALineAndBreaksOnlyALineThatIsKept) {
   EXPECT_EQ(Get<UiInputField>("B").Text(), "x\nabcz") << "no line feed past the limit of 6";
   Stroke({Vec2(5)});
   Tap("C");
-  InputFeed::Type("one two");
+  InputFeed::Type("one wo");
   StepFrames();
   Strike(Key::Left);
+  Strike(Key::Left);
+  InputFeed::Type("t\n");
+  StepFrames();
+  InputFeed::Type("!");
+  StepFrames();
+  EXPECT_EQ(post.Text(), "one t!wo") << "the caret before what followed it";
   shiftLeft();
   Strike(Key::Enter);
   EXPECT_FALSE(post.IsFocused());
-  EXPECT_EQ(events, "A ended hi; A sent hi; A ended hi; B ended x\nabcz; C ended one two; ");
+  EXPECT_EQ(events, "A ended hi; A sent hi; A ended hi; B ended x\nabcz; C ended one t!wo; ");
 }
 
 // What is typed in the frame of a press that ends the edit is the field's, once: its edit ends

@@ -227,7 +227,14 @@ void UiInputField::Insert(std::string_view typed) {
     ++m_caretIndex;
   }
   m_anchorIndex = m_caretIndex;
+  const std::u32string after = text.substr(m_caretIndex);
   SetText(ToUtf8(text));
+  // What corrects the text may take out some of what was typed (what no server keeps): the caret
+  // stays before what followed it.
+  const std::u32string kept = ToUtf32(m_text);
+  if (!kept.ends_with(after)) return;
+  m_caretIndex = m_anchorIndex = kept.size() - after.size();
+  Show();
 }
 
 void UiInputField::Erase(size_t index) { SetText(ToUtf8(ToUtf32(m_text).erase(index, 1))); }
