@@ -24,6 +24,7 @@ constexpr Property kToon[] = {
     {"_ZTest_Outline", Number(4)},
     {"_MipBias"},
     {"_BehindColor"},
+    {"_BehindWhole"},
 };
 
 constexpr Property kStage[] = {

@@ -44,6 +44,18 @@ namespace varnex {
 
 namespace {
 
+// The share of the picture in the own hero's shape's blue, "#5a9bff".
+float ShapeShare(const Bitmap& picture) {
+  int count = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const uint8_t* color = picture.At(x, y);
+      count += std::abs(color[0] - 0x5a) < 16 && std::abs(color[1] - 0x9b) < 16 && color[2] > 235;
+    }
+  }
+  return static_cast<float>(count) / static_cast<float>(picture.width * picture.height);
+}
+
 using BattlePresentationTest = BattleTest;
 
 TEST_F(BattlePresentationTest, TheCameraGlidesOverheadAndBack) {
@@ -167,21 +179,32 @@ TEST_F(BattlePresentationTest, TheHeroSkillsShotAmongOtherHeroesShowsNoShapeOfTh
   Place(Enemy(2), at + ahead * 2.0f - right * 0.4f);
   PlayerOf(Own()).AddSkillGauge(1000, 1000);
   ASSERT_TRUE(StepUntil([] { return Own().Skills().SpecialAttack(0, kZero, kZero); }, 5));
-  // The share of the picture in the shape's blue, "#5a9bff".
-  const auto shapeShare = [](const Bitmap& picture) {
-    int count = 0;
-    for (int y = 0; y < picture.height; ++y) {
-      for (int x = 0; x < picture.width; ++x) {
-        const uint8_t* color = picture.At(x, y);
-        count += std::abs(color[0] - 0x5a) < 16 && std::abs(color[1] - 0x9b) < 16 && color[2] > 235;
-      }
-    }
-    return static_cast<float>(count) / static_cast<float>(picture.width * picture.height);
-  };
   float most = 0;
   for (int frame = 0; frame < 40; ++frame) {
     StepFrames(2);
-    most = std::max(most, shapeShare(Graphics::Screenshot()));
+    most = std::max(most, ShapeShare(Graphics::Screenshot()));
+  }
+  EXPECT_LT(most, 0.02f);
+}
+
+// A hero skill's shot whose camera stands behind a block beside the hero shows the hero as itself,
+// where the whole shot was one flat shape.
+TEST_F(BattlePresentationTest, TheHeroSkillsShotBehindABlockShowsTheHeroItself) {
+  StartBattle({.enemies = {{}}});
+  StepSeconds(1);
+  PlayerOf(Own()).AddSkillGauge(1000, 1000);
+  ASSERT_TRUE(StepUntil([] { return Own().Skills().SpecialAttack(0, kZero, kZero); }, 5));
+  const Camera& view = *SceneObject::FindWithTag("MainCamera")->GetComponent<Camera>();
+  SceneObject& block = Spawn(
+      "{shape: box, material: {shader: Stage/Opaque, _Color: '#808080'}, scale: [6, 6, 0.3]}");
+  float most = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    const Vec3 eye = view.Object().Position();
+    const Vec3 chest = Own().Position() + kUp * 0.8f;
+    block.SetPosition(Lerp(eye, chest, 0.3f));
+    block.SetRotation(LookRotation(chest - eye));
+    StepFrames();
+    most = std::max(most, ShapeShare(Graphics::Screenshot()));
   }
   EXPECT_LT(most, 0.02f);
 }

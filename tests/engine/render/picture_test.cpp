@@ -324,7 +324,8 @@ TEST_F(Picture, AHitsJitterSlipsRowsAFewPixelsWithinThePicture) {
 // there: its own parts before each other, and the ground under it, draw as they would without, and
 // so does a figure of its kind that passes before it; a camera inside a block sees through the
 // block, and one just behind a wall sees the shape on the wall. A picture drawn into a texture,
-// such as a hero skill's cut-in, shows no shape at all.
+// such as a hero skill's cut-in, shows no shape at all. A model shown whole, as the followed hero
+// in its skill's shot, stands over the scenery in its own colours.
 TEST_F(Picture, AModelShowsThroughTheSceneryBeforeItButNotThroughItselfOrAFigure) {
   const auto model = [](float z, const std::string& behind) {
     return &Spawn("{shape: quad, size: 4, position: [0, 0, " + std::to_string(z) +
@@ -338,6 +339,7 @@ TEST_F(Picture, AModelShowsThroughTheSceneryBeforeItButNotThroughItselfOrAFigure
     bool intoTexture = false;
     // What hides the model that has no shape.
     const char* hiding = "808080";
+    bool showsWhole = false;
   };
   const Case cases[] = {
       {"nothing", ""},
@@ -359,6 +361,14 @@ TEST_F(Picture, AModelShowsThroughTheSceneryBeforeItButNotThroughItselfOrAFigure
        "{shape: box, size: [6, 6, 0.2], position: [0, 0, -9.4], material: {shader: Unlit/Opaque}, "
        "color: '#808080'}",
        true},
+      {"a block, the model shown whole",
+       "{shape: quad, size: 2, position: [0, 0, -3], material: {shader: Unlit/Opaque}, color: "
+       "'#808080'}",
+       false, false, "808080", true},
+      {"a wall just before the camera, the model shown whole",
+       "{shape: box, size: [6, 6, 0.2], position: [0, 0, -9.4], material: {shader: Unlit/Opaque}, "
+       "color: '#808080'}",
+       false, false, "808080", true},
       {"a block, into a texture",
        "{shape: quad, size: 2, position: [0, 0, -3], material: {shader: Unlit/Opaque}, color: "
        "'#808080'}",
@@ -381,8 +391,14 @@ TEST_F(Picture, AModelShowsThroughTheSceneryBeforeItButNotThroughItselfOrAFigure
     return color;
   };
   constexpr auto kShape = ", _BehindColor: '#2060ff'";
+  const std::string bare = colorWith(cases[0], "");
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
+    if (each.showsWhole) {
+      EXPECT_EQ(colorWith(each, std::string(kShape) + ", _BehindWhole: 1"), bare);
+      EXPECT_EQ(colorWith(each, ""), each.hiding);
+      continue;
+    }
     const std::string own = colorWith(each, kShape);
     if (each.showsShape) {
       EXPECT_EQ(own, "2060ff");

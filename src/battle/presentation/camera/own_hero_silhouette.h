@@ -9,7 +9,9 @@ class AcBattleHeroBase;
 
 // Lets the hero that the player camera follows show through what stands between it and the
 // camera, a block or a land's crystal, as a flat shape in its team's colour, so that the player
-// never loses it from sight. It sits beside the camera director.
+// never loses it from sight. While a camera clip frames the hero, as its hero skill's shot does,
+// the hero shows as itself over the scenery instead: a clip may well set the camera behind a block
+// beside it, and the shot would be one flat shape. It sits beside the camera director.
 class AcOwnHeroSilhouette final : public Component {
  public:
   static void Describe(Schema<AcOwnHeroSilhouette>& schema);
@@ -17,8 +19,9 @@ class AcOwnHeroSilhouette final : public Component {
   void OnLateUpdate() override;
   void OnDisable() override;
 
-  // Gives the hero's toon materials the colour that they show behind others in.
-  static void Paint(SceneObject& hero, Color color);
+  // Gives the hero's toon materials the colour that they show behind others in, or has them show
+  // whole over the scenery.
+  static void Paint(SceneObject& hero, Color color, bool isWhole = false);
 
  private:
   // Blue's for the blue team, red's for the red one, by the colours that the hero shows.
@@ -29,6 +32,7 @@ class AcOwnHeroSilhouette final : public Component {
   Ref<SceneObject> m_shown;
   Ref<AcBattleHeroBase> m_shownBody;
   Color m_shownColor = kClear;
+  bool m_isShownWhole = false;
 };
 
 }  // namespace varnex

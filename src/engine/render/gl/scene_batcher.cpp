@@ -46,18 +46,21 @@ std::optional<DrawState> OutlineOf(const Material& material) {
 }
 
 // A model hidden by what stands before it shows through as a flat shape of this colour, solid, so
-// that its parts that lie over each other show as one.
+// that its parts that lie over each other show as one. With `_BehindWhole` it shows as itself over
+// all that was drawn before it: the shape clears the depth under the model, which then draws there.
 std::optional<DrawState> BehindOf(const Material& material) {
   const Vec4 color = material.GetVector("_BehindColor");
   if (color.a <= 0) {
     return std::nullopt;
   }
+  const float whole = material.GetFloat("_BehindWhole") > 0 ? 1 : 0;
   return DrawState{.program = ShaderProgram::Flat,
                    .blend = BlendMode::Opaque,
                    .culling = Culling::Back,
                    .testsDepth = true,
+                   .writesDepth = whole > 0,
                    .showsBehind = true,
-                   .parameters = {Vec4(Vec3(color), 1)}};
+                   .parameters = {Vec4(Vec3(color), 1), Vec4(whole, 0, 0, 0)}};
 }
 
 // Lays a texture over the world from the side that a surface faces most.

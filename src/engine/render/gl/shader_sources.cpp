@@ -206,7 +206,8 @@ void main() {
 )";
 
 // BEHIND: the model shows only where what lies before it stands clear of its surface, measured
-// as if the surface were a little nearer, so that the ground that it stands on does not.
+// as if the surface were a little nearer, so that the ground that it stands on does not; with
+// p[1].x, everywhere that anything was drawn, whose depth it sets to the farthest.
 constexpr std::string_view kFlat = R"(
 in vec4 vColor;
 in vec3 vPosition;
@@ -217,7 +218,7 @@ void main() {
   result = p[0];
 #ifdef BEHIND
   vec4 nearer = viewProjection * vec4(vPosition + normalize(eye.xyz - vPosition) * 0.1, 1.0);
-  gl_FragDepth = clamp(nearer.z / nearer.w * 0.5 + 0.5, 0.0, 1.0);
+  gl_FragDepth = p[1].x > 0.5 ? 1.0 : clamp(nearer.z / nearer.w * 0.5 + 0.5, 0.0, 1.0);
 #endif
 #if defined(TEXTURED) && !defined(OPAQUE)
   result *= texture(image0, vUv).a * vColor.a;
