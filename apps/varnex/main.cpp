@@ -29,19 +29,21 @@ FileLock HoldProfile() {
 
 // Says which local server the game plays on, and again each time that Retry starts it anew. What
 // the player types in the terminal, or what a pipe brings, then goes to the control channel of the
-// one that this window started, between frames, and the answer is printed.
+// one that this window started, between frames, and the answer is printed; a window that started
+// none answers so, as it does when it plays on servers set by hand.
 void ListenToTheTerminal() {
-  if (LocalServer::CurrentOrigin() == LocalServer::Origin::None) return;
-  const auto tell = [](const std::string& line) {
-    fmt::print("{}\n", line);
-    if (LocalServer::CurrentOrigin() == LocalServer::Origin::ThisProgram &&
-        isatty(STDIN_FILENO) != 0) {
-      fmt::print("Type the local server's commands here; 'help' lists them.\n");
-    }
-    std::fflush(stdout);
-  };
-  tell(LocalServer::Announcement());
-  LocalServer::TellRestarts(tell);
+  if (LocalServer::CurrentOrigin() != LocalServer::Origin::None) {
+    const auto tell = [](const std::string& line) {
+      fmt::print("{}\n", line);
+      if (LocalServer::CurrentOrigin() == LocalServer::Origin::ThisProgram &&
+          isatty(STDIN_FILENO) != 0) {
+        fmt::print("Type the local server's commands here; 'help' lists them.\n");
+      }
+      std::fflush(stdout);
+    };
+    tell(LocalServer::Announcement());
+    LocalServer::TellRestarts(tell);
+  }
   LocalServer::RelayLines(stdin, stdout).detach();
 }
 

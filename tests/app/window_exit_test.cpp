@@ -90,5 +90,26 @@ INSTANTIATE_TEST_SUITE_P(Endings, WindowExitLong,
                          testing::Values(Ending::Terminated, Ending::DisplayGone,
                                          Ending::DisplayGoneThenTerminated));
 
+// A window pointed at servers started by hand started none to type to: a command typed in its
+// terminal is answered with that, where it once went unanswered.
+TEST(TerminalLong, ALineTypedToAWindowThatStartedNoServerIsAnswered) {
+  if (!FileExists(kDisplayServer)) GTEST_SKIP() << "no display server to open a window on";
+  TemporaryFolder folder;
+  TestDisplay display;
+  StandinProcess standin(StandinProcess::Options{.data = folder.Location() / "servers"});
+  setenv("DISPLAY", display.name.c_str(), 1);
+  ChildProcess game(Paths::Programs() / "varnex", {"--server", standin.Address(), "--profile",
+                                                   (folder.Location() / "p").string()});
+  unsetenv("DISPLAY");
+
+  ASSERT_TRUE(game.WriteLine("charge 3000"));
+  std::optional<std::string> said;
+  while ((said = game.ReadLine()) && !said->starts_with("error:")) {
+  }
+  EXPECT_EQ(said, "error: this window started no local server");
+  game.Signal(SIGTERM);
+  EXPECT_EQ(WaitForEnd(game), "exit status 0");
+}
+
 }  // namespace
 }  // namespace varnex
