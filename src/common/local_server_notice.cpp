@@ -43,7 +43,7 @@ Routine LocalServerNotice::Watch() {
       if (isOwn) {
         LogWarning("The local server stopped ({}); Retry in the game starts it again.", *ended);
       } else {
-        LogWarning("The local server that another window started has stopped.");
+        LogWarning("The local server that another window or terminal started has stopped.");
       }
     }
     const std::string message =
