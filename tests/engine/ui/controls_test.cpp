@@ -493,9 +493,10 @@ TEST_F(ControlsTest, EnterSubmitsALineAndBreaksOnlyALineThatIsKept) {
   Show(R"({row: [
             {name: A, size: 300, text: '', components: [{UiInputField: {label: .}}]},
             {name: B, size: 300, text: '', components: [{UiInputField: {label: ., kind: Multiline, limit: 6}}]},
-            {name: C, size: 300, text: '', components: [{UiInputField: {label: ., kind: Multiline}}]}]})");
+            {name: C, size: 300, text: '', components: [{UiInputField: {label: ., kind: Multiline}}]},
+            {name: D, size: 300, text: '', components: [{UiInputField: {label: ., kind: Multiline, limit: 4}}]}]})");
   std::string events;
-  for (const std::string name : {"A", "B", "C"}) {
+  for (const std::string name : {"A", "B", "C", "D"}) {
     UiInputField& field = Get<UiInputField>(name);
     field.EditEnded().Subscribe(
         m_canvas, [&, name](const std::string& text) { events += name + " ended " + text + "; "; });
@@ -503,11 +504,16 @@ TEST_F(ControlsTest, EnterSubmitsALineAndBreaksOnlyALineThatIsKept) {
         m_canvas, [&, name](const std::string& text) { events += name + " sent " + text + "; "; });
   }
   UiInputField& post = Get<UiInputField>("C");
-  post.ValueChanged().Subscribe(m_canvas, [&](const std::string& text) {
-    std::string kept = text;
-    std::erase(kept, '\n');
-    post.SetTextSilently(kept);
-  });
+  UiInputField& fullPost = Get<UiInputField>("D");
+  std::string changes;
+  for (UiInputField* field : {&post, &fullPost}) {
+    field->ValueChanged().Subscribe(m_canvas, [field](const std::string& text) {
+      std::string kept = text;
+      std::erase(kept, '\n');
+      field->SetTextSilently(kept);
+    });
+    field->ValueChanged().Subscribe(m_canvas, [&, field] { changes += field->Text() + "; "; });
+  }
   const auto shiftLeft = [] {
     InputFeed::KeyDown(Key::Shift);
     Strike(Key::Left);
@@ -543,9 +549,21 @@ TEST_F(ControlsTest, EnterSubmitsALineAndBreaksOnlyALineThatIsKept) {
   StepFrames();
   EXPECT_EQ(post.Text(), "one t!wo") << "the caret before what followed it";
   shiftLeft();
+  changes.clear();
   Strike(Key::Enter);
   EXPECT_FALSE(post.IsFocused());
-  EXPECT_EQ(events, "A ended hi; A sent hi; A ended hi; B ended x\nabcz; C ended one t!wo; ");
+  EXPECT_EQ(changes, "one t!wo; ") << "one change for the Enter, of the text as it was";
+  // A post typed to its limit of 4 ends by Enter too.
+  Tap("D");
+  InputFeed::Type("full");
+  StepFrames();
+  changes.clear();
+  Strike(Key::Enter);
+  EXPECT_FALSE(fullPost.IsFocused());
+  EXPECT_EQ(fullPost.Text(), "full");
+  EXPECT_EQ(changes, "full; ");
+  EXPECT_EQ(events,
+            "A ended hi; A sent hi; A ended hi; B ended x\nabcz; C ended one t!wo; D ended full; ");
 }
 
 // What is typed in the frame of a press that ends the edit is the field's, once: its edit ends

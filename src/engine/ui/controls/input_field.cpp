@@ -1,6 +1,7 @@
 #include "engine/ui/controls/input_field.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/global.h"
 #include "engine/base/strings.h"
@@ -289,20 +290,32 @@ size_t UiInputField::LineAcross(bool isDown) {
 
 // Whatever corrects the text may take the line feed out again; then the text and the caret stay as
 // they were, and the edit ends as Enter ends it on one line.
+// Whether the text keeps a line feed is for what corrects it to say, once it is given one: Enter
+// then starts a line, or ends the edit where none would be kept. The line feed is given over the
+// selection and past the limit, so that a text that keeps none comes back as it was, with no other
+// change; a full field that keeps them takes none.
 void UiInputField::BreakLine() {
-  std::u32string rest = ToUtf32(m_text);
-  const auto [first, last] = std::minmax(m_caretIndex, m_anchorIndex);
-  rest.erase(first, last - first);
-  if (m_characterLimit > 0 && Utf16Length(ToUtf8(rest)) >= m_characterLimit) return;
   const std::string before = m_text;
   const size_t caret = m_caretIndex;
   const size_t anchor = m_anchorIndex;
-  Insert("\n");
-  if (std::ranges::count(m_text, '\n') > std::ranges::count(rest, U'\n')) return;
+  const auto [first, last] = std::minmax(caret, anchor);
+  std::u32string broken = ToUtf32(before);
+  broken.insert(first, 1, U'\n');
+  const int limit = std::exchange(m_characterLimit, 0);
+  SetText(ToUtf8(broken));
+  m_characterLimit = limit;
+  const bool isKept = std::ranges::count(m_text, '\n') > std::ranges::count(before, '\n');
+  broken.erase(first + 1, last - first);
+  const bool fits = limit <= 0 || Utf16Length(ToUtf8(broken)) <= limit;
+  if (isKept && fits) {
+    m_caretIndex = m_anchorIndex = first + 1;
+    SetText(ToUtf8(broken));
+    return;
+  }
   m_caretIndex = caret;
   m_anchorIndex = anchor;
   SetText(before);
-  EndEdit();
+  if (!isKept) EndEdit();
 }
 
 void UiInputField::Strike(const KeyStroke& stroke) {
