@@ -25,6 +25,18 @@ class ControlsTest : public UiTest {
     InputFeed::KeyUp(key);
     StepFrames(2);
   }
+  // The held keys with a key, all within a frame, as a quick hand or a desktop's tool gives them.
+  static void Chord(std::initializer_list<Key> held, Key key) {
+    for (const Key each : held) InputFeed::KeyDown(each);
+    InputFeed::KeyDown(key);
+    InputFeed::KeyUp(key);
+    for (const Key each : held) InputFeed::KeyUp(each);
+    StepFrames(2);
+  }
+  static void Type(std::string_view text) {
+    InputFeed::Type(text);
+    StepFrames();
+  }
 
   int m_clicks = 0;
 };
@@ -229,83 +241,71 @@ TEST_F(ControlsTest, AFieldTakesTheDesktopsKeysForSelectingCopyingAndPasting) {
             {name: P, size: 400, text: '', components: [{UiInputField: {label: ., kind: Password}}]}]})");
   UiInputField& field = Get<UiInputField>("A");
   field.SetText("Newbie Nine!");
-  // All within a frame, as a quick hand or a desktop's tool gives them.
-  const auto chord = [](std::initializer_list<Key> held, Key key) {
-    for (const Key each : held) InputFeed::KeyDown(each);
-    InputFeed::KeyDown(key);
-    InputFeed::KeyUp(key);
-    for (const Key each : held) InputFeed::KeyUp(each);
-    StepFrames(2);
-  };
-  const auto type = [](std::string_view text) {
-    InputFeed::Type(text);
-    StepFrames();
-  };
   Tap("A");
-  chord({Key::Control}, Key::A);
+  Chord({Key::Control}, Key::A);
   EXPECT_EQ(field.SelectedText(), "Newbie Nine!");
-  type("Newbie Renamed");
+  Type("Newbie Renamed");
   EXPECT_EQ(field.Text(), "Newbie Renam") << "cut at the limit of 12";
-  chord({Key::Shift}, Key::Left);
-  chord({Key::Shift}, Key::Left);
-  chord({Key::Control}, Key::C);
+  Chord({Key::Shift}, Key::Left);
+  Chord({Key::Shift}, Key::Left);
+  Chord({Key::Control}, Key::C);
   EXPECT_EQ(Device::Clipboard(), "am");
   Strike(Key::Right);
   EXPECT_EQ(field.SelectedText(), "");
   Strike(Key::Backspace);
   Strike(Key::Backspace);
-  chord({Key::Control}, Key::V);
+  Chord({Key::Control}, Key::V);
   EXPECT_EQ(field.Text(), "Newbie Renam");
-  chord({Key::Shift}, Key::Home);
-  chord({Key::Control}, Key::X);
+  Chord({Key::Shift}, Key::Home);
+  Chord({Key::Control}, Key::X);
   EXPECT_EQ(field.Text(), "");
   EXPECT_EQ(Device::Clipboard(), "Newbie Renam");
-  type("Nova");
+  Type("Nova");
   Strike(Key::Home);
-  chord({Key::Shift}, Key::Right);
+  Chord({Key::Shift}, Key::Right);
   Strike(Key::Delete);
   EXPECT_EQ(field.Text(), "ova");
-  chord({Key::Shift}, Key::End);
+  Chord({Key::Shift}, Key::End);
   Strike(Key::Left);
-  type("N");
+  Type("N");
   EXPECT_EQ(field.Text(), "Nova") << "the arrow ends the selection at its start";
   // Ctrl+A and the name typed over it, all in a frame.
   InputFeed::KeyDown(Key::Control);
   InputFeed::KeyDown(Key::A);
   InputFeed::KeyUp(Key::A);
   InputFeed::KeyUp(Key::Control);
-  type("Nine");
+  Type("Nine");
   EXPECT_EQ(field.Text(), "Nine");
-  chord({Key::Control}, Key::A);
-  type("\x7f");
+  Chord({Key::Control}, Key::A);
+  Type("\x7f");
   EXPECT_EQ(field.SelectedText(), "Nine") << "nothing typed that the field takes";
   Strike(Key::Backspace);
   EXPECT_EQ(field.Text(), "");
   // With Ctrl, by words.
-  type("Nova Nine Ten");
-  chord({Key::Control}, Key::Backspace);
+  Type("Nova Nine Ten");
+  Chord({Key::Control}, Key::Backspace);
   EXPECT_EQ(field.Text(), "Nova Nine ");
-  chord({Key::Control}, Key::Left);
-  chord({Key::Control, Key::Shift}, Key::Right);
+  Chord({Key::Control}, Key::Left);
+  Chord({Key::Control, Key::Shift}, Key::Right);
   EXPECT_EQ(field.SelectedText(), "Nine");
   Strike(Key::Home);
-  chord({Key::Control}, Key::Delete);
+  Chord({Key::Control}, Key::Delete);
   EXPECT_EQ(field.Text(), " Nine ");
 
   Tap("P");
-  type("secret");
-  chord({Key::Control}, Key::A);
-  chord({Key::Control}, Key::C);
-  chord({Key::Control}, Key::X);
+  Type("secret");
+  Chord({Key::Control}, Key::A);
+  Chord({Key::Control}, Key::C);
+  Chord({Key::Control}, Key::X);
   EXPECT_EQ(Get<UiInputField>("P").Text(), "secret");
   EXPECT_EQ(Device::Clipboard(), "Newbie Renam");
   // A password is one word, whose spaces show nothing of where its words begin.
   Strike(Key::End);
-  type(" two words");
-  chord({Key::Control}, Key::Left);
-  type("!");
-  chord({Key::Control}, Key::Right);
-  chord({Key::Control}, Key::Backspace);
+  Type(" two words");
+  Chord({Key::Control}, Key::Left);
+  Type("!");
+  Chord({Key::Control}, Key::Right);
+  Chord({Key::Control}, Key::Backspace);
   EXPECT_EQ(Get<UiInputField>("P").Text(), "");
 }
 
@@ -314,12 +314,6 @@ TEST_F(ControlsTest, AFieldTakesTheDesktopsKeysForSelectingCopyingAndPasting) {
 TEST_F(ControlsTest, AFieldOfSeveralLinesGoesHomeAndEndByLines) {
   Show("{name: B, size: 400, text: '', components: [{UiInputField: {label: ., kind: Multiline}}]}");
   UiInputField& field = Get<UiInputField>("B");
-  const auto chord = [](std::initializer_list<Key> held, Key key) {
-    for (const Key each : held) InputFeed::KeyDown(each);
-    Strike(key);
-    for (const Key each : held) InputFeed::KeyUp(each);
-    StepFrames();
-  };
   Tap("B");
   InputFeed::Type("one\ntwo");
   StepFrames();
@@ -327,15 +321,15 @@ TEST_F(ControlsTest, AFieldOfSeveralLinesGoesHomeAndEndByLines) {
   InputFeed::Type("X");
   StepFrames();
   EXPECT_EQ(field.Text(), "one\nXtwo");
-  chord({Key::Shift}, Key::End);
+  Chord({Key::Shift}, Key::End);
   EXPECT_EQ(field.SelectedText(), "two");
   Strike(Key::Left);
   Strike(Key::Left);
   Strike(Key::Left);
-  chord({Key::Shift}, Key::Home);
+  Chord({Key::Shift}, Key::Home);
   EXPECT_EQ(field.SelectedText(), "one");
-  chord({Key::Control}, Key::End);
-  chord({Key::Control, Key::Shift}, Key::Home);
+  Chord({Key::Control}, Key::End);
+  Chord({Key::Control, Key::Shift}, Key::Home);
   EXPECT_EQ(field.SelectedText(), "one\nXtwo");
 }
 
@@ -347,60 +341,50 @@ TEST_F(ControlsTest, UpAndDownGoALineKeepingTheColumn) {
             {name: A, size: 400, text: '', components: [{UiInputField: {label: .}}]},
             {name: B, size: 400, text: '', components: [{UiInputField: {label: ., kind: Multiline}}]}]})");
   UiInputField& field = Get<UiInputField>("B");
-  const auto chord = [](std::initializer_list<Key> held, Key key) {
-    for (const Key each : held) InputFeed::KeyDown(each);
-    Strike(key);
-    for (const Key each : held) InputFeed::KeyUp(each);
-    StepFrames();
-  };
-  const auto type = [](std::string_view text) {
-    InputFeed::Type(text);
-    StepFrames();
-  };
   Tap("B");
-  type("abcdef\nab\nabcdef");
+  Type("abcdef\nab\nabcdef");
   Strike(Key::Left);
   Strike(Key::Left);
   Strike(Key::Up);
   Strike(Key::Up);
-  type("1");
+  Type("1");
   EXPECT_EQ(field.Text(), "abcd1ef\nab\nabcdef") << "the column kept through the short line";
   Strike(Key::Left);
-  chord({Key::Shift}, Key::Down);
-  chord({Key::Shift}, Key::Down);
+  Chord({Key::Shift}, Key::Down);
+  Chord({Key::Shift}, Key::Down);
   EXPECT_EQ(field.SelectedText(), "1ef\nab\nabcd") << "Shift selects as it goes";
   Strike(Key::Down);
-  type("3");
+  Type("3");
   EXPECT_EQ(field.Text(), "abcd1ef\nab\nabcdef3") << "past the last line, to the end";
-  chord({Key::Shift}, Key::Up);
-  chord({Key::Shift}, Key::Up);
+  Chord({Key::Shift}, Key::Up);
+  Chord({Key::Shift}, Key::Up);
   EXPECT_EQ(field.SelectedText(), "\nab\nabcdef3");
   Strike(Key::Up);
-  type("<");
+  Type("<");
   EXPECT_EQ(field.Text(), "<abcd1ef\nab\nabcdef3") << "before the first line, to the start";
 
   // Lines that the field wraps: nine words of one width, three to a line.
-  chord({Key::Control}, Key::A);
-  type("w0ww w1ww w2ww w3ww w4ww w5ww w6ww w7ww w8ww");
+  Chord({Key::Control}, Key::A);
+  Type("w0ww w1ww w2ww w3ww w4ww w5ww w6ww w7ww w8ww");
   ASSERT_EQ(field.Label()->LineCount(), 3) << "the field's width holds three words a line";
   Strike(Key::Left);
   Strike(Key::Left);
   Strike(Key::Up);
-  type("X");
+  Type("X");
   Strike(Key::Left);
   Strike(Key::Up);
-  type("Y");
+  Type("Y");
   EXPECT_EQ(field.Text(), "w0ww w1ww w2Yww w3ww w4ww w5Xww w6ww w7ww w8ww");
 
   // On one line Up goes to the start and Down to the end.
   Tap("A");
-  type("one line");
-  chord({Key::Shift}, Key::Up);
+  Type("one line");
+  Chord({Key::Shift}, Key::Up);
   EXPECT_EQ(Get<UiInputField>("A").SelectedText(), "one line");
   Strike(Key::Down);
-  type("!");
+  Type("!");
   Strike(Key::Up);
-  type("#");
+  Type("#");
   EXPECT_EQ(Get<UiInputField>("A").Text(), "#one line!");
 }
 
