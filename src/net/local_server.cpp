@@ -98,8 +98,9 @@ std::string Announcement() {
   switch (state.origin) {
     case Origin::None: return "";
     case Origin::AnotherProgram:
-      return fmt::format("Playing on the local server at {} that another window started.",
-                         state.address);
+      return fmt::format(
+          "Playing on the local server at {} that another window or terminal started.",
+          state.address);
     case Origin::ThisProgram:
       return fmt::format(
           "Started a local server at {}, with the accounts in {}; it stops with this window.",
@@ -117,7 +118,8 @@ std::string Console(std::string_view line) {
   if (!state.process) {
     return state.origin == Origin::AnotherProgram
                ? fmt::format(
-                     "error: the local server at {} is another window's; type in its terminal",
+                     "error: another window or terminal started the local server at {}; type in "
+                     "the terminal of the one that did",
                      state.address)
                : "error: this window started no local server";
   }

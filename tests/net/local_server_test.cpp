@@ -33,7 +33,8 @@ TEST(ChildProcessTest, TellsHowItEnded) {
   EXPECT_EQ(waiting.Ended(), "signal 9");
 }
 
-// A second window plays on the first one's servers; when those end it says so, and Retry starts
+// A second window plays on servers of the same data that it did not start, another window's or
+// ones started by hand, which it cannot tell apart; when those end it says so, and Retry starts
 // them again on the same data, after which this window owns them, says so and takes the commands.
 TEST_F(LocalServerTest, AnotherWindowsServersAreWatchedAndStartedAgain) {
   const std::string address = PrivateLoopbackAddress();
@@ -42,9 +43,11 @@ TEST_F(LocalServerTest, AnotherWindowsServersAreWatchedAndStartedAgain) {
   LocalServer::StartIfNeeded(address);
   EXPECT_EQ(LocalServer::CurrentOrigin(), Origin::AnotherProgram);
   EXPECT_EQ(LocalServer::Stopped(), std::nullopt);
-  EXPECT_EQ(LocalServer::Announcement(),
-            "Playing on the local server at " + address + " that another window started.");
-  EXPECT_TRUE(LocalServer::Console("users").starts_with("error:"));
+  EXPECT_EQ(LocalServer::Announcement(), "Playing on the local server at " + address +
+                                             " that another window or terminal started.");
+  EXPECT_EQ(LocalServer::Console("users"),
+            "error: another window or terminal started the local server at " + address +
+                "; type in the terminal of the one that did");
   std::vector<std::string> told;
   LocalServer::TellRestarts([&](const std::string& line) { told.push_back(line); });
 
