@@ -712,7 +712,7 @@ TEST_F(CommunityTogetherLong, EditsKeepAnUntouchedRankAndShowOnTheOtherClient) {
   Open(ann, "GuildTopView/Body/Master/Edit", "GuildCreateView");
   EXPECT_EQ(Label(ann, "GuildCreateView/Form/Content/Rank"), "C rank or higher");
   Do(ann, {"tap GuildCreateView/Form/Content/Description/Input", "type Owls hunt at night",
-           "key Enter", "tap GuildCreateView/Submit", "wait InformationDialog 20"});
+           "tap GuildCreateView/Submit", "wait InformationDialog 20"});
   EXPECT_THAT(Tree(ann, "InformationDialog"), HasSubstr("Settings saved"));
   CloseInformation(ann);
   ToHub(ann);

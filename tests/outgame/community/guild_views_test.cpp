@@ -753,6 +753,27 @@ TEST_F(GuildViewsTest, ATextTypedPastItsLimitIsRefusedOrCutAndAtTheLimitsTheGuil
   EXPECT_EQ(guilds.back()->shortName, typed(fields[1], limit(fields[1])));
 }
 
+// Enter starts a line in the description, which keeps its line feeds to the server and the guild's
+// page; in the notice, which keeps none, it ends the edit.
+TEST_F(GuildViewsTest, TheDescriptionKeepsTheLinesTypedAndTheNoticeNone) {
+  GuildMenuManager::Instance()->ShowCreate(true);
+  StepSeconds(1);
+  const std::string form = "GuildCreateView/Form/Content/";
+  Do({"tap " + form + "Name/Input", "type Owls", "key Enter", "tap " + form + "ShortName/Input",
+      "type OWL", "key Enter", "tap " + form + "Description/Input", "type Late", "key Enter",
+      "type Quiet", "tap " + form + "GuildNotice/Input", "type Cup", "key Enter",
+      "tap GuildCreateView/Submit"});
+  EXPECT_THAT(drive::DescribeTree(Dialogs().Object()), HasSubstr("Guild founded"));
+  const auto& guilds = ObservableUserData::User()->guildList;
+  ASSERT_EQ(guilds.size(), 1);
+  const auto stored = client.Ask(message::ReqGetGuildInfo{.guildId = guilds[0]->guildId})->guildInfo;
+  EXPECT_EQ(stored->description, "Late\nQuiet");
+  EXPECT_EQ(stored->notice, "Cup");
+  CloseDialog();
+  EXPECT_EQ(drive::RequireObject("GuildTopView/Description/Text").GetComponent<UiText>()->Text(),
+            "Late\nQuiet");
+}
+
 // A guild's name to search for keeps as many characters as a guild's name may have, by the tables.
 TEST_F(GuildViewsTest, TheSearchKeepsAsManyCharactersAsAGuildsNameMayHave) {
   const int longest = ToInt(TunableOf({"GUILD_INPUT_ITEM_LENGTH", 1}));
