@@ -111,7 +111,7 @@ class CommunityTogetherLong : public testing::Test {
     OpenMyGuilds(player);
     Open(player, "GuildMyGuildView/Top/Search", "GuildSearchView");
     Do(player, {"tap GuildSearchView/Body/Query/Word", "type " + word, "key Enter",
-                "tap GuildSearchView/Body/Query/Search", "seconds 1"});
+                "seconds 1"});
   }
 
   // Taps Join or Apply on the top of the guild that the search finds first; its answer stays up.

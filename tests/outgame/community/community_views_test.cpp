@@ -222,11 +222,19 @@ TEST_F(CommunityViewsTest, ASearchLeavesOutBlockedPlayersAndListsTheRest) {
               HasSubstr("Bob"));
 }
 
+TEST_F(CommunityViewsTest, EnterInTheNameSearchesAsTheButtonDoes) {
+  Open<User::SearchUserView>();
+  Do({"tap SearchUserView/Query/Name", "type bo", "key Enter"});
+  StepSeconds(1);
+  EXPECT_THAT(drive::DescribeTree(drive::RequireObject("SearchUserView/Results")),
+              HasSubstr("Bob"));
+}
+
 // Each display of the search starts afresh: an empty field and the suggestions, the last results
 // hidden.
 TEST_F(CommunityViewsTest, TheSearchShownAgainStartsWithAnEmptyFieldAndTheSuggestions) {
   Open<User::SearchUserView>();
-  Do({"tap SearchUserView/Query/Name", "type bo", "key Enter", "tap SearchUserView/Query/Search"});
+  Do({"tap SearchUserView/Query/Name", "type bo", "tap SearchUserView/Query/Search"});
   ASSERT_THAT(drive::DescribeTree(drive::RequireObject("SearchUserView/Results")),
               HasSubstr("Bob"));
   EXPECT_EQ(drive::FindObject("SearchUserView/Suggestions"), nullptr);

@@ -775,15 +775,19 @@ TEST_F(GuildViewsTest, TheDescriptionKeepsTheLinesTypedAndTheNoticeNone) {
 }
 
 // A guild's name to search for keeps as many characters as a guild's name may have, by the tables.
-TEST_F(GuildViewsTest, TheSearchKeepsAsManyCharactersAsAGuildsNameMayHave) {
+// Enter searches as the button does, for the name as it was cut.
+TEST_F(GuildViewsTest, TheSearchKeepsAsManyCharactersAsAGuildsNameMayHaveAndEnterSearches) {
   const int longest = ToInt(TunableOf({"GUILD_INPUT_ITEM_LENGTH", 1}));
   ASSERT_GE(longest, 1);
+  Create(Guild::JoinType::FREE, 0, std::string(longest, 'w'));
   GuildMenuManager::Instance()->ShowSearch(true);
   StepSeconds(1);
   Do({"tap GuildSearchView/Body/Query/Word", "type " + std::string(longest + 1, 'w'), "key Enter"});
   EXPECT_EQ(
       drive::RequireObject("GuildSearchView/Body/Query/Word").GetComponent<UiInputField>()->Text(),
       std::string(longest, 'w'));
+  StepSeconds(1);
+  EXPECT_NE(drive::FindObject("GuildSearchView/Body/Found/Content/Row0"), nullptr);
 }
 
 // A free slot is no locked control: its panel keeps its full colour, so that the home world behind

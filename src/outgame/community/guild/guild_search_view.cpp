@@ -32,6 +32,7 @@ void GuildSearchView::OnStart() {
   m_guildList->Object().SetActive(false);
   m_recommendGuildList->Object().SetActive(false);
   m_btnSearch->Clicked().Subscribe(this, [this] { Search(); });
+  m_inputSearchWord->SubmitsBy(m_btnSearch);
 }
 
 Observable<bool> GuildSearchView::BeforeDisplay(MainContentView*) {

@@ -47,6 +47,7 @@ int CodeCoolingHours() { return ToInt(TunableOf({"FRIEND_CODE_PARAM", 1})); }
 void SearchUserView::OnStart() {
   MainContentView::OnStart();
   btnSearch->Clicked().Subscribe(this, [this] { Search(); });
+  nameField->SubmitsBy(btnSearch);
 }
 
 Observable<bool> SearchUserView::BeforeDisplay(MainContentView*) {
