@@ -230,6 +230,25 @@ TEST_F(CommunityViewsTest, EnterInTheNameSearchesAsTheButtonDoes) {
               HasSubstr("Bob"));
 }
 
+// A followed favourite who also follows the player shows its favourite lit in the followers and in
+// a search, as in the following list, though the following list was never opened.
+TEST_F(CommunityViewsTest, AFavouriteShowsLitInTheFollowersAndTheSearchWithoutTheFollowingList) {
+  client.SignIn("Bob");
+  client.Ask(message::ReqFollow{.userId = ann});
+  client.SignIn("Ann");
+  client.Ask(message::ReqFollow{.userId = bob});
+  client.Ask(message::ReqChangeFavoriteFollow{.userId = bob, .favoriteFlg = true});
+  const auto favourite = [](const std::string& row) {
+    const SceneObject* toggle = drive::RequireObject(row).FindDescendant("Favorite");
+    return toggle->IsActiveSelf() && toggle->GetComponent<Util::ToggleButton>()->IsOn();
+  };
+  Open<User::FollowerListView>();
+  EXPECT_TRUE(favourite("FollowerListView/List/Content/Row0"));
+  Open<User::SearchUserView>();
+  Do({"tap SearchUserView/Query/Name", "type bo", "tap SearchUserView/Query/Search", "seconds 1"});
+  EXPECT_TRUE(favourite("SearchUserView/Results/Content/Row0"));
+}
+
 // Each display of the search starts afresh: an empty field and the suggestions, the last results
 // hidden.
 TEST_F(CommunityViewsTest, TheSearchShownAgainStartsWithAnEmptyFieldAndTheSuggestions) {

@@ -157,10 +157,13 @@ Observable<> FollowerListView::ReqestFollower(int offset, int limit) {
 
 Observable<bool> FollowerListView::BeforeDisplay(MainContentView*) {
   profileList->Clear();
-  return Observe::WhenAllDone(CommonLoads(), ObservableUserData::GetFollowId(true),
+  // The rows draw a followed player's favourite from the follow profiles, which only the
+  // following list loads otherwise: they come before the first page.
+  return Observe::WhenAllDone(CommonLoads(), ObservableUserData::GetFollow(300.0),
+                              ObservableUserData::GetFollowId(true),
                               ObservableUserData::GetFollowerId(true),
-                              ObservableUserData::GetBlockId(true),
-                              ReqestFollower(0, profileList->PageItemlimit))
+                              ObservableUserData::GetBlockId(true))
+      .SelectMany([this](Unit) { return ReqestFollower(0, profileList->PageItemlimit); })
       .Select([this](Unit) {
         ShowListOrEmpty(*profileList, imgToSearchUser.Get());
         return true;

@@ -58,8 +58,8 @@ Observable<bool> SearchUserView::BeforeDisplay(MainContentView*) {
              ObservableMasterData::LoadText(TEXT_GROUP_INDEX::MAIN),
              ObservableMasterData::Load<AcMasterDataAccount, AcMasterDataExItemIcon,
                                         AcMasterDataHero>(),
-             ObservableUserData::GetFollowId(true), ObservableUserData::GetFollowerId(true),
-             ObservableUserData::GetBlockId(true))
+             ObservableUserData::GetFollow(300.0), ObservableUserData::GetFollowId(true),
+             ObservableUserData::GetFollowerId(true), ObservableUserData::GetBlockId(true))
       .Select([this](Unit) {
         recommendList->SetData(3);
         nameField->LengthLimit = ToInt(TunableOf({"PROFILE_TEXT_LIMIT", 1}));
