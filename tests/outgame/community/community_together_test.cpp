@@ -110,8 +110,7 @@ class CommunityTogetherLong : public testing::Test {
   void FindGuild(int player, const std::string& word) {
     OpenMyGuilds(player);
     Open(player, "GuildMyGuildView/Top/Search", "GuildSearchView");
-    Do(player, {"tap GuildSearchView/Body/Query/Word", "type " + word, "key Enter",
-                "seconds 1"});
+    Do(player, {"tap GuildSearchView/Body/Query/Word", "type " + word, "key Enter", "seconds 1"});
   }
 
   // Taps Join or Apply on the top of the guild that the search finds first; its answer stays up.

@@ -766,7 +766,8 @@ TEST_F(GuildViewsTest, TheDescriptionKeepsTheLinesTypedAndTheNoticeNone) {
   EXPECT_THAT(drive::DescribeTree(Dialogs().Object()), HasSubstr("Guild founded"));
   const auto& guilds = ObservableUserData::User()->guildList;
   ASSERT_EQ(guilds.size(), 1);
-  const auto stored = client.Ask(message::ReqGetGuildInfo{.guildId = guilds[0]->guildId})->guildInfo;
+  const auto stored =
+      client.Ask(message::ReqGetGuildInfo{.guildId = guilds[0]->guildId})->guildInfo;
   EXPECT_EQ(stored->description, "Late\nQuiet");
   EXPECT_EQ(stored->notice, "Cup");
   CloseDialog();
