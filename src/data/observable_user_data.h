@@ -51,6 +51,11 @@ class ObservableUserData {
   // The account. Setting the user also sets that of the game status.
   static const Ptr<structure::User>& User();
   static void SetUser(Ptr<structure::User> user);
+  // The main deck that the server last sent or accepted. Screens may choose another in the cached
+  // user ahead of a save; the save compares with this one. Confirming sets the cached main and
+  // friend decks too.
+  static int ConfirmedMainDeckNo();
+  static void ConfirmMainDeckNo(int deckNo);
   static common::InnerAccountType InnerAccountType();
   static void SetInnerAccountType(common::InnerAccountType type);
   static bool IsOperationAccount();

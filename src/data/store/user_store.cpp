@@ -53,6 +53,7 @@ UserStore::UserStore()
 void ObservableUserData::Clear() {
   UserStore& store = Store();
   store.user = nullptr;
+  store.confirmedMainDeckNo = -1;
   store.highlight = nullptr;
   store.joinedChatRoom = nullptr;
   store.innerAccountType = common::InnerAccountType::INNER_ACCOUNT_TYPE_NONE;
@@ -71,7 +72,17 @@ void ObservableUserData::Clear() {
 
 void ObservableUserData::SetUser(Ptr<structure::User> user) {
   if (AcGameStatus::IsValid()) AcGameStatus::Instance()->user = user;
+  Store().confirmedMainDeckNo = user ? user->mainDeckNo : -1;
   Store().user = std::move(user);
+}
+
+int ObservableUserData::ConfirmedMainDeckNo() { return Store().confirmedMainDeckNo; }
+
+void ObservableUserData::ConfirmMainDeckNo(int deckNo) {
+  Store().confirmedMainDeckNo = deckNo;
+  if (!Store().user) return;
+  Store().user->mainDeckNo = deckNo;
+  Store().user->friendDeckNo = deckNo;
 }
 
 const Ptr<structure::User>& ObservableUserData::User() { return Store().user; }

@@ -14,6 +14,8 @@ struct UserStore {
   UserStore();
 
   Ptr<structure::User> user;
+  // The main deck as the server last sent or took it; the cached user's may run ahead of it.
+  int confirmedMainDeckNo = -1;
   common::InnerAccountType innerAccountType{};
   std::string twitterScreenName;
   std::vector<Ptr<structure::LimitedPurchase>> limitedPurchaseList;

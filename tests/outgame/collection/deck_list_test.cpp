@@ -1,10 +1,12 @@
 #include "data/observable_user_data.h"
 #include "engine/base/format.h"
+#include "engine/base/paths.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/account/account_table.h"
 #include "masterdata/card/card_table.h"
+#include "outgame/collection/deckedit/edit_deck_view.h"
 #include "outgame/collection/decklist/deck_view.h"
 #include "protocol/structure/deck.h"
 #include "protocol/structure/user.h"
@@ -17,7 +19,6 @@ using CacheData::ObservableUserData;
 
 const std::string kRows = "DeckView/Body/Decks/Content/";
 
-// Nothing in the game opens this view; the tests show it directly.
 class DeckListTest : public HomeTest {
  protected:
   DeckListTest() { Do({"home", "view DeckView", "wait " + kRows + "Deck0", "frames 2"}); }
@@ -26,6 +27,45 @@ class DeckListTest : public HomeTest {
     return drive::RequireObject(kRows + path).RequireComponent<UiText>().Text();
   }
 };
+
+// The Cards tab opens the list; the deck chosen there is the server's main deck from then on, in a
+// new run and back in the Cards tab, with the one request that the Cards tab saves with.
+class DeckListChoiceTest : public HomeTest {
+ protected:
+  DeckListChoiceTest() { Launch({{.profile = m_profile.Location()}}); }
+  TemporaryFolder m_profile;
+};
+
+TEST_F(DeckListChoiceTest, TheCardsTabOpensTheListAndItsChoiceOutlastsANewRun) {
+  Do({"home", "tap ButtonCard", "wait MenuCard 20"});
+  EXPECT_EQ(ObservableUserData::User()->mainDeckNo, 0);
+  drive::Execute("standin commands");
+  Do({"tap MenuCard/SceneObject/TitleBar/DeckList", "wait " + kRows + "Deck1 10"});
+  EXPECT_EQ(View(), "DeckView");
+  Do({"tap " + kRows + "Deck1/Head/Friend"});
+  ASSERT_EQ(ObservableUserData::User()->mainDeckNo, 1);
+  Do({"key escape"});
+  EXPECT_EQ(View(), "MenuCard");
+  EXPECT_EQ(CountOf(drive::Execute("standin commands"), "reqSetDeckList"), 1);
+  // The Cards tab shows the deck chosen in the list and keeps it on leaving.
+  EXPECT_EQ(drive::RequireObject("MenuCard")
+                .RequireComponent<DeckEdit::EditDeckView2>()
+                .CurrentDeckIndex(),
+            1);
+  Do({"tap ButtonHome"});
+  EXPECT_EQ(CountOf(drive::Execute("standin commands"), "reqSetDeckList"), 0);
+
+  Quit();
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home"});
+  EXPECT_EQ(ObservableUserData::User()->mainDeckNo, 1);
+  EXPECT_EQ(ObservableUserData::User()->friendDeckNo, 1);
+  Do({"tap ButtonCard", "wait MenuCard 20"});
+  EXPECT_EQ(drive::RequireObject("MenuCard")
+                .RequireComponent<DeckEdit::EditDeckView2>()
+                .CurrentDeckIndex(),
+            1);
+}
 
 TEST_F(DeckListTest, RowsNameTheDecksAndLockThoseBeyondTheSlots) {
   const auto& items = View().List().DataSource();

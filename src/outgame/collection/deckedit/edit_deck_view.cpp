@@ -90,6 +90,11 @@ void EditDeckView2::TakeBackup() {
 }
 
 void EditDeckView2::BeforeDisplayOnBack(MainContentView* preview) {
+  if (m_inDeckList) {
+    m_inDeckList = false;
+    currentDeckIndex = ObservableUserData::User()->mainDeckNo;
+    ReDrawCardList = true;
+  }
   if (!ReDrawCardList) return;
   SetData();
   ReDrawCardList = false;
@@ -121,32 +126,37 @@ Observable<bool> EditDeckView2::SaveDeck() {
       changes.push_back(MakePtr<structure::DeckInfo>(*decks[i]));
     }
   }
-  if (changes.empty() && currentDeckIndex == ObservableUserData::User()->mainDeckNo) {
+  // Against what the server holds: another screen may have put a choice into the cache unsent.
+  if (changes.empty() && currentDeckIndex == ObservableUserData::ConfirmedMainDeckNo()) {
     return Observe::Return(true);
   }
-  const int selected = currentDeckIndex;
   const Ref<EditDeckView2> self = this;
-  return Observe::Defer([changes, selected, self] {
+  return SendDeckList(std::move(changes), currentDeckIndex)
+      .Select([self](bool saved) {
+        if (self) {
+          self->m_hasUnsavedEdits = false;
+          self->TakeBackup();
+        }
+        return saved;
+      })
+      .DoOnError([self](const StreamError&) {
+        if (self) self->m_hasUnsavedEdits = true;
+      });
+}
+
+Observable<bool> SendDeckList(std::vector<Ptr<structure::DeckInfo>> changes, int mainDeckNo) {
+  return Observe::Defer([changes = std::move(changes), mainDeckNo] {
     return ObservableSocket::Request(message::ReqSetDeckList{
                                          .deck = changes,
-                                         .mainDeckNo = selected,
-                                         .friendDeckNo = selected,
+                                         .mainDeckNo = mainDeckNo,
+                                         .friendDeckNo = mainDeckNo,
                                      })
-        .Select([selected, self](const Ptr<message::ResSetDeckList>& answer) {
-          structure::User& user = *ObservableUserData::User();
-          user.mainDeckNo = selected;
-          user.friendDeckNo = selected;
+        .Select([mainDeckNo](const Ptr<message::ResSetDeckList>& answer) {
+          ObservableUserData::ConfirmMainDeckNo(mainDeckNo);
           for (const Ptr<structure::DeckInfo>& deck : answer->deck) {
             ObservableUserData::Deck().Put(deck);
           }
-          if (self) {
-            self->m_hasUnsavedEdits = false;
-            self->TakeBackup();
-          }
           return true;
-        })
-        .DoOnError([self](const StreamError&) {
-          if (self) self->m_hasUnsavedEdits = true;
         });
   });
 }
@@ -285,6 +295,17 @@ void EditDeckView2::OnStart() {
       if (self) self->webView.Emit();
     }));
   }
+  if (btnDeckList && deckListView) {
+    // The list starts from the deck chosen here, saved first as the main deck.
+    Own(ButtonExtensions::OnClickUnique(*btnDeckList, [self] {
+      if (!self) return;
+      self->SaveDeck().CatchIgnore().Subscribe(self.Get(), [self](bool) {
+        if (!self || !self->deckListView) return;
+        self->m_inDeckList = true;
+        self->deckListView->Show();
+      });
+    }));
+  }
   Own(ButtonExtensions::OnClickUnique(*btnDeckIconList, [self] {
     if (!self) return;
     self->deckIconList->SetCancelButtonSize(self->OwnRect());
@@ -312,6 +333,8 @@ void EditDeckView2::Describe(Schema<EditDeckView2>& schema) {
   schema.VARNEX_FIELD(btnFilter).Required();
   schema.VARNEX_FIELD(btnWebView);
   schema.VARNEX_FIELD(webView);
+  schema.VARNEX_FIELD(btnDeckList);
+  schema.VARNEX_FIELD(deckListView);
   schema.VARNEX_FIELD(deckCardPanel).Required();
   schema.VARNEX_FIELD(deckParam).Required();
   schema.VARNEX_FIELD(cardEditWindow1).Required();

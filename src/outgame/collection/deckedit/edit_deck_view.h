@@ -21,6 +21,10 @@ class DeckCardList;
 class DeckIconList;
 class DeckParamPanel;
 
+// Sends the decks that changed and the main deck, which becomes the friend deck too. The answer's
+// decks and the main deck go into the cache as the server's.
+Observable<bool> SendDeckList(std::vector<Ptr<structure::DeckInfo>> changes, int mainDeckNo);
+
 // The Cards tab: the saved decks, their cards and every card of the game. Edits go into the cached
 // decks at once and reach the server in one request when the player leaves.
 class EditDeckView2 final : public CardTopView {
@@ -65,6 +69,9 @@ class EditDeckView2 final : public CardTopView {
   Ref<UiButton> btnTrial;
   Ref<UiButton> btnFilter;
   Ref<UiButton> btnWebView;
+  // Opens the list of every deck, which may choose another main deck.
+  Ref<UiButton> btnDeckList;
+  Ref<MainContentView> deckListView;
   Ref<DeckCardList> deckCardPanel;
   Ref<DeckParamPanel> deckParam;
   Ref<CardEditWindow1> cardEditWindow1;
@@ -82,6 +89,8 @@ class EditDeckView2 final : public CardTopView {
   int tmpNewCardCnt = 0;
   // A save that failed keeps the edits unsent: the next display must not take them as saved.
   bool m_hasUnsavedEdits = false;
+  // The deck list is open above: coming back takes up the main deck it chose.
+  bool m_inDeckList = false;
 };
 
 }  // namespace varnex::Main::Account::DeckEdit

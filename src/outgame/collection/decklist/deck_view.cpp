@@ -14,6 +14,7 @@
 #include "masterdata/hero/hero_level_table.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/text/text_table.h"
+#include "outgame/collection/deckedit/edit_deck_view.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/widgets/card_stats.h"
 #include "outgame/home/widgets/loaded_image.h"
@@ -209,6 +210,18 @@ Observable<bool> DeckView::BeforeDisplay(MainContentView* preview) {
         return true;
       })
       .Catch([](const StreamError&) { return Observe::Return(false); });
+}
+
+Observable<bool> DeckView::OnBackButton(MainContentView* preview) {
+  const Ptr<structure::User>& user = ObservableUserData::User();
+  if (!user || user->mainDeckNo == ObservableUserData::ConfirmedMainDeckNo()) {
+    return MainContentView::OnBackButton(preview);
+  }
+  const Ref<DeckView> self = this;
+  return DeckEdit::SendDeckList({}, user->mainDeckNo).Select([self](bool saved) {
+    if (self) self->OnViewBack.Emit();
+    return saved;
+  });
 }
 
 void DeckView::SetFriendDeck(int rowIndex, const DeckListItem* item) {

@@ -112,6 +112,8 @@ class DeckView final : public Common::MainContentView {
  public:
   static void Describe(Schema<DeckView>& schema);
   Observable<bool> BeforeDisplay(MainContentView* preview) override;
+  // Sends a main deck chosen here that the server does not hold yet.
+  Observable<bool> OnBackButton(MainContentView* preview) override;
 
   void SetFriendDeck(int rowIndex, const DeckListItem* item);
   void OnEditDeck(int deckIndex, const DeckListItem& item);
