@@ -100,20 +100,25 @@ TEST_F(DeckListTest, TheFriendToggleMakesThatDeckMainAndFriendInTheCacheOnly) {
                    .IsInteractable());
 }
 
-// The product of the cards' rows at level 1, from 1, shown a hundredfold: no hero, no card levels.
-TEST_F(DeckListTest, TheFiguresMultiplyTheCardsAtLevelOne) {
+// The cards' rows at level 1: attack and the other whole stats added, speed multiplied and shown a
+// hundredfold; no hero, no card levels. The sample's starting deck adds to the Cards tab's 490.
+TEST_F(DeckListTest, TheFiguresAddTheCardsAtLevelOne) {
   const structure::DeckInfo& deck =
       *ObservableUserData::Deck().Get(View().List().DataSource().At(0).deckIndex);
-  float attack = 1;
+  float attack = 0;
+  float life = 0;
   float speed = 1;
   for (const int cardId : {deck.card1, deck.card2, deck.card3, deck.card4}) {
     if (!AcMasterDataCard::GetRecordById(cardId)) continue;
     const AcMasterDataCard::CardParam row = AcMasterDataCard::GetParamById(cardId).at(1);
-    attack *= row.Attack;
+    attack += row.Attack;
+    life += row.Life;
     speed *= row.MoveSpeed;
   }
-  EXPECT_EQ(Text("Deck0/Params/Attack/Value"), Format("{0:0}", attack * 100));
+  EXPECT_EQ(Text("Deck0/Params/Attack/Value"), Format("{0:0}", attack));
+  EXPECT_EQ(Text("Deck0/Params/Life/Value"), Format("{0:0}", life));
   EXPECT_EQ(Text("Deck0/Params/Speed/Value"), Format("{0:0}", speed * 100));
+  EXPECT_EQ(Text("Deck0/Params/Attack/Value"), "490");
 }
 
 TEST_F(DeckListTest, AnUnknownCardShowsTheDefaultFaceAndLeavesTheStatsAlone) {

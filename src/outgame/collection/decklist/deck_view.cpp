@@ -88,25 +88,26 @@ VARNEX_COMPONENT_AS(DeckCardList, "DeckListDeckCardList");
 
 void DeckParamPanel::SetData(const DeckListItem& item) { SetData(CardsOfDeck(item.deckIndex)); }
 
-// The deck list's rule: the product of the cards' rows at level 1, from 1, shown as a hundredfold.
-// It leaves out the hero and the cards' own levels, which the battle menu's and the deck edit's
-// panels count.
+// The deck list's rule: the cards' rows at level 1, attack, guard and life added from 0, as the
+// Cards tab's panel adds them; speed a product from 1, shown as a hundredfold. It leaves out the
+// hero and the cards' own levels, which the battle menu's and the deck edit's panels count. The
+// three stats are whole figures in the card table, whose product ran into the billions.
 void DeckParamPanel::SetData(const std::array<int, 4>& cardIds) {
-  float attack = 1;
-  float defence = 1;
-  float life = 1;
+  float attack = 0;
+  float defence = 0;
+  float life = 0;
   float speed = 1;
   for (const int cardId : cardIds) {
     if (!AcMasterDataCard::GetRecordById(cardId)) continue;
     const AcMasterDataCard::CardParam row = DeckEdit::ParamsAtLevel(cardId, 1);
-    attack *= row.Attack;
-    defence *= row.Defence;
-    life *= row.Life;
+    attack += row.Attack;
+    defence += row.Defence;
+    life += row.Life;
     speed *= row.MoveSpeed;
   }
-  txtAttack->SetText(Format("{0:0}", attack * 100));
-  txtGuard->SetText(Format("{0:0}", defence * 100));
-  txtLife->SetText(Format("{0:0}", life * 100));
+  txtAttack->SetText(Format("{0:0}", attack));
+  txtGuard->SetText(Format("{0:0}", defence));
+  txtLife->SetText(Format("{0:0}", life));
   txtSpeed->SetText(Format("{0:0}", speed * 100));
 }
 
