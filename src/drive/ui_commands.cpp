@@ -257,14 +257,24 @@ std::string Expect(const Arguments& arguments) { return ExpectWords(arguments, t
 std::string ExpectOtherThan(const Arguments& arguments) { return ExpectWords(arguments, false); }
 
 // Plays a part of a script again and again, as a player tries again, until the object shows the
-// words after a round: such as rank battles until one is won. The part's path is the tree's.
+// words, which it may before the first round: such as rank battles until one is won. The part's
+// path is the tree's.
 std::string Repeat(const Arguments& arguments) {
   const int times = arguments.Integer(0);
   const std::string& file = arguments.Word(1);
   const std::string& path = arguments.Word(2);
   const std::string words = arguments.Rest(3);
   std::vector<std::string> shown;
-  for (int round = 1; round <= times; ++round) {
+  const auto isThere = [&] {
+    shown.clear();
+    const SceneObject* object = FindObject(path);
+    return object && ShowsWords(*object, words, shown);
+  };
+  for (int round = 1; !isThere(); ++round) {
+    if (round > times) {
+      throw CommandError(fmt::format("{} shows \"{}\", not \"{}\", after {} rounds of {}", path,
+                                     Join(shown, "\", \""), words, times, file));
+    }
     std::ifstream part(Paths::Root() / file);
     if (!part) throw CommandError("there is no script " + file);
     std::stringstream answers;
@@ -275,12 +285,8 @@ std::string Repeat(const Arguments& arguments) {
       }
       throw CommandError(fmt::format("round {} of {}: {}", round, file, last));
     }
-    shown.clear();
-    const SceneObject* object = FindObject(path);
-    if (object && ShowsWords(*object, words, shown)) return "";
   }
-  throw CommandError(fmt::format("{} shows \"{}\", not \"{}\", after {} rounds of {}", path,
-                                 Join(shown, "\", \""), words, times, file));
+  return "";
 }
 
 // The objects that a monkey keeps off, as they are now: views come and go.
@@ -385,9 +391,9 @@ const bool kRegistered =
     RegisterCommand("swipe", "DX DY PATH (pixels of the device, y up)", Swipe) &&
     RegisterCommand("type", "TEXT", TypeText) && RegisterCommand("expect", "PATH TEXT", Expect) &&
     RegisterCommand("expect-not", "PATH TEXT", ExpectOtherThan) &&
-    RegisterCommand("repeat",
-                    "TIMES FILE PATH TEXT: plays FILE at most so many times, until PATH shows TEXT",
-                    Repeat) &&
+    RegisterCommand(
+        "repeat", "TIMES FILE PATH TEXT: plays FILE, at most so many times, until PATH shows TEXT",
+        Repeat) &&
     RegisterCommand("monkey", "N [PATH...] (random gestures, none starting on those objects)",
                     Monkey) &&
     RegisterTreeNote(DescribeWidget);
