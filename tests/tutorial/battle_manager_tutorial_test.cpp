@@ -802,7 +802,7 @@ TEST_F(TutorialBattleLong, TheLessonWindowsAreHeadedInTheContentsWords) {
   }
   for (const char* lesson :
        {"Moving", "Attacking", "Lands", "Capturing a land", "Your team", "Levels", "Card skills",
-        "The special skill", "Your first data chip"}) {
+        "The hero skill", "Your first data chip"}) {
     EXPECT_TRUE(std::ranges::any_of(headers, [&](const std::string& header) {
       return header.starts_with(lesson);
     })) << lesson;
