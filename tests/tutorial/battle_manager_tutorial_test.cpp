@@ -800,9 +800,8 @@ TEST_F(TutorialBattleLong, TheLessonWindowsAreHeadedInTheContentsWords) {
   for (const std::string& header : headers) {
     EXPECT_TRUE(std::ranges::all_of(header, [](char c) { return (c & 0x80) == 0; })) << header;
   }
-  for (const char* lesson :
-       {"Moving", "Attacking", "Lands", "Capturing a land", "Your team", "Levels", "Card skills",
-        "The hero skill", "Your first data chip"}) {
+  for (const char* lesson : {"Moving", "Attacking", "Lands", "Capturing a land", "Your team",
+                             "Levels", "Card skills", "The hero skill", "Your first data chip"}) {
     EXPECT_TRUE(std::ranges::any_of(headers, [&](const std::string& header) {
       return header.starts_with(lesson);
     })) << lesson;
