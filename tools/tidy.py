@@ -137,7 +137,9 @@ def keys(build, header_filter):
     common = hashlib.sha256()
     common.update(subprocess.run([TIDY, "--version"], capture_output=True, text=True).stdout.encode())
     common.update((ROOT / ".clang-tidy").read_bytes())
-    common.update(header_filter.replace(str(ROOT), "<root>").encode())
+    # The filter holds the checkout's path as a pattern, escaped wherever the path holds a
+    # character that a pattern reads otherwise ('-', '.', '+' ...).
+    common.update(header_filter.replace(re.escape(str(ROOT)), "<root>").encode())
 
     commands = {}
     for entry in entries:
