@@ -3,6 +3,7 @@
 #include "engine/base/paths.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/account/account_table.h"
 #include "masterdata/card/card_table.h"
@@ -25,6 +26,9 @@ class DeckListTest : public HomeTest {
   static DeckView& View() { return drive::RequireObject("DeckView").RequireComponent<DeckView>(); }
   static std::string Text(const std::string& path) {
     return drive::RequireObject(kRows + path).RequireComponent<UiText>().Text();
+  }
+  static Rect Box(const std::string& path) {
+    return UiRect::Of(drive::RequireObject(kRows + path)).ScreenRect();
   }
 };
 
@@ -80,6 +84,22 @@ TEST_F(DeckListTest, RowsNameTheDecksAndLockThoseBeyondTheSlots) {
   EXPECT_EQ(Text("Deck1/Head/Name"), "DECK 2");
   // One copy, no experience: the level and its cap each take two characters.
   EXPECT_THAT(Text("Deck0/Cards/Card0/Plate/Level"), testing::MatchesRegex("Lv  1/[ 0-9][0-9]"));
+}
+
+// Each skill's name stands under its own card, no wider than it, and each level bar lies under
+// its card clear of the figures below.
+TEST_F(DeckListTest, EachSkillNameAndLevelBarStandsUnderItsCard) {
+  const Rect params = Box("Deck0/Params");
+  for (int slot = 0; slot < 4; ++slot) {
+    const Rect card = Box(Format("Deck0/Cards/Card{0}", slot));
+    const Rect skill = Box(Format("Deck0/Skills/Skill{0}", slot));
+    const Rect bar = Box(Format("Deck0/Cards/Card{0}/Bar", slot));
+    EXPECT_NEAR(skill.Center().x, card.Center().x, 1) << slot;
+    EXPECT_LE(skill.width, card.width + 1) << slot;
+    EXPECT_NEAR(bar.Center().x, card.Center().x, 1) << slot;
+    EXPECT_FALSE(bar.Overlaps(params)) << slot;
+    EXPECT_FALSE(bar.Overlaps(card)) << slot;
+  }
 }
 
 TEST_F(DeckListTest, TheFriendToggleMakesThatDeckMainAndFriendInTheCacheOnly) {
