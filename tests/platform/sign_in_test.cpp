@@ -81,8 +81,9 @@ TEST_F(SignIn, ATakeoverOverwritesAnotherMembersLinkAndLeavesNoBlock) {
 }
 
 // The back key answers a notice as its OK, once. On the confirmation of a choice it does nothing;
-// that confirmation shows the account whose data the choice gives up, and its cancel goes back to
-// the choice.
+// that confirmation shows the account that the choice leaves: kept data takes the link from the
+// other account, which stays as it is, and going back gives up this profile's data. Its cancel goes
+// back to the choice.
 TEST_F(SignIn, TheLinkDialogsBackKeyAndChoiceFollowTheirState) {
   using Dialog = AcIdpMappingGuiConfirmDialog;
   using Choice = EQlmMappingAlreadyAction;
@@ -100,10 +101,11 @@ TEST_F(SignIn, TheLinkDialogsBackKeyAndChoiceFollowTheirState) {
           .Subscribe([&](Choice chosen) { choices.push_back(chosen); });
   for (const char* line :
        {"tap AccountLinkDialog/Override", "key Escape", "expect AccountLinkDialog/GivenUp There",
-        "expect AccountLinkDialog/GivenUp 2026/05/06", "tap AccountLinkDialog/Cancel",
+        "expect AccountLinkDialog/GivenUp 2026/05/06",
+        "expect AccountLinkDialog/Detail stays as it is", "tap AccountLinkDialog/Cancel",
         "tap AccountLinkDialog/Revert", "expect AccountLinkDialog/GivenUp Here",
-        "tap AccountLinkDialog/Ok"}) {
-    drive::Execute(line);
+        "expect AccountLinkDialog/Detail give up", "tap AccountLinkDialog/Ok"}) {
+    EXPECT_EQ(drive::Execute(line), "") << line;
   }
   EXPECT_EQ(choices, std::vector{Choice::REVERT});
 }

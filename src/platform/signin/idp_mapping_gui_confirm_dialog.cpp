@@ -118,8 +118,11 @@ void Dialog::ConfirmChoice(Choice choice) {
   m_offered = choice;
   m_givenUpAccount->SetData(choice == Choice::OVERRIDE ? m_linked : m_current);
   m_txtOk->SetText(GetText(TX_HOME_ACCOUNT_LINK_TITLE));
-  Show(EState::MappingAlreadyConfirm, GetText(Check),
-       AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_SAVE_LINK_GIVE_UP")));
+  // Keeping this data moves only the link: the other account stays as it is, on the profile that
+  // plays it. Going back leaves this profile's data behind.
+  const TextKey detail = choice == Choice::OVERRIDE ? TEXT_ID_MAIN("TX_HOME_SAVE_LINK_UNLINK")
+                                                    : TEXT_ID_MAIN("TX_HOME_SAVE_LINK_GIVE_UP");
+  Show(EState::MappingAlreadyConfirm, GetText(Check), AcMasterDataText::GetText(detail));
 }
 
 void Dialog::Show(EState state, const std::string& title, const std::string& detail) {
