@@ -75,6 +75,8 @@ void AcIdpMappingController::Clear() {
   Dialog::Close();
 }
 
+bool AcIdpMappingController::IsWorking() { return IsValid() && Instance()->m_isBlocking; }
+
 void AcIdpMappingController::RestartWithoutUser() {
   AcGameStatus::Instance()->ResetUserData();
   Main::CacheData::ObservableUserData::Clear();

@@ -18,6 +18,9 @@ class AcIdpMappingController final : public Singleton<AcIdpMappingController> {
   // Ends a running flow without calling back.
   static void Clear();
 
+  // The platform or the game server is at work for a flow, which holds the screens meanwhile.
+  static bool IsWorking();
+
   // Forgets the user and loads "Main", which signs in anew.
   static void RestartWithoutUser();
 

@@ -12,6 +12,7 @@
 #include "engine/base/settings.h"
 #include "engine/base/strings.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/image.h"
@@ -37,6 +38,7 @@
 #include "outgame/home/windows_manager.h"
 #include "outgame/windows/notices/config_menu_transfer_notice.h"
 #include "platform/services/location_utility.h"
+#include "platform/signin/idp_mapping_controller.h"
 #include "platform/signin/idp_mapping_gui_confirm_dialog.h"
 #include "platform/signin/login_manager.h"
 #include "protocol/message/sign_in.h"
@@ -144,6 +146,7 @@ void SignUpControl::GoToCreateAccountView() {
   signUp10->SetActive(true);
   profileIconList->SetData();
   OpenMapping();
+  StartRoutine(HoldFormWhileLinking());
 }
 
 void SignUpControl::LoadRandomNames() {
@@ -312,6 +315,21 @@ void SignUpControl::OpenMapping() {
   });
 }
 
+// The link takes the platform some seconds, in which the form would look ready but take nothing
+// typed; the Done that ends it then opens over the form.
+Routine SignUpControl::HoldFormWhileLinking() {
+  constexpr float kHeldAlpha = 0.3f;
+  UiGroup& form = signUp10->RequireComponent<UiGroup>();
+  while (signUp10->IsActiveSelf()) {
+    const bool isLinking = AcIdpMappingController::IsWorking();
+    form.SetAlpha(isLinking ? kHeldAlpha : 1);
+    form.SetInteractable(!isLinking);
+    linkingNote->SetActive(isLinking);
+    co_await NextFrame();
+  }
+  linkingNote->SetActive(false);
+}
+
 void SignUpControl::OpenMappingAtTakeover() {
   signUp00->SetActive(false);
   isMappingDialog = AcQlmManager::IsGuestLogin();
@@ -346,6 +364,7 @@ void SignUpControl::Describe(Schema<SignUpControl>& schema) {
   schema.VARNEX_FIELD(btnTerms).Required();
   schema.VARNEX_FIELD(tutorialVideoCtrl).Required();
   schema.VARNEX_FIELD(loading).Required();
+  schema.VARNEX_FIELD(linkingNote).Required();
   schema.VARNEX_FIELD(logo).Required();
   schema.VARNEX_FIELD(ssImages).Required();
   schema.VARNEX_OPERATION(SelectProfileIcon);

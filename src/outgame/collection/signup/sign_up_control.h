@@ -58,6 +58,7 @@ class SignUpControl final : public Component, public Common::MainViewIF {
   void ChangeSnoWithReboot();
   void StartTakeover();
   void OpenMapping();
+  Routine HoldFormWhileLinking();
   void OpenMappingAtTakeover();
   void EndMapping(EQlmMappingResult result, void (SignUpControl::*retry)());
 
@@ -80,6 +81,7 @@ class SignUpControl final : public Component, public Common::MainViewIF {
   Ref<UiButton> btnTerms;
   Ref<AcTutorialVideoCtrl> tutorialVideoCtrl;
   Ref<SceneObject> loading;
+  Ref<SceneObject> linkingNote;
   Ref<UiImage> logo;
   std::vector<Ref<UiImage>> ssImages;
   std::vector<std::string> randomNames;
