@@ -6,6 +6,7 @@
 #include "engine/base/files.h"
 #include "engine/base/math.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/graphics/image.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
@@ -182,6 +183,30 @@ TEST_F(CompeCreateFlowTest, AnOperatorPicksTheStartAndLongerLengthsAndPaysNothin
       "tap MenuCompeCreate/Form/Content/Prizes/Change", "tap CompeSelectPrize/Submit",
       "expect MenuCompeCreate/Form/Content/Prizes/Cost/Value 100", "tap MenuCompeCreate/Create",
       "wait ConfirmDialog 5", "expect ConfirmDialog prizes cost 0 paid gems. You have 0."});
+}
+
+// The open list of start delays marks each delay available or not, and ticks only the chosen one.
+TEST_F(CompeCreateFlowTest, OnlyTheChosenStartDelayCarriesATick) {
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home Ann", "standin rank 5"});
+  Relaunch();
+  OpenForm();
+  Do({"tap MenuCompeCreate/Form/Content/EntryTime/Choice"});
+  const auto sprite = [](const SceneObject& row, const char* mark) {
+    return row.FindChild(mark)->RequireComponent<UiImage>().Sprite().get();
+  };
+  int rows = 0;
+  int chosen = 0;
+  for (const SceneObject* row : drive::RequireObject("MenuCompeCreate/Form/Content/EntryTime/"
+                                                     "Choice/Popup/List/Content")
+                                    .Children()) {
+    if (!row->IsActiveSelf()) continue;
+    ++rows;
+    chosen += row->FindChild("Chosen")->IsActiveSelf() ? 1 : 0;
+    EXPECT_NE(sprite(*row, "On"), sprite(*row, "Chosen")) << row->Name();
+  }
+  EXPECT_GE(rows, 2);
+  EXPECT_EQ(chosen, 1);
 }
 
 // What was saved fills the form again: the comment with its lines, the name cut to the name's
