@@ -13,6 +13,7 @@
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
 #include "engine/io/udp_socket.h"
+#include "masterdata/records/vocabulary/skill_effect_ids.h"
 #include "masterdata/records/vocabulary/skill_row_ids.h"
 #include "net/standin_process.h"
 #include "protocol/battle/session.h"
@@ -29,6 +30,11 @@ using battle::TARGET_TYPE;
 using structure::HeaderPlayerState;
 
 constexpr const char* kRoom = "b9 1 1:40,3:40,b11:40 2:40,b14:40,b15:40";
+// Player 3 and bots 14 and 15 play the hero whose hero skill sets a turret, with a deck of a mine,
+// a banner, a strike on every land and a card that leaves nothing.
+constexpr const char* kKitRoom =
+    "b9 1 1:40,3:130:200003-300004-400001-100001,b11:40 "
+    "2:40,b14:130:200003-300004-400001-100001,b15:130:200003-300004-400001-100001";
 constexpr float kStartSeconds = 60;
 constexpr float kBattleSeconds = 260;
 
@@ -174,12 +180,12 @@ std::map<int, int> ScoresOf(const Json& stats) {
 
 // Player 3 joins with its own socket and is ready until players 1 and 2, the host and the guest,
 // are playing; gives their clients.
-std::pair<int, int> StartWithMember(RelayBed& bed, Intruder& member) {
+std::pair<int, int> StartWithMember(RelayBed& bed, Intruder& member, const char* room = kRoom) {
   const int host = bed.AddClient();
   const int guest = bed.AddClient();
   member.Join(3, 2, 33);
-  bed.Send(host, std::string("online 1 ") + kRoom);
-  bed.Send(guest, std::string("online 2 ") + kRoom);
+  bed.Send(host, std::string("online 1 ") + room);
+  bed.Send(guest, std::string("online 2 ") + room);
   EXPECT_TRUE(bed.RunUntil(
       [&] {
         member.Send(3, battle::PshGameReady{.userId = 3}, HeaderPlayerState::WAIT_START);
@@ -242,9 +248,11 @@ TEST(OnlineBattleLong, ForgedAndRandomDatagramsChangeNothing) {
 // its own and says what the test has it say.
 class OnlineBattleWithAMember : public testing::Test {
  protected:
+  explicit OnlineBattleWithAMember(const char* room = kRoom) : m_room(room) {}
+
   void SetUp() override {
-    bed.OpenRoom(kRoom);
-    std::tie(host, guest) = StartWithMember(bed, member);
+    bed.OpenRoom(m_room);
+    std::tie(host, guest) = StartWithMember(bed, member, m_room);
     ASSERT_TRUE(IsRunning(bed, host) && IsRunning(bed, guest));
   }
 
@@ -257,6 +265,7 @@ class OnlineBattleWithAMember : public testing::Test {
     bed.RunRounds(3);
   }
 
+  const char* m_room;
   RelayBed bed;
   Intruder member{bed.Address(), 3};
   int host = 0;
@@ -406,9 +415,12 @@ TEST_F(OnlineBattleWithAMember, AnHonestHeroIsTakenUpToTheStagesEdgeAndItsMostHe
 
 // A battle that players 1 and 2, the host and the guest, play with player 3, which has a socket of
 // its own, on a relay that checks nothing of a hero's messages: player 3 may say anything of any
-// hero, in its own name or another's.
+// hero, in its own name or another's. Player 3's hero and the host's bots 14 and 15 have skills
+// that leave objects.
 class ForgedHeroMessages : public OnlineBattleWithAMember {
  protected:
+  ForgedHeroMessages() : OnlineBattleWithAMember(kKitRoom) {}
+
   void SetUp() override {
     bed.Control("fault unchecked-heroes");
     OnlineBattleWithAMember::SetUp();
@@ -571,6 +583,153 @@ TEST_F(ForgedHeroMessages, ASkillObjectMovesOnlyForTheDriverOfItsOwner) {
     member.Sync();
     bed.RunRounds(1);
     EXPECT_EQ(placeOnGuest() > before + 0.01f, move.moves) << name;
+  }
+}
+
+// A battle that players 1 and 2, the host and the guest, play with player 3, which has a socket of
+// its own and a hero whose skills leave objects.
+class AMembersSkillObjects : public OnlineBattleWithAMember {
+ protected:
+  AMembersSkillObjects() : OnlineBattleWithAMember(kKitRoom) {}
+};
+
+// One of player 3's skills, as its device names it in an object's record.
+struct KitSkill {
+  structure::BattleSkillParam::Type kind;
+  int dataId;
+  int effect;
+  float life;
+};
+
+using Kind = structure::BattleSkillParam::Type;
+constexpr KitSkill kTurret{Kind::HeroSkill, 0, MASTER_CARD_ID::SKILL_HERO_TURRET, 10};
+constexpr KitSkill kMine{Kind::Card, 200003, MASTER_CARD_ID::SKILL_SET_LARGE_DAMAGE, 40};
+constexpr KitSkill kBanner{Kind::Card, 300004, MASTER_CARD_ID::SKILL_SET_UP_ATTACK, 20};
+constexpr KitSkill kStrike{Kind::Card, 400001, MASTER_CARD_ID::SKILL_REMOTE_LARGE_DAMAGE, 2.5f};
+
+// An object of player 3's hero, as its device would announce it.
+Ptr<structure::SyncSkillObjInfo> KitObject(int id, const KitSkill& skill, structure::Position at) {
+  return MakePtr<structure::SyncSkillObjInfo>(structure::SyncSkillObjInfo{
+      .objId = id,
+      .pos = MakePtr<structure::Position>(at),
+      .initialVelocity = Place(0),
+      .objName = skill.kind == Kind::HeroSkill ? "HeroSkill" : "SkillRange",
+      .ownerId = Hero(3),
+      .baseAttackParam = MakePtr<structure::BattleAttackParam>(
+          structure::BattleAttackParam{.owner = Hero(3), .sender = Hero(3)}),
+      .skillParam = MakePtr<structure::BattleSkillParam>(
+          structure::BattleSkillParam{.type = skill.kind, .user_id = 3, .data_id = skill.dataId}),
+      .skillParamParameter = MakePtr<structure::BattleSkillParamParameter>(
+          structure::BattleSkillParamParameter{.skillType = skill.effect, .param1 = skill.life}),
+  });
+}
+
+// Player 3's own numbers for its objects start past these.
+constexpr int kFirstObjectId = 21'000'000;
+
+int CountHeld(const Json& stats, int first, int last) {
+  return static_cast<int>(std::ranges::count_if(stats["skillObjects"].Items(), [&](const Json& id) {
+    return id.AsInt() >= first && id.AsInt() <= last;
+  }));
+}
+
+// A member announces 20,000 objects of its own hero, 100 a snapshot. Every other device makes the
+// first that the hero's skills can keep in the field at once and no more. By the tables, in a
+// battle of 180 s on a stage of five lands, each skill keeps the use just made, one whose end is
+// not yet told, and those made within an object's life at one use a cooldown, and an object that
+// ends by its time lives its life and a trap's 3 s of setting besides:
+//   the hero skill's turret, 10 s, within a second of the last:    2 + 13 = 15
+//   the mine (card 200003), which waits for an enemy, every 22 s:   2 + ceil(180 / 22) = 11
+//   the banner (card 300004), 20 s, every 32 s:                     2 + 1 = 3
+//   the strike on every land (card 400001), 2.5 s, every 45 s:      (2 + 1) x 5 lands = 15
+// and the fourth card, the passive and the action leave nothing: 44 at once.
+TEST_F(AMembersSkillObjects, AFloodOfItsOwnObjectsIsHeldToWhatItsSkillsMake) {
+  constexpr int kFlood = 20'000;
+  constexpr int kPerSnapshot = 100;
+  constexpr int kSnapshotsBetweenSyncs = 20;
+  constexpr int kMost = 44;
+  ASSERT_EQ(bed.Stats(host)["lands"].Items().size(), 5u);
+  const KitSkill skills[] = {kTurret, kMine, kBanner, kStrike};
+  const int last = kFirstObjectId + kFlood;
+  for (int sent = 0; sent < kFlood; sent += kPerSnapshot) {
+    battle::MltSyncSkillObject snapshot{.ownerUserIds = {3}};
+    for (int i = sent; i < sent + kPerSnapshot; ++i) {
+      snapshot.objs.push_back(KitObject(kFirstObjectId + 1 + i, skills[i % std::size(skills)],
+                                        {.x = -20, .y = 0, .z = static_cast<float>(i % 7)}));
+    }
+    member.Send(3, std::move(snapshot));
+    if (sent == 0) {
+      member.Sync();
+      bed.RunRounds(1);
+      for (const int client : {host, guest}) {
+        EXPECT_EQ(CountHeld(bed.Stats(client), kFirstObjectId, last), kMost) << client;
+      }
+    }
+    if ((sent / kPerSnapshot) % kSnapshotsBetweenSyncs == 0) member.Sync();
+  }
+  member.Sync();
+  bed.RunRounds(3);
+  for (const int client : {host, guest}) {
+    const int held = CountHeld(bed.Stats(client), kFirstObjectId, last);
+    EXPECT_GT(held, 0) << client;
+    EXPECT_LE(held, kMost) << client;
+  }
+}
+
+// Every device stands a member's skill object on the stage's area, as it does the hero, whatever
+// place its record tells, when it is made, moved or corrected by a snapshot: 100 either way from
+// the middle along x and z and from 20 below the ground to 100 above it, or just past the edge.
+TEST_F(AMembersSkillObjects, ItsObjectsStandOnTheStageWhateverPlaceItTells) {
+  constexpr float kFar = 1e30f;
+  constexpr float kMost = std::numeric_limits<float>::max();
+  const auto expectOnStage = [&](const std::string& name) {
+    for (const int client : {host, guest}) {
+      const Json stats = bed.Stats(client);
+      for (const Json& at : stats["skillObjectPositions"].Items()) {
+        const std::vector<Json>& axes = at.Items();
+        ASSERT_EQ(axes.size(), 3u);
+        const std::string where = fmt::format("{}: object {} on client {}", name, at.Key(), client);
+        for (const Json& axis : axes) {
+          ASSERT_TRUE(axis.IsNumber() && std::isfinite(axis.AsFloat())) << where;
+        }
+        EXPECT_LE(std::abs(axes[0].AsFloat()), 101) << where;
+        EXPECT_GE(axes[1].AsFloat(), -21) << where;
+        EXPECT_LE(axes[1].AsFloat(), 100) << where;
+        EXPECT_LE(std::abs(axes[2].AsFloat()), 101) << where;
+      }
+    }
+  };
+  const structure::Position made[] = {
+      {.x = kFar, .y = 0, .z = kFar},
+      {.x = kMost, .y = 0, .z = -kMost},
+      {.x = -kFar, .y = -kFar, .z = 0},
+      {.x = 0, .y = kMost, .z = 0},
+  };
+  int id = kFirstObjectId;
+  for (const structure::Position& at : made) {
+    Say(battle::MltCreateSkillObject{.obj = KitObject(++id, kBanner, at)});
+    expectOnStage(fmt::format("made at ({}, {}, {})", at.x, at.y, at.z));
+  }
+  // One made where a banner can stand is moved far off, alone and by a newer snapshot.
+  const int banner = ++id;
+  Say(battle::MltCreateSkillObject{.obj = KitObject(banner, kBanner, {.x = -20, .y = 0, .z = 0})});
+  for (const int client : {host, guest}) ASSERT_TRUE(HoldsSkillObject(bed.Stats(client), banner));
+  Say(battle::MltPosSkillRangeObject{
+      .objId = banner,
+      .pos = MakePtr<structure::Position>(structure::Position{.x = kFar, .z = kFar})});
+  expectOnStage("moved to 1e30");
+  const auto corrected = KitObject(banner, kBanner, {.x = kMost, .y = 0, .z = -kMost});
+  corrected->totalElapsedTime = 1;
+  Say(battle::MltSyncSkillObject{.objs = {corrected}});
+  expectOnStage("corrected to the largest float");
+  // And a place on the stage is taken as it stands.
+  Say(battle::MltPosSkillRangeObject{
+      .objId = banner, .pos = MakePtr<structure::Position>(structure::Position{.x = -25, .z = 2})});
+  for (const int client : {host, guest}) {
+    const Json at = bed.Stats(client)["skillObjectPositions"][std::to_string(banner)];
+    ASSERT_EQ(at.Items().size(), 3u) << client;
+    EXPECT_NEAR(at.Items()[0].AsFloat(), -25, 0.01f) << client;
+    EXPECT_NEAR(at.Items()[2].AsFloat(), 2, 0.01f) << client;
   }
 }
 

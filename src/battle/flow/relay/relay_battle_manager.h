@@ -131,6 +131,8 @@ class AcRelayBattleManager : public AcBattleManagerBase {
   void _syncHeroBuff(AcBattleHeroControl& control, int buffDebuffCount,
                      const std::vector<Ptr<structure::BattleBuffParam>>& list);
   void _syncSkillObject(int senderId, const structure::SyncSkillObjInfo& record);
+  // The objects of another device's hero that this device holds by their ids.
+  int CountLiveSkillObjects(const AcBattleHeroControl& owner) const;
   void _deleteSyncSkillObj(const std::vector<int>& userIds,
                            const std::vector<Ptr<structure::SyncSkillObjInfo>>& records);
   Ptr<AcSkillParamGrowth> _findSkillParamGrowth(

@@ -2,6 +2,7 @@
 // snapshots.
 
 #include <limits>
+#include <optional>
 
 #include "battle/flow/relay/relay_battle_manager.h"
 #include "battle/hero/battle_hero_control.h"
@@ -14,6 +15,7 @@
 #include "battle/hero/hero_object_ids.h"
 #include "battle/hero/motion/hero_input.h"
 #include "battle/hero/motion/hero_remote_sync.h"
+#include "battle/hero/motion/steering.h"
 #include "battle/hero/skill/hero_damage.h"
 #include "battle/hero/skill/hero_skills.h"
 #include "battle/players/battle_player.h"
@@ -26,6 +28,7 @@
 #include "battle/skills/battle_network_utility.h"
 #include "battle/skills/heroes/battle_skill_super_neet.h"
 #include "battle/skills/range/battle_skill_range.h"
+#include "battle/skills/range/skill_object_bound.h"
 #include "battle/stage/land/stage_land.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"
@@ -46,6 +49,13 @@ constexpr float kSoonOver = 1 - std::numeric_limits<float>::epsilon();
 
 Vec3 PositionOf(const Ptr<structure::Position>& position) {
   return AcNetworkUtility::ConvertPositionToVector(position);
+}
+
+// A place of the stage for a skill object, as for a hero; none for one that is not finite.
+std::optional<Vec3> PlaceOnStage(const Ptr<structure::Position>& position) {
+  const Vec3 place = PositionOf(position);
+  if (!IsFinite(place)) return std::nullopt;
+  return HeroRemoteSync::OnStage(place);
 }
 
 bool IsSynchronised(const AcBattleObjectBuffDebuff& entry) {
@@ -341,6 +351,8 @@ void AcRelayBattleManager::OnMltCreateSkillObjectCallback(
 // object that this device knows by its id.
 void AcRelayBattleManager::_syncSkillObject(int senderId,
                                             const structure::SyncSkillObjInfo& record) {
+  const std::optional<Vec3> place = PlaceOnStage(record.pos);
+  if (!place) return;
   const bool namesOwner = AcNetworkUtility::IsHeroTarget(record.ownerId);
   if (namesOwner && !MaySpeakFor(senderId, record.ownerId->id)) return;
   AcBattleSkillRange* object = GetSkillRangeObject(record.objId);
@@ -355,6 +367,7 @@ void AcRelayBattleManager::_syncSkillObject(int senderId,
     if (!owner || owner->ObjectIds().ContainSkillRangeObjectIdInCache(record.objId)) return;
     const Growth growth = _findSkillParamGrowth(record.skillParam);
     if (!growth || !growth->IsValid() || record.objName.empty()) return;
+    if (CountLiveSkillObjects(*owner) >= SkillObjectBound::MostLive(*owner)) return;
     AttackParam attack;
     if (record.baseAttackParam) attack = AttackOf(*this, *record.baseAttackParam);
     if (!attack.param) attack.param = MakePtr<std::vector<float>>();
@@ -363,13 +376,13 @@ void AcRelayBattleManager::_syncSkillObject(int senderId,
     const AcSkillParamGrowth::Parameter effect =
         AcNetworkUtility::ConvertSkillParamParameter(record.skillParamParameter);
     object->Setup(owner, attack, growth, effect, record.objId, record.prepareTime, nullptr);
-    object->Object().SetPosition(PositionOf(record.pos));
+    object->Object().SetPosition(*place);
     Vec3 angles = ToEuler(object->Object().Rotation());
     angles.y = record.rotY;
     object->Object().SetRotation(FromEuler(angles));
     object->SetIsRecievedFirstSync(true);
   }
-  if (object->IsNeedSyncPos()) object->UpdatePositionByRemoteState(record);
+  if (object->IsNeedSyncPos()) object->UpdatePositionByRemoteState(*place, record.totalElapsedTime);
   object->UpdateTurretTarget(turretTarget);
 }
 
@@ -399,8 +412,18 @@ void AcRelayBattleManager::OnMltPosSkillRangeObjectCallback(
   if (!m_isLoadingCompleted || IsGameEnded()) return;
   AcBattleSkillRange* object = GetSkillRangeObject(message.objId);
   if (!object || !MaySpeakFor(userId, *object)) return;
+  const std::optional<Vec3> place = PlaceOnStage(message.pos);
+  if (!place) return;
   if (!object->IsRecievedFirstSync()) object->SetIsRecievedFirstSync(true);
-  object->Object().SetPosition(PositionOf(message.pos));
+  object->Object().SetPosition(*place);
+}
+
+int AcRelayBattleManager::CountLiveSkillObjects(const AcBattleHeroControl& owner) const {
+  return static_cast<int>(
+      std::ranges::count_if(m_listSkillRangeObject, [&](const Ref<AcBattleSkillRange>& object) {
+        return object && object->Id() != 0 && object->IsSyncObject() &&
+               object->HeroControl().Get() == &owner;
+      }));
 }
 
 Ptr<structure::SyncSkillObjInfo> AcRelayBattleManager::_createSyncSkillObjInfo(

@@ -20,6 +20,11 @@ void AcBattleCardSystem::EquipCard(float equipTime, bool isEquip, float ratio) {
 void AcBattleCardSystem::ExecSkill(AcBattleHeroControl* control, float ratio) {
   ++m_useCount;
   if (m_isSkipSkillCoolDown) return;
+  m_cd.SetCoolDownTimeMax(CoolDownSeconds(control, ratio));
+}
+
+float AcBattleCardSystem::CoolDownSeconds(const AcBattleHeroControl* control, float ratio) const {
+  if (m_isSkipSkillCoolDown) return 0;
   float seconds = CardParamGrowthLink()->TimerSkill();
   if (control && control->Hero()) {
     seconds = AcBattleUtility::CalcBuffDebuffParam(
@@ -27,7 +32,7 @@ void AcBattleCardSystem::ExecSkill(AcBattleHeroControl* control, float ratio) {
         AcGameUtility::ConvertCardAttrToAtkAttr(m_cardRealLink->GetAttributeType()),
         MdCardSkillRecord());
   }
-  m_cd.SetCoolDownTimeMax(seconds * ratio);
+  return seconds * ratio;
 }
 
 void AcBattleCardSystem::Clear() {

@@ -27,6 +27,8 @@ class AcBattleCardSystem {
   void SetIsEquip(bool isEquip) { m_isEquip = isEquip; }
   // Counts the use and starts the cooldown, as the hero's buffs have it.
   void ExecSkill(AcBattleHeroControl* control, float ratio);
+  // The cooldown that a use starts now, as the hero's buffs have it; none while it is skipped.
+  float CoolDownSeconds(const AcBattleHeroControl* control, float ratio) const;
   int GetUseCount() const { return m_useCount; }
   // The use count survives both.
   void Clear();

@@ -7,6 +7,7 @@
 #include "battle/skills/heroes/battle_skill_air_drop_helper.h"
 #include "battle/skills/heroes/battle_skill_layer_phase.h"
 #include "battle/skills/range/battle_skill_range.h"
+#include "battle/skills/range/skill_range_kind.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/id_sets.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
@@ -17,8 +18,8 @@ namespace {
 
 using namespace MASTER_CARD_ID;
 using Effect = SkillCast::Effect;
+using SkillRangeKind::kTrapPrepareSeconds;
 
-constexpr float kTrapPrepareSeconds = 3;
 // Besides the cards' traps, these two place a lasting field.
 constexpr int kPlacedFields[] = {SKILL_SET_LIFE, SKILL_AROUND_PARMANENT_HEAL};
 constexpr int kRemoteRanges[] = {SKILL_REMOTE_DAMAGE, SKILL_REMOTE_LARGE_DAMAGE,

@@ -300,9 +300,8 @@ void AcBattleSkillRange::OnPhysicsStep() {
                                              : m_follower.Arrive());
 }
 
-void AcBattleSkillRange::UpdatePositionByRemoteState(const structure::SyncSkillObjInfo& objInfo) {
-  const Vec3 reported = AcNetworkUtility::ConvertPositionToVector(objInfo.pos);
-  Object().SetPosition(m_follower.Receive(Position(), reported, objInfo.totalElapsedTime));
+void AcBattleSkillRange::UpdatePositionByRemoteState(Vec3 reported, float age) {
+  Object().SetPosition(m_follower.Receive(Position(), reported, age));
 }
 
 void AcBattleSkillRange::ChangePosition(Vec3 delta) { Object().SetPosition(Position() + delta); }

@@ -92,7 +92,8 @@ class AcBattleSkillRange final : public AcBattleObject, public ContactListener {
   void NotifyRemoteFire() { m_bRemoteFire = true; }
   void NotifyRemoteDestroy() { m_bRemoteDestroy = true; }
   void NotifyDestroyByGroundLost() { m_bDestroyByGroundLost = true; }
-  void UpdatePositionByRemoteState(const structure::SyncSkillObjInfo& objInfo);
+  // Moves toward the place that its owner reported at that age of the object.
+  void UpdatePositionByRemoteState(Vec3 reported, float age);
   void UpdateTurretTarget(AcBattleObject* target);
   void ChangePosition(Vec3 delta);
 

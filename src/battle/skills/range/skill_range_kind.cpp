@@ -77,6 +77,12 @@ ELifeType LifeTypeOf(const AcSkillParamGrowth::Parameter& effect) {
   return effect.param1 > kSmallestFloat ? ELifeType::Time : ELifeType::Permanent;
 }
 
+float LongestTimedLife(const AcSkillParamGrowth::Parameter& effect, float lengthening) {
+  const float life = effect.skillType == SKILL_REMOTE_HEAL_OVER_TIME ? effect.param1 + effect.param4
+                                                                     : effect.param1;
+  return kTrapPrepareSeconds + std::max(life, 0.0f) * std::max(lengthening, 1.0f);
+}
+
 EMoveType MoveTypeOf(int areaShape) {
   using namespace MASTER_HERO_ID;
   if (IsAnyOf(areaShape, {AREA_FAN, AREA_SQUARE, AREA_CIRCLE, AREA_SQUARE_OFFSET})) {

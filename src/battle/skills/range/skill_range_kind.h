@@ -10,7 +10,13 @@ VARNEX_ENUM(EMoveType, Unknown, Stand, Owner);
 // When the range effect appears.
 VARNEX_ENUM(EEffectType, Unknown, None, Permanent, OnFire, OnWork, Emitting, AttachPos);
 
+// A trap waits this long after it is set before it works.
+inline constexpr float kTrapPrepareSeconds = 3;
+
 ELifeType LifeTypeOf(const AcSkillParamGrowth::Parameter& effect);
+// For an object that ends by its time or its fuse, the longest that it stands from its making:
+// a trap's setting, its fuse and its life, the life as long as `lengthening` makes it.
+float LongestTimedLife(const AcSkillParamGrowth::Parameter& effect, float lengthening);
 EMoveType MoveTypeOf(int areaShape);
 EEffectType EffectTypeOf(int skillType);
 

@@ -1,0 +1,105 @@
+#include "battle/skills/range/skill_object_bound.h"
+
+#include <cmath>
+
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/players/battle_player.h"
+#include "battle/players/cards/battle_card_system.h"
+#include "battle/players/cards/card_deck.h"
+#include "battle/players/cards/card_real.h"
+#include "battle/players/stats/battle_hero_real.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/rules/formulas/buff_formulas.h"
+#include "battle/skills/range/battle_skill_range.h"
+#include "battle/skills/range/skill_range_kind.h"
+#include "masterdata/card/card_skill_table.h"
+#include "masterdata/records/vocabulary/card_kinds.h"
+#include "masterdata/records/vocabulary/id_sets.h"
+#include "masterdata/records/vocabulary/skill_effect_ids.h"
+#include "masterdata/tunables/tunables_table.h"
+
+namespace varnex::SkillObjectBound {
+namespace {
+
+using namespace MASTER_CARD_ID;
+using Parameter = AcSkillParamGrowth::Parameter;
+using SkillRangeKind::ELifeType;
+
+// No skill comes round more often than this, whatever its cooldown says.
+constexpr float kQuickestUseSeconds = 1;
+// The use just made, and one whose end the owner's next snapshot has yet to tell.
+constexpr int kUsesBesideTheLife = 2;
+
+struct Source {
+  const AcSkillParamGrowth* skill = nullptr;
+  // Seconds between two uses at the quickest.
+  float pace = kQuickestUseSeconds;
+  // What a lasting object of the skill lives at the most.
+  float lastingLife = 0;
+};
+
+// The effects of which a use leaves a numbered object, as the casts, the passive and the action
+// make them.
+bool LeavesObject(int skillType) {
+  return AcBattleUtility::IsMountType(skillType) ||
+         IsOneOf(skillType, AcMasterDataCardSkillRecord::SetSkillIds) ||
+         IsOneOf(skillType, {SKILL_HERO_TURRET, SKILL_HERO_TURRET_MOVE_MYSELF});
+}
+
+bool EndsByItsTime(const Parameter& effect) {
+  const ELifeType life = SkillRangeKind::LifeTypeOf(effect);
+  return life == ELifeType::Time || life == ELifeType::TimerFire;
+}
+
+int ObjectsAUse(const AcSkillParamGrowth& skill, const Parameter& effect) {
+  const bool isOnEveryLand = skill.SkillParamLink()->target == TARGET_ALL_LAND &&
+                             SkillRangeKind::IsRemoteStrike(effect.skillType);
+  if (!isOnEveryLand) return 1;
+  return std::max<int>(1, std::ssize(AcBattleController::GetAllLandPoint()));
+}
+
+int MostOf(const Source& source, float lengthening) {
+  if (!source.skill || !source.skill->IsValid()) return 0;
+  const float pace = std::max(source.pace, kQuickestUseSeconds);
+  int most = 0;
+  for (const Parameter& effect : source.skill->Slots()) {
+    if (!LeavesObject(effect.skillType)) continue;
+    const float life = EndsByItsTime(effect) ? SkillRangeKind::LongestTimedLife(effect, lengthening)
+                                             : source.lastingLife;
+    const int uses = kUsesBesideTheLife + static_cast<int>(std::ceil(life / pace));
+    most += uses * ObjectsAUse(*source.skill, effect);
+  }
+  return most;
+}
+
+float BattleSeconds() {
+  return std::max(AcBattleController::RuleTime(), AcMasterDataAll::StandardBattleSeconds());
+}
+
+}  // namespace
+
+int MostLive(const AcBattleHeroControl& hero) {
+  const AcBattleHeroReal& real = hero.HeroReal();
+  const float lengthening = AcBattleSkillRange::GetSetTimeRatio(*hero.Hero());
+  int most = 0;
+  for (const Ptr<AcSkillParamGrowth>& own :
+       {real.HeroSpecialParamGrowth(), real.HeroPassiveParamGrowth(),
+        real.HeroActionParamGrowth()}) {
+    most += MostOf({.skill = own.get()}, lengthening);
+  }
+  const Ptr<AcCardDeck>& deck = hero.BattlePlayer()->CardDeckLink();
+  if (!deck) return most;
+  const float battle = BattleSeconds();
+  for (const Ptr<AcCardReal>& card : deck->CardRealList()) {
+    if (!card || !card->BattleCardSystem()) continue;
+    const float cooldown =
+        card->BattleCardSystem()->CoolDownSeconds(&hero, real.TotalCoolTimeRatio());
+    most +=
+        MostOf({.skill = card->SkillParamGrowth().get(), .pace = cooldown, .lastingLife = battle},
+               lengthening);
+  }
+  return most;
+}
+
+}  // namespace varnex::SkillObjectBound

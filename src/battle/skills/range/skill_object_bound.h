@@ -1,0 +1,25 @@
+#pragma once
+
+namespace varnex {
+
+class AcBattleHeroControl;
+
+// How many numbered skill objects a hero's skills can keep in the field at once: those of each
+// card of its deck, of its hero skill, its passive and its action. A device holds another device's
+// hero to it, whatever that device announces.
+//
+// Each effect of those skills that leaves an object counts its objects a use (one, or one on each
+// land for a strike on every land) times the uses that can stand at once: the one just made, one
+// whose end its owner's next snapshot has yet to tell, and those made within an object's life at
+// one use a pace. A card's pace is the cooldown that a use of it would start now, with its hero's
+// buffs; the hero's own skills wait on a gauge, the stick or a moment of play rather than on a
+// figure of the tables, and no skill comes round more often than once a second. An object that
+// ends by its time lives a trap's setting, its fuse and its life, as long as its owner's buffs
+// make a trap's life; one that waits for an enemy or lasts lives the battle for a card, and for
+// the hero's own skills as long as the skill holds it, which makes the next only once it has gone.
+namespace SkillObjectBound {
+
+int MostLive(const AcBattleHeroControl& hero);
+
+}  // namespace SkillObjectBound
+}  // namespace varnex
