@@ -46,11 +46,37 @@ int Relay::RoomsFrom(const std::string& address) const {
   return found == m_roomsFrom.end() ? 0 : found->second;
 }
 
+bool Relay::MayHostFrom(const std::string& address) const {
+  return address.empty() || RoomsFrom(address) < kMostRoomsPerAddress ||
+         !OldestSettledFrom(address).empty();
+}
+
+std::string Relay::OldestSettledFrom(const std::string& address) const {
+  std::string oldest;
+  double endedAt = 0;
+  for (const auto& [battleId, counted] : m_counted) {
+    const RelayRoom& room = *m_rooms.at(battleId);
+    if (counted.address != address || !room.IsEndSettled()) continue;
+    if (oldest.empty() || room.EndedAt() < endedAt) {
+      oldest = battleId;
+      endedAt = room.EndedAt();
+    }
+  }
+  return oldest;
+}
+
+int Relay::HostAmong(const std::vector<int>& userIds) const {
+  for (const int userId : userIds) {
+    if (MayHostFrom(m_hostOf ? m_hostOf(userId) : std::string())) return userId;
+  }
+  return 0;
+}
+
 std::string Relay::RefusalOf(const RoomPlan& plan) const {
   if (m_rooms.size() >= kMostRooms) return fmt::format("the relay holds {} rooms", kMostRooms);
   if (plan.isByHand) return "";
   const std::string address = HostAddressOf(plan);
-  if (!address.empty() && RoomsFrom(address) >= kMostRoomsPerAddress) {
+  if (!MayHostFrom(address)) {
     return fmt::format("{} hosts {} rooms", address, kMostRoomsPerAddress);
   }
   for (const int userId : HumansOf(plan)) {
@@ -65,11 +91,15 @@ void Relay::OpenRoom(RoomPlan plan) {
     throw std::invalid_argument("a room needs a battle id of its own");
   }
   if (const std::string refusal = RefusalOf(plan); !refusal.empty()) throw RoomRefused(refusal);
+  Counted counted{.address = HostAddressOf(plan)};
+  if (!counted.address.empty() && RoomsFrom(counted.address) >= kMostRoomsPerAddress) {
+    Close(OldestSettledFrom(counted.address));
+  }
   auto room = std::make_unique<RelayRoom>(
       plan, m_send, [this](int userId) { return m_hostOf ? m_hostOf(userId) : std::string(); },
       m_chatLimit ? m_chatLimit() : ChatLineLimit{}, m_recorded,
-      [this] { return !m_checksHeroes || m_checksHeroes(); });
-  Counted counted{.address = HostAddressOf(plan)};
+      [this] { return !m_checksHeroes || m_checksHeroes(); },
+      m_longestBattle ? m_longestBattle(plan) : kLongestBattleWithoutRules);
   if (!plan.isByHand) counted.players = HumansOf(plan);
   for (const int userId : counted.players) {
     Unseat(userId);

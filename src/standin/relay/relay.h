@@ -38,11 +38,21 @@ class Relay {
   void SetChecksHeroes(std::function<bool()> checksHeroes) {
     m_checksHeroes = std::move(checksHeroes);
   }
+  // The longest that the battle of a room of that plan may take by the rules, from the room's
+  // opening to its end, asked as each room opens (see RelayRoom).
+  using LongestBattleSource = std::function<double(const RoomPlan&)>;
+  void SetLongestBattle(LongestBattleSource longestBattle) {
+    m_longestBattle = std::move(longestBattle);
+  }
+  // What a room's battle may take when nobody has told the relay the rules: some minutes more
+  // than a standard battle of three.
+  static constexpr double kLongestBattleWithoutRules = 300;
 
   // The rooms open at once, ended or not, for one host's address (that of its game connection),
   // and for all addresses together. An honest address's players have one battle each in play, and
   // each battle that ended some seconds before while its devices leave it; a room whose players
   // never came goes within half a minute. Rooms opened from the control line count in all alone.
+  // A room whose end every player has seen gives way to the next room of its address.
   static constexpr int kMostRoomsPerAddress = 64;
   static constexpr size_t kMostRooms = 4096;
 
@@ -50,7 +60,12 @@ class Relay {
   // (IsPlaying), or its host's address, or the relay, holds as many rooms as it may. Empty when
   // it would.
   std::string RefusalOf(const RoomPlan& plan) const;
-  // Ends each player's seat in every other room (Unseat), so that nobody plays two battles at once.
+  // The first of those players from whose address a room may be hosted, as RefusalOf counts the
+  // address's rooms; 0 when there is none. A player whose address holds all that it may still
+  // plays in a room that another hosts.
+  int HostAmong(const std::vector<int>& userIds) const;
+  // Ends each player's seat in every other room (Unseat), so that nobody plays two battles at once,
+  // and closes the oldest settled room of the host's address when it holds all that it may.
   // Throws RoomRefused where RefusalOf gives a reason, and std::invalid_argument for a plan that no
   // client could play, or a battle id in use.
   void OpenRoom(RoomPlan plan);
@@ -90,6 +105,9 @@ class Relay {
   // The address that the room counts for: its host's, none for a room opened from the control
   // line.
   std::string HostAddressOf(const RoomPlan& plan) const;
+  bool MayHostFrom(const std::string& address) const;
+  // The room of that address whose end every player saw first, if any.
+  std::string OldestSettledFrom(const std::string& address) const;
   void Close(const std::string& battleId);
   // Gives the allocator's free memory back once many rooms have gone, as a flood of rooms leaves
   // it at the flood's height.
@@ -99,6 +117,7 @@ class Relay {
   ConnectionHost m_hostOf;
   ChatLimitSource m_chatLimit;
   std::function<bool()> m_checksHeroes;
+  LongestBattleSource m_longestBattle;
   std::shared_ptr<RecordedBytes> m_recorded = std::make_shared<RecordedBytes>();
   std::map<std::string, std::unique_ptr<RelayRoom>> m_rooms;
   // Of each open room, by its battle id: the host's address that it counts for, and its human

@@ -24,11 +24,13 @@ int WinnerOf(const structure::SyncGame& game) {
 
 RelayRoom::RelayRoom(RoomPlan plan, SendDatagram send,
                      std::function<std::string(int userId)> hostOf, ChatLineLimit chatLimit,
-                     std::shared_ptr<RecordedBytes> recorded, std::function<bool()> checksHeroes)
+                     std::shared_ptr<RecordedBytes> recorded, std::function<bool()> checksHeroes,
+                     double longestBattle)
     : m_plan(std::move(plan)),
       m_send(std::move(send)),
       m_hostOf(std::move(hostOf)),
       m_checksHeroes(std::move(checksHeroes)),
+      m_longestBattle(longestBattle),
       m_roster(m_plan),
       m_recorder(chatLimit, std::move(recorded)) {}
 
@@ -159,6 +161,7 @@ bool RelayRoom::Consume(Peer& sender, const datagram::GameData& datagram) {
     Push(sender, battle::ResChangeHostComplete{});
   } else if (data.reqReceivedGameEnd) {
     sender.hasSeenEnd = m_winner.has_value();
+    NoteEndSettled();
     Push(sender, battle::ResReceivedGameEnd{});
   } else if (data.pshHostTimeOut || data.pshPlayerTimeOut) {
     const int userId =
@@ -217,12 +220,18 @@ void RelayRoom::ObserveHost(const datagram::Data& data, bool isFresh) {
   if (!data.pshGameEnd) return;
 
   End(data.pshGameEnd->winner);
-  const std::vector<Peer*> players = m_roster.Players();
+  NoteEndSettled();
+  if (!m_isEndSettled) return;
+  for (Peer* player : m_roster.Players()) Push(*player, battle::PshAllReceivedGameEnd{});
+}
+
+// Every player who is there has seen the end: nobody waits for the room any more.
+void RelayRoom::NoteEndSettled() {
+  if (!m_winner || m_isEndSettled) return;
   const auto isAwaited = [](const Peer* player) {
     return player->IsPresent() && !player->hasSeenEnd;
   };
-  if (std::ranges::any_of(players, isAwaited)) return;
-  for (Peer* player : players) Push(*player, battle::PshAllReceivedGameEnd{});
+  m_isEndSettled = std::ranges::none_of(m_roster.Players(), isAwaited);
 }
 
 // Each of the stage's lands counts once, by its first entry; an entry for a land that the stage
@@ -263,6 +272,7 @@ bool RelayRoom::IsStageLand(int landId) const {
 void RelayRoom::End(int winner) {
   if (m_winner) return;
   m_winner = winner;
+  m_endedAt = m_now;
   m_roster.Host().hasSeenEnd = true;
   std::array<int, 2> lands{};
   for (const auto& [landId, group] : m_landGroups) {

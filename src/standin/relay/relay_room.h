@@ -18,10 +18,11 @@ class RelayRoom {
   // `hostOf` gives the address of a player's game connection, or nothing while it has none.
   // Its recording holds its bytes against each sender's address in `recorded`, which the relay's
   // rooms share. `checksHeroes` tells, for each datagram, whether a peer may speak only for the
-  // heroes that it drives (see Authorize).
+  // heroes that it drives (see Authorize). `longestBattle` is the longest that the rules let a
+  // battle take from the room's opening to its end.
   RelayRoom(RoomPlan plan, SendDatagram send, std::function<std::string(int userId)> hostOf,
             ChatLineLimit chatLimit, std::shared_ptr<RecordedBytes> recorded,
-            std::function<bool()> checksHeroes);
+            std::function<bool()> checksHeroes, double longestBattle);
 
   void AdmitAudience(int userId, const std::string& host);
   void TieSeats(const std::map<int, std::string>& hosts);
@@ -31,6 +32,10 @@ class RelayRoom {
   // Present once, after the datagram that ended the battle.
   std::optional<FinishedBattle> TakeFinishedBattle() { return std::exchange(m_finished, {}); }
   bool IsExpired() const { return m_isExpired; }
+  // Whether the battle has ended and every player who is there has seen its end, and since when it
+  // has ended.
+  bool IsEndSettled() const { return m_isEndSettled; }
+  double EndedAt() const { return m_endedAt; }
   // Whether the player still plays here: the battle has not ended, and the player has come and is
   // not timed out, or is given a while yet to come.
   bool Holds(int userId);
@@ -67,7 +72,9 @@ class RelayRoom {
   void TimeOutSilentPlayers();
   void ReplaceLostHost();
   void RepeatUnconfirmed(Peer& peer);
+  void NoteEndSettled();
   void CloseWhenDeserted();
+  bool HasOutlived() const;
   bool IsSilent(const Peer& peer) const;
   double RoomSilence();
   AliveStatus Status();
@@ -83,6 +90,7 @@ class RelayRoom {
   SendDatagram m_send;
   std::function<std::string(int userId)> m_hostOf;
   std::function<bool()> m_checksHeroes;
+  double m_longestBattle;
   Roster m_roster;
   ReplayRecorder m_recorder;
 
@@ -95,6 +103,8 @@ class RelayRoom {
   structure::HeaderPlayerState m_phase{};
   std::map<int, JoinResult> m_joinResults;
   std::optional<int> m_winner;
+  double m_endedAt = 0;
+  bool m_isEndSettled = false;
   // Each land's group by the host's latest land snapshot and the captures that it has announced
   // since: the capture that ends a battle comes before any snapshot that shows it.
   std::map<int, int> m_landGroups;

@@ -16,6 +16,10 @@ constexpr double kDesertedAfter = 60;
 // How long after the room opens its players may first join, as a player's seat is held for the
 // one that has not come while others have.
 constexpr double kJoinWindow = kLongSilenceLimit;
+// How long a room stays after its end, spoken in or not: each device sends its last scores within
+// three seconds of it and repeats the end's handshake each second, and one that stalled while
+// loading is heard again within this.
+constexpr double kStaysAfterEnd = kLongSilenceLimit;
 // A device in play sends several datagrams a second; one that has left its battle from the settings
 // menu says nothing more.
 constexpr double kStillPlaying = 1;
@@ -35,6 +39,7 @@ void RelayRoom::Tick(double now) {
   for (Peer* peer : m_roster.Peers()) {
     if (peer->address && !IsSilent(*peer)) RepeatUnconfirmed(*peer);
   }
+  NoteEndSettled();
   CloseWhenDeserted();
 }
 
@@ -95,14 +100,22 @@ void RelayRoom::RepeatUnconfirmed(Peer& peer) {
 }
 
 // A room goes once its players have all gone on to other battles, or when none of them came within
-// the join window, as nobody is left to play it.
+// the join window, as nobody is left to play it; and once it has lasted longer than the rules let
+// its battle last, or stayed its while after the end, whoever speaks in it. One that goes without
+// an end is lost to all, as a deserted one is.
 void RelayRoom::CloseWhenDeserted() {
   const std::vector<Peer*> players = m_roster.Players();
   const bool isLeft = !players.empty() && std::ranges::all_of(players, &Peer::hasLeft);
-  m_isExpired = isLeft || (m_firstJoinAt ? RoomSilence() > kDesertedAfter
-                                         : m_now - *m_openedAt > kJoinWindow);
+  m_isExpired =
+      isLeft || HasOutlived() ||
+      (m_firstJoinAt ? RoomSilence() > kDesertedAfter : m_now - *m_openedAt > kJoinWindow);
   if (!m_isExpired || m_winner) return;
   for (Peer* peer : m_roster.Peers()) Push(*peer, battle::PshGameLost{});
+}
+
+bool RelayRoom::HasOutlived() const {
+  if (m_winner) return m_now - m_endedAt > kStaysAfterEnd;
+  return m_now - *m_openedAt > kJoinWindow + m_longestBattle;
 }
 
 bool RelayRoom::Holds(int userId) {

@@ -2,6 +2,8 @@
 // a team room's queue, a rank queue and a tournament's; the rooms that the relay holds for one
 // address and in all, what a room that nobody joined leaves behind, and the battles in play that
 // strangers' battles might push out.
+#include <set>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -20,6 +22,8 @@
 #include "standin/game/account.h"
 #include "standin/game/battles/admissions.h"
 #include "standin/game/rooms/rooms.h"
+#include "standin/game/tournaments/tournament_document.h"
+#include "standin/game/tournaments/tournaments.h"
 #include "standin/hostile/allocated_bytes.h"
 #include "standin/hostile/hostile_bed.h"
 #include "standin/hostile/largest_rooms.h"
@@ -72,6 +76,25 @@ Result QueueForRank(HostileBed& bed, GameClient& player) {
 
 Relay& RelayOf(HostileBed& bed) { return bed.Servers().Get<RelayServer>().Rooms(); }
 
+const std::string kMallorysAddress = "127.0.0.7";
+
+// Rooms that nobody joins, each of one more host who plays from that address, until the address
+// holds all that the relay lets it host.
+void FillAddress(HostileBed& bed, const std::string& address) {
+  Relay& relay = RelayOf(bed);
+  for (int number = relay.RoomsFrom(address); number < Relay::kMostRoomsPerAddress; ++number) {
+    const int userId = 200'000 + number;
+    relay.OpenRoom(RoomPlan{.battleId = fmt::format("{}/{}", address, number),
+                            .hostId = userId,
+                            .players = {MakePtr<structure::Player>(structure::Player{
+                                .user = MakePtr<structure::User>(structure::User{.userId = userId}),
+                                .playerIndex = 1,
+                                .groupId = 1,
+                                .groupIndex = 1})},
+                            .seatHosts = {{userId, address}}});
+  }
+}
+
 // Ann's tournament of four, Mallory among its members, in its battles.
 class HostileBattleStarts : public testing::Test {
  protected:
@@ -101,7 +124,7 @@ class HostileBattleStarts : public testing::Test {
   GameClient& ann = bed.SignUp("Ann");
   GameClient& bob = bed.SignUp("Bob");
   GameClient& cid = bed.SignUp("Cid");
-  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& mallory = bed.SignUp("Mallory", kMallorysAddress);
   int tournamentId = 0;
 };
 
@@ -178,6 +201,31 @@ TEST_F(HostileBattleStarts, ATournamentsQueueWaitsForARoomOnTheRelay) {
   ASSERT_EQ(relay.RoomCount(), 1U);
   EXPECT_EQ(ann.AwaitPush<PshCompeBattle>()->type,
             PshCompeBattle::EventType::EVENT_COMPLETE_MATCHING);
+}
+
+// Mallory's address holds all the rooms that the relay lets it host, and she and a teammate enter
+// the tournament's battle, she first: the teammate hosts it, and she plays in it. Once, the first
+// to enter hosted it, and the queue waited for a room each second with her as its host, so that
+// her teammate had no battle for all of the battle phase.
+TEST_F(HostileBattleStarts, AnAddressThatMayHostNoMoreRoomsHoldsBackNoOthersTournamentBattle) {
+  FillAddress(bed, kMallorysAddress);
+  const auto teamOf = [&](const GameClient& player) {
+    return bed.Read(
+        [&] { return MemberOf(TournamentOf(bed.Game(), tournamentId), player.UserId())->team; });
+  };
+  GameClient* teammate = nullptr;
+  for (GameClient* player : {&ann, &bob, &cid}) {
+    if (teamOf(*player) == teamOf(mallory)) teammate = player;
+  }
+  ASSERT_NE(teammate, nullptr);
+  ASSERT_EQ(EnterTournamentBattle(mallory), Result::SUCCESS);
+  bed.Control("step 1");
+  ASSERT_EQ(EnterTournamentBattle(*teammate), Result::SUCCESS);
+  bed.Control(fmt::format("step {}", Tournaments::kBotWaitSeconds + 1));
+  const Ptr<PshCompeBattle> formed = teammate->AwaitPush<PshCompeBattle>();
+  EXPECT_EQ(formed->type, PshCompeBattle::EventType::EVENT_COMPLETE_MATCHING);
+  EXPECT_EQ(formed->hostId, teammate->UserId());
+  EXPECT_EQ(mallory.AwaitPush<PshCompeBattle>()->battleRoomId, formed->battleRoomId);
 }
 
 // Another room as a custom battle's, for another host of the address given.
@@ -309,6 +357,128 @@ TEST(HostileRelayRooms, AFloodOfBattlesPushesOutNoBattleInPlay) {
                 .result,
             Result::SUCCESS);
   EXPECT_EQ(bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().win; }), wins + 1);
+}
+
+// Mallory's address holds all the rooms that the relay lets it host, and she queues for a rank
+// battle with the longest wait, so that Ann and Bob, who queue after her from elsewhere, are
+// grouped with her: one of them hosts, and all three play. Once, the first to queue hosted, the
+// relay refused the room, and the match ended with an error for all three.
+TEST(HostileRelayRooms, AnAddressThatMayHostNoMoreRoomsEndsNoOthersMatch) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory", kMallorysAddress);
+  GameClient& ann = bed.SignUp("Ann", "127.0.0.8");
+  GameClient& bob = bed.SignUp("Bob", "127.0.0.9");
+  FillAddress(bed, kMallorysAddress);
+  constexpr int kLongestWait = 60;
+  ASSERT_EQ(
+      mallory
+          .Ask(ReqJoinRankMatching{.heroId = MainHero(bed, mallory), .matchingTime = kLongestWait})
+          .result,
+      Result::SUCCESS);
+  for (GameClient* honest : {&ann, &bob}) ASSERT_EQ(QueueForRank(bed, *honest), Result::SUCCESS);
+  bed.Control("step 2");
+  std::set<std::string> battles;
+  for (GameClient* player : {&mallory, &ann, &bob}) {
+    const Ptr<PshRankMatch> matched = player->AwaitPush<PshRankMatch>();
+    EXPECT_EQ(matched->type, PshRankMatch::EventType::EVENT_COMPLETE_MATCHING);
+    EXPECT_NE(matched->hostId, mallory.UserId());
+    battles.insert(matched->battleId);
+  }
+  EXPECT_EQ(battles.size(), 1U);
+}
+
+// Mallory plays custom battle after custom battle alone to its end, and her device goes on
+// speaking in each: a room whose end every player has seen gives way to her next, and her
+// address holds no more rooms than it may. Once, each ended room counted against the address
+// for as long as her device spoke in it, and her 65th start was refused.
+TEST(HostileRelayRooms, AnEndedRoomGivesWayToTheNextOfItsAddress) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory", kMallorysAddress);
+  GameClient& ann = bed.SignUp("Ann", "127.0.0.8");
+  std::vector<std::string> played;
+  for (int battle = 0; battle <= Relay::kMostRoomsPerAddress; ++battle) {
+    const Start start = StartAlone(bed, mallory);
+    ASSERT_EQ(start.result, Result::SUCCESS) << "battle " << battle;
+    RelayHost(bed, start.battleId, mallory.UserId(), kMallorysAddress).End(1, 1, 0);
+    played.push_back(start.battleId);
+  }
+  EXPECT_EQ(RelayOf(bed).RoomsFrom(kMallorysAddress), Relay::kMostRoomsPerAddress);
+  EXPECT_FALSE(RelayOf(bed).HasRoom(played.front())) << "the oldest ended room stayed";
+  EXPECT_TRUE(RelayOf(bed).HasRoom(played.back()));
+  bed.ExpectServing(ann);
+}
+
+// How long after the end a room stays.
+constexpr int kStaysAfterEndSeconds = 30;
+
+// Mallory starts a battle, and her device sends a land snapshot every 50 s and never ends it: the
+// room stays as long as the sample's rules let a battle of its kind take and not a second more,
+// and her report of the battle is refused, as of a lost one. That is the join window of 30 s, a
+// minute's loading, the countdown of 3 s, and twice the clock: for a rank battle the standard
+// clock of 180 s, for a custom one the longest of the rule lists, 300 s at half speed. Once, the
+// room was still open after 3,600 s.
+TEST(HostileRelayRooms, ARoomSpokenInGoesOnceItOutlivesTheLongestBattle) {
+  struct Case {
+    common::BattleType type;
+    int longestSeconds;
+  };
+  for (const Case& kind : {Case{common::BattleType::BATTLE_TYPE_RANKING, 30 + 60 + 3 + 2 * 180},
+                           Case{common::BattleType::BATTLE_TYPE_CUSTOM, 30 + 60 + 3 + 2 * 600}}) {
+    SCOPED_TRACE(EnumName(kind.type));
+    HostileBed bed;
+    GameClient& mallory = bed.SignUp("Mallory", kMallorysAddress);
+    std::string battleId;
+    if (kind.type == common::BattleType::BATTLE_TYPE_CUSTOM) {
+      battleId = StartAlone(bed, mallory).battleId;
+    } else {
+      ASSERT_EQ(QueueForRank(bed, mallory), Result::SUCCESS);
+      bed.Control("step 2");
+      // The room opened within the last second.
+      battleId = mallory.AwaitPush<PshRankMatch>()->battleId;
+    }
+    ASSERT_FALSE(battleId.empty());
+    RelayHost device(bed, battleId, mallory.UserId(), kMallorysAddress);
+    constexpr int kSpeaksEvery = 50;
+    int seconds = 0;
+    for (; seconds + kSpeaksEvery < kind.longestSeconds; seconds += kSpeaksEvery) {
+      bed.Control(fmt::format("step {}", kSpeaksEvery));
+      device.Lands({1, 2, 1});
+    }
+    bed.Control(fmt::format("step {}", kind.longestSeconds - 2 - seconds));
+    device.Lands({1, 2, 1});
+    EXPECT_TRUE(RelayOf(bed).HasRoom(battleId)) << "gone before its time";
+    bed.Control("step 3");
+    EXPECT_FALSE(RelayOf(bed).HasRoom(battleId));
+    const bool isCustom = kind.type == common::BattleType::BATTLE_TYPE_CUSTOM;
+    EXPECT_EQ(mallory
+                  .Ask(ReqFinishBattle{.roomId = battleId,
+                                       .result = common::BattleResult::BATTLE_RESULT_WIN,
+                                       .score = MakePtr<common::BattleScore>(),
+                                       .teamRank = 1,
+                                       .isCustomBattle = isCustom,
+                                       .battleType = kind.type})
+                  .result,
+              Result::ERROR_GAME_ROOM_LOST);
+  }
+}
+
+// Mallory's custom battle ends and her device goes on speaking in it every few seconds: the room
+// stays its while after the end and goes. Once, it stayed for as long as the device spoke.
+TEST(HostileRelayRooms, AnEndedRoomSpokenInGoesItsWhileAfterTheEnd) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory", kMallorysAddress);
+  const Start start = StartAlone(bed, mallory);
+  ASSERT_EQ(start.result, Result::SUCCESS);
+  RelayHost device(bed, start.battleId, mallory.UserId(), kMallorysAddress);
+  device.End(1, 1, 0);
+  for (int seconds = 0; seconds < kStaysAfterEndSeconds - 5; seconds += 5) {
+    bed.Control("step 5");
+    device.Lands({1, 0, 0});
+  }
+  bed.Control("step 4");
+  EXPECT_TRUE(RelayOf(bed).HasRoom(start.battleId)) << "gone before its time";
+  bed.Control("step 2");
+  EXPECT_FALSE(RelayOf(bed).HasRoom(start.battleId));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "masterdata/records/rows/card_rows.h"
 #include "masterdata/records/rows/single_rows.h"
 #include "masterdata/records/schedule.h"
+#include "protocol/common/regulation.h"
 #include "protocol/message/matching.h"
 #include "protocol/structure/battle_rank.h"
 #include "protocol/structure/player.h"
@@ -157,6 +158,43 @@ std::vector<SingleBotRow> BotsFor(GameServer& server, const std::vector<int>& us
   return bots;
 }
 
+using Regulation = common::BattleRegulation::RegulationType;
+
+// The values that the rule lists may give a rule of that kind: the editor's and the arenas' own.
+std::vector<float> RuleValues(PackedTables& tables, Regulation type) {
+  std::vector<float> values;
+  for (const CustomRuleRow& row : tables.Rows<CustomRuleRow>()) {
+    if (row.type != static_cast<int>(type)) continue;
+    const std::vector<float> listed = row.ValueList();
+    values.insert(values.end(), listed.begin(), listed.end());
+  }
+  for (const ArenaCustomRuleRow& row : tables.Rows<ArenaCustomRuleRow>()) {
+    if (row.type == static_cast<int>(type)) values.push_back(row.param);
+  }
+  return values;
+}
+
+// From a room's opening to its end, the longest that the rules let a battle of its kind take: every
+// player's loading, the countdown, and its clock at its game speed twice over, as the clock stands
+// still while a hero's skill holds the battle and while another device takes over from a host that
+// has gone. A rank battle plays the standard clock; the others play by a rule list, whose longest
+// clock and slowest speed count.
+double LongestBattleSeconds(PackedTables& tables, common::BattleType type) {
+  float clock = tables.FigureOr({"BT_TIME_PARAM", 2}, 0);
+  float speed = 1;
+  if (type != common::BattleType::BATTLE_TYPE_RANKING) {
+    for (const float seconds : RuleValues(tables, Regulation::BATTLE_TIME)) {
+      clock = std::max(clock, seconds);
+    }
+    for (const float ratio : RuleValues(tables, Regulation::GAME_SPEED)) {
+      if (ratio > 0) speed = std::min(speed, ratio);
+    }
+  }
+  const double loading = tables.FigureOr({"BATTLE_LOADING_WAIT_TIME", 1}, 0);
+  const double countdown = tables.FigureOr({"BT_TIME_PARAM", 1}, 0);
+  return loading + countdown + 2.0 * clock / speed;
+}
+
 }  // namespace
 
 Matchmaker::Matchmaker(Standin& standin) : m_standin(standin), m_server(standin.Get<GameServer>()) {
@@ -178,6 +216,9 @@ Matchmaker::Matchmaker(Standin& standin) : m_standin(standin), m_server(standin.
   m_standin.Get<RelayServer>().Rooms().SetChatLimit([this] {
     return ChatLineLimit{.characters = TextLimit(m_server, "LOBBY_INPUT_ITEM_LENGTH", 2),
                          .lines = TextLimit(m_server, "LOBBY_INPUT_ITEM_LENGTH", 3)};
+  });
+  m_standin.Get<RelayServer>().Rooms().SetLongestBattle([this](const RoomPlan& plan) {
+    return LongestBattleSeconds(m_server.Tables(), plan.battleType);
   });
 }
 
@@ -322,14 +363,22 @@ void Matchmaker::Match(const std::vector<Entry>& players) {
     for (const Entry& entry : players) m_queue.erase(entry.userId);
     throw std::logic_error("no party fits the team of the stage chosen");
   }
-  const Entry& host = teams[0].empty() ? teams[1].front() : teams[0].front();
+  // Team by team, each in the order of the queue.
+  std::vector<int> humans;
+  for (const std::vector<Entry>& team : teams) {
+    for (const Entry& entry : team) humans.push_back(entry.userId);
+  }
+  // The first who may host on the relay does: one whose address holds all the rooms that it may
+  // plays under another, and the others do not pay for it.
+  const int hostId = m_standin.Get<RelayServer>().Rooms().HostAmong(humans);
+  if (hostId == 0) throw RoomRefused("no player's address may host another room");
   const bool isEnjoy = first.arenaType == ArenaType::ARENA_TYPE_ENJOY;
 
   RoomPlan plan{
       .battleId = fmt::format("m{}-{}", m_server.GetStore().NextNumber("battle"), m_server.Now()),
       .battleType =
           isEnjoy ? common::BattleType::BATTLE_TYPE_ENJOY : common::BattleType::BATTLE_TYPE_RANKING,
-      .hostId = host.userId,
+      .hostId = hostId,
       .landIds = m_standin.Get<StageLands>().Of(stage.stageId),
       .stageId = stage.stageId};
   PshRankMatch push{.type = PshRankMatch::EventType::EVENT_COMPLETE_MATCHING,
@@ -338,14 +387,9 @@ void Matchmaker::Match(const std::vector<Entry>& players) {
                     .stageId = stage.stageId,
                     .battleId = plan.battleId,
                     .bgmId = stage.bgmId,
-                    .hostId = host.userId,
+                    .hostId = hostId,
                     .battleServer = MakePtr<common::ServerInfo>(
                         common::ServerInfo{.type = common::ServerInfo::Type::BATTLE_SERVER})};
-  // The host comes first.
-  std::vector<int> humans;
-  for (const std::vector<Entry>& team : teams) {
-    for (const Entry& entry : team) humans.push_back(entry.userId);
-  }
   const std::vector<SingleBotRow> bots = BotsFor(m_server, humans);
   for (int team = 0; team < 2; ++team) {
     for (int groupIndex = 1; groupIndex <= stage.teamSize; ++groupIndex) {

@@ -300,7 +300,8 @@ void Tournaments::MakeBattles(TournamentDocument& tournament) {
   try {
     OpenBattle(tournament, blue, red, teamSize);
   } catch (const RoomRefused&) {
-    // The relay holds as many rooms as it may: the players wait in the queue for one.
+    // The relay holds as many rooms as it may, or so does the address of each of them: the
+    // players wait in the queue for one.
     return;
   }
   for (const auto* team : {&blue, &red}) {
@@ -312,8 +313,15 @@ void Tournaments::OpenBattle(TournamentDocument& tournament, std::vector<Entry> 
                              std::vector<Entry> red, int teamSize) {
   const common::CompetitionRoom& room = *tournament.room;
   const Stage stage = PickStage(m_server, teamSize);
+  const std::array<const std::vector<Entry>*, 2> teams = {&blue, &red};
+  std::vector<int> humans;
+  for (const auto* team : teams) {
+    for (const Entry& entry : *team) humans.push_back(entry.userId);
+  }
+  // The first who may host on the relay does, as a match's players do.
+  const int hostId = m_standin.Get<RelayServer>().Rooms().HostAmong(humans);
+  if (hostId == 0) throw RoomRefused("no player's address may host another room");
   const int64_t number = kFirstBattleNumber + m_server.GetStore().NextNumber("battle");
-  const int hostId = blue.empty() ? red.front().userId : blue.front().userId;
   PshCompeBattle push{.type = PshCompeBattle::EventType::EVENT_COMPLETE_MATCHING,
                       .battleRoomId = number,
                       .compeRoomId = room.roomId,
@@ -330,13 +338,8 @@ void Tournaments::OpenBattle(TournamentDocument& tournament, std::vector<Entry> 
                 .stageId = stage.stageId};
   Matchmaker& matchmaker = m_standin.Get<Matchmaker>();
   std::vector<int> admitted;
-  const std::array<const std::vector<Entry>*, 2> teams = {&blue, &red};
   // One draw of bots for both teams, so that no bot plays on both sides, and none named as a
-  // member, whose name the battle log may show beside it. The host comes first.
-  std::vector<int> humans;
-  for (const auto* team : teams) {
-    for (const Entry& entry : *team) humans.push_back(entry.userId);
-  }
+  // member, whose name the battle log may show beside it.
   std::vector<int> members;
   for (const TournamentMember& member : tournament.members) members.push_back(member.userId);
   const std::vector<Ptr<structure::Player>> bots =
