@@ -237,13 +237,14 @@ void RelayRoom::NoteEndSettled() {
 // Each of the stage's lands counts once, by its first entry; an entry for a land that the stage
 // lacks counts for nobody.
 void RelayRoom::CountLands(const battle::MltSyncLand& snapshot) {
-  const std::map<int, int> before = std::exchange(m_landGroups, {});
+  m_landGroups.clear();
   for (const Ptr<structure::LandInfo>& land : snapshot.land) {
     if (!land || !IsStageLand(land->landId)) continue;
     const bool isFirst = m_landGroups.try_emplace(land->landId, land->groupId).second;
-    const auto seen = before.find(land->landId);
-    if (isFirst && seen != before.end()) CountChange(seen->second, land->groupId);
+    if (isFirst) CountChange(land->landId, land->groupId);
   }
+  // A room without the stage's lands takes any id, so it keeps no more than one snapshot names.
+  std::erase_if(m_heldBy, [this](const auto& held) { return !m_landGroups.contains(held.first); });
 }
 
 // A completed capture gives a land of the snapshots to the capturing hero's group at once; the
@@ -255,13 +256,20 @@ void RelayRoom::CountCapture(const battle::MltCaptureLand& capture) {
   if (!isByHero || land == m_landGroups.end()) return;
   const int group = m_roster.GroupOf(capture.from_id->id);
   if (group == 0) return;
-  CountChange(land->second, group);
+  CountChange(capture.landId, group);
   land->second = group;
 }
 
-// A land that a team holds where it did not is one of that team's captures.
-void RelayRoom::CountChange(int before, int group) {
-  if (group != before && (group == 1 || group == 2)) ++m_captures.at(group - 1);
+// A land that a team holds where it did not is one of that team's captures, when it has been in
+// the hands before for as long as a capture takes at least: a hero takes a land only once its
+// holders have left its ring or fallen, by standing on the ring through its capture. A land handed
+// on faster stays in the hands that it was in for the count; the first sight of one is none.
+void RelayRoom::CountChange(int landId, int group) {
+  const auto [held, isFirst] = m_heldBy.try_emplace(landId, HeldLand{group, m_now});
+  if (isFirst || held->second.group == group) return;
+  if (m_now - held->second.since < kShortestCaptureSeconds) return;
+  held->second = {group, m_now};
+  if (group == 1 || group == 2) ++m_captures.at(group - 1);
 }
 
 bool RelayRoom::IsStageLand(int landId) const {

@@ -15,6 +15,10 @@ namespace varnex::standin {
 // relay_room_watch.cpp notices who has gone and keeps the battle going without them.
 class RelayRoom {
  public:
+  // The least time in which a land changes hands twice in play: a capture that begins once the
+  // land's holders have gone shrinks its area, and plays the capturer's clip through.
+  static constexpr double kShortestCaptureSeconds = 5;
+
   // `hostOf` gives the address of a player's game connection, or nothing while it has none.
   // Its recording holds its bytes against each sender's address in `recorded`, which the relay's
   // rooms share. `checksHeroes` tells, for each datagram, whether a peer may speak only for the
@@ -63,7 +67,7 @@ class RelayRoom {
   void ObserveHost(const datagram::Data& data, bool isFresh);
   void CountLands(const battle::MltSyncLand& snapshot);
   void CountCapture(const battle::MltCaptureLand& capture);
-  void CountChange(int before, int group);
+  void CountChange(int landId, int group);
   bool IsStageLand(int landId) const;
   void End(int winner);
 
@@ -108,6 +112,13 @@ class RelayRoom {
   // Each land's group by the host's latest land snapshot and the captures that it has announced
   // since: the capture that ends a battle comes before any snapshot that shows it.
   std::map<int, int> m_landGroups;
+  // Whose each land is for the count of captures, and since when: as the relay first saw it, or
+  // saw it change hands no faster than play could.
+  struct HeldLand {
+    int group = 0;
+    double since = 0;
+  };
+  std::map<int, HeldLand> m_heldBy;
   // Each team's captures as those land groups changed.
   std::array<int, 2> m_captures{};
   std::optional<FinishedBattle> m_finished;

@@ -128,6 +128,8 @@ struct Played {
   // shows it in the hands of the group (0 for nobody's), or for kCapturedByHost its capture by the
   // host's hero; the end shows it as the last snapshot did.
   std::vector<int> landOne;
+  // The seconds between those.
+  int every = 5;
 };
 
 constexpr int kCapturedByHost = -1;
@@ -160,7 +162,7 @@ std::vector<Ptr<Mission>> PlayTogether(HostileBed& bed, const std::string& battl
         groups.front() = told;
         host.Lands(groups);
       }
-      bed.Control(fmt::format("step {}", kHeardEvery));
+      bed.Control(fmt::format("step {}", played.every));
     }
     host.End(1, groups.front() == 1, groups.front() == 2);
   } else {
@@ -273,8 +275,9 @@ TEST(SharedMissions, OnlyCapturesThatTheRelaySawCount) {
 // of the team's captures, and only then: a land that the team took, lost to the red team and took
 // again is two; one that the host's hero captured is one, whether the next snapshot shows it in the
 // team's hands or the battle ends first; a land that the team took and lost is still the one it
-// took, and one that the first snapshot showed in the team's hands none. Ann claims three of each
-// battle and the mission of all players counts what the relay saw.
+// took, and one that the first snapshot showed in the team's hands none. A land changes hands no
+// faster than a capture takes, 5 s: one handed on 4 s after it last changed hands is no capture.
+// Ann claims three of each battle and the mission of all players counts what the relay saw.
 TEST(SharedMissions, EachTimeALandComesIntoTheTeamsHandsIsOneCapture) {
   ContentWithRows content;
   SetSharedMission(content, 1000);
@@ -284,6 +287,7 @@ TEST(SharedMissions, EachTimeALandComesIntoTheTeamsHandsIsOneCapture) {
     std::string name;
     std::vector<int> landOne;
     int counted = 0;
+    int every = 5;
   };
   const Case cases[] = {
       {"taken, lost and taken again", {0, 1, 2, 1}, 2},
@@ -291,17 +295,50 @@ TEST(SharedMissions, EachTimeALandComesIntoTheTeamsHandsIsOneCapture) {
       {"captured as the battle ends", {0, kCapturedByHost}, 1},
       {"taken and lost", {0, 1, 2}, 1},
       {"the team's all along", {1, 1, 1}, 0},
+      {"handed on sooner than a capture takes", {0, 1, 2, 1, 2}, 0, 4},
   };
   int total = 0;
   int battle = 0;
   for (const Case& played : cases) {
-    const std::vector<Ptr<Mission>> reported = PlayTogether(
-        bed, fmt::format("lands{}", ++battle), {{&ann, 3}}, kShared, {.landOne = played.landOne});
+    const std::vector<Ptr<Mission>> reported =
+        PlayTogether(bed, fmt::format("lands{}", ++battle), {{&ann, 3}}, kShared,
+                     {.landOne = played.landOne, .every = played.every});
     total += played.counted;
     EXPECT_EQ(reported.at(0) ? reported.at(0)->add : 0, played.counted) << played.name;
     ASSERT_TRUE(SharedMission(ann, kShared));
     EXPECT_EQ(SharedMission(ann, kShared)->total, total) << played.name;
   }
+}
+
+// Mallory hosts a battle alone, bots on both sides, and her snapshots hand three lands back and
+// forth each second for 170 s while she claims 9,999 captures: a land counts as changing hands
+// only once it has been in the other hands for 5 s, so her team takes each land once in 10 s at
+// most. Once, each change counted, and the battle added 171, the most that her claim could, so
+// that six such battles finished "Together, all players capture 1000 lands" for everyone.
+TEST(SharedMissions, ALandHandedBackAndForthCountsOnlyAsFastAsACaptureTakes) {
+  ContentWithRows content;
+  SetSharedMission(content, 1000);
+  HostileBed bed(HostileBed::kStart, content.Folder());
+  GameClient& mallory = bed.SignUp("Mallory");
+  const int hostId = mallory.UserId();
+  bed.Control(
+      fmt::format("room handed {} {}:40,b11:40,b12:40 b13:40,b14:40,b15:40", hostId, hostId));
+  RelayHost host(bed, "handed", hostId);
+  constexpr int kSeconds = 170;
+  for (int second = 0; second < kSeconds; ++second) {
+    host.Lands(second % 2 == 0 ? std::vector{1, 2, 1} : std::vector{2, 1, 2});
+    bed.Control("step 1");
+  }
+  host.End(1, 2, 1);
+  const auto answer = mallory.Ask(message::ReqFinishBattle{
+      .roomId = "handed",
+      .result = common::BattleResult::BATTLE_RESULT_WIN,
+      .score = MakePtr<common::BattleScore>(common::BattleScore{.captureCount = 9999}),
+      .teamRank = 1});
+  ASSERT_EQ(answer.result, packet::Result::SUCCESS);
+  const int added = SharedMission(mallory, kShared)->total;
+  RecordProperty("added", added);
+  EXPECT_LE(added, 3 * (kSeconds / 10 + 1));
 }
 
 // A store from before the count was shared holds Ann's record of the shared mission, counted alone
