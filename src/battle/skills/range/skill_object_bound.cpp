@@ -26,8 +26,6 @@ using namespace MASTER_CARD_ID;
 using Parameter = AcSkillParamGrowth::Parameter;
 using SkillRangeKind::ELifeType;
 
-// No skill comes round more often than this, whatever its cooldown says.
-constexpr float kQuickestUseSeconds = 1;
 // The use just made, and one whose end the owner's next snapshot has yet to tell.
 constexpr int kUsesBesideTheLife = 2;
 

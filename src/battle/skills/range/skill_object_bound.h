@@ -19,6 +19,9 @@ class AcBattleHeroControl;
 // the hero's own skills as long as the skill holds it, which makes the next only once it has gone.
 namespace SkillObjectBound {
 
+// No skill comes round more often than this, whatever its cooldown says.
+inline constexpr float kQuickestUseSeconds = 1;
+
 int MostLive(const AcBattleHeroControl& hero);
 
 }  // namespace SkillObjectBound

@@ -17,6 +17,7 @@
 #include "hero_skill_fixture.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
+#include "net/battle/network_utility.h"
 #include "protocol/structure/hero_status.h"
 #include "protocol/structure/sync_hero.h"
 
@@ -102,6 +103,17 @@ TEST_F(HeroSkillTest, TheExplosionFallsOnTheSyncedLandAndCostsAllButOneHp) {
   EXPECT_EQ(Own().Hero()->Hp(), 1);
 }
 
+// A copy of the hero's coils on another hero, with the hero skill's figures as each device gives
+// them to its copy of the hero.
+AcBattleSkillTeslaCoilHero& CopyOfCoils(Hero& owner, Hero& holder) {
+  const Ptr<AcSkillParamGrowth>& skill = owner.HeroReal().HeroSpecialParamGrowth();
+  auto& copy = holder.Object().RequireComponent<AcBattleSkillTeslaCoilHero>();
+  copy.SetParameters(skill->Skill01Param01(), skill->Skill01Param03(), skill->Skill01Param04(),
+                     skill->AreaRange(), skill->SkillParamLink()->area_param2,
+                     skill->SkillParamLink()->area_param3, skill);
+  return copy;
+}
+
 TEST_F(HeroSkillTest, TwoCoilsRaiseAWallThatPushesAndIsWalkedRound) {
   StartDuel({"gb00", SP_SKILL14}, 12);
   const Vec3 start = Own().Position();
@@ -130,7 +142,7 @@ TEST_F(HeroSkillTest, TwoCoilsRaiseAWallThatPushesAndIsWalkedRound) {
   // A copy builds the same from a snapshot, and only once.
   structure::SyncHeroInfo snapshot;
   Own().GetComponent<AcBattleSkillTeslaCoilHero>()->PrepareSync(snapshot);
-  auto& copy = Enemy().Object().RequireComponent<AcBattleSkillTeslaCoilHero>();
+  AcBattleSkillTeslaCoilHero& copy = CopyOfCoils(Own(), Enemy());
   copy.ApplySync(snapshot);
   StepSeconds(1);
   EXPECT_EQ(FindComponents<AcBattleSkillTeslaCoilField>().size(), 2u);
@@ -140,6 +152,40 @@ TEST_F(HeroSkillTest, TwoCoilsRaiseAWallThatPushesAndIsWalkedRound) {
   EXPECT_FALSE(wall());
   EXPECT_EQ(copy.CoilCount(), 1);
   EXPECT_EQ(FindComponents<AcBattleSkillTeslaCoil>().size(), 2u);
+}
+
+// Another device tells of 100 coils, a wall between each and the next and 50 more between the
+// first two, each to stand for 1e30 s. The hero skill raises a wall for 10 s (SP_SKILL14), so a
+// copy raises the two coils that a wall joins and one for each second that a wall stands, at one
+// hero skill a second at the quickest: 12, with a wall between each and the next, and each wall
+// falls after its 10 s.
+TEST_F(HeroSkillTest, ACopyRaisesNoMoreCoilsAndWallsThanTheSkillCan) {
+  constexpr int kTold = 100;
+  constexpr int kMostCoils = 12;
+  StartDuel({"gb00", SP_SKILL14}, 12);
+  AcBattleSkillTeslaCoilHero& copy = CopyOfCoils(Own(), Enemy());
+  const Vec3 start = Enemy().Position();
+  structure::SyncHeroInfo snapshot;
+  snapshot.teslaCoilSkillStatus = MakePtr<structure::TeslaCoilSkillStatus>();
+  structure::TeslaCoilSkillStatus& status = *snapshot.teslaCoilSkillStatus;
+  const auto wall = [&](int id, int from, int to) {
+    status.fieldInfoList.push_back(
+        MakePtr<structure::TeslaCoilFieldInfo>(structure::TeslaCoilFieldInfo{
+            .id = id, .life = 1e30f, .startCoilId = from, .endCoilId = to}));
+  };
+  for (int coil = 1; coil <= kTold; ++coil) {
+    const Vec3 at = start + kForward * (0.5f * static_cast<float>(coil));
+    status.coilInfoList.push_back(MakePtr<structure::TeslaCoilInfo>(structure::TeslaCoilInfo{
+        .id = coil, .position = AcNetworkUtility::ConvertVectorToPosition(at)}));
+    if (coil > 1) wall(coil, coil - 1, coil);
+  }
+  for (int extra = 0; extra < kTold / 2; ++extra) wall(1000 + extra, 1, 2);
+  copy.ApplySync(snapshot);
+  StepSeconds(2);
+  EXPECT_EQ(copy.CoilCount(), kMostCoils);
+  EXPECT_EQ(FindComponents<AcBattleSkillTeslaCoilField>().size(), size_t{kMostCoils - 1});
+  StepSeconds(10);
+  EXPECT_TRUE(FindComponents<AcBattleSkillTeslaCoilField>().empty());
 }
 
 TEST_F(HeroSkillTest, AThirdGunRemovesTheFirst) {

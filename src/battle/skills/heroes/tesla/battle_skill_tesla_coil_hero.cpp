@@ -1,11 +1,14 @@
 #include "battle/skills/heroes/tesla/battle_skill_tesla_coil_hero.h"
 
+#include <cmath>
+
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/motion/steering.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/skills/effects/skill_effects.h"
 #include "battle/skills/heroes/tesla/battle_skill_tesla_coil.h"
 #include "battle/skills/heroes/tesla/tesla_wall_effects.h"
+#include "battle/skills/range/skill_object_bound.h"
 #include "core/scene/scene_extensions.h"
 #include "net/battle/network_utility.h"
 #include "protocol/structure/hero_status.h"
@@ -147,21 +150,36 @@ void AcBattleSkillTeslaCoilHero::ApplySync(const structure::SyncHeroInfo& info) 
   m_syncedFieldIds = IdsOf(status->fieldInfoList);
 }
 
+// The two coils that a wall joins, and one for each use of the hero skill, at the quickest, while
+// a wall stands.
+int AcBattleSkillTeslaCoilHero::MostCoils() const {
+  constexpr int kJoined = 2;
+  return kJoined +
+         static_cast<int>(std::ceil(activationDuration / SkillObjectBound::kQuickestUseSeconds));
+}
+
 void AcBattleSkillTeslaCoilHero::ApplyCoil(const structure::TeslaCoilInfo& info) {
   if (std::ranges::count(m_syncedCoilIds, info.id) > 0 || GetCoilById(info.id)) return;
+  if (CoilCount() >= MostCoils()) return;
   const Vec3 position = AcNetworkUtility::ConvertPositionToVector(info.position);
   if (IsFinite(position) && std::isfinite(info.rotationY))
     CreateCoil(info.id, position, info.rotationY);
 }
 
+// A wall joins two coils that bear no other, and stands no longer than the skill raises it for.
 void AcBattleSkillTeslaCoilHero::ApplyWall(const structure::TeslaCoilFieldInfo& info) {
-  const auto isSame = [&](const Ptr<Wall>& wall) { return wall->info->id == info.id; };
+  const auto isSame = [&](const Ptr<Wall>& wall) {
+    return wall->info->id == info.id ||
+           (wall->info->startCoilId == info.startCoilId && wall->info->endCoilId == info.endCoilId);
+  };
   if (std::ranges::count(m_syncedFieldIds, info.id) > 0 || std::ranges::any_of(m_walls, isSame))
     return;
   if (!GetCoilById(info.startCoilId) || !GetCoilById(info.endCoilId) || !std::isfinite(info.life))
     return;
   attribute = static_cast<battle::ATK_ATTR>(info.attribute);
-  StartRoutine(RunWall(info));
+  structure::TeslaCoilFieldInfo held = info;
+  held.life = std::clamp(info.life, 0.0f, activationDuration);
+  StartRoutine(RunWall(held));
 }
 
 }  // namespace varnex

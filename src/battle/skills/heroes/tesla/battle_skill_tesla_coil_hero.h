@@ -36,6 +36,8 @@ class AcBattleSkillTeslaCoilHero final : public Component, public ISynchronizabl
   void RemoveSpentCoils();
   void ActivateCoil();
   Routine RunWall(structure::TeslaCoilFieldInfo info);
+  // What another device's snapshots may raise of this hero's.
+  int MostCoils() const;
   void ApplyCoil(const structure::TeslaCoilInfo& info);
   void ApplyWall(const structure::TeslaCoilFieldInfo& info);
 
