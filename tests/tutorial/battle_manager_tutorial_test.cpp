@@ -626,6 +626,39 @@ TEST_F(TutorialBattleTest, ASkipLetsTheCardLessonsWaitingEnemiesGo) {
   EXPECT_TRUE(FindComponents<AcBattleHeroMoveToPosition>().empty());
 }
 
+// The card lesson ends in its fight: under its last window the hero may stand worn down between
+// two enemies. The hero skill lesson begins with the hero whole and those enemies waiting, so that
+// the player reading its box loses nothing; once the hero walks away they fight for themselves.
+TEST_F(TutorialBattleTest, TheHeroSkillLessonBeginsWithTheHeroSafeFromTheCardLessonsFight) {
+  Launch({.seed = 3});
+  PlayFirstRunUntil([] { return Shows("All four cards are yours to use now"); });
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  AcBattleHero& body = *hero.Hero();
+  int placed = 0;
+  for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
+    if (other->Hero()->GroupId() == body.GroupId() || other->Hero()->Hp() <= 0) continue;
+    const float side = placed++ == 0 ? 2.0f : -2.0f;
+    other->Warp(hero.Position() + hero.Object().Right() * side, hero.Object().Rotation(), true);
+    if (placed == 2) break;
+  }
+  ASSERT_EQ(placed, 2);
+  body.SetHp(body.MaxHp() * 3 / 10);
+  Run({"seconds 0.4", "tap TutorialWindowTop(Clone)/Frame/Buttons/Ok"});
+  int frames = 0;
+  for (; frames < 300 && !Shows("Once it holds"); ++frames) Run({"frames 1"});
+  ASSERT_TRUE(Shows("Once it holds")) << "after " << frames << " frames";
+  EXPECT_EQ(body.Hp(), body.MaxHp()) << "the lesson begins with the hero whole";
+  int lost = 0;
+  for (frames = 0; frames < 150; ++frames) {
+    const int before = body.Hp();
+    Run({"frames 1"});
+    lost += std::max(0, before - body.Hp());
+  }
+  EXPECT_EQ(lost, 0) << "the enemies beside the hero hurt it while the box was read";
+  Run({"walk -27 -10 20"});
+  EXPECT_EQ(ScriptedHeroes(), 0) << "the enemies fight for themselves again";
+}
+
 // The hero skill is pressed under the frozen battle with its gauge full: time runs again, and the
 // closing windows wait for two seconds of game time after the skill has ended.
 TEST_F(TutorialBattleTest, TheHeroSkillLessonsLastWindowsWaitTwoSecondsAfterTheSkill) {

@@ -55,11 +55,13 @@ Observable<> AcBattleDataChipTutorial::WaitShowDataChip() {
 }
 
 // The hero skill lesson may end with the hero worn down among the enemies that it struck, the
-// battle frozen under its last box: the last battle begins with the hero whole, so that its first
-// seconds are a fight and not the hero's fall.
+// battle frozen under its last box: the last battle begins with the hero whole, and those enemies
+// wait until it has walked away from them, so that its first seconds are a fight and not the
+// hero's fall.
 Routine AcBattleDataChipTutorial::StateSetup() {
   co_await StateSetupBattle();
   LessonKit::HealFully(*Hero());
+  m_waitingEnemies.Update(*Hero());
   Manager()->SetGameTimer(m_restGameTime);
   Manager()->ResumeGame();
   AcBattleGuiGameTimeLimit::SetIsEnable(true);
@@ -84,6 +86,7 @@ Routine AcBattleDataChipTutorial::StateWaitBattleEnd() {
   AcBattleGuiGameTimeLimit::SetIsEnable(true);
   co_await NextFrame();
   while (true) {
+    m_waitingEnemies.LetGoOfThoseLeft(*hero);
     manager->SetGameTimer(std::max(0.0f, manager->GameTimer() - Time::UnscaledDelta()));
     if (manager->GameTimer() <= LessonKit::kEpsilon) break;
     const int group = hero->Hero()->GroupId();
@@ -95,6 +98,7 @@ Routine AcBattleDataChipTutorial::StateWaitBattleEnd() {
     }
     co_await NextFrame();
   }
+  m_waitingEnemies.LetAllGo();
   AcTutorialManager::Instance()->SkipBattleTutorial = [] {};
   manager->EndGame();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tutorial/battle_tutorial_base.h"
+#include "tutorial/lessons/lesson_kit.h"
 
 namespace varnex {
 
@@ -22,6 +23,8 @@ class AcBattleDataChipTutorial final : public AcBattleTeamTutorialBase {
   ResultSubject<> onSetupCompleteSubject;
   ResultSubject<> onWaitBattleEndSubject;
   ResultSubject<> onWaitShowDataChipSubject;
+  // From the set-up until the hero walks away from them.
+  LessonKit::WaitingEnemies m_waitingEnemies;
 };
 
 }  // namespace varnex

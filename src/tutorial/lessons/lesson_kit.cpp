@@ -155,6 +155,16 @@ void WaitingEnemies::Update(const AcBattleHeroControl& hero) {
   }
 }
 
+void WaitingEnemies::LetGoOfThoseLeft(const AcBattleHeroControl& hero) {
+  for (Held& held : m_held) {
+    if (held.enemy && (held.enemy->Hero()->Hp() <= 0 ||
+                       Distance(held.enemy->Position(), hero.Position()) > kWaitingReach)) {
+      LetGo(held);
+    }
+  }
+  std::erase_if(m_held, [](const Held& held) { return !held.enemy; });
+}
+
 void WaitingEnemies::SendTo(AcBattleHeroControl& enemy, const Vec3& point) {
   Held& held = Hold(enemy);
   if (held.post) held.post->TargetPosition = point;

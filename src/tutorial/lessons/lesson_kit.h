@@ -67,6 +67,8 @@ class WaitingEnemies {
 
   // Holds the living enemies near the hero that are not held yet, and lets the dead go.
   void Update(const AcBattleHeroControl& hero);
+  // Holds no more, but lets go of each enemy that the hero has walked away from, and the dead.
+  void LetGoOfThoseLeft(const AcBattleHeroControl& hero);
   // Sends an enemy to a point, where it then stands and waits.
   void SendTo(AcBattleHeroControl& enemy, const Vec3& point);
   void LetAllGo();

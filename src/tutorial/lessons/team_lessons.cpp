@@ -218,8 +218,13 @@ Observable<> AcBattleSpAttackTutorial::FillSkillGaugeMax() {
   return RunStep(StateFillSkillGaugeMax(), onFillSkillGaugeMax);
 }
 
+// The card lesson ends in the fight that it taught, the hero worn down among the enemies that it
+// struck: this one begins with the hero whole, and those enemies wait until it has walked away
+// from them, so that its first seconds go to the lands and not to its fall.
 Routine AcBattleSpAttackTutorial::StateSetup() {
   co_await StateSetupBattle();
+  LessonKit::HealFully(*Hero());
+  m_waitingEnemies.Update(*Hero());
   Hero()->BattlePlayer()->BattlePlayerSkillGauge()->ResetCurrentValue();
   AcBattleHudParts::EnableStickInput();
   AcBattleHudParts::EnableDashInput();
@@ -237,9 +242,14 @@ Routine AcBattleSpAttackTutorial::StateSetup() {
 
 Routine AcBattleSpAttackTutorial::StateWaitBattle(Ref<AcTutorialProgressBar> aProgress) {
   const Ref<AcBattleHeroControl> hero = Hero();
+  const auto letGo = [this, hero] {
+    if (hero) m_waitingEnemies.LetGoOfThoseLeft(*hero);
+  };
   if (m_isUseTutorialBeginTime) {
-    co_await Until(
-        [this] { return Manager()->GameTimer() >= m_tutorialBeginTime + LessonKit::kEpsilon; });
+    co_await Until([this, letGo] {
+      letGo();
+      return Manager()->GameTimer() >= m_tutorialBeginTime + LessonKit::kEpsilon;
+    });
   }
   if (m_isUseLandCaptureCount) {
     const int needed = m_tutorialBeginLandCaptureCount;
@@ -249,7 +259,8 @@ Routine AcBattleSpAttackTutorial::StateWaitBattle(Ref<AcTutorialProgressBar> aPr
       aProgress->SetParam(0.0f, 0);
     }
     co_await NextFrame();
-    co_await Until([needed, hero, aProgress] {
+    co_await Until([needed, hero, aProgress, letGo] {
+      letGo();
       int count = 0;
       for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
         if (land && land->CompleteGroupId() == BodyOf(hero).GroupId()) ++count;
@@ -261,6 +272,7 @@ Routine AcBattleSpAttackTutorial::StateWaitBattle(Ref<AcTutorialProgressBar> aPr
       return count >= needed;
     });
   }
+  m_waitingEnemies.LetAllGo();
   AcBattleDeckCardManager::BlockCardSkill(true);
   co_await Until([hero] {
     return !BodyOf(hero).IsDashAttacking() && !BodyOf(hero).IsDashing() &&

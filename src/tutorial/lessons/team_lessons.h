@@ -107,6 +107,8 @@ class AcBattleSpAttackTutorial final : public AcBattleSkillUseTutorialBase {
   ResultSubject<> onSetupCompleteSubject;
   ResultSubject<> onWaitBattle;
   ResultSubject<> onFillSkillGaugeMax;
+  // From the set-up until the hero walks away from them, or the lands are held.
+  LessonKit::WaitingEnemies m_waitingEnemies;
 };
 
 }  // namespace varnex
