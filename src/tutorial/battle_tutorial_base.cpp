@@ -26,7 +26,6 @@
 namespace varnex {
 namespace {
 
-constexpr int kBotAiLevel = 1;
 constexpr int kBlue = static_cast<int>(EGroupId::Blue);
 constexpr int kRed = static_cast<int>(EGroupId::Red);
 constexpr int kTeamLandList = 0;
@@ -210,7 +209,7 @@ Routine AcBattleTeamTutorialBase::CreateBots(std::vector<int> botIds, int groupI
     const Quat rotation = point ? point->Rotation() : Quat(1, 0, 0, 0);
     const auto isMade = MakePtr<bool>(false);
     Manager()->CreateAiPlayer(CreateDummyPlayerInfo(*bot, groupId), position, rotation,
-                              bot->ai_file, kBotAiLevel,
+                              bot->ai_file, bot->ai_lv,
                               [isMade](AcBattleHeroControl*) { *isMade = true; });
     co_await Until([isMade] { return *isMade || !Manager()->IsCreatingHeroes(); });
   }

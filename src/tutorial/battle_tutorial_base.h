@@ -67,7 +67,7 @@ class AcBattleTeamTutorialBase : public AcBattleTutorialBase {
                              LessonKit::WaitingEnemies* waiting = nullptr);
 
   std::vector<int> m_friendBotIds{2, 3};
-  std::vector<int> m_enemyBotIds{1, 2, 3};
+  std::vector<int> m_enemyBotIds{1, 4, 5};
 
  private:
   Routine CreateBots(std::vector<int> botIds, int groupId, int firstPointId);

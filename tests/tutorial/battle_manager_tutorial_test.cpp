@@ -21,10 +21,13 @@
 #include "battle/stage/land/stage_land.h"
 #include "core/app.h"
 #include "core/time/game_timer.h"
+#include "engine/behavior/behavior_tree.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
+#include "protocol/structure/player.h"
+#include "protocol/structure/user.h"
 #include "support/home_test.h"
 #include "support/monkey_rounds.h"
 #include "support/signed_in_client.h"
@@ -738,6 +741,34 @@ TEST_F(TutorialBattleTest, TheLastBattlesWinIsGivenWhenItsClockRunsOut) {
     EXPECT_EQ(land->GroupId(), static_cast<int>(held)) << land->LandId();
   }
 }
+
+// A newcomer who plays the last battle, here its hero played as the plainest bot plays, wins it on
+// the lands too: the enemies are the plainest bots, the friends sharper ones, and no two heroes
+// carry one name.
+class TutorialLastBattle : public TutorialBattleTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialLastBattle, ANewcomerWhoPlaysWinsItOnTheLands) {
+  Launch({.seed = static_cast<uint32_t>(GetParam())});
+  PlaySettingsTutorialUpTo("wait-end 120");
+  std::set<std::string> names;
+  for (const Ref<AcBattleHeroControl>& hero : Flow().GetAllPlayer()) {
+    EXPECT_TRUE(names.insert(hero->BattlePlayer()->PlayerInfoLink()->user->name).second)
+        << hero->BattlePlayer()->PlayerInfoLink()->user->name;
+  }
+  AcBattleHeroAIBt& own =
+      *AcBattleController::GetManualPlayer()->Object().GetComponent<AcBattleHeroAIBt>();
+  ASSERT_TRUE(own.Tree());
+  own.Tree()->Variables().Set("I_AI_LEVEL", 1);
+  Run({"autoplay on", "wait-end 120"});
+  const auto held = [](EGroupId group) {
+    return std::ranges::count_if(AcBattleController::GetAllLandPoint(), [group](const auto& land) {
+      return land->GroupId() == static_cast<int>(group);
+    });
+  };
+  EXPECT_GT(held(EGroupId::Blue), held(EGroupId::Red));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialLastBattle, testing::Values(1, 2, 3, 4));
 
 // A lesson that freezes the clocks under its windows must not leave them frozen for the home.
 TEST_F(TutorialBattleTest, LeavingByTheSettingsMenuLetsTimeRunAgain) {
