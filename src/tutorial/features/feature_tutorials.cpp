@@ -23,6 +23,17 @@ Routine WaitForEffect(Ref<Main::Vavuze::CardGacha::CardInfoView> view) {
   });
 }
 
+bool IsModalWindowOpen() {
+  return Main::Windows::WindowsManager::IsValid() &&
+         Main::Windows::WindowsManager::Instance()->IsActiveWindow();
+}
+
+Routine PutAwayModalWindow() {
+  if (!IsModalWindowOpen()) co_return;
+  Main::Windows::WindowsManager::Instance()->CloseWindow();
+  co_await Until([] { return !IsModalWindowOpen(); });
+}
+
 }  // namespace
 
 Routine AcTutorialManager::PlayHomeBattleArenaTutorial() {
@@ -94,24 +105,26 @@ Routine AcTutorialManager::PlayHomeHeroRankingTutorial() {
 // The tutorials with a picture name it by a text, and close by the back key too. Nothing behind
 // the window takes a touch while it is up: a touch block under it lasts as long as the window,
 // even should the screen that asked for it stop waiting. The window's template is loaded first,
-// so that no block is left without its window. The window waits for a modal one still open over the
-// screen, such as the minigames', to be closed: that one's close button would lie under the touch
-// block, and the back key goes to the tutorial's window alone.
+// so that no block is left without its window. A modal window open over the screen, such as the
+// minigames', was opened by a tap after the one that asked for the card, which holds that window's
+// close button, and the back key goes to the tutorial's window alone once it is up: the card puts
+// such a window away, when it begins and again once its block takes touches, since a tap in the
+// moment before can still open one.
 Routine AcTutorialManager::PlayFeatureWindow(TextKey header, TextKey body, bool hasPicture,
                                              TextKey picture) {
   Ptr<Texture> image;
   if (hasPicture) image = co_await LoadPicture(AcMasterDataText::GetText(picture));
   co_await GetWindowTemplateAsObservable(TutorialWindowType::Full);
-  co_await Until([] {
-    return !Main::Windows::WindowsManager::IsValid() ||
-           !Main::Windows::WindowsManager::Instance()->IsActiveWindow();
-  });
+  co_await PutAwayModalWindow();
   const Ref<AcTutorialTouchBlock> touchBlock = co_await ShowTouchBlockAsObservable();
   touchBlock->SetBlockMode(TutorialTouchBlockMode::All);
   const Ref<AcTutorialWindow> window =
       co_await ShowWindowAsObservable(TutorialWindowType::Full, AcMasterDataText::GetText(header),
                                       AcMasterDataText::GetText(body), image, true, hasPicture);
   window->OnCloseAsObservable().Subscribe(touchBlock.Get(), [touchBlock] { touchBlock->Close(); });
+  co_await Until([touchBlock] { return !touchBlock || touchBlock->Object().IsActive(); });
+  co_await NextFrame();
+  co_await PutAwayModalWindow();
   co_await window->OnCloseAsObservable();
 }
 
