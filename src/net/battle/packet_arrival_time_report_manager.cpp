@@ -47,7 +47,9 @@ void PacketArrivalTimeReportManager::ResponsePacket(int sender,
 
 void PacketArrivalTimeReportManager::AddRecord(int sender,
                                                const battle::NtfReceiveArrivalTime& answer) {
+  if (answer.count < 1 || answer.count > m_statistics.sendCount) return;
   Samples& samples = m_statistics.byUser[sender];
+  if (!samples.answered.insert(answer.count).second) return;
   samples.receiveCount = answer.receiveCount;
   samples.arrivalTimes.push_back(m_milliseconds - answer.checkSendTime);
   samples.processTimes.push_back(answer.sendTime - answer.checkReceiveTime);

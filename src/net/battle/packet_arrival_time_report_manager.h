@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class PacketArrivalTimeReportManager {
   // Probes at once and then every five seconds, until the battle has ended or is offline.
   void StartObserve(int userId, const std::string& battleId);
   void ResponsePacket(int sender, const battle::MltCheckArrivalTime& probe);
+  // Takes one answer of each player to each probe that this device sent; any other is dropped.
   void AddRecord(int sender, const battle::NtfReceiveArrivalTime& answer);
 
   void Update(float unscaledDeltaTime);
@@ -29,6 +31,8 @@ class PacketArrivalTimeReportManager {
   // Milliseconds, one entry per answer; the relay list has two.
   struct Samples {
     int receiveCount = 0;
+    // The counts of the probes answered.
+    std::set<int> answered;
     std::vector<float> arrivalTimes;
     std::vector<float> processTimes;
     std::vector<float> relayTimes;

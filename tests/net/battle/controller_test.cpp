@@ -119,5 +119,29 @@ TEST_F(BattleController, ArrivalTimesAreReportedWhenTheBattleEnds) {
   EXPECT_NEAR(report->reportList.at(0)->arrivalTimeAverage, 400, 70);
 }
 
+// A peer that answers one probe many times, or probes that were never sent, adds one answer to the
+// report: each peer answers each probe once.
+TEST_F(BattleController, ArrivalTimesTakeOneAnswerOfAPeerToEachProbe) {
+  JoinAsSecondPlayer();
+  Ptr<message::ReqSendPacketArrivalTimeReport> report;
+  Global<BattleNetworkContext>().sendArrivalTimeReport = [&](const auto& request) {
+    report = request;
+  };
+  auto& observer = Global<PacketArrivalTimeReportManager>();
+  observer.StartObserve(2, kBattleId);
+  for (const int count : {1, 1, 1, 0, -1, 2, 1000}) {
+    for (int repeat = 0; repeat < 1000; ++repeat) {
+      observer.AddRecord(1, battle::NtfReceiveArrivalTime{.count = count, .receiveCount = 1});
+    }
+  }
+  RunFrames(1);
+  Client(1).network.Send(battle::PshGameEnd{1});
+  RunFrames(1);
+  ASSERT_TRUE(report);
+  EXPECT_EQ(report->sendCount, 1);
+  ASSERT_EQ(report->reportList.size(), 1u);
+  EXPECT_EQ(report->reportList.at(0)->responseCount, 1);
+}
+
 }  // namespace
 }  // namespace varnex
