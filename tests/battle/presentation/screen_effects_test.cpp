@@ -66,13 +66,27 @@ TEST_F(ScreenEffectsTest, AFreezeSlowsTintsAndRecovers) {
   EXPECT_EQ(AcGameTimer::System().timeScale(), 1);
 }
 
-// A caster cut off in the middle of its skill never asks for the end.
+// The closing phase is a freeze's last 4.67 s.
+constexpr float kClosingSeconds = 4.67f;
+
+TEST_F(ScreenEffectsTest, AFreezeEntersItsClosingPhaseWithItsLastSeconds) {
+  using Manager = AcBattleTimeScaleManager;
+  constexpr float kFreeze = 10;
+  Manager::RequestFreezeTime(kFreeze);
+  StepSeconds(kFreeze - kClosingSeconds - 0.15f);
+  EXPECT_TRUE(Manager::IsInFreezeActionTime()) << Manager::FreezeTimeTimer() << " s left";
+  StepSeconds(0.3f);
+  EXPECT_TRUE(Manager::IsInFreezeProductionTime()) << Manager::FreezeTimeTimer() << " s left";
+}
+
+// A caster cut off in the middle of its skill never asks for the end: the manager ends it once a
+// closing phase's length has passed since the freeze ran out.
 TEST_F(ScreenEffectsTest, AFreezeWhoseEndIsNeverAskedForEndsByItself) {
   using Manager = AcBattleTimeScaleManager;
   Manager::RequestFreezeTime(3);
-  StepSeconds(3 + Manager::OVERDUE_TIME - 0.5f);
+  StepSeconds(3 + kClosingSeconds - 0.15f);
   EXPECT_TRUE(Manager::IsFreezeTime());
-  StepSeconds(1);
+  StepSeconds(0.3f);
   EXPECT_FALSE(Manager::IsFreezeTime());
   StepSeconds(3);
   EXPECT_EQ(Time::Scale(), 1);
