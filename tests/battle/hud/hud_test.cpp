@@ -1428,6 +1428,16 @@ TEST_F(HudTest, LoadingTipsRiseOverTheCoverUntilStopped) {
   }
   EXPECT_GT(tips.size(), 1u) << "the tips are drawn at random";
 
+  // The next tip comes 5 s after the one before; a mark on the line shows when it comes.
+  const auto mark = [] { At("Advice/Loading/Line").RequireComponent<UiText>().SetText("mark"); };
+  mark();
+  ASSERT_TRUE(StepUntil([&] { return line() != "mark"; }, 6));
+  mark();
+  StepSeconds(5 - 0.15f);
+  EXPECT_EQ(line(), "mark") << "a tip came before its 5 s";
+  StepSeconds(0.3f);
+  EXPECT_NE(line(), "mark") << "no tip 5 s after the one before";
+
   AcBattleGuiAdvice::StopLoadingTips();
   StepFrames(2);
   EXPECT_FALSE(AcBattleGuiAdvice::IsShowLoadingTips());
