@@ -1,10 +1,12 @@
 #include "app/game_status.h"
+#include "battle/hud/battle_gui_controller.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/stage/land/stage_land.h"
 #include "drive/driver.h"
+#include "engine/scene/stepped_run.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
@@ -169,6 +171,35 @@ TEST_F(RankedRoadLong, ALossAtTheLowestRankPutsNothingAtStake) {
   if (const char* folder = std::getenv("VARNEX_SHOTS"))
     Do({fmt::format("shot {}/rank_loss_at_f.png", folder)});
   EXPECT_FALSE(drive::FindObject("ResultBattleRank/Warning"));
+}
+
+// The win/lose call comes 4.3 s after the finish call at the soonest, and never before the game
+// server has answered the report: a slow server holds it back until the answer.
+TEST_F(RankedRoadLong, TheWinLoseCallWaitsForTheReportsAnswer) {
+  constexpr float kLeastSeconds = 4.3f;
+  constexpr int kDelaySeconds = 3;
+  StartRankMatch();
+  EndAtTimeUp(true);
+  ASSERT_TRUE(StepUntil([] { return Flow().IsReceivedGameEnd(); }, 30));
+  // The report goes 4 s after the finish call; the frames run on while it waits for its answer.
+  Do({fmt::format("standin fault delay {}", kDelaySeconds)});
+  SteppedRun::SetLongestHold(0);
+  int frames = 0;
+  std::optional<int> answeredAt;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (!answeredAt && AcBattleGuiController::GetBattleResult()) answeredAt = frames;
+        ++frames;
+        return drive::FindObject(kCall) != nullptr;
+      },
+      60));
+  const int calledAt = frames - 1;
+  Do({"standin fault delay 0"});
+  ASSERT_TRUE(answeredAt.has_value()) << "the call came before the answer";
+  EXPECT_GE(*answeredAt, std::lround((kLeastSeconds - 1 + kDelaySeconds) / Time::kFrameSeconds))
+      << "the answer came without the server's delay";
+  EXPECT_GE(calledAt, *answeredAt);
+  EXPECT_GE(calledAt, std::lround(kLeastSeconds / Time::kFrameSeconds) - 1);
 }
 
 TEST_F(RankedRoadLong, ARefusedReportStillReachesTheHome) {
