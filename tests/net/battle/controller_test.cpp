@@ -1,5 +1,8 @@
 #include "engine/base/global.h"
+#include "engine/base/math.h"
+#include "engine/base/time.h"
 #include "engine/scene/frame.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "net/battle/battle_bed.h"
 #include "net/battle/network_controller.h"
 #include "net/battle/network_controller_hub.h"
@@ -7,6 +10,7 @@
 #include "net/battle/ping_meter.h"
 #include "protocol/message/report.h"
 #include "protocol/structure/matching.h"
+#include "support/master_data.h"
 
 namespace varnex {
 namespace {
@@ -91,6 +95,29 @@ TEST_F(BattleController, PingMeasuresCachesAndShowsTheLoadingMark) {
   EXPECT_NEAR(score->average, 200, 40);
   EXPECT_TRUE(Ping(10)->isCached);
   EXPECT_FALSE(Ping(2)->isCached);
+}
+
+// The measurement takes its figures from the tunable: its count of pings, and the seconds for which
+// a result is answered again (param2 and param5).
+TEST_F(BattleController, APingIsKeptForTheTunablesLifetime) {
+  LoadMasterData();
+  const float lifetime = TunableOf({"MATCHING_PING_PARAM", 5});
+  ASSERT_GT(lifetime, 1);
+  Ptr<structure::PingScoreInfo> measured;
+  const Subscription ping =
+      Net::BeginPingAsObservable(true, false)
+          .Subscribe([&](const Ptr<structure::PingScoreInfo>& result) { measured = result; });
+  for (int frame = 0; frame < 90 && !measured; ++frame) RunFrames(Time::kFrameSeconds);
+  ASSERT_NE(measured, nullptr);
+  EXPECT_EQ(measured->receiveCount, ToInt(TunableOf({"MATCHING_PING_PARAM", 2})));
+
+  RunFrames(lifetime - 0.2f);
+  const auto kept = Ping(0.1f);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_TRUE(kept->isCached);
+  RunFrames(0.3f);
+  const auto late = Ping(0.1f);
+  EXPECT_FALSE(late && late->isCached) << "a result outlived its " << lifetime << " s";
 }
 
 TEST_F(BattleController, ArrivalTimesAreReportedWhenTheBattleEnds) {
