@@ -18,7 +18,10 @@ constexpr const char* kSetUp =
     "CREATE TABLE IF NOT EXISTS listings ("
     "  kind TEXT NOT NULL, id INTEGER NOT NULL, words TEXT NOT NULL, rank INTEGER NOT NULL,"
     "  PRIMARY KEY (kind, id));"
-    "CREATE INDEX IF NOT EXISTS listings_by_rank ON listings (kind, rank DESC, id)";
+    "CREATE INDEX IF NOT EXISTS listings_by_rank ON listings (kind, rank DESC, id);"
+    "CREATE TABLE IF NOT EXISTS boards ("
+    "  board TEXT NOT NULL, id INTEGER NOT NULL, score INTEGER NOT NULL, PRIMARY KEY (board, id));"
+    "CREATE INDEX IF NOT EXISTS boards_by_score ON boards (board, score DESC, id)";
 
 // Changed in place where it is stored, where a replacement would delete the row and insert it
 // anew, and so write the pages of its index and of the free list too.
@@ -99,7 +102,7 @@ class Store::Statement {
   // True if it gave a row.
   bool Step() { return Checked(m_database, sqlite3_step(m_statement)) == SQLITE_ROW; }
 
-  int64_t Number() { return sqlite3_column_int64(m_statement, 0); }
+  int64_t Number(int column = 0) { return sqlite3_column_int64(m_statement, column); }
   std::string Body() {
     const auto* first = static_cast<const char*>(sqlite3_column_blob(m_statement, 0));
     return {first, first + sqlite3_column_bytes(m_statement, 0)};
@@ -252,6 +255,54 @@ void Store::Visit(const std::string& kind, const char* rest, const std::string& 
     if (!visit(select.Number())) return;
   }
 }
+
+void Store::Score(const std::string& board, int64_t id, std::optional<int64_t> score) {
+  if (!m_isInTransaction) throw std::logic_error("the store is used outside a transaction");
+  if (!score) {
+    Statement(*this, "DELETE FROM boards WHERE board = ? AND id = ?", board).WithId(id).Step();
+    return;
+  }
+  Statement(*this,
+            "INSERT INTO boards (board, id, score) VALUES (?1, ?2, ?3)"
+            " ON CONFLICT (board, id) DO UPDATE SET score = excluded.score",
+            board)
+      .WithId(id)
+      .WithNumber(3, *score)
+      .Step();
+}
+
+std::optional<int64_t> Store::ScoreOn(const std::string& board, int64_t id) {
+  Statement select(*this, "SELECT score FROM boards WHERE board = ? AND id = ?", board);
+  if (!select.WithId(id).Step()) return std::nullopt;
+  return select.Number();
+}
+
+void Store::VisitBoard(const std::string& board, int64_t skip,
+                       const std::function<bool(int64_t id, int64_t score)>& visit) {
+  Statement select(*this,
+                   "SELECT id, score FROM boards WHERE board = ?1"
+                   " ORDER BY score DESC, id LIMIT -1 OFFSET ?2",
+                   board);
+  select.WithNumber(2, std::max<int64_t>(skip, 0));
+  while (select.Step()) {
+    if (!visit(select.Number(0), select.Number(1))) return;
+  }
+}
+
+int64_t Store::CountAbove(const std::string& board, int64_t score) {
+  Statement count(*this, "SELECT count(*) FROM boards WHERE board = ?1 AND score > ?2", board);
+  count.WithNumber(2, score).Step();
+  return count.Number();
+}
+
+int64_t Store::CountAhead(const std::string& board, int64_t score, int64_t id) {
+  Statement count(*this, "SELECT count(*) FROM boards WHERE board = ?1 AND score = ?2 AND id < ?3",
+                  board);
+  count.WithNumber(2, score).WithNumber(3, id).Step();
+  return CountAbove(board, score) + count.Number();
+}
+
+void Store::ClearBoards() { Statement(*this, "DELETE FROM boards").Step(); }
 
 void Store::Flush() {
   // By number: a listing may open others.

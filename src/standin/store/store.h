@@ -144,6 +144,22 @@ class Store : public Service {
     }
   }
 
+  // A kept order of ids by their scores under a board's name, such as one season's ranking, in an
+  // indexed table of its own, so that a page of it, or an id's place in it, reads no document and
+  // costs the same however many ids it holds. No score takes the id off the board.
+  void Score(const std::string& board, int64_t id, std::optional<int64_t> score);
+  std::optional<int64_t> ScoreOn(const std::string& board, int64_t id);
+  // From the highest score, and by id among equal ones, past the first `skip`, until `visit`
+  // answers false.
+  void VisitBoard(const std::string& board, int64_t skip,
+                  const std::function<bool(int64_t id, int64_t score)>& visit);
+  // How many ids score higher; and how many come before this one, by a higher score or by a lower
+  // id among equal ones.
+  int64_t CountAbove(const std::string& board, int64_t score);
+  int64_t CountAhead(const std::string& board, int64_t score, int64_t id);
+  // Takes every id off every board.
+  void ClearBoards();
+
   // 1, 2, 3... for each name.
   int NextNumber(const std::string& name);
 

@@ -1,5 +1,6 @@
 // Battle rankings by season and over spans of seasons, and each player's finished seasons.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/base/strings.h"
 #include "masterdata/records/rows/season_rows.h"
@@ -30,6 +31,27 @@ int SpanLength(RankingParamType span) {
   }
 }
 
+// Each season alone, and each span that ends with one.
+std::vector<std::vector<int>> RankedSpans(GameServer& server) {
+  std::vector<std::vector<int>> spans;
+  for (const SeasonRow& season : server.Tables().Rows<SeasonRow>()) {
+    for (const RankingParamType span : {RankingParamType::RANKING_PARAM_TYPE_NONE,
+                                        RankingParamType::RANKING_PARAM_TYPE_SEASON_ALL,
+                                        RankingParamType::RANKING_PARAM_TYPE_SEASON_LAST3,
+                                        RankingParamType::RANKING_PARAM_TYPE_SEASON_LAST6,
+                                        RankingParamType::RANKING_PARAM_TYPE_SEASON_LAST12}) {
+      std::vector<int> seasons = SeasonsOf(server, season.id, span);
+      if (!seasons.empty() && std::ranges::find(spans, seasons) == spans.end())
+        spans.push_back(std::move(seasons));
+    }
+  }
+  return spans;
+}
+
+std::string BoardOf(const std::vector<int>& seasons) {
+  return fmt::format("ranking {}", fmt::join(seasons, " "));
+}
+
 Ptr<structure::RankingInfo> LineOf(GameServer& server, const RankedPlayer& ranked) {
   return MakePtr<structure::RankingInfo>(
       structure::RankingInfo{.ranking = ranked.place,
@@ -40,40 +62,35 @@ Ptr<structure::RankingInfo> LineOf(GameServer& server, const RankedPlayer& ranke
 
 void GetBattleRanking(const Call& call, const ReqGetBattleRanking& request,
                       ResGetBattleRanking& answer) {
-  const auto ranking =
-      RankingOf(call.server, SeasonsOf(call.server, request.season_id, request.rankParamType));
-  const auto own = std::ranges::find(ranking, call.userId, &RankedPlayer::userId);
+  const auto own = RankedLineOf(
+      call.server, SeasonsOf(call.server, request.season_id, request.rankParamType), call.userId);
   answer.rankingInfo =
-      own == ranking.end()
-          ? MakePtr<structure::RankingInfo>(structure::RankingInfo{.profile = call.Me().Profile()})
-          : LineOf(call.server, *own);
+      own ? LineOf(call.server, *own)
+          : MakePtr<structure::RankingInfo>(structure::RankingInfo{.profile = call.Me().Profile()});
 }
 
 void GetBattleRankingList(const Call& call, const ReqGetBattleRankingList& request,
                           ResGetBattleRankingList& answer) {
   Require(request.offset >= 0 && request.limit >= 0);
-  const auto ranking =
-      RankingOf(call.server, SeasonsOf(call.server, request.season_id, request.rankParamType));
-  for (int at = request.offset; at < std::ssize(ranking) && at < request.offset + request.limit;
-       ++at) {
-    answer.rankingInfo.push_back(LineOf(call.server, ranking[at]));
+  const std::vector<int> seasons = SeasonsOf(call.server, request.season_id, request.rankParamType);
+  for (const RankedPlayer& ranked :
+       RankingPage(call.server, seasons, request.offset, request.limit)) {
+    answer.rankingInfo.push_back(LineOf(call.server, ranked));
   }
 }
 
 // The players followed, or the followers, each with a place or with 0 for none.
 void GetFriendBattleRankingList(const Call& call, const ReqGetFriendBattleRankingList& request,
                                 ResGetFriendBattleRankingList& answer) {
-  const auto ranking =
-      RankingOf(call.server, SeasonsOf(call.server, request.season_id, request.rankParamType));
+  const std::vector<int> seasons = SeasonsOf(call.server, request.season_id, request.rankParamType);
   const Relations& relations = call.Me().State<Relations>();
   const std::set<int>& others = request.is_follower ? relations.followers : relations.follows;
   for (const int userId : others) {
     if (!call.server.HasAccount(userId)) continue;
-    const auto ranked = std::ranges::find(ranking, userId, &RankedPlayer::userId);
-    answer.rankingInfo.push_back(ranked == ranking.end()
-                                     ? MakePtr<structure::RankingInfo>(structure::RankingInfo{
-                                           .profile = call.server.AccountOf(userId).Profile()})
-                                     : LineOf(call.server, *ranked));
+    const auto ranked = RankedLineOf(call.server, seasons, userId);
+    answer.rankingInfo.push_back(ranked ? LineOf(call.server, *ranked)
+                                        : MakePtr<structure::RankingInfo>(structure::RankingInfo{
+                                              .profile = call.server.AccountOf(userId).Profile()}));
   }
 }
 
@@ -83,7 +100,7 @@ void GetSeasonHistory(const Call& call, const ReqGetSeasonHistory& request,
   Require(request.offset >= 0 && request.limit >= 0);
   const int userId = request.user_id == 0 ? call.userId : request.user_id;
   Require(call.server.HasAccount(userId));
-  const SeasonRecords& own = call.server.AccountOf(userId).State<SeasonRecords>();
+  const SeasonRecords& own = call.server.GetStore().Read<SeasonRecords>(userId);
   std::vector<SeasonRow> seasons = call.server.Tables().Rows<SeasonRow>();
   std::ranges::stable_sort(seasons, std::ranges::greater{}, &SeasonRow::end02);
   const DateTicks now = call.server.Date().Ticks();
@@ -92,12 +109,11 @@ void GetSeasonHistory(const Call& call, const ReqGetSeasonHistory& request,
     if (season.end01 > now || !own.points.contains(season.id)) continue;
     if (skipped++ < request.offset) continue;
     if (std::ssize(answer.list) >= request.limit) break;
-    const auto ranking = RankingOf(call.server, {season.id});
-    const auto ranked = std::ranges::find(ranking, userId, &RankedPlayer::userId);
+    const auto ranked = RankedLineOf(call.server, {season.id}, userId);
     answer.list.push_back(
         MakePtr<ResGetSeasonHistory::SeasonHistory>(ResGetSeasonHistory::SeasonHistory{
             .seasonId = season.id,
-            .rank = ranked == ranking.end() ? 0 : ranked->place,
+            .rank = ranked ? ranked->place : 0,
             .point = own.points.at(season.id),
             .battle_count = own.battles.contains(season.id) ? own.battles.at(season.id) : 0,
             .win_count = own.wins.contains(season.id) ? own.wins.at(season.id) : 0}));
@@ -122,6 +138,7 @@ void CountRankBattle(const Account& player, const ReqFinishBattle& report, ResFi
   records.points[season] = player.User().battlePoint;
   ++records.battles[season];
   records.wins[season] += report.result == common::BattleResult::BATTLE_RESULT_WIN;
+  KeepStanding(player);
 }
 
 int Number(const Arguments& arguments, size_t index) {
@@ -136,18 +153,44 @@ std::string SetSeasonRecord(Standin& standin, const Arguments& arguments) {
   GameServer& server = standin.Get<GameServer>();
   server.GetStore().Transaction([&] {
     const int season = Number(arguments, 1);
-    SeasonRecords& records = server.AccountOf(Number(arguments, 0)).State<SeasonRecords>();
+    const Account player = server.AccountOf(Number(arguments, 0));
+    SeasonRecords& records = player.State<SeasonRecords>();
     records.points[season] = Number(arguments, 2);
     records.battles[season] = Number(arguments, 3);
     records.wins[season] = Number(arguments, 4);
+    KeepStanding(player);
   });
   return "";
 }
 
+// The rankings that the season table makes, and which the store keeps; a store that kept others,
+// or none, as one from before the kept rankings, has them written anew from every account as the
+// stand-in starts.
+struct KeptRankings {
+  static constexpr const char* kKind = "kept rankings";
+  auto Fields() { return std::tie(boards); }
+
+  std::string boards;
+};
+
+void KeepRankings(Standin& standin) {
+  GameServer& server = standin.Get<GameServer>();
+  Store& store = server.GetStore();
+  store.Transaction([&] {
+    std::string boards;
+    for (const std::vector<int>& seasons : RankedSpans(server)) boards += BoardOf(seasons) + "\n";
+    std::string& kept = store.Get<KeptRankings>().boards;
+    if (kept == boards) return;
+    kept = boards;
+    store.ClearBoards();
+    for (const int userId : server.UserIds()) KeepStanding(server.AccountOf(userId));
+  });
+}
+
 const bool kRegistered =
-    Handle(GetBattleRanking) && Handle(GetBattleRankingList) &&
-    Handle(GetFriendBattleRankingList) && Handle(GetSeasonHistory) &&
-    OnBattleReported(CountRankBattle) &&
+    RegisterServiceStarter(KeepRankings) && Handle(GetBattleRanking) &&
+    Handle(GetBattleRankingList) && Handle(GetFriendBattleRankingList) &&
+    Handle(GetSeasonHistory) && OnBattleReported(CountRankBattle) &&
     RegisterCommand("season", "USER_ID SEASON_ID POINTS BATTLES WINS: sets a season's result",
                     SetSeasonRecord);
 
@@ -164,37 +207,63 @@ std::vector<int> SeasonsOf(GameServer& server, int seasonId, RankingParamType sp
   return ids;
 }
 
-std::vector<RankedPlayer> RankingOf(GameServer& server, const std::vector<int>& seasons) {
-  std::vector<RankedPlayer> ranking;
-  for (const int userId : server.UserIds()) {
-    const Account account = server.AccountOf(userId);
-    // The game tells a player below S1 that the rank opens the season ranking.
-    if (account.User().mostBattleRank < structure::BattleRank::BATTLE_RANK_S1) continue;
-    const SeasonRecords& records = account.State<SeasonRecords>();
-    RankedPlayer player{.userId = userId};
-    bool played = false;
+void KeepStanding(const Account& account) {
+  GameServer& server = account.Server();
+  // The game tells a player below S1 that the rank opens the season ranking.
+  const bool isRanked =
+      account.StoredUser().mostBattleRank >= structure::BattleRank::BATTLE_RANK_S1;
+  const SeasonRecords& records = server.GetStore().Read<SeasonRecords>(account.Id());
+  for (const std::vector<int>& seasons : RankedSpans(server)) {
+    std::optional<int64_t> points;
     for (const int season : seasons) {
-      if (!records.points.contains(season)) continue;
-      played = true;
-      player.points += records.points.at(season);
+      const auto found = records.points.find(season);
+      if (isRanked && found != records.points.end()) points = points.value_or(0) + found->second;
     }
-    if (played) ranking.push_back(player);
+    server.GetStore().Score(BoardOf(seasons), account.Id(), points);
   }
-  std::ranges::stable_sort(ranking, std::ranges::greater{}, &RankedPlayer::points);
-  for (int at = 0; at < std::ssize(ranking); ++at) {
-    ranking[at].position = at;
-    const bool tied = at > 0 && ranking[at].points == ranking[at - 1].points;
-    ranking[at].place = tied ? ranking[at - 1].place : at + 1;
-  }
-  return ranking;
+}
+
+std::vector<RankedPlayer> RankingPage(GameServer& server, const std::vector<int>& seasons,
+                                      int offset, int limit) {
+  std::vector<RankedPlayer> page;
+  if (seasons.empty() || limit <= 0) return page;
+  Store& store = server.GetStore();
+  const std::string board = BoardOf(seasons);
+  store.VisitBoard(board, offset, [&](int64_t id, int64_t points) {
+    const int position = offset + static_cast<int>(page.size());
+    int place = position + 1;
+    if (page.empty()) {
+      place = static_cast<int>(store.CountAbove(board, points)) + 1;
+    } else if (page.back().points == points) {
+      place = page.back().place;
+    }
+    page.push_back({.userId = static_cast<int>(id),
+                    .points = static_cast<int>(points),
+                    .place = place,
+                    .position = position});
+    return std::ssize(page) < limit;
+  });
+  return page;
+}
+
+std::optional<RankedPlayer> RankedLineOf(GameServer& server, const std::vector<int>& seasons,
+                                         int userId) {
+  if (seasons.empty()) return std::nullopt;
+  Store& store = server.GetStore();
+  const std::string board = BoardOf(seasons);
+  const std::optional<int64_t> points = store.ScoreOn(board, userId);
+  if (!points) return std::nullopt;
+  return RankedPlayer{.userId = userId,
+                      .points = static_cast<int>(*points),
+                      .place = static_cast<int>(store.CountAbove(board, *points)) + 1,
+                      .position = static_cast<int>(store.CountAhead(board, *points, userId))};
 }
 
 int SeasonPlaceOf(GameServer& server, int userId) {
   const int season = OpenSeasonId(server);
   if (season == 0) return 0;
-  const std::vector<RankedPlayer> ranking = RankingOf(server, {season});
-  const auto ranked = std::ranges::find(ranking, userId, &RankedPlayer::userId);
-  return ranked == ranking.end() ? 0 : ranked->place;
+  const auto ranked = RankedLineOf(server, {season}, userId);
+  return ranked ? ranked->place : 0;
 }
 
 }  // namespace varnex::standin

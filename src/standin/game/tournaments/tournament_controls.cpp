@@ -6,6 +6,7 @@
 #include "protocol/structure/user.h"
 #include "standin/control.h"
 #include "standin/game/account_changes.h"
+#include "standin/game/rankings/season_records.h"
 #include "standin/game/tournaments/tournament_document.h"
 #include "standin/game/tournaments/tournaments.h"
 
@@ -28,6 +29,7 @@ std::string SetRank(Standin& standin, const Arguments& arguments) {
     user.battleRank = static_cast<structure::BattleRank>(*rank);
     user.battlePoint = foot;
     user.mostBattleRank = std::max(user.mostBattleRank, user.battleRank);
+    KeepStanding(account);
   });
   return "";
 }
