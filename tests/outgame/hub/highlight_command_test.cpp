@@ -4,12 +4,20 @@
 
 #include "app/game_status.h"
 #include "data/observable_user_data.h"
+#include "drive/session.h"
+#include "masterdata/records/vocabulary/reward_ids.h"
+#include "masterdata/reward/reward_table.h"
+#include "masterdata/season/season_ranking_tables.h"
+#include "masterdata/season/season_table.h"
 #include "masterdata/text/server_date_time.h"
 #include "outgame/hub/login_reward_panels.h"
 #include "protocol/message/account.h"
+#include "protocol/message/guild.h"
+#include "protocol/message/guild_member.h"
 #include "protocol/message/highlight.h"
 #include "protocol/message/reward.h"
 #include "protocol/message/sign_in.h"
+#include "protocol/structure/guild.h"
 #include "support/signed_in_client.h"
 
 namespace varnex {
@@ -192,6 +200,75 @@ TEST_F(HighlightCommandTest, AMaintenanceIsToldWhileTheClockLiesInsideIt) {
   for (const char* wrong :
        {"maintenance 0", "maintenance -5", "maintenance 60 -1", "maintenance x"})
     EXPECT_THROW(client.Command(wrong), std::exception) << wrong;
+}
+
+// The nonzero rewards of a row, by the client's tables.
+template <class Row>
+std::vector<int> RewardsOf(const Row& row) {
+  std::vector<int> rewards;
+  for (const int id :
+       {row.reward00, row.reward01, row.reward02, row.reward03, row.reward04, row.reward05}) {
+    if (id != 0) rewards.push_back(id);
+  }
+  return rewards;
+}
+
+int MoneyIn(const std::vector<int>& rewards) {
+  int money = 0;
+  for (const int id : rewards) {
+    const auto reward = AcMasterDataReward::GetRecordById(id);
+    if (reward && reward->type == MASTER_REWARD_ID::TYPE_MONEY) money += reward->value;
+  }
+  return money;
+}
+
+// Once a season's ranking is final, each player's next summary pays and tells, once, the rewards of
+// the player's place by the season's reward rows, and those of the grade of each guild that the
+// player was in then by the guild grade rows. The sample's second season ends its play on 28 June
+// 2020 and is final the next day.
+TEST_F(HighlightCommandTest, AFinishedSeasonPaysItsRankingAndItsGuildRankingOnce) {
+  constexpr int kSeason = 2;
+  const auto season = AcMasterDataSeason::GetRecordById(kSeason);
+  ASSERT_NE(season, nullptr);
+  HoldClockAt(static_cast<int>(*drive::ServerClockSeconds("2020-06-27 12:00")));
+  const int ann = AcGameStatus::Instance()->userId;
+  const auto guild = client.Ask(
+      message::ReqCreateGuild{.guild = MakePtr<structure::Guild>(structure::Guild{
+                                  .name = "Larks", .joinType = structure::Guild::JoinType::FREE})});
+  const int bob = client.SignUp("Bob");
+  client.Ask(message::ReqJoinGuild{.guildId = guild->guild->guildId});
+  for (const auto& [player, points] : {std::pair(ann, 900), std::pair(bob, 500)}) {
+    client.Command(fmt::format("rank 6 {}", player));
+    client.Command(fmt::format("season {} {} {} 5 2", player, kSeason, points));
+  }
+  // Both take the day's login bonuses while the season is being totalled; the ranking is final
+  // before the day turns again at five.
+  HoldClockAt(static_cast<int>(*drive::ServerClockSeconds("2020-06-28 12:00")));
+  for (const char* name : {"Bob", "Ann"}) {
+    client.SignIn(name);
+    const auto totalling = Summary();
+    EXPECT_TRUE(totalling->rankingRewardList.empty() && totalling->guildRankingRewardList.empty());
+  }
+  HoldClockAt(static_cast<int>(*drive::ServerClockSeconds("2020-06-29 04:00")));
+  // Bob comes second, and the guild first.
+  const auto guildRow = std::ranges::find_if(
+      AcMasterDataSeasonGuildGrade::GetList(),
+      [](const auto& row) { return row->rank_start <= 1 && 1 <= row->rank_end; });
+  ASSERT_NE(guildRow, AcMasterDataSeasonGuildGrade::GetList().end());
+  for (const auto& [name, place] : {std::pair("Ann", 1), std::pair("Bob", 2)}) {
+    client.SignIn(name);
+    const auto placeRow =
+        AcMasterDataSeasonReward00::GetRecordBySeasonRank(season->reward00, place);
+    ASSERT_NE(placeRow, nullptr);
+    const int before = Money();
+    const auto paid = Summary();
+    EXPECT_EQ(paid->rankingRewardList, RewardsOf(*placeRow)) << "place " << place;
+    EXPECT_EQ(paid->guildRankingRewardList, RewardsOf(**guildRow));
+    EXPECT_EQ(Money(), before + MoneyIn(RewardsOf(*placeRow)) + MoneyIn(RewardsOf(**guildRow)));
+    const auto again = Summary();
+    EXPECT_TRUE(again->rankingRewardList.empty() && again->guildRankingRewardList.empty());
+    EXPECT_EQ(Money(), before + MoneyIn(RewardsOf(*placeRow)) + MoneyIn(RewardsOf(**guildRow)));
+  }
 }
 
 }  // namespace

@@ -178,6 +178,11 @@ const bool kRegistered = Handle(GetGuildRankingList) && Handle(GetGuildPersonalR
 
 }  // namespace
 
+GuildPlace GuildPlaceOf(GameServer& server, int guildId, int season) {
+  const GuildStanding standing = StandingOf(server, guildId, season);
+  return {.place = standing.place, .grade = standing.grade};
+}
+
 bool IsRanked(GameServer& server, const GuildDocument& guild) {
   for (const SeasonRow& season : server.Tables().Rows<SeasonRow>()) {
     if (season.start00 <= server.Date().Ticks() && GuildPointsOf(server, guild, season.id) > 0)
