@@ -6,7 +6,13 @@
 #include "battle/rules/battle_flow.h"
 #include "battle/stage/land/stage_land.h"
 #include "drive/driver.h"
+#include "drive/session.h"
+#include "engine/base/files.h"
 #include "engine/scene/stepped_run.h"
+#include "engine/ui/text/text.h"
+#include "masterdata/reward/reward_table.h"
+#include "masterdata/season/season_ranking_tables.h"
+#include "masterdata/season/season_table.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
@@ -200,6 +206,70 @@ TEST_F(RankedRoadLong, TheWinLoseCallWaitsForTheReportsAnswer) {
       << "the answer came without the server's delay";
   EXPECT_GE(calledAt, *answeredAt);
   EXPECT_GE(calledAt, std::lround(kLeastSeconds / Time::kFrameSeconds) - 1);
+}
+
+// A season's end greets the player at home with the ranking's rewards and then the guild
+// ranking's. The player founds a guild and wins a rank match in the sample's second season, whose
+// ranking is final on 29 June 2020.
+TEST_F(RankedRoadLong, ASeasonsEndShowsTheRankingsRewardsThenTheGuildRankings) {
+  const auto holdClock = [this](const char* at) {
+    Do({fmt::format("standin clock hold {}", std::lround(*drive::ServerClockSeconds(at)))});
+  };
+  // A player of the season, whose account was made before its end.
+  Quit();
+  const TemporaryFolder profile;
+  drive::Options options{{.profile = profile.Location()}};
+  options.clock = drive::ServerClockSeconds("2020-06-27 12:00");
+  Launch(options);
+  Do({"home Ann", "standin rank 6"});
+  // The account changed behind the client's back: its next request is refused once.
+  Do({"tap ButtonBattle", "wait NetworkError/Frame/Body/Object/Close 30",
+      "tap NetworkError/Frame/Body/Object/Close", "wait-gone NetworkError 30",
+      "wait ButtonBattle 60"});
+  Do({"tap Community/Face", "tap CommunityView/Guild", "tap GuildMyGuildView/Top/Create",
+      "tap GuildCreateView/Form/Content/Name/Input", "type Night Owls", "key Enter",
+      "tap GuildCreateView/Form/Content/ShortName/Input", "type NOWL", "key Enter",
+      "tap GuildCreateView/Submit", "tap InformationDialog/Buttons/Ok", "key escape", "key escape",
+      "key escape", "wait ButtonBattle 30"});
+  StartRankMatch();
+  EndAtTimeUp(true);
+  Do({"wait Scoreboard/Next 60"});
+  LeaveResultsForHome();
+
+  // Final before the day turns again at five; the day's login bonuses come first.
+  holdClock("2020-06-29 04:00");
+  Do({"view SNSMenu", "tap ButtonNext", "tap ButtonSubmit",
+      "tap LoginRewardSerial/Frame/Body/Button"});
+  std::vector<std::vector<std::string>> shown;
+  const char* shots[] = {"season_ranking_rewards", "season_guild_ranking_rewards"};
+  while (drive::FindObject("SimpleRewardGet") && shown.size() < 3) {
+    if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && shown.size() < 2)
+      Do({fmt::format("shot {}/{}.png", folder, shots[shown.size()])});
+    std::vector<std::string>& pages = shown.emplace_back();
+    for (bool isLast = false; !isLast && pages.size() < 6;) {
+      pages.push_back(drive::ShownText(
+          drive::RequireObject("SimpleRewardGet/Reward/Name").RequireComponent<UiText>()));
+      isLast = drive::FindObject("SimpleRewardGet/ButtonNext") == nullptr;
+      Do({isLast ? "tap SimpleRewardGet/ButtonClose" : "tap SimpleRewardGet/ButtonNext"});
+    }
+  }
+  // The player, the only one ranked, is first, and so is the guild.
+  const auto names = [](const auto& row) {
+    std::vector<std::string> rewards;
+    for (const int id :
+         {row.reward00, row.reward01, row.reward02, row.reward03, row.reward04, row.reward05}) {
+      if (id != 0) rewards.push_back(AcMasterDataReward::GetRecordById(id)->Name());
+    }
+    return rewards;
+  };
+  const auto placeRow = AcMasterDataSeasonReward00::GetRecordBySeasonRank(
+      AcMasterDataSeason::GetRecordById(2)->reward00, 1);
+  ASSERT_NE(placeRow, nullptr);
+  const auto& grades = AcMasterDataSeasonGuildGrade::GetList();
+  const auto gradeRow = std::ranges::find_if(
+      grades, [](const auto& row) { return row->rank_start <= 1 && 1 <= row->rank_end; });
+  ASSERT_NE(gradeRow, grades.end());
+  EXPECT_EQ(shown, (std::vector{names(*placeRow), names(**gradeRow)}));
 }
 
 TEST_F(RankedRoadLong, ARefusedReportStillReachesTheHome) {
