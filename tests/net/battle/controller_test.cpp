@@ -97,27 +97,44 @@ TEST_F(BattleController, PingMeasuresCachesAndShowsTheLoadingMark) {
   EXPECT_FALSE(Ping(2)->isCached);
 }
 
-// The measurement takes its figures from the tunable: its count of pings, and the seconds for which
-// a result is answered again (param2 and param5).
-TEST_F(BattleController, APingIsKeptForTheTunablesLifetime) {
+// The measurement takes its figures from the tunable: its count of pings, their interval, the wait
+// for the last one's answer, and the seconds for which a result is answered again (param2 to
+// param5).
+TEST_F(BattleController, APingTakesItsFiguresFromTheTunable) {
   LoadMasterData();
-  const float lifetime = TunableOf({"MATCHING_PING_PARAM", 5});
+  const auto figure = [](int param) { return TunableOf({"MATCHING_PING_PARAM", param}); };
+  const int count = ToInt(figure(2));
+  const float lifetime = figure(5);
   ASSERT_GT(lifetime, 1);
-  Ptr<structure::PingScoreInfo> measured;
-  const Subscription ping =
-      Net::BeginPingAsObservable(true, false)
-          .Subscribe([&](const Ptr<structure::PingScoreInfo>& result) { measured = result; });
-  for (int frame = 0; frame < 90 && !measured; ++frame) RunFrames(Time::kFrameSeconds);
-  ASSERT_NE(measured, nullptr);
-  EXPECT_EQ(measured->receiveCount, ToInt(TunableOf({"MATCHING_PING_PARAM", 2})));
+  // With the cache as asked; gives the result and the seconds that it took.
+  const auto measure = [this](bool useCache) {
+    Ptr<structure::PingScoreInfo> measured;
+    const Subscription ping =
+        Net::BeginPingAsObservable(useCache, false)
+            .Subscribe([&](const Ptr<structure::PingScoreInfo>& result) { measured = result; });
+    int frames = 0;
+    for (; frames < 300 && !measured; ++frames) RunFrames(Time::kFrameSeconds);
+    return std::pair(measured, static_cast<float>(frames) * Time::kFrameSeconds);
+  };
+
+  m_faults.Set("silence", "");
+  const auto [unanswered, waited] = measure(false);
+  ASSERT_NE(unanswered, nullptr);
+  EXPECT_EQ(unanswered->sendCount, count);
+  EXPECT_EQ(unanswered->receiveCount, 0);
+  EXPECT_NEAR(waited, static_cast<float>(count - 1) * figure(3) + figure(4), 0.1f);
+  m_faults.Clear("silence");
+  const auto [answered, took] = measure(false);
+  ASSERT_NE(answered, nullptr);
+  EXPECT_EQ(answered->receiveCount, count);
+  EXPECT_NEAR(took, static_cast<float>(count - 1) * figure(3), 0.15f);
 
   RunFrames(lifetime - 0.2f);
-  const auto kept = Ping(0.1f);
+  const auto kept = measure(true).first;
   ASSERT_NE(kept, nullptr);
   EXPECT_TRUE(kept->isCached);
   RunFrames(0.3f);
-  const auto late = Ping(0.1f);
-  EXPECT_FALSE(late && late->isCached) << "a result outlived its " << lifetime << " s";
+  EXPECT_FALSE(measure(true).first->isCached) << "a result outlived its " << lifetime << " s";
 }
 
 TEST_F(BattleController, ArrivalTimesAreReportedWhenTheBattleEnds) {
