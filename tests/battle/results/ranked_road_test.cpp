@@ -179,33 +179,41 @@ TEST_F(RankedRoadLong, ALossAtTheLowestRankPutsNothingAtStake) {
   EXPECT_FALSE(drive::FindObject("ResultBattleRank/Warning"));
 }
 
-// The win/lose call comes 4.3 s after the finish call at the soonest, and never before the game
-// server has answered the report: a slow server holds it back until the answer.
-TEST_F(RankedRoadLong, TheWinLoseCallWaitsForTheReportsAnswer) {
+// The report goes 4 s after the finish call, and the win/lose call comes 4.3 s after the finish
+// call at the soonest and never before the report's answer: with a quick game server at 4.3 s, with
+// one that holds its answer back 3 s as soon as the answer comes.
+TEST_F(RankedRoadLong, TheWinLoseCallWaitsForTheReportsAnswerAndItsTime) {
+  constexpr float kReportSeconds = 4;
   constexpr float kLeastSeconds = 4.3f;
-  constexpr int kDelaySeconds = 3;
-  StartRankMatch();
-  EndAtTimeUp(true);
-  ASSERT_TRUE(StepUntil([] { return Flow().IsReceivedGameEnd(); }, 30));
-  // The report goes 4 s after the finish call; the frames run on while it waits for its answer.
-  Do({fmt::format("standin fault delay {}", kDelaySeconds)});
-  SteppedRun::SetLongestHold(0);
-  int frames = 0;
-  std::optional<int> answeredAt;
-  ASSERT_TRUE(StepUntil(
-      [&] {
-        if (!answeredAt && AcBattleGuiController::GetBattleResult()) answeredAt = frames;
-        ++frames;
-        return drive::FindObject(kCall) != nullptr;
-      },
-      60));
-  const int calledAt = frames - 1;
-  Do({"standin fault delay 0"});
-  ASSERT_TRUE(answeredAt.has_value()) << "the call came before the answer";
-  EXPECT_GE(*answeredAt, std::lround((kLeastSeconds - 1 + kDelaySeconds) / Time::kFrameSeconds))
-      << "the answer came without the server's delay";
-  EXPECT_GE(calledAt, *answeredAt);
-  EXPECT_GE(calledAt, std::lround(kLeastSeconds / Time::kFrameSeconds) - 1);
+  constexpr float kFrame = Time::kFrameSeconds;
+  for (const float delay : {0.0f, 3.0f}) {
+    SCOPED_TRACE(fmt::format("answered {} s late", delay));
+    StartRankMatch();
+    EndAtTimeUp(true);
+    ASSERT_TRUE(StepUntil([] { return Flow().IsReceivedGameEnd(); }, 30));
+    // From the finish call's frame on; the frames run on while the report waits for its answer.
+    drive::Execute(fmt::format("standin fault delay {}", delay));
+    SteppedRun::SetLongestHold(0);
+    float seconds = 0;
+    std::optional<float> answeredAt;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          if (!answeredAt && AcBattleGuiController::GetBattleResult()) answeredAt = seconds;
+          seconds += kFrame;
+          return drive::FindObject(kCall) != nullptr;
+        },
+        60));
+    const float calledAt = seconds - kFrame;
+    drive::Execute("standin fault delay 0");
+    ASSERT_TRUE(answeredAt.has_value()) << "the call came before the answer, at " << calledAt;
+    EXPECT_NEAR(*answeredAt, kReportSeconds + delay, 0.2f);
+    // The call's window shows some frames after it is called.
+    const float dueAt = std::max(kLeastSeconds, *answeredAt);
+    EXPECT_GE(calledAt, dueAt - kFrame);
+    EXPECT_LE(calledAt, dueAt + 0.25f);
+    Do({"wait Scoreboard/Next 60"});
+    LeaveResultsForHome();
+  }
 }
 
 // A season's end greets the player at home with the ranking's rewards and then the guild
