@@ -8,7 +8,7 @@
 #include "drive/driver.h"
 #include "drive/session.h"
 #include "engine/base/files.h"
-#include "engine/scene/stepped_run.h"
+#include "engine/base/time.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/season/season_ranking_tables.h"
@@ -191,9 +191,10 @@ TEST_F(RankedRoadLong, TheWinLoseCallWaitsForTheReportsAnswerAndItsTime) {
     StartRankMatch();
     EndAtTimeUp(true);
     ASSERT_TRUE(StepUntil([] { return Flow().IsReceivedGameEnd(); }, 30));
-    // From the finish call's frame on; the frames run on while the report waits for its answer.
+    // From the finish call's frame on. The frames hold still while the report is on its way, and
+    // go on once the hold has run out while the stand-in holds the answer back by its clock, which
+    // moves with them; so the answer comes at the same frame however busy the machine is.
     drive::Execute(fmt::format("standin fault delay {}", delay));
-    SteppedRun::SetLongestHold(0);
     float seconds = 0;
     std::optional<float> answeredAt;
     ASSERT_TRUE(StepUntil(
