@@ -15,8 +15,10 @@ namespace varnex::standin {
 // relay_room_watch.cpp notices who has gone and keeps the battle going without them.
 class RelayRoom {
  public:
-  // The least time in which a land changes hands twice in play: a capture that begins once the
-  // land's holders have gone shrinks its area, and plays the capturer's clip through.
+  // A land taken stays with its taker, who stands on it; the other team takes it back only once
+  // the taker has left its ring or fallen, and one of its heroes has stood on the ring through the
+  // capture. Play seldom hands a land on sooner than this, and the count of captures takes no
+  // change of hands that comes sooner; the tables give no figure of a capture's length.
   static constexpr double kShortestCaptureSeconds = 5;
 
   // `hostOf` gives the address of a player's game connection, or nothing while it has none.
