@@ -291,6 +291,8 @@ class CompeRoomLong : public testing::Test {
               }
               continue;
             }
+            // The result pages come once the battle has ended.
+            if (!stats["winner"].IsNumber()) continue;
             for (const char* page :
                  {"Scoreboard/Next", "ResultBattleRank/Next", "ResultRadarGraph/Next"}) {
               TapIfShown(player, page);
@@ -692,17 +694,17 @@ TEST_F(CompeRoomLong, AtTheEndEachPlaysItsResultOnceThenShowsTheWinners) {
 
 // Dee stays in the room while the other three play. As their reports come in, the room shows its
 // top player: the name and score of the member whose own room shows the highest score, for a few
-// seconds. Then the three and Dee are queued near the end of the term, and their battle, which
-// they play without a move for its whole time, holds the results: Eve, who stays in the room, asks
-// for them once the minute of counting after the term is up, and again each time the server's
-// rough time of the results and the room's own extra wait have passed, and at once after a failed
-// fetch. Then the four play that battle through: the top player shows in the counting too, and
-// the result plays in the room.
+// seconds. Then the three and Dee are queued near the end of the term of five minutes, and their
+// battle, which they play without a move for its whole time, holds the results: Eve, who stays in
+// the room, asks for them once the minute of counting after the term is up, and again each time the
+// server's rough time of the results and the room's own extra wait have passed, and at once after a
+// failed fetch. Then the four play that battle through: the top player shows in the counting too,
+// and the result plays in the room.
 TEST_F(CompeRoomLong, AMemberInTheRoomSeesTheTopPlayerAndAsksForTheResultsUntilTheyCome) {
   SignUpAll(std::size(kNames));
   // Of six places, so that Eve joins too: each joiner goes to the smaller team, so Ann and Bob
   // play on two teams, and so do Cid and Dee.
-  CreateAsAnn("", "10 min", 2, 6);
+  CreateAsAnn("", "5 min", 2, 6);
   for (size_t index = 1; index < players.size(); ++index) Join(players[index]);
   const int dee = players[3];
   const int eve = players[4];
@@ -727,25 +729,38 @@ TEST_F(CompeRoomLong, AMemberInTheRoomSeesTheTopPlayerAndAsksForTheResultsUntilT
   bool isShown = false;
   int shows = 0;
   int looksShown = 0;
-  // The three wait on their last result page until nine and a half minutes of the ten have
+  // The three wait on their last result page until four and a half minutes of the five have
   // passed: the battle that all four are queued for next is then made inside the term, and lasts
   // its three minutes for longer than the counting after the term.
-  constexpr int kBackSeconds = 9 * 60 + 30;
-  constexpr int kTermSeconds = 10 * 60;
+  constexpr int kBackSeconds = 4 * 60 + 30;
+  constexpr int kTermSeconds = 5 * 60;
   int secondsIn = 0;
+  // Once all three wait there, and the top player has shown and gone, nothing changes until then:
+  // the clients play those minutes looked at seldom.
+  bool isWaitSkipped = false;
+  const auto skipTheWait = [&] {
+    if (isWaitSkipped || shows == 0 || isShown) return;
+    if (!std::ranges::all_of(others,
+                             [&](int who) { return IsShown(who, "ResultRewardInfoRoot/Home"); }))
+      return;
+    isWaitSkipped = true;
+    bed.RunUntil([&] { return -StandinSecondsToStart() >= kBackSeconds; }, kBackSeconds, 30);
+    secondsIn = -StandinSecondsToStart();
+  };
   ASSERT_TRUE(PlayAndComeBack(
       others, [&](int) { return secondsIn >= kBackSeconds; },
       [&](const std::set<int>&) {
         secondsIn = -StandinSecondsToStart();
         const bool wasShown = std::exchange(isShown, IsShown(dee, kTopPlayer));
-        if (!isShown) return;
+        if (!isShown) return skipTheWait();
         shows += wasShown ? 0 : 1;
         topName = Quoted(dee, kTopPlayer, "Name");
         topScore = Quoted(dee, kTopPlayer, "Score");
         // Once its plate has faded in.
-        if (++looksShown == 3) Shot(dee, "top_player");
+        if (++looksShown == 2) Shot(dee, "top_player");
       },
-      false, 3, kBackSeconds + 60));
+      false, 10, kBackSeconds + 60));
+  EXPECT_TRUE(isWaitSkipped);
   ASSERT_GT(shows, 0) << "no top player showed";
   // It shows for its three seconds at most.
   EXPECT_TRUE(bed.RunUntil([&] { return !IsShown(dee, kTopPlayer); }, 3, 1))
@@ -774,6 +789,10 @@ TEST_F(CompeRoomLong, AMemberInTheRoomSeesTheTopPlayerAndAsksForTheResultsUntilT
     bed.Send(dee, line);
   }
   ASSERT_TRUE(QueueIntoABattle(four));
+  // The results are asked for in the counting, which begins with the term's end: until a few
+  // seconds before it, the clients are looked at seldom.
+  ASSERT_TRUE(
+      bed.RunUntil([&] { return -StandinSecondsToStart() >= kTermSeconds - 5; }, kTermSeconds));
   bed.Control("commands");
   // When the results are asked for, by the stand-in's clock from the start, while they are held.
   std::vector<int> asked;
@@ -827,7 +846,7 @@ TEST_F(CompeRoomLong, AMemberInTheRoomSeesTheTopPlayerAndAsksForTheResultsUntilT
         countingShows += IsShown(eve, kTopPlayer) ? 1 : 0;
         lookForResult();
       },
-      false, 3));
+      false, 10));
   EXPECT_GT(countingShows, 0) << "no top player showed in the counting";
   ASSERT_TRUE(bed.RunUntil(lookForResult, 60, 3));
   EXPECT_THAT(bed.Control("tournaments").at(0), testing::HasSubstr("STATE_FINISH"));
