@@ -102,25 +102,29 @@ class TutorialBattleTest : public HomeTest {
     EXPECT_TRUE(arrived()) << Distance(hero.Position(), land->Position());
   }
 
-  // Sets the hero half a unit short of the first land's capture area, facing it, with the stick
-  // let go, and expects it in the area and capturing within two seconds, its bar full.
-  static void ExpectTheLastStepFromTheRing(std::string_view task) {
+  // Sets the hero on the first land, inside the circle that it draws round its pillar but `short`
+  // short of its capture area, facing it, with the stick let go, and expects it in the area and
+  // capturing within three seconds, its bar full.
+  static void ExpectTheLastStepFromTheLand(std::string_view task, float shortOf) {
     Run({"seconds 1"});
     ASSERT_THAT(TaskWindow(), HasSubstr(task));
     AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
-    const AcStageLandArea& area = *AcBattleController::GetAllLandPoint().at(0)->CaptureArea();
+    const AcStageLand& land = *AcBattleController::GetAllLandPoint().at(0);
+    const AcStageLandArea& area = *land.CaptureArea();
     const Vec3 centre = area.Object().Position();
     const Vec3 from = Normalize(WithY(hero.Position() - centre, 0));
     const float edges = area.Radius() + hero.Hero()->Radius();
     AcBattleController::SetBattleCameraTargetRotation(LookRotation(-from));
-    // More than a unit short, the hero stays where it was let go.
-    hero.Warp(centre + from * (edges + 1.2f), LookRotation(-from), false);
+    // Off the drawn circle, the hero stays where it was let go.
+    const float off = land.MinAreaSize() + 0.2f;
+    hero.Warp(centre + from * off, LookRotation(-from), false);
     Run({"frames 20"});
-    EXPECT_NEAR(Distance(WithY(hero.Position(), 0), WithY(centre, 0)), edges + 1.2f, 0.01f);
-    const float onTheRing = edges + 0.5f;
-    hero.Warp(centre + from * onTheRing, LookRotation(-from), false);
+    EXPECT_NEAR(Distance(WithY(hero.Position(), 0), WithY(centre, 0)), off, 0.01f);
+    const float onTheLand = edges + shortOf;
+    ASSERT_LT(onTheLand, land.MinAreaSize());
+    hero.Warp(centre + from * onTheLand, LookRotation(-from), false);
     std::string shown;
-    for (int frame = 0; frame < 60 && !hero.Hero()->IsLandCapturing(); ++frame) {
+    for (int frame = 0; frame < 90 && !hero.Hero()->IsLandCapturing(); ++frame) {
       Run({"frames 1"});
       if (drive::FindObject("TutorialWindowTop(Clone)/Frame/Progress/Value")) {
         shown = drive::Execute("tree TutorialWindowTop(Clone)/Frame/Progress/Value");
@@ -128,7 +132,7 @@ class TutorialBattleTest : public HomeTest {
     }
     EXPECT_TRUE(hero.Hero()->IsLandCapturing()) << "the bar stayed at " << shown;
     EXPECT_THAT(shown, HasSubstr("\"100\""));
-    EXPECT_LT(Distance(WithY(hero.Position(), 0), WithY(centre, 0)), onTheRing);
+    EXPECT_LT(Distance(WithY(hero.Position(), 0), WithY(centre, 0)), onTheLand);
   }
 
   // Sets the hero 12 units short of the dummy and `side` off the line through it, faces it and its
@@ -375,12 +379,18 @@ TEST_P(TutorialLandLesson, TheHeroAndTheCameraTurnToTheLandToTake) {
 }
 
 // Seen from behind, a hero half a unit short of a land's capture area stands on the ring round its
-// pillar, where the land and capture lessons send it, and its bar reads 97 or so. A player who
-// lets go of the stick there does not wait short of full: the hero takes the last step itself,
-// the bar fills and the capture that the lesson waits for begins.
+// pillar, where the land and capture lessons send it, and its bar reads 97 or so; one two units
+// short stands beside the pillar inside the circle that the land draws, and its bar reads 89 or so.
+// A player who lets go of the stick on the land does not wait short of full: the hero takes the
+// last steps itself, the bar fills and the capture that the lesson waits for begins.
 TEST_P(TutorialLandLesson, TheHeroLetGoOnTheRingTakesTheLastStep) {
   PlayUpToTheTask();
-  ExpectTheLastStepFromTheRing(GetParam().task);
+  ExpectTheLastStepFromTheLand(GetParam().task, 0.5f);
+}
+
+TEST_P(TutorialLandLesson, TheHeroLetGoBesideThePillarWalksOntoTheRing) {
+  PlayUpToTheTask();
+  ExpectTheLastStepFromTheLand(GetParam().task, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(LandAndCapture, TutorialLandLesson, testing::ValuesIn(kLandLessons),

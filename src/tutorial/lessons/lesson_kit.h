@@ -95,12 +95,12 @@ inline constexpr float kInViewCosine = 0.965f;
 void FaceLandToTake();
 
 // A short step, which a player who lets go of the stick there takes for done: a bar that has so
-// far to go looks full, and a hero so far short of a capture area, seen from behind, stands on the
-// ring round its pillar.
+// far to go looks full.
 inline constexpr float kShortStep = 1;
-// Once the stick is let go with the hero a short step short of the capture area of a land that its
-// team does not hold, and facing it, the hero takes that step itself, steered as the stick would:
-// the bar that counts the way there fills, and the capture that the lesson waits for begins.
+// Once the stick is let go with the hero on a land that its team does not hold, inside the circle
+// that a free land draws round its pillar but short of the capture area, and facing it, the hero
+// walks the rest itself, steered as the stick would: a player who stands on the land takes it for
+// done, the bar that counts the way there fills, and the capture that the lesson waits for begins.
 void StepIntoLandToTake();
 
 // To the respawn point of its group that its group index names, leaving its move target.
