@@ -358,7 +358,7 @@ struct LandLesson {
 
 constexpr LandLesson kLandLessons[] = {
     {"Land", "key W down", 3, "Step onto the ring"},
-    {"Capture", "autoplay on", 1, "Walk into the centre of the land"},
+    {"Capture", "autoplay on", 1, "Walk onto the ring round the land's pillar"},
 };
 
 class TutorialLandLesson : public TutorialBattleTest,
@@ -393,8 +393,60 @@ TEST_P(TutorialLandLesson, TheHeroLetGoBesideThePillarWalksOntoTheRing) {
   ExpectTheLastStepFromTheLand(GetParam().task, 2);
 }
 
+// The stick pushed up and to the right, as a player aims at the land, turns the hero; the camera
+// keeps the land in the middle of the view instead of turning with the hero, so that the push
+// does not swing the pillar out of sight.
+TEST_P(TutorialLandLesson, AStickPushedAsideKeepsTheLandInTheMiddleOfTheView) {
+  PlayUpToTheTask();
+  Run({"seconds 1"});
+  ASSERT_THAT(TaskWindow(), HasSubstr(GetParam().task));
+  const Vec3 land = AcBattleController::GetAllLandPoint().at(0)->Position();
+  Run({"press 540 740", "move 660 800"});
+  float farthest = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    Run({"frames 1"});
+    const Vec3 seen = Ref(App::MainCamera())->WorldToViewportPoint(land);
+    ASSERT_GT(seen.z, 0);
+    farthest = std::max(farthest, std::abs(seen.x - 0.5f));
+  }
+  Run({"release"});
+  EXPECT_LT(farthest, 0.15f) << "the land swung off the middle of the view";
+}
+
 INSTANTIATE_TEST_SUITE_P(LandAndCapture, TutorialLandLesson, testing::ValuesIn(kLandLessons),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The capture lesson's last bar counts the red land's shrinking; it reads full only once the land
+// is the team's, not while the hero's capture still plays on a land that is red.
+TEST_F(TutorialBattleTest, TheCaptureLessonsBarIsFullOnlyOnceTheLandIsTaken) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("autoplay on");
+  Run({"seconds 1"});
+  ASSERT_THAT(TaskWindow(), HasSubstr("Walk onto the ring"));
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  const AcStageLand& land = *AcBattleController::GetAllLandPoint().at(0);
+  const AcStageLandArea& area = *land.CaptureArea();
+  const Vec3 centre = area.Object().Position();
+  const Vec3 from = Normalize(WithY(hero.Position() - centre, 0));
+  hero.Warp(centre + from * (area.Radius() + hero.Hero()->Radius() - 0.3f), LookRotation(-from),
+            false);
+  Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 10", "seconds 0.4",
+       "tap TutorialWindowTop(Clone)/Frame/Buttons/Ok"});
+  for (int frame = 0; frame < 60 && !Shows("Stay on the ring"); ++frame) Run({"frames 1"});
+  ASSERT_TRUE(Shows("Stay on the ring")) << TaskWindow();
+  // The land shows the team that completed its capture.
+  const int blue = static_cast<int>(EGroupId::Blue);
+  bool full = false;
+  for (int frame = 0; frame < 600 && !Shows("Captured!"); ++frame) {
+    Run({"frames 1"});
+    const SceneObject* value = drive::FindObject("TutorialWindowTop(Clone)/Frame/Progress/Value");
+    if (!value || value->RequireComponent<UiText>().Text() != "100") continue;
+    full = true;
+    ASSERT_EQ(land.CompleteGroupId(), blue) << "the bar read 100 on a red land";
+  }
+  EXPECT_TRUE(Shows("Captured!"));
+  EXPECT_TRUE(full);
+}
 
 // A dash in the capture lesson steered aside, towards the blocks, and the camera stays behind the
 // hero at its record's distance, through the blocks, from the dash until the next task is read: it
@@ -623,7 +675,14 @@ TEST_F(TutorialBattleTest, TheCardLessonBeginsWithTheHeroSafeFromTheEnemyAtItsBa
 // A skip while the card lesson's enemies wait gives them their own decisions back.
 TEST_F(TutorialBattleTest, ASkipLetsTheCardLessonsWaitingEnemiesGo) {
   Launch({.seed = 3});
-  PlayFirstRunUntil([] { return Shows("close in front of you: then"); });
+  PlayFirstRunUntil([] { return Shows("Keep it higher than the enemy's"); });
+  // Every hero at its base, so that no enemy stands close in front of the hero yet.
+  AcBattleTeamTutorial::ResetPlayerPosition();
+  Run({"seconds 0.4", "tap TutorialWindowTop(Clone)/Frame/Buttons/Ok"});
+  for (int frame = 0; frame < 300 && !Shows("close in front of you: then"); ++frame) {
+    Run({"frames 1"});
+  }
+  ASSERT_TRUE(Shows("close in front of you: then"));
   AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
   for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
     if (other->Hero()->GroupId() == hero.Hero()->GroupId() || other->Hero()->Hp() <= 0) continue;

@@ -33,6 +33,8 @@ constexpr float kAfterCaptureSeconds = 3;
 constexpr float kAwaySeconds = 3;
 constexpr float kGoneSeconds = 2;
 constexpr float kDoneSeconds = 2;
+// The bar of a land that is still the enemy's, one short of full.
+constexpr float kShortOfTaken = 0.99f;
 
 }  // namespace
 
@@ -157,13 +159,16 @@ Routine AcBattleCaptureTutorial::StateWaitCaptureBegin(Ref<AcTutorialProgressBar
     ShowStickGuide();
     // The dash can leave the land beside or behind the hero, out of view.
     LessonKit::FaceLandToTake();
+    LessonKit::KeepLandToTakeAhead();
     LessonKit::StepIntoLandToTake();
   }
   aProgress->SetParam(1.0f, 100.0f);
   AcBattleHudParts::DisableMoveInput();
 }
 
-// A land already at its smallest when the meter starts has no way to go, and shows a full bar.
+// A land already at its smallest when the meter starts has no way to go. A land at its smallest
+// is not taken yet, and one taken shows its new team once the hero's capture has played: until the
+// land shows the hero's team the bar stops one short of full.
 Routine AcBattleCaptureTutorial::StateWaitCaptureComplete(Ref<AcTutorialProgressBar> aProgress) {
   aProgress->SetMaxParam("100");
   aProgress->SetParamFormat("{0:#}");
@@ -171,13 +176,18 @@ Routine AcBattleCaptureTutorial::StateWaitCaptureComplete(Ref<AcTutorialProgress
   const Ref<AcBattleHeroControl> hero = Hero();
   const Ref<AcStageLand> land = dynamic_cast<AcStageLand*>(hero->TargetObj());
   const float startSize = land ? land->AreaSize() - land->MinAreaSize() : 0;
+  const int group = hero->Hero()->GroupId();
   while (hero->Hero()->IsLandCapturing()) {
     float rate = 1;
-    if (land && land->GroupId() != hero->Hero()->GroupId() && startSize > LessonKit::kEpsilon) {
+    if (land && land->GroupId() != group && startSize > LessonKit::kEpsilon) {
       rate = 1 - (land->AreaSize() - land->MinAreaSize()) / startSize;
     }
+    if (land && land->CompleteGroupId() != group) rate = std::min(rate, kShortOfTaken);
     aProgress->SetParam(rate, std::clamp(rate * 100, 0.0f, 100.0f));
     co_await NextFrame();
+  }
+  if (land && land->GroupId() == group) {
+    co_await Until([land, group] { return !land || land->CompleteGroupId() == group; });
   }
   aProgress->SetParam(1.0f, 100.0f);
   AcBattleHudParts::EnableMoveInput();

@@ -94,6 +94,7 @@ Routine AcBattleLandTutorial::StateCaptureLand(Ref<AcTutorialProgressBar> aProgr
     if (isTaken) break;
     // A hero that walked past the pillar, or round it, could not see it.
     LessonKit::FaceLandToTake();
+    LessonKit::KeepLandToTakeAhead();
     LessonKit::StepIntoLandToTake();
     co_await NextFrame();
   }

@@ -203,23 +203,42 @@ void FaceGoal(const Vec3& goal, float aheadCosine) {
   AcBattleController::SetBattleCameraTargetRotation(facing);
 }
 
-void FaceLandToTake() {
-  const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer();
-  if (!hero) return;
+namespace {
+
+// The centre of the land nearest the hero that its team does not hold.
+std::optional<Vec3> LandToTake(const AcBattleHeroControl& hero) {
   std::optional<Vec3> nearest;
   for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
-    if (!land || land->GroupId() == hero->Hero()->GroupId()) continue;
+    if (!land || land->GroupId() == hero.Hero()->GroupId()) continue;
     const Vec3 centre = CentreOf(*land);
-    if (!nearest || Distance(hero->Position(), centre) < Distance(hero->Position(), *nearest)) {
+    if (!nearest || Distance(hero.Position(), centre) < Distance(hero.Position(), *nearest)) {
       nearest = centre;
     }
   }
-  if (!nearest) return;
+  return nearest;
+}
+
+}  // namespace
+
+void FaceLandToTake() {
+  const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer();
+  if (!hero) return;
+  const std::optional<Vec3> land = LandToTake(*hero);
+  if (!land) return;
   // Round a block that stands in the way: to the walk's next corner.
   NavPath walk;
-  const bool found =
-      Navigation::FindPath(hero->Position(), *nearest, MaskOf(NavArea::Walkable), walk);
-  FaceGoal(found && walk.corners.size() > 1 ? walk.corners[1] : *nearest, kInViewCosine);
+  const bool found = Navigation::FindPath(hero->Position(), *land, MaskOf(NavArea::Walkable), walk);
+  FaceGoal(found && walk.corners.size() > 1 ? walk.corners[1] : *land, kInViewCosine);
+}
+
+void KeepLandToTakeAhead() {
+  const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer();
+  if (!hero || !AcBattleHudParts::IsInputStick()) return;
+  const std::optional<Vec3> land = LandToTake(*hero);
+  if (!land) return;
+  const Vec3 ahead = WithY(*land - hero->Position(), 0);
+  if (Length(ahead) < kEpsilon) return;
+  AcBattleController::SetBattleCameraTargetRotation(LookRotation(Normalize(ahead)));
 }
 
 void StepIntoLandToTake() {

@@ -93,6 +93,9 @@ inline constexpr float kInViewCosine = 0.965f;
 // The same for the land nearest the hero that its team does not hold, by the way there round
 // blocks, until that way stands within some 15 degrees of the middle of the portrait view.
 void FaceLandToTake();
+// While the stick is held, the camera keeps that land in the middle of the view, so that it stays
+// ahead whichever way the hero turns, and a push up walks the hero there.
+void KeepLandToTakeAhead();
 
 // A short step, which a player who lets go of the stick there takes for done: a bar that has so
 // far to go looks full.
