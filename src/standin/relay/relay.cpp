@@ -46,6 +46,11 @@ int Relay::RoomsFrom(const std::string& address) const {
   return found == m_roomsFrom.end() ? 0 : found->second;
 }
 
+std::string Relay::AddressOf(const std::string& battleId) const {
+  const auto counted = m_counted.find(battleId);
+  return counted == m_counted.end() ? std::string() : counted->second.address;
+}
+
 bool Relay::MayHostFrom(const std::string& address) const {
   return address.empty() || RoomsFrom(address) < kMostRoomsPerAddress ||
          !OldestSettledFrom(address).empty();

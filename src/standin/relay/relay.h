@@ -79,6 +79,9 @@ class Relay {
   size_t RoomCount() const { return m_rooms.size(); }
   // The rooms open for that host's address, as RefusalOf counts them.
   int RoomsFrom(const std::string& address) const;
+  // The host's address that an open room counts for; empty for one opened from the control line,
+  // or for no such room.
+  std::string AddressOf(const std::string& battleId) const;
   // Whether the player still plays in a room (see RelayRoom::Holds).
   bool IsPlaying(int userId) const;
   // Ends the player's seat in every room (see RelayRoom::Unseat), as the player goes on to another

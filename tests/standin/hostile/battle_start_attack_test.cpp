@@ -411,6 +411,37 @@ TEST(HostileRelayRooms, AnEndedRoomGivesWayToTheNextOfItsAddress) {
 // How long after the end a room stays.
 constexpr int kStaysAfterEndSeconds = 30;
 
+// Ann's custom battle ends and its room goes, her report still to come, and Mallory then plays
+// custom battle after custom battle alone to the end, each room of hers giving way to her next:
+// the battles that the stand-in keeps for their reports are her own that go first, and Ann's
+// report is settled. Once, the latest ended battles were kept whoever played them, and her 330
+// battles pushed Ann's out, so that Ann's report was refused as of a battle never played.
+TEST(HostileRelayRooms, EndedBattlesOfOneAddressPushOutNoOthersReport) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory", kMallorysAddress);
+  GameClient& ann = bed.SignUp("Ann", "127.0.0.8");
+  const Start honest = StartAlone(bed, ann);
+  ASSERT_EQ(honest.result, Result::SUCCESS);
+  RelayHost(bed, honest.battleId, ann.UserId(), "127.0.0.8").End(1, 1, 0);
+  bed.Control(fmt::format("step {}", kStaysAfterEndSeconds + 1));
+  ASSERT_FALSE(RelayOf(bed).HasRoom(honest.battleId));
+  const int battles =
+      Relay::kMostRoomsPerAddress + static_cast<int>(Admissions::kRememberedBattles) + 10;
+  for (int battle = 0; battle < battles; ++battle) {
+    const Start start = StartAlone(bed, mallory);
+    ASSERT_EQ(start.result, Result::SUCCESS) << "battle " << battle;
+    RelayHost(bed, start.battleId, mallory.UserId(), kMallorysAddress).End(1, 1, 0);
+  }
+  EXPECT_EQ(ann.Ask(ReqFinishBattle{.roomId = honest.battleId,
+                                    .result = common::BattleResult::BATTLE_RESULT_WIN,
+                                    .score = MakePtr<common::BattleScore>(),
+                                    .teamRank = 1,
+                                    .isCustomBattle = true,
+                                    .battleType = common::BattleType::BATTLE_TYPE_CUSTOM})
+                .result,
+            Result::SUCCESS);
+}
+
 // Mallory starts a battle, and her device sends a land snapshot every 50 s and never ends it: the
 // room stays as long as the sample's rules let a battle of its kind take and not a second more,
 // and her report of the battle is refused, as of a lost one. That is the join window of 30 s, a

@@ -17,14 +17,15 @@ const bool kRegistered = RegisterService<Admissions>();
 
 Admissions::Admissions(Standin& standin) {
   Relay& relay = standin.Get<RelayServer>().Rooms();
-  relay.Opened().Subscribe(this, [this](const RoomPlan& plan) {
-    m_open.insert_or_assign(plan.battleId, Battle{.plan = plan});
+  relay.Opened().Subscribe(this, [this, &relay](const RoomPlan& plan) {
+    m_open.insert_or_assign(plan.battleId,
+                            Battle{.plan = plan, .hostAddress = relay.AddressOf(plan.battleId)});
   });
   relay.Closed().Subscribe(this, [this](const std::string& battleId) {
     auto closed = m_open.extract(battleId);
     if (closed.empty() || !closed.mapped().end) return;
     m_closed.push_back(std::move(closed.mapped()));
-    if (m_closed.size() > kRememberedBattles) m_closed.pop_front();
+    if (m_closed.size() > kRememberedBattles) ForgetOneClosed();
   });
   relay.AudienceAdmitted().Subscribe(this, [this](const std::string& battleId, int userId) {
     if (Battle* battle = FindOpen(battleId)) battle->plan.audienceIds.push_back(userId);
@@ -40,6 +41,14 @@ Admissions::Admissions(Standin& standin) {
                       .redCaptures = end.redCaptures};
     standin.Get<GameServer>().Wake();
   });
+}
+
+void Admissions::ForgetOneClosed() {
+  std::map<std::string, int> kept;
+  for (const Battle& battle : m_closed) ++kept[battle.hostAddress];
+  const auto most = std::ranges::max_element(kept, {}, &std::pair<const std::string, int>::second);
+  const auto oldest = std::ranges::find(m_closed, most->first, &Battle::hostAddress);
+  m_closed.erase(oldest);
 }
 
 const Admissions::Battle* Admissions::Find(const std::string& battleId) const {
