@@ -786,6 +786,33 @@ TEST_F(TutorialBattleTest, TheLastBattleBeginsWithTheHeroWhole) {
   EXPECT_EQ(body.Hp(), body.MaxHp());
 }
 
+// The last battle runs on the clock under a box of its own, which says how it is won and counts the
+// lands that the team holds out of all five, and which goes when the battle ends.
+TEST_F(TutorialBattleTest, TheLastBattleSaysHowItIsWonAndCountsTheLands) {
+  Launch({.seed = 3});
+  PlayUpTo("tests/scenarios/tutorial_first_run.drive", "wait-end 120", 1);
+  Run({"seconds 1"});
+  ASSERT_THAT(TaskWindow(), HasSubstr("Win it on the lands"));
+  EXPECT_FALSE(drive::FindObject("TutorialWindowTop(Clone)/Frame/Buttons/Ok"));
+  const auto shown = [](const char* part) {
+    return drive::RequireObject(std::string("TutorialWindowTop(Clone)/Frame/Progress/") + part)
+        .RequireComponent<UiText>()
+        .Text();
+  };
+  EXPECT_EQ(shown("OutOf/Max"), "5");
+  const Ref<AcBattleManagerTutorial> manager = AcBattleManagerTutorial::Current();
+  ASSERT_GT(manager->GameTimer(), 1) << "the clock runs under the box";
+  for (int second = 0; second < 5; ++second) {
+    const auto held = std::ranges::count_if(AcBattleController::GetAllLandPoint(), [](auto& land) {
+      return land->CompleteGroupId() == static_cast<int>(EGroupId::Blue);
+    });
+    EXPECT_EQ(shown("Value"), std::to_string(held));
+    Run({"seconds 1"});
+  }
+  Run({"wait-end 120", "seconds 1"});
+  EXPECT_THAT(drive::Execute("tree"), Not(HasSubstr("Win it on the lands")));
+}
+
 // The last battle always ends in the player's win, which is given as it is: a clock that runs out
 // on the other team's lead ends the battle at once, and the lands stay as they stood.
 TEST_F(TutorialBattleTest, TheLastBattlesWinIsGivenWhenItsClockRunsOut) {

@@ -21,6 +21,8 @@
 #include "tutorial/lessons/lesson_chain.h"
 #include "tutorial/lessons/lesson_kit.h"
 #include "tutorial/tutorial_manager.h"
+#include "tutorial/widgets/tutorial_progress_bar.h"
+#include "tutorial/widgets/tutorial_window.h"
 
 namespace varnex {
 namespace {
@@ -46,8 +48,8 @@ Observable<> AcBattleDataChipTutorial::SetupTutorial() {
   return RunStep(StateSetup(), onSetupCompleteSubject);
 }
 
-Observable<> AcBattleDataChipTutorial::WaitBattleEnd() {
-  return RunStep(StateWaitBattleEnd(), onWaitBattleEndSubject);
+Observable<> AcBattleDataChipTutorial::WaitBattleEnd(Ref<AcTutorialProgressBar> aProgress) {
+  return RunStep(StateWaitBattleEnd(std::move(aProgress)), onWaitBattleEndSubject);
 }
 
 Observable<> AcBattleDataChipTutorial::WaitShowDataChip() {
@@ -80,22 +82,33 @@ Routine AcBattleDataChipTutorial::StateSetup() {
 // The clock runs in unscaled time, a frame's worth a frame, and the battle ends at zero or when the
 // player's team holds every land. It is the player's win either way, which the results say as it
 // is given: the lands stay as the battle left them.
-Routine AcBattleDataChipTutorial::StateWaitBattleEnd() {
+Routine AcBattleDataChipTutorial::StateWaitBattleEnd(Ref<AcTutorialProgressBar> aProgress) {
   const Ref<AcBattleManagerTutorial> manager = Manager();
   const Ref<AcBattleHeroControl> hero = Hero();
   AcBattleGuiGameTimeLimit::SetIsEnable(true);
+  const StageLandList lands = AcBattleController::GetAllLandPoint();
+  const int group = hero->Hero()->GroupId();
+  const auto held = [lands, group] {
+    return static_cast<int>(std::ranges::count_if(lands, [group](const Ref<AcStageLand>& land) {
+      return land && land->CompleteGroupId() == group;
+    }));
+  };
+  const auto show = [aProgress, held, all = static_cast<int>(lands.size())] {
+    if (!aProgress || all == 0) return;
+    aProgress->SetParam(static_cast<float>(held()) / static_cast<float>(all), held());
+  };
+  if (aProgress) {
+    aProgress->SetMaxParam(std::to_string(lands.size()));
+    aProgress->SetParamFormat("{0}");
+  }
+  show();
   co_await NextFrame();
   while (true) {
     m_waitingEnemies.LetGoOfThoseLeft(*hero);
+    show();
     manager->SetGameTimer(std::max(0.0f, manager->GameTimer() - Time::UnscaledDelta()));
     if (manager->GameTimer() <= LessonKit::kEpsilon) break;
-    const int group = hero->Hero()->GroupId();
-    const StageLandList lands = AcBattleController::GetAllLandPoint();
-    if (std::ranges::all_of(lands, [group](const Ref<AcStageLand>& land) {
-          return land && land->CompleteGroupId() == group;
-        })) {
-      break;
-    }
+    if (held() == static_cast<int>(lands.size())) break;
     co_await NextFrame();
   }
   m_waitingEnemies.LetAllGo();
@@ -119,7 +132,13 @@ Routine AcTutorialManager::PlayDataChipLesson(bool isFirstPlay) {
   using SystemTextMaster::SystemTextId;
   Ref<AcBattleDataChipTutorial> lesson;
   co_await SetUpLesson("Tutorial/DataChipTutorial", lesson);
-  co_await lesson->WaitBattleEnd();
+  // The battle runs on the clock; a box says how it is won and counts the lands that the team
+  // holds.
+  const Ref<AcTutorialWindow> battleWindow = co_await ShowTaskWindow(
+      Top, AcMasterDataText::GetText(TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_LAST_TITLE")),
+      TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_WAIT_END"));
+  co_await lesson->WaitBattleEnd(battleWindow->ProgressBar());
+  co_await battleWindow->CloseAsObservable();
   co_await lesson->WaitShowDataChip();
   AcGameTimer::StopTime();
   co_await ReadLessonWindow(Top, kChipHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE25"));

@@ -5,18 +5,21 @@
 
 namespace varnex {
 
+class AcTutorialProgressBar;
+
 // The last lesson: a short timed battle, won by the clock or by every land, and its first chip.
 class AcBattleDataChipTutorial final : public AcBattleTeamTutorialBase {
  public:
   static void Describe(Schema<AcBattleDataChipTutorial>& schema);
 
   Observable<> SetupTutorial();
-  Observable<> WaitBattleEnd();
+  // A bar, when given, counts the lands that the team holds out of all.
+  Observable<> WaitBattleEnd(Ref<AcTutorialProgressBar> aProgress = nullptr);
   Observable<> WaitShowDataChip();
 
  private:
   Routine StateSetup();
-  Routine StateWaitBattleEnd();
+  Routine StateWaitBattleEnd(Ref<AcTutorialProgressBar> aProgress);
   Routine StateWaitDispDataChip();
 
   float m_restGameTime = 60;
