@@ -44,6 +44,8 @@ using enum structure::TutorialId;
 using Main::CacheData::ObservableUserData;
 
 constexpr const char* kOk = "TutorialWindowMid(Clone)/Frame/Buttons/Ok";
+// The windows that stand low on the screen, under what they speak of.
+constexpr const char* kLowOk = "TutorialWindowBot(Clone)/Frame/Buttons/Ok";
 constexpr const char* kFirstDeckCard = "DeckInfoPanel/CardListRoot/Card0";
 constexpr const char* kDetailsButton = "CardEditWindow/CardInfo/ParamWindow/CardEditButton";
 constexpr const char* kSwipeCard = "SingleGachaStartRoot/CardButtonRoot/CardButton00";
@@ -373,7 +375,14 @@ TEST_F(HomeToursTest, TheHeroGachaTourLeadsFromTheDrawToTheNewHero) {
   const int drawn =
       Main::Common::MainViewArgs::Instance()->ResPlayHeroGacha->forEffect.back()->heroId;
   EXPECT_NE(drawn, ObservableUserData::User()->mainHeroId);
-  ReadWindows(2);
+  // The words over the result stand under the drawn hero and leave its name in sight.
+  for (int page = 0; page < 2; ++page) {
+    const Rect words =
+        UiRect::Of(drive::RequireObject("TutorialWindowBot(Clone)/Frame")).ScreenRect();
+    EXPECT_FALSE(words.Overlaps(
+        UiRect::Of(drive::RequireObject("HeroGachaResultRoot/Info/Head/Name")).ScreenRect()));
+    Do({std::string("tap ") + kLowOk});
+  }
   // The finger that points at Return leaves the hero's words and credits in sight.
   const auto finger = [] {
     const std::vector<AcTutorialUIObject*> hints = FindComponents<AcTutorialUIObject>();
@@ -412,7 +421,7 @@ TEST_F(HomeToursTest, AHeroDrawWithoutMedalsGoesStraightHome) {
   TapFound(AcTutorialManager::GetTutorialHeroGachaButtonAsObservable(kTutorialHeroGacha));
   Do({"seconds 1.5", "tap HeroGachaStartRoot/CardButtonRoot/Window", "seconds 8"});
   Main::Vavuze::BasePlayGachaView::temprewardids().clear();
-  ReadWindows(2);
+  Do({std::string("tap ") + kLowOk, std::string("tap ") + kLowOk});
   Do({"tap HeroGachaResultRoot/ButtonReturn", "seconds 1", "tap ButtonHome"});
   EXPECT_FALSE(drive::FindObject("SimpleRewardGet"));
   EXPECT_TRUE(drive::FindObject("TutorialWindowMid(Clone)"));

@@ -105,8 +105,9 @@ Routine AcTutorialManager::PlayHeroGachaTour(std::optional<int> gachaId,
     co_await sequence->OnSequenceCompleteAsObservable();
   }
   const int drawnHeroId = LastDrawnHeroId();
-  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_MESSAGE04"));
-  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_MESSAGE05"));
+  // Low on the screen, so that the drawn hero stands in sight above its words.
+  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_MESSAGE04"), TutorialWindowType::Bot);
+  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_MESSAGE05"), TutorialWindowType::Bot);
   co_await LeaveTheHeroResult(touchBlock);
 
   co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_MESSAGE06"));
