@@ -13,6 +13,7 @@
 #include "standin/game/account/timeline_document.h"
 #include "standin/game/commands.h"
 #include "standin/game/limits.h"
+#include "standin/game/rankings/season_records.h"
 #include "standin/game/rewards/highlight.h"
 #include "standin/game/rooms/rooms.h"
 #include "standin/game/tournaments/tournament_rules.h"
@@ -270,6 +271,7 @@ void CreateGuild(const Call& call, const ReqCreateGuild& request, ResCreateGuild
                         .openDate = call.server.Now(),
                         .members = {{call.userId, call.server.Now()}}};
   Remember(call.server.GetStore(), call.userId, guildId);
+  KeepGuildStanding(call.server, guildId);
   answer.guild = RecordOf(call.server, guildId, call.userId, false);
 }
 
@@ -295,6 +297,7 @@ void CloseGuild(const Call& call, const ReqCloseGuild& request, ResCloseGuild& a
   RequireMaster(call, guild);
   guild.isDissolved = true;
   PutAway(call.server, request.guildId);
+  KeepGuildStanding(call.server, request.guildId);
   answer.mainGuildId = MainGuildOf(call.server, call.userId);
 }
 
@@ -353,6 +356,7 @@ void JoinGuild(const Call& call, const ReqJoinGuild& request, ResJoinGuild& answ
     guild.applicants.push_back(call.userId);
   }
   Remember(call.server.GetStore(), call.userId, request.guildId);
+  KeepGuildStanding(call.server, request.guildId);
   answer.guild = RecordOf(call.server, request.guildId, call.userId, false);
 }
 
@@ -390,6 +394,7 @@ void Approve(const Call& call, const ReqGuildJoinRequestApprove& request,
           Result::ERROR_GUILD_MEMBER_CAPACITY_OVER);
   std::erase(guild.applicants, request.userId);
   guild.members[request.userId] = call.server.Now();
+  KeepGuildStanding(call.server, request.guildId);
 }
 
 void Reject(const Call& call, const ReqGuildJoinRequestCancel& request,
@@ -408,6 +413,7 @@ void LeaveGuild(const Call& call, const ReqLeaveGuild& request, ResLeaveGuild& a
   guild.members.erase(call.userId);
   guild.comments.erase(call.userId);
   Forget(call.server.GetStore(), call.userId, request.guildId);
+  KeepGuildStanding(call.server, request.guildId);
   answer.mainGuildId = MainGuildOf(call.server, call.userId);
 }
 
@@ -431,6 +437,7 @@ void ForceLeave(const Call& call, const ReqForceLeaveGuild& request, ResForceLea
   Forget(call.server.GetStore(), request.userId, request.guildId);
   guild.expelled.insert(request.userId);
   guild.expelledAt[request.userId] = call.server.Now();
+  KeepGuildStanding(call.server, request.guildId);
 }
 
 void SetUserMessage(const Call& call, const ReqSetGuildUserMessage& request,

@@ -1,5 +1,7 @@
 // The guilds' season ranking: a guild's points are its members' season points, each member's at
 // the rate of the band that the member's place in the guild falls in.
+#include <fmt/format.h>
+
 #include "masterdata/records/rows/season_rows.h"
 #include "masterdata/records/schedule.h"
 #include "protocol/message/guild_ranking.h"
@@ -32,7 +34,7 @@ std::vector<MemberPoints> MembersOf(GameServer& server, const GuildDocument& gui
   std::vector<MemberPoints> members;
   for (const auto& [userId, joined] : guild.members) {
     if (!server.HasAccount(userId)) continue;
-    const SeasonRecords& records = server.AccountOf(userId).State<SeasonRecords>();
+    const SeasonRecords& records = server.GetStore().Read<SeasonRecords>(userId);
     const auto points = records.points.find(season);
     members.push_back({userId, points == records.points.end() ? 0 : points->second});
   }
@@ -59,28 +61,24 @@ int GradeOf(GameServer& server, int place) {
   return 0;
 }
 
-// Every guild with points in the season, most first; dissolved guilds keep their line.
-std::vector<GuildStanding> StandingsOf(GameServer& server, int season) {
-  std::vector<GuildStanding> standings;
-  for (const int64_t id : server.GetStore().Ids<GuildDocument>()) {
-    const GuildDocument& guild = server.GetStore().Get<GuildDocument>(id);
-    const int points = GuildPointsOf(server, guild, season);
-    if (points > 0) standings.push_back({.guildId = static_cast<int>(id), .points = points});
-  }
-  std::ranges::stable_sort(standings, std::ranges::greater{}, &GuildStanding::points);
-  for (int at = 0; at < std::ssize(standings); ++at) {
-    const bool tied = at > 0 && standings[at].points == standings[at - 1].points;
-    standings[at].place = tied ? standings[at - 1].place : at + 1;
-    standings[at].grade = GradeOf(server, standings[at].place);
-  }
-  return standings;
+// The guild's line in the season's kept ranking; a dissolved guild keeps its line.
+GuildStanding StandingOf(GameServer& server, int guildId, int season) {
+  const auto line = BoardLine(server.GetStore(), GuildBoardOf(season), guildId);
+  if (!line) return {.guildId = guildId};
+  return {.guildId = guildId,
+          .points = line->points,
+          .place = line->place,
+          .grade = GradeOf(server, line->place)};
 }
 
-GuildStanding StandingOf(GameServer& server, int guildId, int season) {
-  for (const GuildStanding& standing : StandingsOf(server, season)) {
-    if (standing.guildId == guildId) return standing;
+void KeepGuildStanding(GameServer& server, int guildId, int season) {
+  Store& store = server.GetStore();
+  std::optional<int64_t> points;
+  if (store.Has<GuildDocument>(guildId)) {
+    const int total = GuildPointsOf(server, store.Read<GuildDocument>(guildId), season);
+    if (total > 0) points = total;
   }
-  return {.guildId = guildId};
+  store.Score(GuildBoardOf(season), guildId, points);
 }
 
 // The season in play, or the last one that has begun.
@@ -102,24 +100,23 @@ const GuildDocument& GuildAt(const Call& call, int guildId) {
 void GetGuildRankingList(const Call& call, const ReqGetGuildRankingList& request,
                          ResGetGuildRankingList& answer) {
   Require(request.offset >= 0 && request.limit >= 0);
-  const std::vector<GuildStanding> standings =
-      StandingsOf(call.server, CurrentSeasonId(call.server));
+  Store& store = call.server.GetStore();
+  const std::string board = GuildBoardOf(CurrentSeasonId(call.server));
   int first = request.offset;
   if (request.guildId != 0) {
-    const auto own = std::ranges::find(standings, request.guildId, &GuildStanding::guildId);
-    const int position = own == standings.end() ? 0 : static_cast<int>(own - standings.begin());
-    first = std::max(0, position - request.limit / 2);
+    const auto own = BoardLine(store, board, request.guildId);
+    first = std::max(0, (own ? own->position : 0) - request.limit / 2);
   }
-  for (int at = first; at < std::ssize(standings) && at < first + request.limit; ++at) {
-    const GuildStanding& standing = standings[at];
-    const GuildDocument& guild = call.server.GetStore().Get<GuildDocument>(standing.guildId);
+  for (const RankedLine& line : BoardPage(store, board, first, request.limit)) {
+    if (!store.Has<GuildDocument>(line.id)) continue;
+    const GuildDocument& guild = store.Read<GuildDocument>(line.id);
     answer.guildRankingInfos.push_back(MakePtr<structure::GuildRankingInfo>(
-        structure::GuildRankingInfo{.ranking = standing.place,
-                                    .rankGrade = standing.grade,
-                                    .guildId = standing.guildId,
+        structure::GuildRankingInfo{.ranking = line.place,
+                                    .rankGrade = GradeOf(call.server, line.place),
+                                    .guildId = line.id,
                                     .guildName = ShownText(guild.name),
                                     .guildIconId = guild.iconId,
-                                    .guildPoint = standing.points,
+                                    .guildPoint = line.points,
                                     .isCloseGuild = guild.isDissolved}));
   }
 }
@@ -177,6 +174,23 @@ const bool kRegistered = Handle(GetGuildRankingList) && Handle(GetGuildPersonalR
                          Handle(GetGuildRankingHistoryList);
 
 }  // namespace
+
+std::string GuildBoardOf(int season) { return fmt::format("guild ranking {}", season); }
+
+void KeepGuildStanding(GameServer& server, int guildId) {
+  for (const SeasonRow& season : server.Tables().Rows<SeasonRow>())
+    KeepGuildStanding(server, guildId, season.id);
+}
+
+void KeepGuildStandings(const Account& member, int season) {
+  Store& store = member.Server().GetStore();
+  for (const int guildId : store.Read<MemberGuilds>(member.Id()).ids) {
+    if (store.Has<GuildDocument>(guildId) &&
+        store.Read<GuildDocument>(guildId).members.contains(member.Id())) {
+      KeepGuildStanding(member.Server(), guildId, season);
+    }
+  }
+}
 
 GuildPlace GuildPlaceOf(GameServer& server, int guildId, int season) {
   const GuildStanding standing = StandingOf(server, guildId, season);

@@ -11,6 +11,7 @@
 #include "protocol/structure/ranking.h"
 #include "protocol/structure/user.h"
 #include "standin/control.h"
+#include "standin/game/account/guild_document.h"
 #include "standin/game/battles/battle_reports.h"
 #include "standin/game/commands.h"
 #include "standin/game/rankings/season_records.h"
@@ -52,11 +53,11 @@ std::string BoardOf(const std::vector<int>& seasons) {
   return fmt::format("ranking {}", fmt::join(seasons, " "));
 }
 
-Ptr<structure::RankingInfo> LineOf(GameServer& server, const RankedPlayer& ranked) {
+Ptr<structure::RankingInfo> LineOf(GameServer& server, const RankedLine& ranked) {
   return MakePtr<structure::RankingInfo>(
       structure::RankingInfo{.ranking = ranked.place,
                              .point = ranked.points,
-                             .profile = server.AccountOf(ranked.userId).Profile(),
+                             .profile = server.AccountOf(ranked.id).Profile(),
                              .rankValue = ranked.position});
 }
 
@@ -73,7 +74,7 @@ void GetBattleRankingList(const Call& call, const ReqGetBattleRankingList& reque
                           ResGetBattleRankingList& answer) {
   Require(request.offset >= 0 && request.limit >= 0);
   const std::vector<int> seasons = SeasonsOf(call.server, request.season_id, request.rankParamType);
-  for (const RankedPlayer& ranked :
+  for (const RankedLine& ranked :
        RankingPage(call.server, seasons, request.offset, request.limit)) {
     answer.rankingInfo.push_back(LineOf(call.server, ranked));
   }
@@ -139,6 +140,7 @@ void CountRankBattle(const Account& player, const ReqFinishBattle& report, ResFi
   ++records.battles[season];
   records.wins[season] += report.result == common::BattleResult::BATTLE_RESULT_WIN;
   KeepStanding(player);
+  KeepGuildStandings(player, season);
 }
 
 int Number(const Arguments& arguments, size_t index) {
@@ -159,6 +161,7 @@ std::string SetSeasonRecord(Standin& standin, const Arguments& arguments) {
     records.battles[season] = Number(arguments, 3);
     records.wins[season] = Number(arguments, 4);
     KeepStanding(player);
+    KeepGuildStandings(player, season);
   });
   return "";
 }
@@ -179,11 +182,15 @@ void KeepRankings(Standin& standin) {
   store.Transaction([&] {
     std::string boards;
     for (const std::vector<int>& seasons : RankedSpans(server)) boards += BoardOf(seasons) + "\n";
+    for (const SeasonRow& season : server.Tables().Rows<SeasonRow>())
+      boards += GuildBoardOf(season.id) + "\n";
     std::string& kept = store.Get<KeptRankings>().boards;
     if (kept == boards) return;
     kept = boards;
     store.ClearBoards();
     for (const int userId : server.UserIds()) KeepStanding(server.AccountOf(userId));
+    for (const int64_t guildId : store.Ids<GuildDocument>())
+      KeepGuildStanding(server, static_cast<int>(guildId));
   });
 }
 
@@ -223,12 +230,9 @@ void KeepStanding(const Account& account) {
   }
 }
 
-std::vector<RankedPlayer> RankingPage(GameServer& server, const std::vector<int>& seasons,
-                                      int offset, int limit) {
-  std::vector<RankedPlayer> page;
-  if (seasons.empty() || limit <= 0) return page;
-  Store& store = server.GetStore();
-  const std::string board = BoardOf(seasons);
+std::vector<RankedLine> BoardPage(Store& store, const std::string& board, int offset, int limit) {
+  std::vector<RankedLine> page;
+  if (limit <= 0) return page;
   store.VisitBoard(board, offset, [&](int64_t id, int64_t points) {
     const int position = offset + static_cast<int>(page.size());
     int place = position + 1;
@@ -237,7 +241,7 @@ std::vector<RankedPlayer> RankingPage(GameServer& server, const std::vector<int>
     } else if (page.back().points == points) {
       place = page.back().place;
     }
-    page.push_back({.userId = static_cast<int>(id),
+    page.push_back({.id = static_cast<int>(id),
                     .points = static_cast<int>(points),
                     .place = place,
                     .position = position});
@@ -246,17 +250,25 @@ std::vector<RankedPlayer> RankingPage(GameServer& server, const std::vector<int>
   return page;
 }
 
-std::optional<RankedPlayer> RankedLineOf(GameServer& server, const std::vector<int>& seasons,
-                                         int userId) {
-  if (seasons.empty()) return std::nullopt;
-  Store& store = server.GetStore();
-  const std::string board = BoardOf(seasons);
-  const std::optional<int64_t> points = store.ScoreOn(board, userId);
+std::optional<RankedLine> BoardLine(Store& store, const std::string& board, int id) {
+  const std::optional<int64_t> points = store.ScoreOn(board, id);
   if (!points) return std::nullopt;
-  return RankedPlayer{.userId = userId,
-                      .points = static_cast<int>(*points),
-                      .place = static_cast<int>(store.CountAbove(board, *points)) + 1,
-                      .position = static_cast<int>(store.CountAhead(board, *points, userId))};
+  return RankedLine{.id = id,
+                    .points = static_cast<int>(*points),
+                    .place = static_cast<int>(store.CountAbove(board, *points)) + 1,
+                    .position = static_cast<int>(store.CountAhead(board, *points, id))};
+}
+
+std::vector<RankedLine> RankingPage(GameServer& server, const std::vector<int>& seasons, int offset,
+                                    int limit) {
+  if (seasons.empty()) return {};
+  return BoardPage(server.GetStore(), BoardOf(seasons), offset, limit);
+}
+
+std::optional<RankedLine> RankedLineOf(GameServer& server, const std::vector<int>& seasons,
+                                       int userId) {
+  if (seasons.empty()) return std::nullopt;
+  return BoardLine(server.GetStore(), BoardOf(seasons), userId);
 }
 
 int SeasonPlaceOf(GameServer& server, int userId) {

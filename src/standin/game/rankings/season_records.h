@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 
 #include "protocol/common/ranking.h"
 #include "standin/game/account.h"
@@ -19,15 +20,21 @@ struct SeasonRecords {
   std::map<int, int> wins;
 };
 
-// A player's line in a ranking over some seasons.
-struct RankedPlayer {
-  int userId = 0;
+// A line of a kept ranking, a player's or a guild's.
+struct RankedLine {
+  // The user's or the guild's.
+  int id = 0;
   int points = 0;
-  // 1 and up; players with equal points share one.
+  // 1 and up; lines with equal points share one.
   int place = 0;
   // 0 and up, the position in the order of the ranking.
   int position = 0;
 };
+
+// The page of a kept ranking that begins at `offset`, and the line of one id there, or none.
+// Need a transaction.
+std::vector<RankedLine> BoardPage(Store& store, const std::string& board, int offset, int limit);
+std::optional<RankedLine> BoardLine(Store& store, const std::string& board, int id);
 
 // The seasons that a span covers, the season in force last. Needs a transaction.
 std::vector<int> SeasonsOf(GameServer& server, int seasonId, common::RankingParamType span);
@@ -38,14 +45,23 @@ std::vector<int> SeasonsOf(GameServer& server, int seasonId, common::RankingPara
 // best rank writes the player's lines anew with this. Needs a transaction.
 void KeepStanding(const Account& account);
 // The page of the ranking over those seasons that begins at `offset`. Needs a transaction.
-std::vector<RankedPlayer> RankingPage(GameServer& server, const std::vector<int>& seasons,
-                                      int offset, int limit);
+std::vector<RankedLine> RankingPage(GameServer& server, const std::vector<int>& seasons, int offset,
+                                    int limit);
 // The player's line there, or none when unranked. Needs a transaction.
-std::optional<RankedPlayer> RankedLineOf(GameServer& server, const std::vector<int>& seasons,
-                                         int userId);
+std::optional<RankedLine> RankedLineOf(GameServer& server, const std::vector<int>& seasons,
+                                       int userId);
 // The player's place in the ranking of the season in play, or 0 when unranked or between
 // seasons. Needs a transaction.
 int SeasonPlaceOf(GameServer& server, int userId);
+
+// The guild rankings are kept likewise, a board for each season: each guild with points there,
+// most first, ties in the order of the guild ids. A change of a guild's members writes its lines
+// anew with KeepGuildStanding, a change of a member's points in a season the lines of the member's
+// guilds there with KeepGuildStandings. Need a transaction.
+void KeepGuildStanding(GameServer& server, int guildId);
+void KeepGuildStandings(const Account& member, int season);
+// The boards' names.
+std::string GuildBoardOf(int season);
 
 // A guild's place and grade in a season's guild ranking; 0 for a guild without points there.
 // Needs a transaction.
