@@ -1,0 +1,67 @@
+// What a season pays its players at the first home summary once its ranking is final.
+#include <gtest/gtest.h>
+
+#include "protocol/message/guild.h"
+#include "protocol/message/guild_member.h"
+#include "protocol/message/highlight.h"
+#include "protocol/structure/guild.h"
+#include "protocol/structure/user.h"
+#include "standin/game/account.h"
+#include "standin/hostile/hostile_bed.h"
+
+namespace varnex::standin::hostile {
+namespace {
+
+using packet::Result;
+
+// The sample's second season ends its play on 28 June 2020, 00:00 on the servers' clock, and its
+// ranking is final a day later; these are noon of 27 June and of 29 June there.
+constexpr double kInPlay = 1'593'230'400;
+constexpr double kFinal = 1'593'403'200;
+constexpr int kSeason = 2;
+
+// A summary asked again under its request id is answered with the same bytes and pays nothing
+// more; a member who joined the guild once the season was final has none of the guild's reward.
+TEST(SeasonRewards, APaymentIsToldAgainToARepeatedSummaryAndPaidOnce) {
+  HostileBed bed(kInPlay);
+  GameClient& ann = bed.SignUp("Ann");
+  const auto made = ann.Ask(
+      message::ReqCreateGuild{.guild = MakePtr<structure::Guild>(structure::Guild{
+                                  .name = "Larks", .joinType = structure::Guild::JoinType::FREE})});
+  ASSERT_EQ(made.result, Result::SUCCESS);
+  bed.Control(fmt::format("rank 6 {}", ann.UserId()));
+  bed.Control(fmt::format("season {} {} 900 5 2", ann.UserId(), kSeason));
+  bed.Control(fmt::format("clock hold {}", static_cast<int64_t>(kFinal)));
+  bed.RenewTicket(ann);
+  GameClient& cid = bed.SignUp("Cid");
+  ASSERT_EQ(cid.Ask(message::ReqJoinGuild{.guildId = made.message->guild->guildId}).result,
+            Result::SUCCESS);
+
+  const auto money = [&](const GameClient& player) {
+    return bed.Read([&] { return bed.Game().AccountOf(player.UserId()).User().moneyFree; });
+  };
+  packet::GamePacket summary{.session = MakePtr<packet::Session>(ann.NextSession()),
+                             .rpc = MakePtr<packet::Rpc>()};
+  summary.rpc->Set(MakePtr<message::ReqGetHighlight>());
+  ann.SendPacket(summary);
+  const auto paid = ann.AnswerTo<message::ReqGetHighlight>(summary.session->reqestId);
+  ASSERT_EQ(paid.result, Result::SUCCESS);
+  EXPECT_FALSE(paid.message->rankingRewardList.empty());
+  EXPECT_FALSE(paid.message->guildRankingRewardList.empty());
+  const int afterPayment = money(ann);
+  ann.SendPacket(summary);
+  const auto again = ann.AnswerTo<message::ReqGetHighlight>(summary.session->reqestId);
+  EXPECT_EQ(again.bytes, paid.bytes);
+  EXPECT_EQ(again.message->rankingRewardList, paid.message->rankingRewardList);
+  EXPECT_EQ(money(ann), afterPayment);
+  const auto next = ann.Ask(message::ReqGetHighlight{});
+  EXPECT_TRUE(next.message->rankingRewardList.empty());
+  EXPECT_TRUE(next.message->guildRankingRewardList.empty());
+
+  const auto late = cid.Ask(message::ReqGetHighlight{});
+  ASSERT_EQ(late.result, Result::SUCCESS);
+  EXPECT_TRUE(late.message->guildRankingRewardList.empty()) << "joined once the season was final";
+}
+
+}  // namespace
+}  // namespace varnex::standin::hostile
