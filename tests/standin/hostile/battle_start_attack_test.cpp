@@ -387,6 +387,33 @@ TEST(HostileRelayRooms, AnAddressThatMayHostNoMoreRoomsEndsNoOthersMatch) {
   EXPECT_EQ(battles.size(), 1U);
 }
 
+// Mallory's address holds all the rooms that the relay lets it host, and Ann sits in Mallory's
+// custom room: its start is hosted by Ann, and both play. Once, the room's first player hosted, the
+// relay refused the room, and the start failed for Ann too.
+TEST(HostileRelayRooms, AnAddressThatMayHostNoMoreRoomsHoldsBackNoOthersCustomBattle) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory", kMallorysAddress);
+  GameClient& ann = bed.SignUp("Ann", "127.0.0.8");
+  FillAddress(bed, kMallorysAddress);
+  const auto opened =
+      mallory.Ask(ReqCreateCustomRoom{.stageId = 1, .heroId = MainHero(bed, mallory)});
+  ASSERT_EQ(opened.result, Result::SUCCESS);
+  const int roomId = opened.message->roomId;
+  ASSERT_EQ(ann.Ask(ReqJoinCustomRoom{.roomId = roomId, .heroId = MainHero(bed, ann)}).result,
+            Result::SUCCESS);
+  ASSERT_EQ(mallory.Ask(ReqFinishCustomRoom{.roomId = roomId}).result, Result::SUCCESS);
+  std::set<std::string> battles;
+  for (GameClient* player : {&mallory, &ann}) {
+    for (const Ptr<PshCustomRoom>& push : player->TakePushes<PshCustomRoom>()) {
+      if (push->type != PshCustomRoom::EventType::EVENT_START_BATTLE) continue;
+      EXPECT_EQ(push->hostId, ann.UserId());
+      battles.insert(push->battleId);
+    }
+  }
+  ASSERT_EQ(battles.size(), 1U);
+  EXPECT_TRUE(RelayOf(bed).HasRoom(*battles.begin()));
+}
+
 // Mallory plays custom battle after custom battle alone to its end, and her device goes on
 // speaking in each: a room whose end every player has seen gives way to her next, and her
 // address holds no more rooms than it may. Once, each ended room counted against the address

@@ -204,12 +204,12 @@ void FinishCustomRoom(const Call& call, const ReqFinishCustomRoom& request, ResF
   Require(room.hostId == call.userId, packet::Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
   Require(!room.players.empty(), packet::Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
   PshCustomRoom push = CustomRoomPush(call.server, room, Event::EVENT_START_BATTLE, call.userId);
+  std::vector<int> humans;
+  for (const RoomMember& player : room.players) humans.push_back(player.userId);
   const auto* bots = FirstEnabled(room.regulations, Type::SYSTEM_BOT);
   if (bots && bots->valueBool) {
     Matchmaker& matchmaker = call.server.Host().Get<Matchmaker>();
     // One draw of bots for both teams, so that no bot plays on both sides.
-    std::vector<int> humans;
-    for (const RoomMember& player : room.players) humans.push_back(player.userId);
     const std::vector<Ptr<structure::Player>> seatBots =
         matchmaker.Bots(humans, 2 * room.teamSize - CountOnTeam(room, 1) - CountOnTeam(room, 2));
     auto nextBot = seatBots.begin();
@@ -227,8 +227,11 @@ void FinishCustomRoom(const Call& call, const ReqFinishCustomRoom& request, ResF
       }
     }
   }
-  // The battle's host is one of its players.
-  const int battleHost = room.players.front().userId;
+  // The battle's host is the first of its players who may host on the relay, so that a player
+  // whose address holds all the rooms that it may still plays under another.
+  Relay& relay = call.server.Host().Get<RelayServer>().Rooms();
+  const int battleHost = relay.HostAmong(humans);
+  Require(battleHost != 0, packet::Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
   push.hostId = battleHost;
   push.battleId =
       fmt::format("c{}-{}", call.server.GetStore().NextNumber("battle"), call.server.Now());
@@ -247,7 +250,6 @@ void FinishCustomRoom(const Call& call, const ReqFinishCustomRoom& request, ResF
   plan.bgmId = push.bgmId;
   // As a queue does, the start waits for each player's battle to end, and then ends the player's
   // seat in it; the relay holds no more rooms than it may.
-  Relay& relay = call.server.Host().Get<RelayServer>().Rooms();
   Require(relay.RefusalOf(plan).empty(), packet::Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
   relay.OpenRoom(plan);
   std::vector<int> admitted = room.audience;
