@@ -1,7 +1,10 @@
 // Battle rankings by season and over spans of seasons, and each player's finished seasons.
+#include <filesystem>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/base/packed_content.h"
 #include "engine/base/strings.h"
 #include "masterdata/records/rows/season_rows.h"
 #include "masterdata/records/schedule.h"
@@ -177,6 +180,9 @@ struct KeptRankings {
 };
 
 void KeepRankings(Standin& standin) {
+  // A stand-in that starts before its content is published keeps its boards at the next start
+  // that has the tables; until then each player's own lines are written as results come.
+  if (!std::filesystem::exists(standin.GetOptions().content / PackedContent::kEverything)) return;
   GameServer& server = standin.Get<GameServer>();
   Store& store = server.GetStore();
   store.Transaction([&] {
