@@ -181,10 +181,13 @@ TEST_F(RankedRoadLong, ALossAtTheLowestRankPutsNothingAtStake) {
 
 // The report goes 4 s after the finish call, and the win/lose call comes 4.3 s after the finish
 // call at the soonest and never before the report's answer: with a quick game server at 4.3 s, with
-// one that holds its answer back 3 s as soon as the answer comes.
-TEST_F(RankedRoadLong, TheWinLoseCallWaitsForTheReportsAnswerAndItsTime) {
+// one that holds its answer back 3 s as soon as the answer comes. The reward call follows the end
+// of the result cut by 1 s, and the scoreboard by 5 s.
+TEST_F(RankedRoadLong, TheFinishSequenceKeepsItsTimesAndWaitsForTheReportsAnswer) {
   constexpr float kReportSeconds = 4;
   constexpr float kLeastSeconds = 4.3f;
+  constexpr float kRewardSeconds = 1;
+  constexpr float kScoreboardSeconds = 5;
   constexpr float kFrame = Time::kFrameSeconds;
   for (const float delay : {0.0f, 3.0f}) {
     SCOPED_TRACE(fmt::format("answered {} s late", delay));
@@ -212,6 +215,25 @@ TEST_F(RankedRoadLong, TheWinLoseCallWaitsForTheReportsAnswerAndItsTime) {
     const float dueAt = std::max(kLeastSeconds, *answeredAt);
     EXPECT_GE(calledAt, dueAt - kFrame);
     EXPECT_LE(calledAt, dueAt + 0.25f);
+
+    // From the end of the result cut, the reward call at 1 s and the scoreboard at 5 s.
+    ASSERT_TRUE(StepUntil([] { return Flow().IsGameResultCutEnd(); }, 30));
+    std::optional<float> rewardAt;
+    float after = 0;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          if (!rewardAt && (drive::FindObject("GameCallBattleReward(Clone)") ||
+                            drive::FindObject("GameCallBattleRewardNoSlot(Clone)")))
+            rewardAt = after;
+          after += kFrame;
+          return drive::FindObject("Scoreboard/Next") != nullptr;
+        },
+        30));
+    ASSERT_TRUE(rewardAt.has_value()) << "no reward call before the scoreboard";
+    EXPECT_GE(*rewardAt, kRewardSeconds - kFrame);
+    EXPECT_LE(*rewardAt, kRewardSeconds + 0.25f);
+    EXPECT_GE(after - kFrame, kScoreboardSeconds - kFrame);
+    EXPECT_LE(after - kFrame, kScoreboardSeconds + 0.25f);
     Do({"wait Scoreboard/Next 60"});
     LeaveResultsForHome();
   }
