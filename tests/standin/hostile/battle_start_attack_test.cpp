@@ -78,20 +78,26 @@ Relay& RelayOf(HostileBed& bed) { return bed.Servers().Get<RelayServer>().Rooms(
 
 const std::string kMallorysAddress = "127.0.0.7";
 
+// A room of one player, who hosts it.
+RoomPlan PlanOfOne(std::string battleId, int userId) {
+  return RoomPlan{.battleId = std::move(battleId),
+                  .hostId = userId,
+                  .players = {MakePtr<structure::Player>(structure::Player{
+                      .user = MakePtr<structure::User>(structure::User{.userId = userId}),
+                      .playerIndex = 1,
+                      .groupId = 1,
+                      .groupIndex = 1})}};
+}
+
 // Rooms that nobody joins, each of one more host who plays from that address, until the address
 // holds all that the relay lets it host.
 void FillAddress(HostileBed& bed, const std::string& address) {
   Relay& relay = RelayOf(bed);
   for (int number = relay.RoomsFrom(address); number < Relay::kMostRoomsPerAddress; ++number) {
     const int userId = 200'000 + number;
-    relay.OpenRoom(RoomPlan{.battleId = fmt::format("{}/{}", address, number),
-                            .hostId = userId,
-                            .players = {MakePtr<structure::Player>(structure::Player{
-                                .user = MakePtr<structure::User>(structure::User{.userId = userId}),
-                                .playerIndex = 1,
-                                .groupId = 1,
-                                .groupIndex = 1})},
-                            .seatHosts = {{userId, address}}});
+    RoomPlan plan = PlanOfOne(fmt::format("{}/{}", address, number), userId);
+    plan.seatHosts = {{userId, address}};
+    relay.OpenRoom(std::move(plan));
   }
 }
 
@@ -182,14 +188,9 @@ TEST_F(HostileBattleStarts, ATournamentsQueueWaitsForARoomOnTheRelay) {
   Relay& relay = RelayOf(bed);
   for (int number = 0; relay.RoomCount() < Relay::kMostRooms; ++number) {
     const int userId = 100'000 + number;
-    relay.OpenRoom(RoomPlan{.battleId = fmt::format("held{}", number),
-                            .hostId = userId,
-                            .players = {MakePtr<structure::Player>(structure::Player{
-                                .user = MakePtr<structure::User>(structure::User{.userId = userId}),
-                                .playerIndex = 1,
-                                .groupId = 1,
-                                .groupIndex = 1})},
-                            .isByHand = true});
+    RoomPlan plan = PlanOfOne(fmt::format("held{}", number), userId);
+    plan.isByHand = true;
+    relay.OpenRoom(std::move(plan));
   }
   for (GameClient* player : {&ann, &bob, &cid, &mallory}) {
     ASSERT_EQ(EnterTournamentBattle(*player), Result::SUCCESS);
