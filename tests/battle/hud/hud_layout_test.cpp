@@ -99,6 +99,35 @@ TEST_P(HudLayoutTest, TheDeathWindowClearsTheStickHintAndTheBar) {
   ExpectWhole("DeathInfo/Window");
 }
 
+// The stick that the keys hold is drawn under their finger, which lands below the own hero, so
+// that its line and head never lie over the hero's back, whichever way it walks.
+TEST_P(HudLayoutTest, TheStickOfTheKeysLeavesTheOwnHeroInSight) {
+  const auto heroBox = [] {
+    const Camera& camera = *AcBattleController::GetPlayerCamera();
+    const Vec3 feet = Own().Hero()->Position();
+    const Vec3 head = Ref(Own().Hero()->Object().FindDescendant("Character1_Head"))->Position();
+    constexpr float kHeadRadius = 0.3f;
+    constexpr float kHalfWidth = 0.45f;
+    const Vec3 right = camera.Object().Right() * kHalfWidth;
+    const Vec3 low = camera.WorldToScreenPoint(feet - right);
+    const Vec3 high = camera.WorldToScreenPoint(head + Vec3(0, kHeadRadius, 0) + right);
+    return Rect::FromMinMax(Vec2(low.x, low.y), Vec2(high.x, high.y));
+  };
+  for (const char* name : {"w", "a", "s", "d"}) {
+    const Key key = *KeyFromName(name);
+    const Vec3 start = Own().Hero()->Position();
+    InputFeed::KeyDown(key);
+    StepSeconds(0.5f);
+    ASSERT_TRUE(FindComponent<AcBattleStickInput>()->IsDragging()) << name;
+    ASSERT_GT(glm::distance(Own().Hero()->Position(), start), 0.5f) << name;
+    for (const char* part : {"StickRoot/Head", "StickRoot/Line", "StickRoot/Tail"}) {
+      EXPECT_FALSE(Meet(Box(part), heroBox())) << part << " with " << name << " held";
+    }
+    InputFeed::KeyUp(key);
+    StepSeconds(0.5f);
+  }
+}
+
 // Both sides' capture banners at once, under the top bar's map, team and counters.
 TEST_P(HudLayoutTest, CaptureBannersSayTheWholeLandAndClearTheTopBar) {
   const auto& lands = AcBattleController::GetAllLandPoint();

@@ -17,9 +17,10 @@ float Axis(Key negative, Key positive) {
          static_cast<float>(Input::IsKeyHeld(negative));
 }
 
-// Lets the keyboard put a further finger on the middle of its widget. `Hold` rests there while the
-// key is down, and `Swipe` drags up, or with Shift down. `Stick` drags as W, A, S and D say; with
-// its key down it rests first, and A and D then steer it sideways.
+// Lets the keyboard put a further finger on its widget, at the point `at` of its rect (from the
+// lower left, the middle unless set). `Hold` rests there while the key is down, and `Swipe` drags
+// up, or with Shift down. `Stick` drags as W, A, S and D say; with its key down it rests first, and
+// A and D then steer it sideways.
 class KeyFinger : public UiComponent {
  public:
   VARNEX_MEMBER_ENUM(Gesture, Stick, Hold, Swipe);
@@ -32,6 +33,7 @@ class KeyFinger : public UiComponent {
       }
     });
     schema.Field("reach", &KeyFinger::m_reach);
+    schema.Field("at", &KeyFinger::m_at);
   }
 
   void OnCreate() override { m_key = KeyFromName(m_keyName).value_or(Key::None); }
@@ -92,7 +94,8 @@ class KeyFinger : public UiComponent {
 
   void Land(Cause cause) {
     m_cause = cause;
-    m_origin = OwnRect().ScreenRect().Center();
+    const Rect rect = OwnRect().ScreenRect();
+    m_origin = rect.Min() + rect.Size() * m_at;
     m_secondsDown = 0;
     m_hasMoved = false;
     m_swipeSign = Input::IsKeyHeld(Key::Shift) ? -1 : 1;
@@ -110,6 +113,7 @@ class KeyFinger : public UiComponent {
   Gesture m_gesture = Gesture::Hold;
   std::string m_keyName;
   float m_reach = 200;  // In pixels of the device.
+  Vec2 m_at{0.5f};
   Key m_key = Key::None;
   Cause m_cause = Cause::None;
   Vec2 m_origin{0};
