@@ -8,6 +8,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hud/controls/battle_stick_input.h"
 #include "battle/players/battle_player_manager.h"
+#include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "data/observable_user_data.h"
 #include "engine/base/format.h"
@@ -16,6 +17,8 @@
 #include "engine/base/subscription.h"
 #include "engine/base/time.h"
 #include "engine/io/input.h"
+#include "engine/io/screen.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -338,6 +341,39 @@ TEST_F(LobbyOverlayTest, TheStampPanelTakesThePlayAreaUntilItIsTappedAway) {
   EXPECT_FALSE(Tabs().Object().FindChild("Row")->IsActiveSelf());
   Do({"tap LobbyGui/Tabs/Panels/Chat/Back"});
   EXPECT_TRUE(Tabs().Object().FindChild("Row")->IsActiveSelf());
+}
+
+// A drag on the square, away from the stick and the panels, turns the camera as in a battle; with
+// the whole chat log open it lies on the log and turns nothing.
+TEST_F(LobbyOverlayTest, ADragOutsideTheStickTurnsTheCamera) {
+  const auto heading = [] {
+    const Vec3 ahead = AcBattleController::GetPlayerCamera()->Object().Forward();
+    return glm::degrees(std::atan2(ahead.x, ahead.z));
+  };
+  const auto dragAcross = [] {
+    const Vec2 start = Screen::Size() * Vec2(0.8f, 0.6f);
+    InputFeed::Press(0, start);
+    for (int step = 1; step <= 10; ++step) {
+      StepFrames();
+      InputFeed::Move(0, start - Vec2(Screen::Size().x * 0.05f * step, 0));
+    }
+    StepFrames();
+    InputFeed::Release(0);
+    StepSeconds(1);
+  };
+  const auto hero = [] { return AcBattleController::GetManualPlayer()->Object().Position(); };
+  const Vec3 standing = hero();
+  const float before = heading();
+  dragAcross();
+  const float turned = std::abs(std::remainder(heading() - before, 360.0f));
+  EXPECT_GT(turned, 10);
+  EXPECT_LT(glm::distance(hero(), standing), 0.1f) << "the drag moved the hero";
+
+  Gui().ChatLog()->ToggleEnable();
+  StepSeconds(0.5f);
+  const float whileOpen = heading();
+  dragAcross();
+  EXPECT_NEAR(heading(), whileOpen, 1);
 }
 
 TEST_F(LobbyOverlayTest, SystemMessagesPlayOneBannerAfterAnother) {
