@@ -6,6 +6,7 @@
 
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hero/components/battle_hero_param.h"
 #include "battle/hud/controls/battle_gui_skill_info_window.h"
 #include "battle/hud/controls/battle_stick_input.h"
 #include "battle/hud/panels/battle_gui_kill_player_info_manager.h"
@@ -24,9 +25,12 @@
 #include "engine/io/input.h"
 #include "engine/io/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/hero/hero_table.h"
+#include "masterdata/hero/hero_variation_table.h"
 #include "support/battle/battle_fixture.h"
 #include "support/layout_checks.h"
 
@@ -402,6 +406,78 @@ INSTANTIATE_TEST_SUITE_P(Windows, HudLayoutTest,
                          testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920)),
                          [](const auto& size) {
                            return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
+                         });
+
+}  // namespace
+}  // namespace varnex
+
+namespace varnex {
+namespace {
+
+// Every hero and costume, by its id and costume number.
+constexpr std::pair<int, int> kEveryCostume[] = {
+    {40, 0},  {40, 1},  {40, 2},  {40, 3},  {40, 4},  {40, 5},  {50, 0},  {70, 0},
+    {90, 0},  {100, 0}, {150, 0}, {400, 0}, {380, 0}, {430, 0}, {480, 0}, {190, 0},
+    {240, 0}, {330, 0}, {340, 0}, {420, 0}, {470, 0}, {120, 0}, {170, 0}, {370, 0},
+    {200, 0}, {60, 0},  {80, 0},  {110, 0}, {130, 0}, {160, 0}, {180, 0}, {210, 0},
+    {220, 0}, {270, 0}, {280, 0}, {290, 0}, {300, 0}, {310, 0}, {350, 0}, {360, 0},
+    {390, 0}, {410, 0}, {450, 0}, {460, 0}, {440, 0}, {490, 0}, {140, 0}};
+
+// The top of what the hero's model draws, in metres above its feet.
+float TopOfModel(const AcBattleHero& hero) {
+  float top = hero.Position().y;
+  for (const ModelPart* part : hero.Object().GetComponentsInChildren<ModelPart>()) {
+    if (!part->GetMesh()) continue;
+    const Bounds bounds = part->GetMesh()->LocalBounds().Transformed(part->Object().WorldMatrix());
+    top = std::max(top, bounds.Max().y);
+  }
+  return top - hero.Position().y;
+}
+
+class HeroPlateHeightTest : public BattleTest,
+                            public testing::WithParamInterface<std::pair<int, int>> {};
+
+// A hero's name plate stands just over the top of its hair or hat, whatever its size and hat, so
+// that neither pokes through the plate nor does the plate float onto the hero beyond: its lowest
+// edge a few centimetres over the model's top on the screen.
+// The list above holds every model of the tables' costumes, so that a new one is measured too.
+// Some heroes share one.
+TEST_F(BattleTest, EveryCostumesPlateIsMeasured) {
+  const auto model = [](int heroId, int costume) {
+    const auto hero = AcMasterDataHero::GetById(heroId);
+    return std::pair(hero ? hero->file : "", costume);
+  };
+  std::set<std::pair<std::string, int>> listed;
+  for (const auto& costume : AcMasterDataHeroVariation::GetList())
+    listed.insert(model(costume->hero_id, costume->costume_id));
+  for (const auto& [heroId, costume] : kEveryCostume) listed.erase(model(heroId, costume));
+  EXPECT_THAT(listed, testing::IsEmpty()) << "not measured";
+}
+
+TEST_P(HeroPlateHeightTest, ThePlateStandsJustOverTheHerosTop) {
+  const auto [heroId, costume] = GetParam();
+  StartBattle({.own = {.heroId = heroId, .costumeNo = costume}});
+  StepSeconds(1);
+  const AcBattleHero& hero = *Own().Hero();
+  constexpr float kLeast = 0.02f;
+  constexpr float kMost = 0.12f;
+  const float gap = Own().HeroParam()->m_guiNamePosOffset.y - TopOfModel(hero);
+  EXPECT_GT(gap, kLeast);
+  EXPECT_LT(gap, kMost);
+
+  const Camera& camera = *AcBattleController::GetPlayerCamera();
+  const float top = camera.WorldToScreenPoint(hero.Position() + kUp * TopOfModel(hero)).y;
+  for (AcBattleGuiPlayerName* plate :
+       At("UIRoot/PlayerNameRoot").GetComponentsInChildren<AcBattleGuiPlayerName>()) {
+    if (!plate->IsOwner()) continue;
+    const Rect drawn = UiRect::Of(*Ref(plate->Object().FindChild("PlayerNameRoot00"))).ScreenRect();
+    EXPECT_GT(drawn.Min().y, top);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Costumes, HeroPlateHeightTest, testing::ValuesIn(kEveryCostume),
+                         [](const auto& row) {
+                           return fmt::format("Hero{}Costume{}", row.param.first, row.param.second);
                          });
 
 }  // namespace
