@@ -56,6 +56,7 @@
 #include "core/app.h"
 #include "core/math/math_ex.h"
 #include "core/time/game_timer.h"
+#include "drive/driver.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -76,6 +77,7 @@
 #include "protocol/message/battle_finish.h"
 #include "support/battle/battle_fixture.h"
 #include "support/engine/frames.h"
+#include "support/layout_checks.h"
 #include "support/master_data.h"
 
 namespace varnex {
@@ -1214,6 +1216,54 @@ TEST_F(HudTest, ADamageNumberStartsWithinItsRangeShrunkWithDistance) {
     }
     EXPECT_GT(farthest.x, reach * 0.8f);
     EXPECT_GT(farthest.y, reach * 0.8f);
+  }
+}
+
+// Numbers that come close together on one hero, as a hit and a heal do, each stay readable: none
+// of their digits or labels lies on another's, from the first frame to the last, whether they come
+// in one frame or a moment apart.
+TEST_F(HudTest, NumbersThatComeTogetherOnAHeroLieApart) {
+  const auto meetings = [] {
+    std::vector<std::vector<Rect>> drawn;
+    for (const auto* number : FindComponents<AcBattleGuiPlayerDamage>()) {
+      std::vector<Rect> parts;
+      for (const UiText* words : number->Object().GetComponentsInChildren<UiText>()) {
+        if (!words->Text().empty() && words->Text() != " ")
+          parts.push_back(UiRect::Of(words->Object()).ScreenRect());
+      }
+      drawn.push_back(parts);
+    }
+    int count = 0;
+    for (size_t a = 0; a < drawn.size(); ++a) {
+      for (size_t b = a + 1; b < drawn.size(); ++b) {
+        for (const Rect& one : drawn[a]) {
+          for (const Rect& other : drawn[b]) count += LayoutChecks::Meet(one, other);
+        }
+      }
+    }
+    return count;
+  };
+  const auto emit = [](int amount, bool isHeal) {
+    ASSERT_TRUE(AcBattleGuiPlayerDamageManager::EmitDamage(&Own().Object(), amount, 1, 1, false,
+                                                           true, true, isHeal, false, kZero));
+  };
+  for (const float apart : {0.0f, 0.15f, 0.4f}) {
+    SCOPED_TRACE(testing::Message() << apart << " s apart");
+    emit(317, false);
+    StepSeconds(apart);
+    emit(2479, true);
+    emit(58, false);
+    int frames = 0;
+    int met = 0;
+    while (!FindComponents<AcBattleGuiPlayerDamage>().empty()) {
+      StepFrames();
+      met += meetings();
+      ++frames;
+      if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && frames == 12 && apart == 0)
+        drive::Execute(fmt::format("shot {}/numbers_together.png", folder));
+    }
+    EXPECT_GT(frames, 20);
+    EXPECT_EQ(met, 0);
   }
 }
 

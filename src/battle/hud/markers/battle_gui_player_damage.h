@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/lc_behaviour.h"
 #include "engine/base/color.h"
 
@@ -15,6 +18,11 @@ class UiText;
 // One damage or heal number. It follows its target, and switches itself off when its time is up.
 class AcBattleGuiPlayerDamage final : public LcBehaviour {
  public:
+  // How far up and down a number's digits and label reach, in the canvas.
+  struct Span {
+    float low = 0;
+    float high = 0;
+  };
   struct Number {
     Ref<SceneObject> target;
     Vec3 offset = kZero;
@@ -22,17 +30,23 @@ class AcBattleGuiPlayerDamage final : public LcBehaviour {
     float size = 1;
     std::string label;
     Color color;
+    // Where the other numbers of the same target lie now; this one starts clear above them.
+    std::vector<Span> taken;
   };
 
   static void Describe(Schema<AcBattleGuiPlayerDamage>& schema);
 
   void EmitDamage(const Number& number);
   void OnUpdate() override;
+  bool IsShownOn(const SceneObject& target) const;
+  // At its full size, where it has drifted to.
+  Span CurrentSpan() const;
 
  private:
   void _onAwake() override;
   void Paint(Color color) const;
-  void PlayDrift() const;
+  Span SpanAt(float height, float size) const;
+  void PlayDrift(const std::vector<Span>& taken, float size) const;
   void PlayGrowthAndFade(float size) const;
   void UpdatePosition();
 

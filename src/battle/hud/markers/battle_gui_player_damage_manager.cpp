@@ -71,12 +71,17 @@ bool AcBattleGuiPlayerDamageManager::EmitDamage(SceneObject* node, int damage, f
                                                 const Vec3& offset) {
   if (!IsValid() || !node || !AcBattleUtility::IsBattleRunning()) return false;
   AcBattleGuiPlayerDamageManager& self = *Instance();
+  std::vector<AcBattleGuiPlayerDamage::Span> taken;
+  for (const AcBattleGuiPlayerDamage* shown : self.m_CachedDamageObjects) {
+    if (shown->IsShownOn(*node)) taken.push_back(shown->CurrentSpan());
+  }
   self.FreeWidget().EmitDamage({.target = node,
                                 .offset = overrideOffset ? offset : OFFSET_POSITION,
                                 .amount = damage,
                                 .size = SizeOfHit(calcPower, basePower),
                                 .label = LabelOf(isWeak, isHeal),
-                                .color = isHeal ? self.m_colHeal : self.m_colDamage});
+                                .color = isHeal ? self.m_colHeal : self.m_colDamage,
+                                .taken = std::move(taken)});
 
   const bool isOwnHeroHurt =
       isHero && isOwner && !isHeal && !AcBattleController::IsReplayOrSpectate();
