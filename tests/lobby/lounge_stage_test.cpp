@@ -3,6 +3,9 @@
 
 #include <fmt/format.h>
 
+#include "battle/hero/battle_hero_control.h"
+#include "battle/rules/battle_controller.h"
+#include "drive/driver.h"
 #include "engine/base/math.h"
 #include "engine/base/strings.h"
 #include "engine/base/subscription.h"
@@ -56,6 +59,29 @@ TEST_F(LoungeStageTest, ABallPushedAwayAfterAFallStaysAwayForItsWholeCountdown) 
   ball.Object().SetPosition(home + Vec3(reach + 1, 0, 0));
   StepSeconds(10);
   EXPECT_GT(away(), reach);
+}
+
+// A gate's inner spot is its raised hexagon: a hero that stands still touching it, from any side,
+// takes the gate, and one that stands on the pad clear of it waits there as an entrant.
+TEST_F(LoungeStageTest, AHeroStandingAtTheGatesHexagonTakesTheGate) {
+  Do({"home", "standin grant 42", "lounge public", "seconds 2"});
+  const Vec2 kGate{7, 14};
+  // Its widest reach, 1.3 m from the middle, and a hero's half width.
+  constexpr float kTouching = 1.3f + 0.35f;
+  constexpr float kClear = 2.5f;
+  const auto statusAt = [&](Vec2 away) {
+    AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+    hero.Warp(Vec3(kGate.x, 0, kGate.y - 8), false);
+    StepSeconds(1);
+    hero.Warp(Vec3(kGate.x + away.x, 0, kGate.y + away.y), false);
+    StepSeconds(2);
+    return drive::GatherStats()["gates"]["status"].TextOr("");
+  };
+  for (const Vec2& side : {Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0), glm::normalize(Vec2(1, -1))}) {
+    SCOPED_TRACE(testing::Message() << side.x << ", " << side.y);
+    EXPECT_EQ(statusAt(side * kClear), "LOBBY_ADAPTER_STATUS_ENTRANT");
+    EXPECT_EQ(statusAt(side * kTouching), "LOBBY_ADAPTER_STATUS_RESERVE");
+  }
 }
 
 // An entry point lies anywhere in its box, in the box's own turned frame and at its height; a
