@@ -34,6 +34,10 @@ inline constexpr TunableFigure kCompeLowestRank{"COMPE_PARAM2", 3};
 inline constexpr TunableFigure kCompeDelayedStartLimit{"COMPE_PARAM2", 5};
 // Minutes kept clear around the maintenance window when a tournament is made.
 inline constexpr TunableFigure kCompeMaintenanceMargin{"COMPE_PARAM2", 6};
+// Seconds in which every device of a battle loads it, after which one that has not gives up, and
+// how long where the tables hold no such figure.
+inline constexpr TunableFigure kLoadingWait{"BATTLE_LOADING_WAIT_TIME", 1};
+inline constexpr float kLoadingWaitWithoutFigure = 60;
 }  // namespace Tunables
 
 }  // namespace varnex

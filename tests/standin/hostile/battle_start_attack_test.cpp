@@ -9,6 +9,7 @@
 #include <malloc.h>
 
 #include "engine/base/strings.h"
+#include "masterdata/records/rows/general_rows.h"
 #include "protocol/codec/record_pool.h"
 #include "protocol/message/arena_room.h"
 #include "protocol/message/battle_finish.h"
@@ -25,6 +26,7 @@
 #include "standin/game/tournaments/tournament_document.h"
 #include "standin/game/tournaments/tournaments.h"
 #include "standin/hostile/allocated_bytes.h"
+#include "standin/hostile/content_with_rows.h"
 #include "standin/hostile/hostile_bed.h"
 #include "standin/hostile/largest_rooms.h"
 #include "standin/hostile/main_hero.h"
@@ -476,15 +478,31 @@ TEST(HostileRelayRooms, EndedBattlesOfOneAddressPushOutNoOthersReport) {
 // minute's loading, the countdown of 3 s, and twice the clock: for a rank battle the standard
 // clock of 180 s, for a custom one the longest of the rule lists, 300 s at half speed. Once, the
 // room was still open after 3,600 s.
+// Tunables without the loading's wait give it the minute that the client waits then.
 TEST(HostileRelayRooms, ARoomSpokenInGoesOnceItOutlivesTheLongestBattle) {
   struct Case {
     common::BattleType type;
     int longestSeconds;
+    bool isLoadingWaitTuned = true;
   };
-  for (const Case& kind : {Case{common::BattleType::BATTLE_TYPE_RANKING, 30 + 60 + 3 + 2 * 180},
-                           Case{common::BattleType::BATTLE_TYPE_CUSTOM, 30 + 60 + 3 + 2 * 600}}) {
-    SCOPED_TRACE(EnumName(kind.type));
-    HostileBed bed;
+  ContentWithRows untuned;
+  {
+    HostileBed sample;
+    std::string csv = "name,param1,param2,param3,param4,param5,param6\n";
+    for (const TunableRow& row : sample.Game().Tables().Rows<TunableRow>()) {
+      if (row.name == "BATTLE_LOADING_WAIT_TIME") continue;
+      csv += fmt::format("{},{},{},{},{},{},{}\n", row.name, row.param1, row.param2, row.param3,
+                         row.param4, row.param5, row.param6);
+    }
+    untuned.Set<TunableRow>(csv);
+  }
+  for (const Case& kind :
+       {Case{common::BattleType::BATTLE_TYPE_RANKING, 30 + 60 + 3 + 2 * 180},
+        Case{common::BattleType::BATTLE_TYPE_CUSTOM, 30 + 60 + 3 + 2 * 600},
+        Case{common::BattleType::BATTLE_TYPE_RANKING, 30 + 60 + 3 + 2 * 180, false}}) {
+    SCOPED_TRACE(fmt::format("{}{}", EnumName(kind.type),
+                             kind.isLoadingWaitTuned ? "" : " without the loading's wait"));
+    HostileBed bed(HostileBed::kStart, kind.isLoadingWaitTuned ? Path() : untuned.Folder());
     GameClient& mallory = bed.SignUp("Mallory", kMallorysAddress);
     std::string battleId;
     if (kind.type == common::BattleType::BATTLE_TYPE_CUSTOM) {

@@ -40,13 +40,12 @@ using Players = std::vector<Ptr<structure::Player>>;
 
 constexpr float kRuleRequestSeconds = 1;
 constexpr double kReadySeconds = 0.5;
-constexpr float kDefaultLoadingWait = 60;
 
 const bool kRegistered =
     AcBattleManagerSwitcher::RegisterManager<AcBattleManager>(AcGameStatus::EBattleMode::Multi);
 
 float LoadingWaitSeconds() {
-  return TunableOr({"BATTLE_LOADING_WAIT_TIME", 1}, kDefaultLoadingWait);
+  return TunableOr(Tunables::kLoadingWait, Tunables::kLoadingWaitWithoutFigure);
 }
 
 Ptr<structure::Player> FindOwn(const AcGameStatus::BattleRoom& room, int userId) {

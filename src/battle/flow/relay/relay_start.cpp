@@ -29,7 +29,6 @@ using Result = structure::SyncGame::BattleResult;
 constexpr float kCountdownPushSeconds = 0.5f;
 constexpr float kShortestStageView = 6;
 constexpr float kStageViewAfterReady = 1;
-constexpr float kDefaultLoadingWait = 60;
 constexpr float kClipTail = 0.05f;
 constexpr float kShotWithoutClip = 3;
 constexpr const char* kBlueWithoutStage = "Camera/ch_cam_anim_gamestart_Blue_00";
@@ -37,7 +36,7 @@ constexpr const char* kRedWithoutStage = "Camera/ch_cam_anim_gamestart_Red_01";
 constexpr const char* kEventWithoutStage = "Camera/ch_cam_anim_gamestart_Blue_Event";
 
 float LoadingWaitSeconds() {
-  return TunableOr({"BATTLE_LOADING_WAIT_TIME", 1}, kDefaultLoadingWait);
+  return TunableOr(Tunables::kLoadingWait, Tunables::kLoadingWaitWithoutFigure);
 }
 
 int WinnerOf(Result result) {

@@ -10,6 +10,7 @@
 #include "masterdata/records/rows/card_rows.h"
 #include "masterdata/records/rows/single_rows.h"
 #include "masterdata/records/schedule.h"
+#include "masterdata/records/tunable.h"
 #include "protocol/common/regulation.h"
 #include "protocol/message/matching.h"
 #include "protocol/structure/battle_rank.h"
@@ -190,7 +191,8 @@ double LongestBattleSeconds(PackedTables& tables, common::BattleType type) {
       if (ratio > 0) speed = std::min(speed, ratio);
     }
   }
-  const double loading = tables.FigureOr({"BATTLE_LOADING_WAIT_TIME", 1}, 0);
+  const double loading =
+      tables.FigureOr(Tunables::kLoadingWait, Tunables::kLoadingWaitWithoutFigure);
   const double countdown = tables.FigureOr({"BT_TIME_PARAM", 1}, 0);
   return loading + countdown + 2.0 * clock / speed;
 }
