@@ -513,6 +513,27 @@ TEST_F(ConsoleTest, AStoryCoverStopsOnItsTargetAndItsChoiceBoxOpensAndClosesWhol
   EXPECT_FALSE(box.IsSelected());
 }
 
+// A reset shows the talking look but keeps who talks: a figure that listened does not change its
+// look to listen again, and one that talks again plays its talking look from the listening one.
+TEST_F(ConsoleTest, AResetFigureKeepsWhetherItTalks) {
+  Insert("LoveVarnex");
+  auto& figure = Part("Left").RequireComponent<AcMiniGameLoveVarnexHero>();
+  const auto scale = [] { return Part("Left").LocalScale().x; };
+  figure.SetUnTalk();
+  StepSeconds(0.5f);
+  ASSERT_FLOAT_EQ(scale(), 0.94f);
+  figure.ResetGame();
+  EXPECT_FLOAT_EQ(scale(), 1);
+  figure.SetUnTalk();
+  StepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(scale(), 1);
+  figure.SetTalk();
+  StepFrames(1);
+  EXPECT_LT(scale(), 1);
+  StepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(scale(), 1);
+}
+
 TEST_F(ConsoleTest, TheUnkindAnswerRestartsTheSameStory) {
   Insert("LoveVarnex");
   PlayToChoice();

@@ -104,12 +104,12 @@ void AcMiniGameLoveVarnexHero::PlayAnimation(const std::string& aAnim) {
 void AcMiniGameLoveVarnexHero::ResetGame() {
   m_animation->Stop();
   m_animation->RemoveAllClips();
+  m_animation->SetDefaultClip("");
   for (const Ref<Tween>& tween : m_tweeners) {
     if (tween) tween->Stop();
   }
   HoldGroup(Object(), m_outTalkTweenGroupId, 0);
   HoldGroup(Object(), m_inTalkTweenGroupId, 1);
-  m_isTalker = true;
   m_imageHero->SetAlpha(0);
 }
 

@@ -46,7 +46,8 @@ class AcMiniGameLoveVarnexHero final : public Component {
                    const std::string& aInAnim = "");
   // The clips are what makes a figure appear and leave.
   void PlayAnimation(const std::string& aAnim);
-  // The talking look, a clear picture, no clip. The talker flag goes back to the look it shows.
+  // The talking look, a clear picture, no clip. Who talks is kept, as the story left it: a figure
+  // that listened shows the talking look and changes it only when it talks again.
   void ResetGame();
 
  private:
