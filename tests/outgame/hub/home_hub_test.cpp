@@ -8,6 +8,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/hash.h"
+#include "engine/base/time.h"
 #include "engine/device/device.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -164,6 +165,51 @@ TEST_F(HomeHubTest, NewTimeRewardsAreGreetedByAtMostSixEffects) {
   EXPECT_EQ(effects.ChildCount(), 1 + 6);
   // Half a second apart, each for as long as its animation lasts.
   Do({"seconds 3.5"});
+  EXPECT_EQ(effects.ChildCount(), 1);
+}
+
+// Rewards won away from the hub, as a battle's report or the reward box counts them, are greeted
+// when the player comes back: the hub is still hidden while it refreshes, and the effects play
+// from when it shows, half a second apart. Leaving while they play takes them away with the hub.
+TEST_F(HomeHubTest, TimeRewardsWonAwayAreGreetedOnceTheHubShowsAndLeaveNoCopies) {
+  constexpr float kGap = 0.5f;
+  const auto comeBack = [this](int won) {
+    Do({"tap ButtonCard"});
+    ASSERT_FALSE(Hub().Object().IsActive());
+    AcSave::SaveHomeValue(ESaveId::HomeNewTimeRewardNum, won);
+    drive::Execute("tap ButtonHome");
+    ASSERT_TRUE(StepUntil([] { return Hub().Object().IsActive(); }));
+  };
+  Do({"home"});
+  const SceneObject& effects = *Hub().Object().FindDescendant("TimeRewardStart");
+  const std::vector<SceneObject*> templates = effects.Children();
+  ASSERT_NO_FATAL_FAILURE(comeBack(8));
+  const float shownAt = Time::Now();
+  ASSERT_EQ(effects.ChildCount(), 1 + 6);
+  std::vector<Ref<SceneObject>> copies;
+  for (SceneObject* child : effects.Children()) {
+    if (std::ranges::find(templates, child) == templates.end()) copies.emplace_back(*child);
+  }
+  ASSERT_EQ(copies.size(), 6U);
+  std::vector<float> playedAt(copies.size(), -1);
+  while (effects.ChildCount() > 1 && Time::Now() - shownAt < 6) {
+    StepFrames(1);
+    for (size_t i = 0; i < copies.size(); ++i) {
+      if (playedAt[i] < 0 && copies[i] && copies[i]->IsActive())
+        playedAt[i] = Time::Now() - shownAt;
+    }
+  }
+  EXPECT_EQ(effects.ChildCount(), 1);
+  for (size_t i = 0; i < copies.size(); ++i) {
+    const float due = static_cast<float>(i) * kGap;
+    EXPECT_GE(playedAt[i], due) << "effect " << i;
+    EXPECT_LE(playedAt[i], due + Time::kFrameSeconds + 1e-4f) << "effect " << i;
+  }
+
+  ASSERT_NO_FATAL_FAILURE(comeBack(3));
+  Do({"seconds 0.6", "tap ButtonCard"});
+  EXPECT_EQ(effects.ChildCount(), 1);
+  Do({"tap ButtonHome", "seconds 2"});
   EXPECT_EQ(effects.ChildCount(), 1);
 }
 

@@ -45,14 +45,28 @@ void SNSHomeView::UpdateTop() {
   CreateTimeRewardStart(std::min(won, kMostStartEffects));
 }
 
+// The hub refreshes before it is shown, when a player comes back to it: the effects are made at
+// once, and their delays count from when the hub shows.
 void SNSHomeView::CreateTimeRewardStart(int effectNum) {
   const Home::TimeRewardStart& start = m_Home.m_TimeRewardStart;
   if (!start.m_Root || !start.m_EffectTemplate) return;
   for (int i = 0; i < effectNum; ++i) {
     SceneObject& effect = Instantiate(*start.m_EffectTemplate, start.m_Root);
     effect.SetActive(false);
+    m_startEffectsToPlay.emplace_back(effect);
+  }
+  if (Object().IsActive()) PlayTimeRewardStarts();
+}
+
+void SNSHomeView::PlayTimeRewardStarts() {
+  std::erase_if(m_startEffects, [](const Ref<SceneObject>& played) { return !played; });
+  const std::vector<Ref<SceneObject>> effects = std::exchange(m_startEffectsToPlay, {});
+  for (size_t i = 0; i < effects.size(); ++i) {
+    if (!effects[i]) continue;
+    SceneObject& effect = *effects[i];
     StartRoutine(PlayStartEffect(effect, effect.GetComponentInChildren<Animator>(),
                                  static_cast<float>(i) * kStartEffectGap));
+    m_startEffects.push_back(effects[i]);
   }
 }
 
@@ -106,6 +120,13 @@ void SNSHomeView::RemoveTimeRewardItemById(int id) {
   if (found == m_OrderedTimeRewardList.end()) return;
   m_OrderedTimeRewardList.erase(found);
   UpdateTimeReward(false);
+}
+
+// Their routines ended with the hub's object; the effects leave with them.
+void SNSHomeView::TakeAwayTimeRewardStarts() {
+  for (const Ref<SceneObject>& effect : std::exchange(m_startEffects, {})) {
+    if (effect) Destroy(effect);
+  }
 }
 
 Ptr<structure::TimeReward> SNSHomeView::FirstTimeReward() const {

@@ -138,11 +138,16 @@ void SNSHomeView::OnStart() {
 }
 
 void SNSHomeView::OnEnable() {
+  PlayTimeRewardStarts();
   const Ref<UiPaginator>& pages = m_Banner.m_ScrollRectPaginator;
   if (!pages || pages->PageCount() <= 1) return;
   const int current = pages->CurrentPage();
   pages->SetCurrentPage(current == 0 ? pages->PageCount() - 1 : 0);
   pages->SetCurrentPage(current);
+}
+
+void SNSHomeView::OnDisable() {
+  if (!Object().IsActive()) TakeAwayTimeRewardStarts();
 }
 
 void SNSHomeView::ListenToThePanels() {

@@ -178,6 +178,7 @@ class SNSHomeView final : public HomeTopView {
 
   void OnStart() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   struct PopupRun;
@@ -188,6 +189,8 @@ class SNSHomeView final : public HomeTopView {
   Routine FetchSummary();
   void RefreshAll(bool isUpdateList);
   void RefreshTimeRewards();
+  void PlayTimeRewardStarts();
+  void TakeAwayTimeRewardStarts();
   void TakeJoinedChatRoom(const Ptr<message::ResCheckJoinedChatRoom>& answer);
 
   void StartBannerAutoScroll();
@@ -214,6 +217,10 @@ class SNSHomeView final : public HomeTopView {
   Ref<BatteryStatus> m_BatteryStatus;
   Ptr<message::ResGetHighlight> m_ResGetHighlight;
   std::vector<Ptr<structure::TimeReward>> m_OrderedTimeRewardList;
+  // Start effects made while the hub was hidden wait here until it shows; the ones on screen go
+  // with it when it hides, so that none is left behind.
+  std::vector<Ref<SceneObject>> m_startEffectsToPlay;
+  std::vector<Ref<SceneObject>> m_startEffects;
   std::vector<Banner::Content> m_BannerContents;
   DateTime m_GetfollowMissionTime;
   bool m_IsGetJoinCompeList = false;
