@@ -103,6 +103,8 @@ VARNEX_TABLE(CompeRewardRow, "CompeReward") {
   VARNEX_COLUMN(cost10);
 }
 
+// Read from the slots whenever asked, so that a table filled from JSON has its options as one
+// loaded from its list does.
 std::vector<int> ArenaCustomRuleRow::GetOptions() const {
   std::vector<int> options(optionSlots.begin(), optionSlots.end());
   std::erase(options, 0);

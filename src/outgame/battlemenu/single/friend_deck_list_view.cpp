@@ -205,6 +205,8 @@ Observable<bool> FriendDeckListView::BeforeDisplay(MainContentView* preview) {
 
 void FriendDeckListView::BeforeDisplayOnBack(MainContentView* preview) {
   if (!preview || preview != searchUserView.Get()) return;
+  // Back from the player search the decks go by their cards' experience alone; only the first
+  // showing puts the favourites first.
   RequestFriends(false).CatchIgnore().Subscribe(
       this, [this](std::vector<FriendDeckListItem> items) {
         imgNotEnough->SetActive(std::ssize(items) < kPartners);

@@ -61,6 +61,8 @@ void CardEditWindowBase::UpdateData() {
                {*txtLifValue, *imgLifLvStart, *imgLifLvEnd, now.Life, cap.Life}};
   int param = 1;
   for (const auto& stat : stats) {
+    // Cut to the whole number, not rounded: every screen shows a card's figures as the battle
+    // keeps them, so that this window and the deck's pages never differ by one.
     stat.value.SetText(CardFigures::WholeText(stat.at));
     stat.start.SetFillAmount(ShareOf(stat.at, kParamMax, param));
     stat.end.SetFillAmount(ShareOf(stat.atCap, kParamMax, param));
