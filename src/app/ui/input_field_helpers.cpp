@@ -69,7 +69,15 @@ void MultiLineInputFieldResizer::Init(const std::string& text) {
 }
 
 void MultiLineInputFieldResizer::SetData(const std::string& text) {
+  if (!Object().IsActive()) {
+    m_textToFit = text;
+    return;
+  }
   BehaviourExtension::CallAfterOneFrame(this, [this, text] { Resize(text); });
+}
+
+void MultiLineInputFieldResizer::OnEnable() {
+  if (m_textToFit) SetData(*std::exchange(m_textToFit, std::nullopt));
 }
 
 void MultiLineInputFieldResizer::Resize(const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -35,10 +36,11 @@ class MultiLineInputFieldResizer final : public Component {
   static void Describe(Schema<MultiLineInputFieldResizer>& schema);
 
   void Init(const std::string& text);
-  // Resizes in the next frame.
+  // Resizes in the next frame, or in the frame after the field shows.
   void SetData(const std::string& text);
 
   void OnCreate() override;
+  void OnEnable() override;
 
  private:
   void Resize(const std::string& text);
@@ -51,6 +53,8 @@ class MultiLineInputFieldResizer final : public Component {
   Ref<UiRect> m_rootLayout;
   Ref<UiLayoutItem> m_bgImageLayout;
   float m_bgDefaultMinHeight = 0;
+  // A form fills its field before it shows, when nothing can start on it yet.
+  std::optional<std::string> m_textToFit;
 };
 
 // Focuses a field through a button over it, which leaves drags to the list around them.

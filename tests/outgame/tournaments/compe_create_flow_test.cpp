@@ -7,6 +7,8 @@
 #include "engine/base/math.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text/text.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
@@ -241,6 +243,26 @@ TEST_F(CompeCreateFlowTest, ARestoredFormKeepsTheCommentsLinesAndCutsWhatNoLonge
   OpenForm();
   EXPECT_EQ(View(), "MenuCompeCreate");
   EXPECT_EQ(Field("Name"), "");
+}
+
+// The form is filled while it is still hidden: a restored comment of many lines opens in a box
+// grown to hold them, as one typed there does.
+TEST_F(CompeCreateFlowTest, ARestoredCommentOfManyLinesOpensInABoxThatHoldsThem) {
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home Ann", "standin rank 5"});
+  Relaunch();
+  Do({"home Ann"});
+  AcSave::SaveHomeCompeCreateSettings(R"({"Comment":"One\nTwo\nThree\nFour\nFive\nSix"})");
+  OpenForm();
+  ASSERT_EQ(Field("Comment"), "One\nTwo\nThree\nFour\nFive\nSix");
+  SceneObject& box = drive::RequireObject("MenuCompeCreate/Form/Content/Comment/Input");
+  auto& text = box.FindChild("Text")->RequireComponent<UiText>();
+  const float needed = text.PreferredHeightAt(UiRect::Of(text.Object()).Width());
+  // The comment box's height in the form's layout.
+  constexpr float kFirstHeight = 208;
+  ASSERT_GT(needed, kFirstHeight);
+  EXPECT_GE(UiRect::Of(text.Object()).Height(), needed);
+  EXPECT_GE(UiRect::Of(box).Height(), needed);
 }
 
 }  // namespace
