@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/audio.h"
+#include "engine/base/log.h"
 #include "engine/scene/schema.h"
 
 namespace varnex {
@@ -24,7 +25,12 @@ VARNEX_COMPONENT(AudioListener);
 
 void AudioSource::PlayDelayed(float seconds) {
   Stop();
-  if (!m_clip || !IsActiveAndEnabled()) return;
+  if (!m_clip) return;
+  if (!IsActiveAndEnabled()) {
+    // One that plays when enabled does so once it shows.
+    if (!m_playOnEnable) LogWarning("no sound plays from the inactive source {}", Object().Path());
+    return;
+  }
   m_isStarted = true;
   // The delay is played like the clip, at its pitch.
   const float lead = std::max(seconds, 0.0f) * m_pitch;

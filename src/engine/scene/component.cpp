@@ -32,8 +32,10 @@ RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
 void Component::StartRoutine(const RoutineHandle& stopped) {
   const std::shared_ptr<RoutineRun> run = stopped.m_run;
   if (!run || IsDestroyed()) return;
+  // A screen that sets itself up before it shows starts what must run from its OnEnable; the
+  // warning names the object of a road that expected otherwise.
   if (!m_object->IsActive()) {
-    LogInfo("no routine starts on the inactive object {}", m_object->Path());
+    LogWarning("no routine starts on the inactive object {}", m_object->Path());
     return;
   }
   // A stopped run stays listed while a handle keeps it, so that it is discarded with its owner.

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/data_node.h"
+#include "engine/base/log.h"
 #include "support/engine/frames.h"
 
 namespace varnex {
@@ -38,6 +39,20 @@ TEST(Audio, PlayStateIsTrueWithoutADevice) {
   EXPECT_TRUE(source.IsPlaying());
   StepFrames(2);
   EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST(Audio, ASourceOnAnInactiveObjectPlaysNothingAndSaysSo) {
+  std::vector<std::string> warnings;
+  const Subscription listening = ListenToLog([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings.emplace_back(line);
+  });
+  AudioSource& source = SourceOf(1);
+  source.Object().SetActive(false);
+  source.Play();
+  source.Object().SetActive(true);
+  StepFrames(2);
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_EQ(warnings, std::vector<std::string>{"no sound plays from the inactive source Source"});
 }
 
 TEST(Audio, AnIntroRunsIntoItsLoopWithoutAGap) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/log.h"
 #include "engine/render/particles/particle_system.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
@@ -22,6 +23,29 @@ TEST(Particles, AOneShotLivesUntilTheLastParticleBelowItDies) {
   EXPECT_TRUE(system.IsAlive());
   StepSeconds(1);
   EXPECT_FALSE(system.IsAlive());
+}
+
+// Played on an inactive object, a system that waits to be played plays nothing, and says so; one
+// that plays when enabled does so when it shows.
+TEST(Particles, APlayOnAnInactiveObjectIsToldUnlessTheSystemPlaysWhenShown) {
+  std::vector<std::string> warnings;
+  const Subscription listening = ListenToLog([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings.emplace_back(line);
+  });
+  for (const bool playsWhenShown : {false, true}) {
+    warnings.clear();
+    ParticleSystem& system = SpawnSystem(
+        fmt::format("particles: {{loop: true, rate: 10, playOnEnable: {}}}", playsWhenShown));
+    system.Object().SetActive(false);
+    system.Play();
+    system.Object().SetActive(true);
+    StepSeconds(1);
+    EXPECT_EQ(system.ParticleCount() > 0, playsWhenShown);
+    EXPECT_EQ(warnings.size(), playsWhenShown ? 0U : 1U);
+    if (!warnings.empty()) {
+      EXPECT_EQ(warnings[0], "no particles play on the inactive object " + system.Object().Path());
+    }
+  }
 }
 
 TEST(Particles, ALoopOutlivesItsEmissionSwitchButNotStop) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/scene/component.h"
 #include "support/base/logged_errors.h"
@@ -79,6 +80,29 @@ TEST(Routine, EndedFromInsideItRunsOnToItsNextWait) {
     EXPECT_EQ(count, expected);
     DestroyNow(host);
   }
+}
+
+// Nothing starts on an inactive object, a kept routine that is started again neither, and the
+// warning names the object, so that a road that expects it to run is found.
+TEST(Routine, NoneStartsOnAnInactiveObjectAndAWarningSaysWhere) {
+  std::vector<std::string> warnings;
+  const Subscription listening = ListenToLog([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings.emplace_back(line);
+  });
+  SceneObject& parent = SceneObject::Create("Hub");
+  Host& host = SceneObject::Create("Strip", &parent).AddComponent<Host>();
+  int count = 0;
+  const RoutineHandle kept = host.StartRoutine(Count(&count));
+  kept.Stop();
+  parent.SetActive(false);
+  const RoutineHandle refused = host.StartRoutine(Count(&count));
+  host.StartRoutine(kept);
+  StepFrames(3);
+  EXPECT_EQ(count, 1);
+  EXPECT_FALSE(refused.IsRunning());
+  EXPECT_FALSE(kept.IsRunning());
+  EXPECT_EQ(warnings,
+            (std::vector<std::string>(2, "no routine starts on the inactive object Hub/Strip")));
 }
 
 TEST(Routine, AKeptRoutineResumesWhereItStopped) {

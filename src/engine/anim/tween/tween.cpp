@@ -42,6 +42,9 @@ float EndOf(TweenDirection direction) { return direction == TweenDirection::Forw
 
 void Tween::OnEnable() { Global<RunningTweens>().byId[InstanceId()] = this; }
 
+// One played while its object is inactive is kept, not dropped: it runs, and its end is told,
+// once the object shows, so that a panel may be set going before it is shown. Whoever waits for its
+// end waits for the object too, which is why this does not warn as a routine's start does.
 void Tween::Play(TweenDirection direction) {
   m_direction = direction;
   SetEnabled(true);

@@ -1,6 +1,7 @@
 #include "engine/render/particles/particle_system.h"
 
 #include "engine/base/global.h"
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/scene/curve_fields.h"
 #include "engine/scene/schema.h"
@@ -94,6 +95,10 @@ std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
 }
 
 void ParticleSystem::Play(bool withChildren) {
+  // Nothing plays on an inactive object; one that plays when enabled does so once it shows.
+  if (!Object().IsActive() && !m_settings.playOnEnable) {
+    LogWarning("no particles play on the inactive object {}", Object().Path());
+  }
   for (ParticleSystem* system : Family(withChildren)) {
     const bool resumes = std::exchange(system->m_isPaused, false) && system->IsAlive(false);
     if (!resumes && !system->m_simulation.IsRunning() && system->Object().IsActive()) {
