@@ -40,6 +40,8 @@ void ResultPanel::CloseAtOnce() {
   Hide();
 }
 
+// On a side of the screen that is hidden the tweens wait, and the panel stays opening or closing
+// until the side shows; nothing there is seen meanwhile.
 void ResultPanel::Play(EOpenCloseIndex group) {
   m_twGroupList.Initialize();
   m_twGroupList.Play(group, true);

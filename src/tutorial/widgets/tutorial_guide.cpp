@@ -73,6 +73,8 @@ void AcTutorialGuide::Close() {
   // A guide closed before its first frame has not looked for its fade yet.
   FindFade();
   if (tweenAlpha) tweenAlpha->Play(TweenDirection::Reverse);
+  // A glow that is hidden has nothing to close: its tween waits unplayed and goes with the guide,
+  // which the frame's fade alone takes away.
   if (backgroundTweenScale) backgroundTweenScale->Play(TweenDirection::Reverse);
 }
 

@@ -115,6 +115,8 @@ void CardImage::Reverse() {
 Routine CardImage::Run(Motion motion) {
   const int skipped = cardRare >= AcMasterDataCard::RARITY_UR ? kForLowRarity : kForHighRarity;
   for (const auto& [group, alpha] : m_groups) group->SetAlpha(alpha);
+  // The rays of the rarity tiers that are hidden are played too, and wait unseen, so that no
+  // tween is left half way; the wait below passes over them.
   for (const auto& [tween, duration] : m_tweens) {
     tween->duration = duration * motion.timeModifier;
     if (tween->group != skipped) tween->Replay(DirectionOf(!motion.reverse));
