@@ -103,8 +103,9 @@ class TutorialBattleTest : public HomeTest {
   }
 
   // Sets the hero on the first land, inside the circle that it draws round its pillar but `short`
-  // short of its capture area, facing it, with the stick let go, and expects it in the area and
-  // capturing within three seconds, its bar full.
+  // short of its capture area, facing it, with the stick let go, and expects it to stay there until
+  // the player has walked in the task; after a stroke of the stick and the same place, it is in the
+  // area and capturing within three seconds, its bar full.
   static void ExpectTheLastStepFromTheLand(std::string_view task, float shortOf) {
     Run({"seconds 1"});
     ASSERT_THAT(TaskWindow(), HasSubstr(task));
@@ -122,6 +123,11 @@ class TutorialBattleTest : public HomeTest {
     EXPECT_NEAR(Distance(WithY(hero.Position(), 0), WithY(centre, 0)), off, 0.01f);
     const float onTheLand = edges + shortOf;
     ASSERT_LT(onTheLand, land.MinAreaSize());
+    hero.Warp(centre + from * onTheLand, LookRotation(-from), false);
+    Run({"frames 20"});
+    EXPECT_FALSE(hero.Hero()->IsLandCapturing()) << "the hero walked before the player did";
+    Run({"press 540 740", "move 540 800", "frames 3", "release"});
+    AcBattleController::SetBattleCameraTargetRotation(LookRotation(-from));
     hero.Warp(centre + from * onTheLand, LookRotation(-from), false);
     std::string shown;
     for (int frame = 0; frame < 90 && !hero.Hero()->IsLandCapturing(); ++frame) {

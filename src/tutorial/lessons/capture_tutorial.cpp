@@ -150,6 +150,7 @@ Routine AcBattleCaptureTutorial::StateWaitCaptureBegin(Ref<AcTutorialProgressBar
   AcBattleHudParts::EnableMoveInput();
   SetEnableCaptureAreaAllLand(true);
   LessonKit::ApproachMeter meter;
+  LessonKit::LastSteps lastSteps;
   aProgress->SetMaxParam("100");
   aProgress->SetParamFormat("{0:#}");
   aProgress->SetParam(0.0f, 0.0f);
@@ -160,7 +161,7 @@ Routine AcBattleCaptureTutorial::StateWaitCaptureBegin(Ref<AcTutorialProgressBar
     // The dash can leave the land beside or behind the hero, out of view.
     LessonKit::FaceLandToTake();
     LessonKit::KeepLandToTakeAhead();
-    LessonKit::StepIntoLandToTake();
+    lastSteps.Update();
   }
   aProgress->SetParam(1.0f, 100.0f);
   AcBattleHudParts::DisableMoveInput();

@@ -83,6 +83,7 @@ Routine AcBattleLandTutorial::StateCaptureLand(Ref<AcTutorialProgressBar> aProgr
   AcBattleHudParts::EnableStickInput();
   AcBattleHudParts::DisableDashInput();
   LessonKit::ApproachMeter meter;
+  LessonKit::LastSteps lastSteps;
   aProgress->SetMaxParam("100");
   aProgress->SetParamFormat("{0:#}");
   aProgress->SetParam(0.0f, 0.0f);
@@ -95,7 +96,7 @@ Routine AcBattleLandTutorial::StateCaptureLand(Ref<AcTutorialProgressBar> aProgr
     // A hero that walked past the pillar, or round it, could not see it.
     LessonKit::FaceLandToTake();
     LessonKit::KeepLandToTakeAhead();
-    LessonKit::StepIntoLandToTake();
+    lastSteps.Update();
     co_await NextFrame();
   }
   aProgress->SetParam(1.0f, 100.0f);

@@ -241,9 +241,10 @@ void KeepLandToTakeAhead() {
   AcBattleController::SetBattleCameraTargetRotation(LookRotation(Normalize(ahead)));
 }
 
-void StepIntoLandToTake() {
+void LastSteps::Update() {
   const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer();
-  if (!hero || hero->TargetObj() || AcBattleHudParts::IsInputStick()) return;
+  if (AcBattleHudParts::IsInputStick()) m_hasWalked = true;
+  if (!m_hasWalked || !hero || hero->TargetObj() || AcBattleHudParts::IsInputStick()) return;
   for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
     const AcStageLandArea* area = land ? land->CaptureArea() : nullptr;
     if (!area || !area->IsActiveAndEnabled() || land->GroupId() == hero->Hero()->GroupId())

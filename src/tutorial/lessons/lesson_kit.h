@@ -104,7 +104,16 @@ inline constexpr float kShortStep = 1;
 // that a free land draws round its pillar but short of the capture area, and facing it, the hero
 // walks the rest itself, steered as the stick would: a player who stands on the land takes it for
 // done, the bar that counts the way there fills, and the capture that the lesson waits for begins.
-void StepIntoLandToTake();
+// Only once the player has walked in the task: a hero that a dash left on the land does not take
+// the walk out of the player's hands.
+class LastSteps {
+ public:
+  // Once a frame while the task lasts.
+  void Update();
+
+ private:
+  bool m_hasWalked = false;
+};
 
 // To the respawn point of its group that its group index names, leaving its move target.
 void WarpToRespawnPoint(AcBattleHeroControl& hero);
