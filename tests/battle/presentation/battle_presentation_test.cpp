@@ -306,6 +306,30 @@ TEST_F(BattlePresentationTest, TheRespawnsFirstFrameShowsTheHeroRisingBehindTheC
   }
 }
 
+// Every hero's respawn is a cut, not only that of the hero in view: an ally and an enemy, whichever
+// way their death went, rise in the first frame that they are alive again, with nothing of their
+// fallen pose lying at their base.
+TEST_F(BattlePresentationTest, EveryHeroRisesInTheFirstFrameOfItsRespawn) {
+  StartBattle({.allies = {{.heroId = 40}}, .enemies = {{.heroId = 40}}});
+  for (AcBattleHeroControl* hero : {&Ally(), &Enemy()}) {
+    AcBattleHero& body = *hero->Hero();
+    SCOPED_TRACE(body.Object().Name());
+    StepSeconds(1);
+    AcBattleHeroControl& foe = hero == &Enemy() ? Own() : Enemy();
+    PlaceFacing(*hero, foe, 6);
+    StepSeconds(1);
+    body.SendAttack({.owner = foe.Hero(),
+                     .sender = foe.Hero(),
+                     .power = 1'000'000,
+                     .attr = battle::ATK_ATTR::NORMAL});
+    ASSERT_TRUE(StepUntil([&] { return hero->IsDead(); }, 2));
+    ASSERT_TRUE(StepUntil([&] { return !hero->IsDead(); }, 20));
+    EXPECT_TRUE(body.IsRespawning());
+    EXPECT_EQ(body.GetCurrentClipName(), "respawn");
+    ASSERT_TRUE(StepUntil([&] { return body.IsIdle(); }, 5));
+  }
+}
+
 // The overhead scenery, out of the heroes' reach above `floor`, that lies in view within that
 // distance of the camera, or none. What surrounds the camera, as the skyline does, is no piece in
 // the way.

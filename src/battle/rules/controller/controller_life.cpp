@@ -74,15 +74,16 @@ Pose RebirthPose(const AcBattleHero& body) {
   return pose;
 }
 
-// The respawn of the hero in view is a cut, as the hero's warp to its base is: the hero rises at
-// once, where its fallen pose lay at the respawn point for the frame that the body took to see it
-// alive and the next that it blended out of it, and the view stands behind it with the record of
+// A respawn is a cut, as the hero's warp to its base is: every hero rises at once, where its
+// fallen pose lay at the respawn point for the frame that the body took to see it alive and the
+// next that it blended out of it. The view of the hero in view stands behind it with the record of
 // the respawn's motion in the same frame, where it kept the fallen hero's record, looking down,
 // until the hero's next update saw its new state, and glided in from wherever the death had left
 // it, off the hero by as far as it had lagged.
 void ShowRespawn(AcBattleHeroControl& hero) {
   if (Flow().IsGameResultCutting()) return;
   hero.Hero()->CutToRespawn();
+  if (!Controller::IsPlayerCameraOwner(&hero)) return;
   Controller::SetPlayerCameraParam(&hero,
                                    hero.State().GetStateCameraParam(AcBattleHero::RespawnHash));
   Controller::SkipPlyaerCameraInterporlation();
@@ -142,7 +143,7 @@ void AcBattleController::RespawnHero(Hero hero, bool ignoreRebirthBuff) {
     PlayerRig()->EndDead();
   }
   hero->Life().Respawn(pose.position, pose.rotation);
-  if (IsPlayerCameraOwner(hero)) ShowRespawn(*hero);
+  ShowRespawn(*hero);
   body.ClearOverrideRebirthPosition();
   if (IsManualPlayer(hero) && hero->KillerObj)
     hero->KillerObj->ChangeModelLayer(LAYER_ID_DEFAULT());
