@@ -63,5 +63,30 @@ TEST(SeasonRewards, APaymentIsToldAgainToARepeatedSummaryAndPaidOnce) {
   EXPECT_TRUE(late.message->guildRankingRewardList.empty()) << "joined once the season was final";
 }
 
+// The sample's season reward rows give places 1 to 10 the rewards 61 and 6, and places 11 to 100
+// the rewards 62 and 5: the tenth and the eleventh of eleven ranked players are paid by the row
+// that holds each place, its last and its first.
+TEST(SeasonRewards, EachPlaceIsPaidByTheRowWhoseRangeHoldsIt) {
+  HostileBed bed(kInPlay);
+  constexpr int kRanked = 11;
+  std::vector<GameClient*> players;
+  for (int place = 1; place <= kRanked; ++place) {
+    GameClient& player = bed.SignUp(fmt::format("Player{}", place));
+    bed.Control(fmt::format("rank 6 {}", player.UserId()));
+    bed.Control(
+        fmt::format("season {} {} {} 5 2", player.UserId(), kSeason, 100 * (kRanked - place + 1)));
+    players.push_back(&player);
+  }
+  bed.Control(fmt::format("clock hold {}", static_cast<int64_t>(kFinal)));
+  const std::pair<int, std::vector<int>> paidAt[] = {{10, {61, 6}}, {11, {62, 5}}};
+  for (const auto& [place, rewards] : paidAt) {
+    GameClient& player = *players.at(place - 1);
+    bed.RenewTicket(player);
+    const auto summary = player.Ask(message::ReqGetHighlight{});
+    ASSERT_EQ(summary.result, Result::SUCCESS);
+    EXPECT_EQ(summary.message->rankingRewardList, rewards) << "place " << place;
+  }
+}
+
 }  // namespace
 }  // namespace varnex::standin::hostile
