@@ -39,9 +39,15 @@ bool IsStronger(const Entry& entry, const Entry& rival) {
   return entry.BuffOrDebuff == EBuffOrDebuff::Debuff && entry.Param() < rival.Param();
 }
 
-// Entries of one category compete, and with `cardsCompete` so do all that come from cards.
+// Entries of one category compete, and with `cardsCompete` so do all that come from cards. One
+// that competes with none is appended without a look at the others, so that a list of many such
+// costs no more than a walk along it.
 void _addParamList(const BuffDebuffPtr& entry, BuffDebuffList& list, bool cardsCompete) {
   const bool asCard = cardsCompete && entry->sourceType == ESkillSourceType::Card;
+  if (entry->Category == 0 && !asCard) {
+    list.push_back(entry);
+    return;
+  }
   const auto rival = std::ranges::find_if(list, [&](const BuffDebuffPtr& other) {
     const bool sameCategory = entry->Category != 0 && other->Category == entry->Category;
     return other->BuffOrDebuff == entry->BuffOrDebuff &&

@@ -1,5 +1,10 @@
 #include "battle/skills/buffs/buff_conditions.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <optional>
+
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_state.h"
 #include "battle/hero/motion/hero_contacts.h"
@@ -174,16 +179,31 @@ class ConditionCheck {
   StageLandList m_lands;
 };
 
-// A buff that debuffs outweigh, or the reverse, keeps its popup until the balance turns.
-bool IsOutweighed(const AcBattleObjectBuffDebuff& entry, const BuffDebuffList& held) {
-  const Potency potency = entry.PotencyType();
-  if (potency != Potency::Attack && potency != Potency::Defence && potency != Potency::Life &&
-      potency != Potency::Speed) {
-    return false;
+// A buff that debuffs outweigh, or the reverse, keeps its popup until the balance turns. The
+// balance of each potency is weighed once for all the entries of a frame.
+class Balances {
+ public:
+  explicit Balances(const BuffDebuffList& held) : m_held(held) {}
+
+  bool IsOutweighed(const AcBattleObjectBuffDebuff& entry) {
+    const Potency potency = entry.PotencyType();
+    const auto weighed = std::ranges::find(kWeighed, potency);
+    if (weighed == std::end(kWeighed)) return false;
+    std::optional<EBuffOrDebuff>& balance = m_balances[weighed - std::begin(kWeighed)];
+    if (!balance) {
+      balance = AcBattleUtility::GetBuffOrDebuff(
+          AcBattleUtility::CalcBuffDebuffParam(1, m_held, potency));
+    }
+    return *balance != entry.BuffOrDebuff;
   }
-  const float balance = AcBattleUtility::CalcBuffDebuffParam(1, held, potency);
-  return AcBattleUtility::GetBuffOrDebuff(balance) != entry.BuffOrDebuff;
-}
+
+ private:
+  static constexpr Potency kWeighed[] = {Potency::Attack, Potency::Defence, Potency::Life,
+                                         Potency::Speed};
+
+  const BuffDebuffList& m_held;
+  std::array<std::optional<EBuffOrDebuff>, std::size(kWeighed)> m_balances;
+};
 
 bool IsDuplicate(const AcBattleObjectBuffDebuff& entry, const BuffDebuffList& held) {
   return entry.Category != 0 && std::ranges::any_of(held, [&](const BuffDebuffPtr& other) {
@@ -208,8 +228,9 @@ void UpdateBuffConditions(const AcBattlePlayer& player, float areaOutDelay) {
 void EmitBuffPopups(const AcBattlePlayer& player) {
   AcBattleHero& hero = *player.HeroLink();
   const BuffDebuffList& held = hero.GetBuffDebuffList();
+  Balances balances(held);
   for (const BuffDebuffPtr& entry : held) {
-    if (!entry->IsEnable || entry->IsEmitPopup || IsOutweighed(*entry, held)) continue;
+    if (!entry->IsEnable || entry->IsEmitPopup || balances.IsOutweighed(*entry)) continue;
     const bool concernsOwner =
         player.IsOwner() || entry->UserId == AcBattlePlayerManager::GetBattlePlayerOwnerUserId();
     if (concernsOwner && !IsDuplicate(*entry, held) && entry->SkillRecordId() != SP_SKILL04 &&
