@@ -10,6 +10,7 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
+#include "battle/rules/formulas/buff_formulas.h"
 #include "battle/stage/land/stage_land.h"
 #include "drive/driver.h"
 #include "engine/base/json.h"
@@ -91,6 +92,10 @@ Json Describe(const AcBattlePlayer& player) {
   if (const AcBattleHero* hero = player.HeroLink()) {
     entry.Set("hp", hero->Hp());
     entry.Set("maxHp", hero->MaxHp());
+    // Its buffs and debuffs, and the factor that they put on its attack.
+    entry.Set("buffs", static_cast<int>(hero->GetBuffDebuffList().size()));
+    entry.Set("attackFactor", AcBattleUtility::CalcBuffDebuffParam(1, hero->GetBuffDebuffList(),
+                                                                   EBuffDebuffPotencyType::Attack));
     Json position = Json::Array();
     for (int axis = 0; axis < 3; ++axis) position.Append(hero->Position()[axis]);
     entry.Set("position", position);

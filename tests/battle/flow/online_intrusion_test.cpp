@@ -12,6 +12,7 @@
 
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
+#include "engine/base/time.h"
 #include "engine/io/udp_socket.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"
 #include "masterdata/records/vocabulary/skill_row_ids.h"
@@ -730,6 +731,104 @@ TEST_F(AMembersSkillObjects, ItsObjectsStandOnTheStageWhateverPlaceItTells) {
     ASSERT_EQ(at.Items().size(), 3u) << client;
     EXPECT_NEAR(at.Items()[0].AsFloat(), -25, 0.01f) << client;
     EXPECT_NEAR(at.Items()[2].AsFloat(), 2, 0.01f) << client;
+  }
+}
+
+// Player 3 holds card 200001 in its deck, whose skill CS_BUF_ME_ATTACK00 makes an attack of 1.4 to
+// 1.6 times for 10 s and comes round every 26 s.
+constexpr const char* kBuffRoom =
+    "b9 1 1:40,3:40:200001-300004-400001-100001,b11:40 2:40,b14:40,b15:40";
+
+class AMembersBuffs : public OnlineBattleWithAMember {
+ protected:
+  AMembersBuffs() : OnlineBattleWithAMember(kBuffRoom) {}
+
+  // The battle goes on for that long, and the member speaks each second, as a device does, so
+  // that the relay keeps its seat.
+  void Wait(float seconds) {
+    const int rounds =
+        static_cast<int>(std::ceil(1 / Time::kFrameSeconds / RelayBed::kFramesPerRound));
+    for (float waited = 0; waited < seconds; waited += 1) {
+      member.Send(3, battle::MltSyncHeroBuff{});
+      member.Sync();
+      bed.RunRounds(rounds);
+    }
+  }
+};
+
+// A buff of that skill that player 3 gave its own hero, as a hit names it: by the record alone.
+Ptr<structure::BattleBuffParam> AttackBuff(int id, float factor, float seconds, float age) {
+  return MakePtr<structure::BattleBuffParam>(structure::BattleBuffParam{
+      .id = id,
+      .lastTime = age,
+      .isEnable = true,
+      .userId = 3,
+      .area = structure::BattleBuffParam::AreaType::Personal,
+      .skillParam = MakePtr<structure::BattleSkillParam>(
+          structure::BattleSkillParam{.type = structure::BattleSkillParam::Type::Skill,
+                                      .user_id = 3,
+                                      .data_id = MASTER_CARD_ID::CS_BUF_ME_ATTACK00}),
+      .skillType = MASTER_CARD_ID::SKILL_UP_ATTACK,
+      .param = factor,
+      .param1 = seconds,
+      .param2 = factor,
+      .sourceType = 5,
+  });
+}
+
+battle::MltSyncHeroBuff BuffsOfItsOwnHero(std::vector<Ptr<structure::BattleBuffParam>> buffs) {
+  return battle::MltSyncHeroBuff{
+      .heroBuffs = {MakePtr<structure::SyncHeroBuffInfo>(structure::SyncHeroBuffInfo{
+          .userId = 3,
+          .buffDebuffCount = buffs.back()->id + 1,
+          .buffList = std::move(buffs),
+      })}};
+}
+
+// A member claims on its own hero 300 buffs of that skill, each of 1e30 times, or of half as a
+// buff, for 1e30 s and younger than new. Every other device holds to what the skill can give: the
+// uses that can stand at once, the one just made, one whose end is not yet told, and one in the
+// record's 10 s at one use in 26 s, 3; each of 1.6 times at the most and gone after 10 s.
+TEST_F(AMembersBuffs, ItsClaimedBuffsAreHeldToWhatTheirSkillGives) {
+  constexpr int kClaimed = 300;
+  constexpr int kMostAtOnce = 3;
+  constexpr float kStrongest = 1.6f;
+  std::map<int, int> before;
+  for (const int client : {host, guest}) {
+    before[client] = HeroIn(bed.Stats(client), 3)["buffs"].AsInt();
+  }
+  int id = 0;
+  for (const float claimed : {1e30f, 0.5f}) {
+    std::vector<Ptr<structure::BattleBuffParam>> flood;
+    for (int i = 0; i < kClaimed; ++i) flood.push_back(AttackBuff(++id, claimed, 1e30f, -1e30f));
+    // Once the first has numbered the hero's entries, the second is taken whole.
+    Say(BuffsOfItsOwnHero(flood));
+    Say(BuffsOfItsOwnHero(flood));
+    for (const int client : {host, guest}) {
+      const Json hero = HeroIn(bed.Stats(client), 3);
+      const std::string name = fmt::format("{} times, client {}", claimed, client);
+      EXPECT_GT(hero["buffs"].AsInt(), before[client]) << name;
+      EXPECT_LE(hero["buffs"].AsInt(), before[client] + kMostAtOnce) << name;
+      EXPECT_GE(hero["attackFactor"].AsFloat(), 1.4f - 0.001f) << name;
+      EXPECT_LE(hero["attackFactor"].AsFloat(), std::pow(kStrongest, kMostAtOnce) + 0.001f) << name;
+    }
+    Wait(10.5f);
+    for (const int client : {host, guest}) {
+      EXPECT_EQ(HeroIn(bed.Stats(client), 3)["buffs"].AsInt(), before[client]) << client;
+    }
+  }
+}
+
+// An honest buff of that skill is taken as the member tells it: its strength within the record's
+// and its age, and it lasts the rest of its 10 s.
+TEST_F(AMembersBuffs, AnHonestBuffIsTakenAsItTellsIt) {
+  Say(BuffsOfItsOwnHero({AttackBuff(1, 1.5f, 10, 4)}));
+  for (const int client : {host, guest}) {
+    EXPECT_NEAR(HeroIn(bed.Stats(client), 3)["attackFactor"].AsFloat(), 1.5f, 0.001f) << client;
+  }
+  Wait(6.5f);
+  for (const int client : {host, guest}) {
+    EXPECT_NEAR(HeroIn(bed.Stats(client), 3)["attackFactor"].AsFloat(), 1, 0.001f) << client;
   }
 }
 

@@ -1,6 +1,8 @@
 // Correcting this device's copies of other devices' heroes, buffs and skill objects from their
 // snapshots.
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -26,6 +28,7 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/formulas/buff_formulas.h"
 #include "battle/skills/battle_network_utility.h"
+#include "battle/skills/buffs/buff_bound.h"
 #include "battle/skills/heroes/battle_skill_super_neet.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "battle/skills/range/skill_object_bound.h"
@@ -242,16 +245,18 @@ void AcRelayBattleManager::_syncHeroBuff(AcBattleHeroControl& control, int buffD
       if (control.Marks().IsReceivedFirstSyncBuff && record->id > body.BuffDebufIndex()) continue;
       const Growth growth = _findSkillParamGrowth(record->skillParam);
       if (!growth || !growth->IsValid()) continue;
-      const AcSkillParamGrowth::Parameter effect{record->skillType, record->param1, record->param2,
-                                                 record->param3, record->param4};
+      const AcSkillParamGrowth::Parameter told{record->skillType, record->param1, record->param2,
+                                               record->param3, record->param4};
+      const std::optional<AcSkillParamGrowth::Parameter> own =
+          BuffBound::WithinSkill(*growth, told);
       const AcMasterDataCardSkillRecord& skill = *growth->SkillParamLink();
       const BuffDebuffPtr entry = AcBattleUtility::CreateBattleObjectBuffDebuffFromSkill(
-          record->id, growth, effect, record->userId,
+          record->id, growth, own.value_or(told), record->userId,
           AcNetworkUtility::ConvertBuffAreaType(record->area), skill.area_shape, nullptr,
           skill.category, static_cast<ESkillSourceType>(record->sourceType), &control);
-      if (!entry) continue;
-      entry->RawParam = record->param;
-      entry->LastTime = record->lastTime;
+      if (!entry || !_hasRoomForBuff(body, *entry, *growth, record->skillParam->user_id)) continue;
+      if (!own || BuffBound::IsValueOfItsOwn(entry->EffectId())) entry->RawParam = record->param;
+      entry->LastTime = std::isfinite(record->lastTime) ? std::max(0.0f, record->lastTime) : 0;
       entry->OutsideDelay = record->outsideDelay;
       entry->IsEnable = record->isEnable;
       if (record->additionalAttackParam) {
@@ -273,6 +278,19 @@ void AcRelayBattleManager::_syncHeroBuff(AcBattleHeroControl& control, int buffD
   }
   body.SetBuffDebuffCount(buffDebuffCount);
   control.Marks().IsReceivedFirstSyncBuff = true;
+}
+
+// An owner's snapshot tells of no more entries of one skill, effect and giver than its uses can
+// leave at once.
+bool AcRelayBattleManager::_hasRoomForBuff(const AcBattleHero& body,
+                                           const AcBattleObjectBuffDebuff& made,
+                                           const AcSkillParamGrowth& skill, int ownerId) const {
+  const AcBattleHeroControl* owner = GetPlayerHero(ownerId);
+  if (!owner) return false;
+  const auto alike = std::ranges::count_if(body.GetBuffDebuffList(), [&](const BuffDebuffPtr& e) {
+    return e && IsSynchronised(*e) && BuffBound::IsAlike(*e, made);
+  });
+  return alike < BuffBound::MostAtOnce(made, BuffBound::PaceOf(skill, *owner));
 }
 
 Ptr<AcSkillParamGrowth> AcRelayBattleManager::_findSkillParamGrowth(

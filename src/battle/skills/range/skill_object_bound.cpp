@@ -26,9 +26,6 @@ using namespace MASTER_CARD_ID;
 using Parameter = AcSkillParamGrowth::Parameter;
 using SkillRangeKind::ELifeType;
 
-// The use just made, and one whose end the owner's next snapshot has yet to tell.
-constexpr int kUsesBesideTheLife = 2;
-
 struct Source {
   const AcSkillParamGrowth* skill = nullptr;
   // Seconds between two uses at the quickest.

@@ -21,6 +21,8 @@ namespace SkillObjectBound {
 
 // No skill comes round more often than this, whatever its cooldown says.
 inline constexpr float kQuickestUseSeconds = 1;
+// The use just made, and one whose end the owner's next snapshot has yet to tell.
+inline constexpr int kUsesBesideTheLife = 2;
 
 int MostLive(const AcBattleHeroControl& hero);
 
