@@ -104,8 +104,8 @@ class TutorialBattleTest : public HomeTest {
 
   // Sets the hero on the first land, inside the circle that it draws round its pillar but `short`
   // short of its capture area, facing it, with the stick let go, and expects it to stay there until
-  // the player has walked in the task; after a stroke of the stick and the same place, it is in the
-  // area and capturing within three seconds, its bar full.
+  // the player has walked in the task; after a stroke of the stick and the same place, facing past
+  // the pillar, it is in the area and capturing within three seconds, its bar full.
   static void ExpectTheLastStepFromTheLand(std::string_view task, float shortOf) {
     Run({"seconds 1"});
     ASSERT_THAT(TaskWindow(), HasSubstr(task));
@@ -127,8 +127,10 @@ class TutorialBattleTest : public HomeTest {
     Run({"frames 20"});
     EXPECT_FALSE(hero.Hero()->IsLandCapturing()) << "the hero walked before the player did";
     Run({"press 540 740", "move 540 800", "frames 3", "release"});
-    AcBattleController::SetBattleCameraTargetRotation(LookRotation(-from));
-    hero.Warp(centre + from * onTheLand, LookRotation(-from), false);
+    // As a player who walked up beside the pillar: facing some 40 degrees off it.
+    const Vec3 beside = Normalize(-from + Cross(from, Vec3(0, 1, 0)) * 0.85f);
+    AcBattleController::SetBattleCameraTargetRotation(LookRotation(beside));
+    hero.Warp(centre + from * onTheLand, LookRotation(beside), false);
     std::string shown;
     for (int frame = 0; frame < 90 && !hero.Hero()->IsLandCapturing(); ++frame) {
       Run({"frames 1"});

@@ -1,7 +1,5 @@
 #include "tutorial/lessons/lesson_kit.h"
 
-#include <optional>
-
 #include "app/scene_manager.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
@@ -205,14 +203,14 @@ void FaceGoal(const Vec3& goal, float aheadCosine) {
 
 namespace {
 
-// The centre of the land nearest the hero that its team does not hold.
-std::optional<Vec3> LandToTake(const AcBattleHeroControl& hero) {
-  std::optional<Vec3> nearest;
+// The land nearest the hero that its team does not hold.
+const AcStageLand* LandToTake(const AcBattleHeroControl& hero) {
+  const AcStageLand* nearest = nullptr;
   for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
     if (!land || land->GroupId() == hero.Hero()->GroupId()) continue;
-    const Vec3 centre = CentreOf(*land);
-    if (!nearest || Distance(hero.Position(), centre) < Distance(hero.Position(), *nearest)) {
-      nearest = centre;
+    if (!nearest || Distance(hero.Position(), CentreOf(*land)) <
+                        Distance(hero.Position(), CentreOf(*nearest))) {
+      nearest = land.Get();
     }
   }
   return nearest;
@@ -220,23 +218,29 @@ std::optional<Vec3> LandToTake(const AcBattleHeroControl& hero) {
 
 }  // namespace
 
+// On the land's circle the way is straight to the ring; off it, round a block that stands in the
+// way, to the walk's next corner.
 void FaceLandToTake() {
   const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer();
   if (!hero) return;
-  const std::optional<Vec3> land = LandToTake(*hero);
+  const AcStageLand* land = LandToTake(*hero);
   if (!land) return;
-  // Round a block that stands in the way: to the walk's next corner.
+  const Vec3 centre = CentreOf(*land);
+  if (Length(WithY(centre - hero->Position(), 0)) <= land->MinAreaSize()) {
+    return FaceGoal(centre, kInViewCosine);
+  }
   NavPath walk;
-  const bool found = Navigation::FindPath(hero->Position(), *land, MaskOf(NavArea::Walkable), walk);
-  FaceGoal(found && walk.corners.size() > 1 ? walk.corners[1] : *land, kInViewCosine);
+  const bool found =
+      Navigation::FindPath(hero->Position(), centre, MaskOf(NavArea::Walkable), walk);
+  FaceGoal(found && walk.corners.size() > 1 ? walk.corners[1] : centre, kInViewCosine);
 }
 
 void KeepLandToTakeAhead() {
   const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer();
   if (!hero || !AcBattleHudParts::IsInputStick()) return;
-  const std::optional<Vec3> land = LandToTake(*hero);
+  const AcStageLand* land = LandToTake(*hero);
   if (!land) return;
-  const Vec3 ahead = WithY(*land - hero->Position(), 0);
+  const Vec3 ahead = WithY(CentreOf(*land) - hero->Position(), 0);
   if (Length(ahead) < kEpsilon) return;
   AcBattleController::SetBattleCameraTargetRotation(LookRotation(Normalize(ahead)));
 }
