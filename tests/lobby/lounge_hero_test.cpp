@@ -14,8 +14,10 @@
 #include "battle/rules/object/attack_param.h"
 #include "battle/rules/object/battle_object_buff_debuff.h"
 #include "battle/skills/buffs/battle_buff_debuff_area.h"
+#include "lobby/world/flow/battle_manager_lobby.h"
 #include "lobby/world/heroes/lobby_hero_control.h"
 #include "lobby/world/lobby_network_utility.h"
+#include "lobby/world/lobby_push_manager.h"
 #include "lobby/world/movable/lobby_movable_object.h"
 #include "lobby/world/movable/lobby_movable_object_manager.h"
 #include "lobby/world/root/lobby_main.h"
@@ -28,6 +30,10 @@
 #include "net/lobby/lobby_udp_actions.h"
 #include "protocol/common/lobby_player.h"
 #include "protocol/common/lobby_status.h"
+#include "protocol/datagram_body.h"
+#include "protocol/lobbybattle/sync.h"
+#include "protocol/lobbydatagram/lby_game.h"
+#include "protocol/structure/sync_hero.h"
 #include "support/home_test.h"
 #include "support/lounge_members.h"
 
@@ -285,6 +291,76 @@ TEST_F(LoungeHeroTest, AHeldStickDoesTheActionThatItsHintNames) {
   EXPECT_TRUE(Own().Hero()->IsHeroAction());
   Do({"release", "seconds 2"});
   EXPECT_FALSE(Own().Hero()->IsHeroAction());
+}
+
+// A buff that member 999 claims on its own hero, as a hit names it: by its skill's record alone.
+Ptr<structure::BattleBuffParam> ClaimedBuff(int id, int recordId, int skillType, float seconds) {
+  return MakePtr<structure::BattleBuffParam>(structure::BattleBuffParam{
+      .id = id,
+      .lastTime = -1e30f,
+      .isEnable = true,
+      .userId = 999,
+      .area = structure::BattleBuffParam::AreaType::Personal,
+      .skillParam = MakePtr<structure::BattleSkillParam>(structure::BattleSkillParam{
+          .type = structure::BattleSkillParam::Type::Skill, .user_id = 999, .data_id = recordId}),
+      .skillType = skillType,
+      .param = 1e30f,
+      .param1 = seconds,
+      .param2 = 1e30f,
+      .sourceType = 5,
+  });
+}
+
+// Member 999's snapshot of its own hero, as the lounge's room hands it to this device.
+void ReceiveSnapshot(const Vec3& at, std::vector<Ptr<structure::BattleBuffParam>> buffs) {
+  const auto place = MakePtr<structure::Position>(structure::Position{at.x, at.y, at.z});
+  const int count = buffs.empty() ? 0 : buffs.back()->id + 1;
+  lobbybattle::UdpMltSyncHero snapshot{
+      .heroInfo = {MakePtr<structure::SyncHeroInfo>(
+          structure::SyncHeroInfo{.pos = place, .target = place, .userId = 999})}};
+  snapshot.heroInfo[0]->buffDebuffCount = count;
+  snapshot.heroInfo[0]->buffList = std::move(buffs);
+  AcLobbyNetworkController::ReceivePacket(lobbydatagram::LbyGame{
+      .header = MakePtr<lobbydatagram::Header>(lobbydatagram::Header{.userId = 999}),
+      .data = MakeBody<lobbydatagram::LbyData>(std::move(snapshot))});
+}
+
+// A member claims on its own hero 300 buffs of an attack skill, each of 1e30 times for 1e30 s, and
+// 300 mode changes of 10 s. Only the lounge's mode changes travel, so this device holds none of the
+// attack's; of the mode change no more than its uses can leave at once: the use just made, one
+// whose end is not yet told, and one a second within its 10 s, 12.
+TEST_F(LoungeHeroTest, AMembersClaimedBuffsAreHeldToTheLoungesModeChanges) {
+  AcLobbyPushManager::Instance()->AddPlayerList().push_back(
+      MakePtr<common::LobbyPlayer>(common::LobbyPlayer{
+          .userId = 999,
+          .name = "Mallory",
+          .heroId = MASTER_HERO_ID::NH01,
+          .statusInfo = MakePtr<common::LobbyPlayerStatusInfo>(common::LobbyPlayerStatusInfo{
+              .userId = 999, .status = common::LobbyPlayerStatus::LOBBY_PLAYER_STATUS_JOIN})}));
+  const AcBattleManagerLobby& manager = *FindComponent<AcBattleManagerLobby>();
+  ASSERT_TRUE(StepUntil([&] { return manager.GetPlayerHero(999) != nullptr; }, 20));
+  AcBattleHeroControl* member = manager.GetPlayerHero(999);
+  const auto held = [&](int effectId) {
+    return std::ranges::count_if(member->Hero()->GetBuffDebuffList(), [&](const BuffDebuffPtr& e) {
+      return e && e->EffectId() == effectId;
+    });
+  };
+  const Vec3 at = member->Position();
+  std::vector<Ptr<structure::BattleBuffParam>> flood;
+  for (int id = 1; id <= 300; ++id) {
+    flood.push_back(ClaimedBuff(id, CS_BUF_ME_ATTACK00, SKILL_UP_ATTACK, 1e30f));
+  }
+  for (int id = 301; id <= 600; ++id) {
+    flood.push_back(ClaimedBuff(id, CS_BUF_ME_ATTACK00, SKILL_MODE_CHANGE_NH_SG, 10));
+  }
+  // Once the first has numbered the hero's entries, the second is taken whole.
+  for (int time = 0; time < 2; ++time) {
+    ReceiveSnapshot(at, flood);
+    StepFrames(1);
+  }
+  EXPECT_EQ(held(SKILL_UP_ATTACK), 0);
+  EXPECT_GT(held(SKILL_MODE_CHANGE_NH_SG), 0);
+  EXPECT_LE(held(SKILL_MODE_CHANGE_NH_SG), 12);
 }
 
 }  // namespace

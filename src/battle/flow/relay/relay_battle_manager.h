@@ -138,8 +138,8 @@ class AcRelayBattleManager : public AcBattleManagerBase {
                            const std::vector<Ptr<structure::SyncSkillObjInfo>>& records);
   Ptr<AcSkillParamGrowth> _findSkillParamGrowth(
       const Ptr<structure::BattleSkillParam>& skill) const;
-  bool _hasRoomForBuff(const AcBattleHero& body, const AcBattleObjectBuffDebuff& made,
-                       const AcSkillParamGrowth& skill, int ownerId) const;
+  virtual bool _hasRoomForBuff(const AcBattleHero& body, const AcBattleObjectBuffDebuff& made,
+                               const AcSkillParamGrowth& skill, int ownerId) const;
   void _checkSyncCaptureLand(AcBattleHeroControl& control, int landId, int guardingCount,
                              bool wasFirstSyncReceived);
   static void MergeStickInput(AcBattleHeroControl& control,

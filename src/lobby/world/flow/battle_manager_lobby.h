@@ -67,6 +67,8 @@ class AcBattleManagerLobby final : public AcRelayBattleManager {
   Routine StateSetupStage(Ptr<structure::GameRule> rule, std::vector<HeroCostume> heroes) override;
   void _onReceiveFirstSync(AcBattleHeroControl& control, const Vec3& position) override;
   AcBattleObject* GetMovableObject(int id) const override;
+  bool _hasRoomForBuff(const AcBattleHero& body, const AcBattleObjectBuffDebuff& made,
+                       const AcSkillParamGrowth& skill, int ownerId) const override;
 
  private:
   // lobby_start.cpp

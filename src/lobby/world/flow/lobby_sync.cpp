@@ -127,6 +127,15 @@ Ptr<structure::BattleBuffParam> AcBattleManagerLobby::_createBattleBuffParam(
   return AcBattleManager::_createBattleBuffParam(entry);
 }
 
+// A member's snapshot tells only of the kinds that a lounge device sends, and of those no more than
+// the battle's bound leaves.
+bool AcBattleManagerLobby::_hasRoomForBuff(const AcBattleHero& body,
+                                           const AcBattleObjectBuffDebuff& made,
+                                           const AcSkillParamGrowth& skill, int ownerId) const {
+  return _isEnableBuffTypeInLounge(made) &&
+         AcRelayBattleManager::_hasRoomForBuff(body, made, skill, ownerId);
+}
+
 // Only the sender's own hero moves; a snapshot that names another is a member speaking for
 // someone it does not drive.
 void AcBattleManagerLobby::OnUdpMltSyncHeroCallback(int userId,
