@@ -247,11 +247,16 @@ void RecommendList::SetData(int recommendNum) {
                                .profile = entry->profile,
                                .follow = ObservableUserData::IsFollow(entry->profile->userId)});
             }
+            if (self->heading) self->heading->SetActive(!items.empty());
             self->SetDataSource(std::move(items));
             self->UpdateItems();
           });
 }
 
+void RecommendList::Describe(Schema<RecommendList>& schema) {
+  schema.Extends<Common::ListPanelBase>();
+  schema.VARNEX_FIELD(heading);
+}
 VARNEX_COMPONENT(RecommendList);
 
 }  // namespace varnex::Main::Community

@@ -91,11 +91,15 @@ class RecommendComponent final : public Common::FixedListPanelComponent<Recommen
 
 class RecommendList final : public Common::FixedListPanel<RecommendComponent, RecommendItem> {
  public:
+  static void Describe(Schema<RecommendList>& schema);
+
   // Asks for that many suggestions and shows them.
   void SetData(int recommendNum);
 
  private:
   Subscription m_request;
+  // Shown only while there are suggestions under it.
+  Ref<SceneObject> heading;
 };
 
 }  // namespace varnex::Main::Community

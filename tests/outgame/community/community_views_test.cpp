@@ -265,6 +265,19 @@ TEST_F(CommunityViewsTest, TheSearchShownAgainStartsWithAnEmptyFieldAndTheSugges
   EXPECT_EQ(drive::FindObject("SearchUserView/Results"), nullptr);
 }
 
+// The search heads its suggestions while it has some; once the player follows everyone there is,
+// nobody is suggested, and no heading stands over the empty list.
+TEST_F(CommunityViewsTest, TheSuggestionsHeadingShowsOnlyOverSuggestions) {
+  Open<User::SearchUserView>();
+  EXPECT_NE(drive::FindObject("SearchUserView/Suggestions/Heading"), nullptr);
+  client.Ask(message::ReqFollow{.userId = bob});
+  client.Ask(message::ReqFollow{.userId = carl});
+  Open<User::FriendInviteView>();
+  Open<User::SearchUserView>();
+  ASSERT_NE(drive::FindObject("SearchUserView/Suggestions"), nullptr);
+  EXPECT_EQ(drive::FindObject("SearchUserView/Suggestions/Heading"), nullptr);
+}
+
 // A name to search for keeps as many characters as a name may have, by the tables, once typed.
 TEST_F(CommunityViewsTest, TheSearchKeepsAsManyCharactersAsANameMayHave) {
   const int longest = ToInt(TunableOf({"PROFILE_TEXT_LIMIT", 1}));
