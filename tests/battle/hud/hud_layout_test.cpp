@@ -25,13 +25,13 @@
 #include "engine/io/input.h"
 #include "engine/io/screen.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/hero/hero_variation_table.h"
 #include "support/battle/battle_fixture.h"
+#include "support/battle/hero_bounds.h"
 #include "support/layout_checks.h"
 
 namespace varnex {
@@ -422,17 +422,6 @@ constexpr std::pair<int, int> kEveryCostume[] = {
     {200, 0}, {60, 0},  {80, 0},  {110, 0}, {130, 0}, {160, 0}, {180, 0}, {210, 0},
     {220, 0}, {270, 0}, {280, 0}, {290, 0}, {300, 0}, {310, 0}, {350, 0}, {360, 0},
     {390, 0}, {410, 0}, {450, 0}, {460, 0}, {440, 0}, {490, 0}, {140, 0}};
-
-// The top of what the hero's model draws, in metres above its feet.
-float TopOfModel(const AcBattleHero& hero) {
-  float top = hero.Position().y;
-  for (const ModelPart* part : hero.Object().GetComponentsInChildren<ModelPart>()) {
-    if (!part->GetMesh()) continue;
-    const Bounds bounds = part->GetMesh()->LocalBounds().Transformed(part->Object().WorldMatrix());
-    top = std::max(top, bounds.Max().y);
-  }
-  return top - hero.Position().y;
-}
 
 class HeroPlateHeightTest : public BattleTest,
                             public testing::WithParamInterface<std::pair<int, int>> {};

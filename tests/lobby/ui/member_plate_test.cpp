@@ -8,12 +8,14 @@
 #include "battle/rules/battle_controller.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/rect.h"
 #include "lobby/ui/plates/lobby_gui_player_name.h"
 #include "lobby/ui/plates/lobby_gui_player_name_manager.h"
 #include "lobby/world/heroes/lobby_controller.h"
 #include "lobby/world/heroes/lobby_hero_control.h"
 #include "lobby/world/root/lobby_main.h"
 #include "protocol/common/lobby_player.h"
+#include "support/battle/hero_bounds.h"
 #include "support/home_test.h"
 #include "support/lounge_members.h"
 
@@ -133,6 +135,51 @@ TEST_F(MemberPlateTest, AGateMarkTakesItsTypesColourAndNamesSwitchedOffStayHidde
   Manager::HidePlayerName(kMember);
   Manager::ShowPlayerName(kMember);
   EXPECT_FALSE(plate->IsNameShown());
+}
+
+}  // namespace
+}  // namespace varnex
+
+namespace varnex {
+namespace {
+
+using LoungePlateHeightTest = HomeTest;
+
+// The lowest edge of a plate's name on the screen.
+float LowestEdge(const AcLobbyGuiPlayerName& plate) {
+  return UiRect::Of(*Ref(plate.Object().FindChild("Contents/Info/NameRoot"))).ScreenRect().Min().y;
+}
+
+// In the lounge, as in a battle, a hero's name plate stands just over the top of its hair or hat:
+// its lowest edge, the name's, lies between the model's top and a point 12 cm over it on the
+// screen, where an empty guild line under the name stood it some 30 px higher. A member of a guild
+// shows the guild beside its name, one of none keeps no room for it.
+TEST_F(LoungePlateHeightTest, ThePlateStandsJustOverTheHerosTop) {
+  Do({"home", "standin grant 42", "lounge public", "seconds 2"});
+  const AcLobbyHeroControl& own = *AcLobbyMain::Instance()->OwnerHero();
+  const AcBattleHero& hero = *own.Hero();
+  const AcLobbyGuiPlayerName* plate = Manager::Instance()->PlateOf(own.UserId());
+  ASSERT_NE(plate, nullptr);
+  const Camera& camera = *AcBattleController::GetPlayerCamera();
+  const auto onScreen = [&](float height) {
+    return camera.WorldToScreenPoint(hero.Position() + kUp * height).y;
+  };
+  const float top = TopOfModel(hero);
+  EXPECT_GT(LowestEdge(*plate), onScreen(top));
+  EXPECT_LT(LowestEdge(*plate), onScreen(top + 0.12f));
+
+  const auto member = MakePtr<common::LobbyPlayer>(
+      common::LobbyPlayer{.userId = kMember, .heroId = 10, .guildShortName = "VX"});
+  const Ref<AcLobbyHeroControl> other = CreateLoungeMember(member);
+  ASSERT_TRUE(other);
+  AcLobbyController::Lobby()->AddPlayer(member, EUserType::Other, *other);
+  other->OnReceiveFirstSync();
+  StepFrames(3);
+  const AcLobbyGuiPlayerName* guildsPlate = Manager::Instance()->PlateOf(kMember);
+  ASSERT_NE(guildsPlate, nullptr);
+  EXPECT_TRUE(
+      Ref(guildsPlate->Object().FindChild("Contents/Info/NameRoot/InfoRoot"))->IsActiveSelf());
+  EXPECT_FALSE(Ref(plate->Object().FindChild("Contents/Info/NameRoot/InfoRoot"))->IsActiveSelf());
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "support/battle/hero_bounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "battle/hero/body/battle_hero.h"
+#include "engine/render/renderers/mesh_renderer.h"
 
 namespace varnex {
 
@@ -26,6 +30,16 @@ void ExpectWithinWhatAHeroCanBe(const Json& hero, const std::string& name) {
   EXPECT_GE(at[1].AsFloat(), kDepth - kPastTheEdge) << name;
   EXPECT_LE(at[1].AsFloat(), kReach) << name;
   EXPECT_LE(std::abs(at[2].AsFloat()), kReach + kPastTheEdge) << name;
+}
+
+float TopOfModel(const AcBattleHero& hero) {
+  float top = hero.Position().y;
+  for (const ModelPart* part : hero.Object().GetComponentsInChildren<ModelPart>()) {
+    if (!part->GetMesh()) continue;
+    const Bounds bounds = part->GetMesh()->LocalBounds().Transformed(part->Object().WorldMatrix());
+    top = std::max(top, bounds.Max().y);
+  }
+  return top - hero.Position().y;
 }
 
 }  // namespace varnex

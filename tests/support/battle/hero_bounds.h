@@ -6,6 +6,8 @@
 
 namespace varnex {
 
+class AcBattleHero;
+
 // The stats of the user's hero among a client's battle stats, or null when they name none.
 Json HeroIn(const Json& stats, int userId);
 
@@ -14,5 +16,8 @@ Json HeroIn(const Json& stats, int userId);
 // 20 below the ground to 100 above it (HR_RESTRICTED_PARAM), or just past the area's edge, where
 // a hero that is thrown off falls to its death.
 void ExpectWithinWhatAHeroCanBe(const Json& hero, const std::string& name);
+
+// The top of what the hero's model draws, in metres above its feet.
+float TopOfModel(const AcBattleHero& hero);
 
 }  // namespace varnex

@@ -1,5 +1,7 @@
 #include "lobby/ui/plates/lobby_gui_player_name.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "app/audio/audio_manager.h"
@@ -167,6 +169,7 @@ bool AcLobbyGuiPlayerName::SetupBattlePlayer(const Ptr<AcBattlePlayer>& player, 
   if (const auto* member = dynamic_cast<const AcLobbyPlayer*>(player.get())) {
     if (m_txtGuildShortName && member->LobbyPlayerLink()) {
       m_txtGuildShortName->SetText(member->LobbyPlayerLink()->guildShortName);
+      if (IsNameShown()) ShowPlayerName();
     }
   }
   for (size_t index = 0; index < m_imgChatArrow.size() && index < NUM_BALLOON_ARROWS; ++index) {
@@ -504,9 +507,14 @@ bool AcLobbyGuiPlayerName::IsAdapterIconShown() const {
   return m_goAdapterInfoRoot && m_goAdapterInfoRoot->IsActiveSelf();
 }
 
+// A member of no guild keeps no room for one beside its name.
 void AcLobbyGuiPlayerName::ShowPlayerName() {
   SetShown(m_goPlayerNameRoot, true);
-  SetShown(m_goPlayerInfoRoot, true);
+  const bool hasGuild =
+      m_txtGuildShortName && !std::ranges::all_of(m_txtGuildShortName->Text(), [](char c) {
+        return std::isspace(static_cast<unsigned char>(c));
+      });
+  SetShown(m_goPlayerInfoRoot, hasGuild);
 }
 
 void AcLobbyGuiPlayerName::HidePlayerName() {
