@@ -171,12 +171,13 @@ TEST(HostileAddressTotal, OneAddressHoldsAFewTensOfMegabytesInAll) {
   bed.ExpectServing(ann);
 }
 
-// Two accounts of one address play battle after battle with bots, each host sending 12 MB of land
-// snapshots, as fast as the queue lets them: the files of the address's battles take no more than
-// one address may keep, the oldest going first, and an honest player's replay of before is still
-// served, where the address's files grew to the store's 256 MiB and pushed out everyone's.
+// Two accounts of one address play battle after battle with bots, each host sending 6 MB of land
+// snapshots that hardly compress, as fast as the queue lets them: the files of the address's
+// battles take no more than one address may keep, the oldest going first, and an honest player's
+// replay of before is still served, where the address's files grew to the store's 256 MiB and
+// pushed out everyone's.
 TEST(HostileAddressTotal, OneAddressesReplayFilesPushOutNoOthers) {
-  constexpr int kRounds = 16;
+  constexpr int kRounds = 10;
   HostileBed bed;
   GameClient& ann = bed.SignUp("Ann", "127.0.0.3");
   const std::string annBattle = Matched(bed, ann);
@@ -202,7 +203,7 @@ TEST(HostileAddressTotal, OneAddressesReplayFilesPushOutNoOthers) {
     GameClient& player = *mallorys[round % 2];
     battles.push_back(Matched(bed, player));
     RelayHost host(bed, battles.back(), player.UserId(), bed.Game().HostOf(player.UserId()));
-    for (int snapshot = 0; snapshot < 240; ++snapshot) host.SyncLands(6000);
+    for (int snapshot = 0; snapshot < 140; ++snapshot) host.SyncNoisyLands(1100);
     host.End(1, 1, 0);
     store.AwaitWrites();
   }

@@ -67,6 +67,26 @@ class RelayHost {
     m_socket.Sync();
   }
 
+  // A land snapshot of that many lands, each of the stage's first, whose other figures are noise:
+  // some 37 bytes a land, of which compression takes a fifth off; waits for the relay to have read
+  // it.
+  void SyncNoisyLands(int count) {
+    battle::MltSyncLand lands;
+    for (int land = 0; land < count; ++land) {
+      lands.land.push_back(MakePtr<structure::LandInfo>(
+          structure::LandInfo{.landId = 1 + static_cast<int>(Noise() % 1000),
+                              .groupId = 1,
+                              .capturingId = static_cast<int>(Noise()),
+                              .areaSize = static_cast<float>(Noise()),
+                              .timer = static_cast<float>(Noise()),
+                              .completeGroupId = static_cast<int>(Noise()),
+                              .guardingCount = static_cast<int>(Noise()),
+                              .lastCapturedUserId = static_cast<int>(Noise())}));
+    }
+    Say(lands, structure::HeaderPlayerState::IN_BATTLE);
+    m_socket.Sync();
+  }
+
   // A land snapshot of lands 1 on, each in the hands of its group in `groups` (0 for nobody's), as
   // the host sends one every half second; waits for the relay to have read it.
   void Lands(const std::vector<int>& groups) {
