@@ -208,10 +208,12 @@ void FollowWindow::SetTypeTexts(const OpenContext& context) {
     case Type::Follow:
       txtHeader->SetText(AcTextSetter::GetFollowText());
       txtButton->SetText(AcTextSetter::GetToFollowText());
+      SetButtonIcon("icons/follow");
       break;
     case Type::RemoveFollow:
       txtHeader->SetText(AcTextSetter::GetRemoveFollow());
       txtButton->SetText(AcTextSetter::GetRelease());
+      SetButtonIcon("icons/minus");
       if (ObservableUserData::IsFollow(ShownUserId())) {
         tglFavorite->Object().SetActive(true);
         tglFavorite->SetIsOn(context.isFollowingAndFavorite);
@@ -220,12 +222,18 @@ void FollowWindow::SetTypeTexts(const OpenContext& context) {
     case Type::Block:
       txtHeader->SetText(AcMasterDataText::GetText(TEXT_ID_MAIN("TX_FOLLOW_DIALOG_BLOCK")));
       txtButton->SetText(AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MENU_BLOCK_DO_BLOCK")));
+      SetButtonIcon("icons/block");
       break;
     case Type::RemoveBlock:
       txtHeader->SetText(AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MENU_BLOCK_REMOVE_BLOCK")));
       txtButton->SetText(AcTextSetter::GetRelease());
+      SetButtonIcon("icons/minus");
       break;
   }
+}
+
+void FollowWindow::SetButtonIcon(const std::string& assetPath) {
+  if (imgButtonIcon) LoadedImage::Load(*imgButtonIcon, assetPath);
 }
 
 void FollowWindow::SetReportControls(const OpenContext& context) {
@@ -477,6 +485,7 @@ void FollowWindow::Describe(Schema<FollowWindow>& schema) {
   schema.VARNEX_FIELD(imgRank).Required();
   schema.VARNEX_FIELD(btnFollow).Required();
   schema.VARNEX_FIELD(txtButton).Required();
+  schema.VARNEX_FIELD(imgButtonIcon);
   schema.VARNEX_FIELD(imgMutualFollow).Required();
   schema.VARNEX_FIELD(tglFavorite).Required();
   schema.VARNEX_FIELD(card1).Required();

@@ -70,6 +70,7 @@ class FollowWindow final
   void Fill(const OpenContext& context);
   void FillPlayer(const structure::Profile& profile);
   void SetTypeTexts(const OpenContext& context);
+  void SetButtonIcon(const std::string& assetPath);
   void SetReportControls(const OpenContext& context);
   void RequestUser(const OpenContext& context);
   void TakeUser(const structure::User& user);
@@ -98,6 +99,8 @@ class FollowWindow final
   Ref<UiImage> imgRank;
   Ref<UiButton> btnFollow;
   Ref<UiText> txtButton;
+  // The button's icon, which changes with what the button does.
+  Ref<UiImage> imgButtonIcon;
   Ref<SceneObject> imgMutualFollow;
   Ref<Util::ToggleButton> tglFavorite;
   Ref<Common::CardIcon> card1;
