@@ -819,6 +819,30 @@ TEST_F(AMembersBuffs, ItsClaimedBuffsAreHeldToWhatTheirSkillGives) {
   }
 }
 
+// A buff that no slot of the skill names is taken as told, but no more of it than the uses that
+// the battle's 180 s can hold at the card's one in 26 s, 2 + 7, however long the member says each
+// lasts.
+TEST_F(AMembersBuffs, ABuffThatItsSkillDoesNotNameIsHeldToTheUsesOfTheBattle) {
+  constexpr int kClaimed = 300;
+  constexpr int kMostAtOnce = 9;
+  std::map<int, int> before;
+  for (const int client : {host, guest}) {
+    before[client] = HeroIn(bed.Stats(client), 3)["buffs"].AsInt();
+  }
+  std::vector<Ptr<structure::BattleBuffParam>> flood;
+  for (int i = 1; i <= kClaimed; ++i) {
+    flood.push_back(AttackBuff(i, 1.5f, 1e30f, 0));
+    flood.back()->skillType = MASTER_CARD_ID::SKILL_UP_DEFENCE;
+  }
+  Say(BuffsOfItsOwnHero(flood));
+  Say(BuffsOfItsOwnHero(flood));
+  for (const int client : {host, guest}) {
+    const int held = HeroIn(bed.Stats(client), 3)["buffs"].AsInt() - before[client];
+    EXPECT_GE(held, 1) << client;
+    EXPECT_LE(held, kMostAtOnce) << client;
+  }
+}
+
 // An honest buff of that skill is taken as the member tells it: its strength within the record's
 // and its age, and it lasts the rest of its 10 s.
 TEST_F(AMembersBuffs, AnHonestBuffIsTakenAsItTellsIt) {

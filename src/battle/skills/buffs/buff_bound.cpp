@@ -66,7 +66,7 @@ float PaceOf(const AcSkillParamGrowth& skill, const AcBattleHeroControl& owner) 
 
 int MostAtOnce(const AcBattleObjectBuffDebuff& made, float pace) {
   const float life = std::isfinite(made.Duration) ? std::max(0.0f, made.Duration) : 0;
-  return SkillObjectBound::kUsesBesideTheLife + static_cast<int>(std::ceil(life / pace));
+  return SkillObjectBound::UsesWithin(life, pace);
 }
 
 bool IsAlike(const AcBattleObjectBuffDebuff& entry, const AcBattleObjectBuffDebuff& other) {

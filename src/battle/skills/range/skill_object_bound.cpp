@@ -13,6 +13,7 @@
 #include "battle/rules/formulas/buff_formulas.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "battle/skills/range/skill_range_kind.h"
+#include "engine/base/math.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/card_kinds.h"
 #include "masterdata/records/vocabulary/id_sets.h"
@@ -54,6 +55,10 @@ int ObjectsAUse(const AcSkillParamGrowth& skill, const Parameter& effect) {
   return std::max<int>(1, std::ssize(AcBattleController::GetAllLandPoint()));
 }
 
+float BattleSeconds() {
+  return std::max(AcBattleController::RuleTime(), AcMasterDataAll::StandardBattleSeconds());
+}
+
 int MostOf(const Source& source, float lengthening) {
   if (!source.skill || !source.skill->IsValid()) return 0;
   const float pace = std::max(source.pace, kQuickestUseSeconds);
@@ -62,17 +67,18 @@ int MostOf(const Source& source, float lengthening) {
     if (!LeavesObject(effect.skillType)) continue;
     const float life = EndsByItsTime(effect) ? SkillRangeKind::LongestTimedLife(effect, lengthening)
                                              : source.lastingLife;
-    const int uses = kUsesBesideTheLife + static_cast<int>(std::ceil(life / pace));
+    const int uses = UsesWithin(life, pace);
     most += uses * ObjectsAUse(*source.skill, effect);
   }
   return most;
 }
 
-float BattleSeconds() {
-  return std::max(AcBattleController::RuleTime(), AcMasterDataAll::StandardBattleSeconds());
-}
-
 }  // namespace
+
+int UsesWithin(float life, float pace) {
+  const float lasting = std::isfinite(life) ? std::clamp(life, 0.0f, BattleSeconds()) : 0.0f;
+  return kUsesBesideTheLife + CeilToInt(lasting / std::max(pace, kQuickestUseSeconds));
+}
 
 int MostLive(const AcBattleHeroControl& hero) {
   const AcBattleHeroReal& real = hero.HeroReal();

@@ -24,6 +24,10 @@ inline constexpr float kQuickestUseSeconds = 1;
 // The use just made, and one whose end the owner's next snapshot has yet to tell.
 inline constexpr int kUsesBesideTheLife = 2;
 
+// The uses of one skill that stand at once, at one use a pace: those two and those made within the
+// life, which lasts no longer than the battle, however long a device says.
+int UsesWithin(float life, float pace);
+
 int MostLive(const AcBattleHeroControl& hero);
 
 }  // namespace SkillObjectBound
