@@ -104,7 +104,8 @@ TEST_P(HudLayoutTest, TheDeathWindowClearsTheStickHintAndTheBar) {
 }
 
 // The stick that the keys hold is drawn under their finger, which lands below the own hero, so
-// that its line and head never lie over the hero's back, whichever way it walks.
+// that its line and head never lie over the hero's back, nor under the footer's figures, whichever
+// way it walks.
 TEST_P(HudLayoutTest, TheStickOfTheKeysLeavesTheOwnHeroInSight) {
   const auto heroBox = [] {
     const Camera& camera = *AcBattleController::GetPlayerCamera();
@@ -117,17 +118,23 @@ TEST_P(HudLayoutTest, TheStickOfTheKeysLeavesTheOwnHeroInSight) {
     const Vec3 high = camera.WorldToScreenPoint(head + Vec3(0, kHeadRadius, 0) + right);
     return Rect::FromMinMax(Vec2(low.x, low.y), Vec2(high.x, high.y));
   };
-  for (const char* name : {"w", "a", "s", "d"}) {
-    const Key key = *KeyFromName(name);
+  const auto headColor = [] { return At("StickRoot/Head").GetComponent<UiGraphic>()->GetColor(); };
+  const Color shortPull = headColor();
+  for (const std::string name : {"w", "a", "s", "d", "wa", "wd", "sa", "sd"}) {
+    std::vector<Key> keys;
+    for (const char letter : name) keys.push_back(*KeyFromName(std::string(1, letter)));
     const Vec3 start = Own().Hero()->Position();
-    InputFeed::KeyDown(key);
+    for (const Key key : keys) InputFeed::KeyDown(key);
     StepSeconds(0.5f);
     ASSERT_TRUE(FindComponent<AcBattleStickInput>()->IsDragging()) << name;
     ASSERT_GT(glm::distance(Own().Hero()->Position(), start), 0.5f) << name;
+    // The keys always pull the whole way, and the stick says so.
+    EXPECT_NE(headColor(), shortPull) << name;
     for (const char* part : {"StickRoot/Head", "StickRoot/Line", "StickRoot/Tail"}) {
       EXPECT_FALSE(Meet(Box(part), heroBox())) << part << " with " << name << " held";
+      EXPECT_FALSE(Meet(Box(part), Box("Footer/Bar"))) << part << " with " << name << " held";
     }
-    InputFeed::KeyUp(key);
+    for (const Key key : keys) InputFeed::KeyUp(key);
     StepSeconds(0.5f);
   }
 }
