@@ -1,7 +1,11 @@
 // Tournaments on the stand-in: what creating one costs, who may see and join it, and its end.
 
 #include <map>
+#include <memory>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -144,6 +148,69 @@ class TournamentCommandsTest : public testing::Test {
                                .battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
                                .eventId = roomId});
     return group;
+  }
+
+  // Ann queues 50 s before the end of the three minutes and is given a battle with bots, which
+  // she prepares; its host's device joins it.
+  struct LateBattle {
+    PshCompeBattle push;
+    std::string battleId;
+    ReqEntryCompeBattle entry;
+    // The stand-in's clock, in Unix seconds, once the push was heard: the battle was formed by
+    // then.
+    int64_t heardAt = 0;
+    std::unique_ptr<RelayHostDevice> host;
+  };
+  LateBattle FormLateBattle(int roomId) {
+    std::vector<Ptr<PshCompeBattle>> heard;
+    const Subscription listen = Network::WebSocket::ObservableSocket::Push().Subscribe(
+        [&](const Ptr<packet::GamePacket>& frame) {
+          if (frame->rpc->Has<PshCompeBattle>()) heard.push_back(frame->rpc->Get<PshCompeBattle>());
+        });
+    client.Command("step 130");
+    const auto user = Main::CacheData::ObservableUserData::User();
+    LateBattle battle{
+        .entry = {.compeRoomId = roomId, .deckNo = user->mainDeckNo, .heroId = user->mainHeroId}};
+    EXPECT_TRUE(client.Ask(battle.entry)->ngList.empty());
+    client.Command("step 11");
+    if (!StepUntil([&] { return !heard.empty(); }))
+      throw std::runtime_error("no battle was formed");
+    battle.heardAt = ClockNow();
+    battle.push = *heard.at(0);
+    battle.battleId = std::to_string(battle.push.battleRoomId);
+    client.Ask(ReqPrepareBattle{.battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
+                                .sourceId = roomId,
+                                .battleId = battle.battleId});
+    battle.host = std::make_unique<RelayHostDevice>(
+        battle.battleId, battle.push.hostId,
+        [this](const std::string& line) { client.Command(line); });
+    return battle;
+  }
+
+  int64_t ClockNow() { return std::stoll(client.Command("clock")); }
+
+  // The host plays on until the clock stands that many seconds after the battle's push.
+  void PlayUntil(LateBattle& battle, int seconds) {
+    battle.host->PlaySteps(static_cast<int>(battle.heardAt + seconds - ClockNow()));
+  }
+
+  int AnnsGroup(const PshCompeBattle& battle) const {
+    const auto isAnn = [this](const Ptr<structure::Player>& player) {
+      return player->user && player->user->userId == ann;
+    };
+    return std::ranges::any_of(battle.team1, isAnn) ? 1 : 2;
+  }
+
+  // The host's report of its won battle; the stand-in's answer.
+  packet::Result ReportWin(const LateBattle& battle, int roomId) {
+    return client.RefusalOf(ReqFinishBattle{
+        .roomId = battle.battleId,
+        .isHost = true,
+        .result = common::BattleResult::BATTLE_RESULT_WIN,
+        .score =
+            MakePtr<common::BattleScore>(common::BattleScore{.battleScore = 40, .captureCount = 5}),
+        .battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
+        .eventId = roomId});
   }
 
   SignedInClient client;
@@ -617,51 +684,20 @@ TEST_F(TournamentCommandsTest, TheCaptureThatEndsABattleCountsInItsLogAndTotals)
 // near the end of the phase ends after the result time, and the results wait for its reports.
 TEST_F(TournamentCommandsTest, ABattleFormedLateInThePhaseCountsAndTheResultsWaitForIt) {
   const int roomId = StartedWithFour();
-  std::vector<Ptr<PshCompeBattle>> heard;
-  const Subscription listen = Network::WebSocket::ObservableSocket::Push().Subscribe(
-      [&](const Ptr<packet::GamePacket>& frame) {
-        if (frame->rpc->Has<PshCompeBattle>()) heard.push_back(frame->rpc->Get<PshCompeBattle>());
-      });
-  // 50 s before the end of the three minutes.
-  client.Command("step 130");
-  const auto user = Main::CacheData::ObservableUserData::User();
-  const ReqEntryCompeBattle entry{
-      .compeRoomId = roomId, .deckNo = user->mainDeckNo, .heroId = user->mainHeroId};
-  ASSERT_TRUE(client.Ask(entry)->ngList.empty());
-  client.Command("step 11");
-  ASSERT_TRUE(StepUntil([&] { return !heard.empty(); }));
-  const PshCompeBattle& battle = *heard.at(0);
-  const std::string battleId = std::to_string(battle.battleRoomId);
-  client.Ask(ReqPrepareBattle{.battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
-                              .sourceId = roomId,
-                              .battleId = battleId});
-  RelayHostDevice host(battleId, battle.hostId,
-                       [this](const std::string& line) { client.Command(line); });
+  LateBattle battle = FormLateBattle(roomId);
 
   // Past the end and the minute of counting, the battle is still played: the results wait.
-  host.PlaySteps(130);
+  battle.host->PlaySteps(130);
   const auto waiting = client.Ask(ReqGetCompetitionResult{.roomId = roomId});
   EXPECT_EQ(waiting->competitionState, CompetitionState::STATE_AGGREGATE);
   const auto room = client.Ask(ReqGetCompetitionInfo{.roomId = roomId})->room;
   EXPECT_EQ(room->competitionState, CompetitionState::STATE_AGGREGATE);
   // Later than the three minutes and the minute of counting that have passed.
   EXPECT_GT(waiting->roughlyAggregateTime, room->competitionStartTime + 4 * 60);
-  EXPECT_EQ(client.RefusalOf(entry), ERROR_COMPE_ALREADY_END);
+  EXPECT_EQ(client.RefusalOf(battle.entry), ERROR_COMPE_ALREADY_END);
 
-  const auto isAnn = [this](const Ptr<structure::Player>& player) {
-    return player->user && player->user->userId == ann;
-  };
-  const int annGroup = std::ranges::any_of(battle.team1, isAnn) ? 1 : 2;
-  host.End({.winner = annGroup, .blueLands = 3, .redLands = 1});
-  ASSERT_EQ(
-      client.RefusalOf(ReqFinishBattle{.roomId = battleId,
-                                       .isHost = true,
-                                       .result = common::BattleResult::BATTLE_RESULT_WIN,
-                                       .score = MakePtr<common::BattleScore>(common::BattleScore{
-                                           .battleScore = 40, .captureCount = 5}),
-                                       .battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
-                                       .eventId = roomId}),
-      SUCCESS);
+  battle.host->End({.winner = AnnsGroup(battle.push), .blueLands = 3, .redLands = 1});
+  ASSERT_EQ(ReportWin(battle, roomId), SUCCESS);
   // The other players of the battle have 30 s to report theirs.
   client.Command("step 31");
   const auto result = client.Ask(ReqGetCompetitionResult{.roomId = roomId});
@@ -670,6 +706,40 @@ TEST_F(TournamentCommandsTest, ABattleFormedLateInThePhaseCountsAndTheResultsWai
   EXPECT_EQ(result->redTeamLandCount, 1);
   EXPECT_FALSE(result->prizeWinnerList.empty());
   EXPECT_EQ(client.Ask(ReqGetCompetitionInfo{.roomId = roomId})->playerScore->score, 40);
+}
+
+// The results wait for a battle as long as its room on the relay may live: from its forming, the
+// join window of 30 s, the minute of loading, the countdown of 3 s and twice the longest clock of
+// the rule lists at their slowest speed (300 s at half speed), 1,293 s. A battle that ends 1,289 s
+// on counts; one played until 1,289 s has gone with its room by 1,297 s, whoever speaks in it, and
+// the results come without it.
+constexpr int kTournamentRoomLife = 30 + 60 + 3 + 2 * 600;
+
+TEST_F(TournamentCommandsTest, ABattleThatEndsWithinItsRoomsLifeCounts) {
+  const int roomId = StartedWithFour();
+  LateBattle battle = FormLateBattle(roomId);
+  PlayUntil(battle, kTournamentRoomLife - 4);
+  EXPECT_EQ(client.Ask(ReqGetCompetitionResult{.roomId = roomId})->competitionState,
+            CompetitionState::STATE_AGGREGATE);
+  battle.host->End({.winner = AnnsGroup(battle.push), .blueLands = 3, .redLands = 1});
+  ASSERT_EQ(ReportWin(battle, roomId), SUCCESS);
+  client.Command("step 31");
+  const auto result = client.Ask(ReqGetCompetitionResult{.roomId = roomId});
+  EXPECT_EQ(result->competitionState, CompetitionState::STATE_FINISH);
+  EXPECT_EQ(std::pair(result->blueTeamLandCount, result->redTeamLandCount), std::pair(3, 1));
+  EXPECT_EQ(client.Ask(ReqGetCompetitionInfo{.roomId = roomId})->playerScore->score, 40);
+}
+
+TEST_F(TournamentCommandsTest, ABattlePlayedPastItsRoomsLifeIsLeftOutOfTheResults) {
+  const int roomId = StartedWithFour();
+  LateBattle battle = FormLateBattle(roomId);
+  PlayUntil(battle, kTournamentRoomLife - 4);
+  EXPECT_EQ(client.Ask(ReqGetCompetitionResult{.roomId = roomId})->competitionState,
+            CompetitionState::STATE_AGGREGATE);
+  client.Command("step 8");
+  const auto result = client.Ask(ReqGetCompetitionResult{.roomId = roomId});
+  EXPECT_EQ(result->competitionState, CompetitionState::STATE_FINISH);
+  EXPECT_EQ(std::pair(result->blueTeamLandCount, result->redTeamLandCount), std::pair(0, 0));
 }
 
 // Teams by guild: three guild-mates fill the blue half of four places, and the third goes red

@@ -162,7 +162,7 @@ void TakeReport(const Account& me, const ReqFinishBattle& report, ResFinishBattl
   if (roomId == 0 || !battle) return;
   TournamentDocument& tournament = TournamentOf(server, roomId);
   TournamentsOf(server).TakeReportOf(report.roomId, me.Id());
-  // The results waited for every battle formed in the battle phase as long as a battle can last.
+  // The results waited for every battle formed in the battle phase as long as its room lived.
   if (tournament.isDissolved || tournament.isSettled) {
     LogWarning("a report of battle {} came after tournament {} was settled", report.roomId, roomId);
     return;

@@ -157,26 +157,22 @@ void Tournaments::TakeReportOf(const std::string& battleId, int userId) {
   if (playing != m_playing.end()) playing->second.toReport.erase(userId);
 }
 
-bool Tournaments::IsHolding(const Playing& battle) const {
+// A room that closed without an end outlived what its battle may take, or was deserted by all.
+bool Tournaments::IsHolding(const std::string& battleId, const Playing& battle) const {
+  if (!battle.endedAt) return m_standin.Get<RelayServer>().Rooms().HasRoom(battleId);
   const double now = m_standin.GetClock().Seconds();
-  if (now - battle.formedAt > kLongestBattleSeconds) return false;
-  if (!battle.endedAt) return true;
   return !battle.toReport.empty() && now - *battle.endedAt < kReportSeconds;
 }
 
 bool Tournaments::HoldsResult(int roomId) const {
   return std::ranges::any_of(m_playing, [&](const auto& battle) {
-    return battle.second.roomId == roomId && IsHolding(battle.second);
+    return battle.second.roomId == roomId && IsHolding(battle.first, battle.second);
   });
 }
 
 void Tournaments::DropPlayed() {
-  const Relay& relay = m_standin.Get<RelayServer>().Rooms();
-  std::erase_if(m_playing, [&](const auto& battle) {
-    // A room that closed without an end was deserted by all.
-    const bool isDeserted = !battle.second.endedAt && !relay.HasRoom(battle.first);
-    return isDeserted || !IsHolding(battle.second);
-  });
+  std::erase_if(m_playing,
+                [&](const auto& battle) { return !IsHolding(battle.first, battle.second); });
 }
 
 void Tournaments::ForgetRoom(int roomId) {
@@ -391,7 +387,6 @@ void Tournaments::OpenBattle(TournamentDocument& tournament, std::vector<Entry> 
   matchmaker.Admit(plan.battleId, everyone);
   m_battleRooms[plan.battleId] = room.roomId;
   m_playing[plan.battleId] = {.roomId = room.roomId,
-                              .formedAt = m_standin.GetClock().Seconds(),
                               .toReport = {admitted.begin(), admitted.end()}};
   for (const int userId : everyone) m_server.Push(userId, push);
 }

@@ -17,8 +17,9 @@ namespace varnex::standin {
 //
 // Battles are formed only in the battle phase, and every battle formed then counts: its results
 // wait for it. Past the result time the tournament stays in its aggregation while one of its
-// battles is still played, or has ended less than kReportSeconds ago with a player's report still
-// to come, for kLongestBattleSeconds after it was formed at most.
+// battles is still played, for as long as its room on the relay lives (the relay closes a room
+// once it has lasted as long as the rules let its battle take), or has ended less than
+// kReportSeconds ago with a player's report still to come.
 class Tournaments : public Service {
  public:
   // A player queued for a tournament's battles, with what the player brings.
@@ -33,10 +34,8 @@ class Tournaments : public Service {
   // Seconds that the first in a queue waits for others before bots fill the empty seats.
   static constexpr double kBotWaitSeconds = 10;
   // Of the stand-in's clock: how long the results wait for a battle's players to report after the
-  // relay saw its end, and for a battle at all (loading, a long battle and its end, many times
-  // over).
+  // relay saw its end, as long as the relay keeps an ended room.
   static constexpr double kReportSeconds = 30;
-  static constexpr double kLongestBattleSeconds = 15 * 60;
 
   explicit Tournaments(Standin& standin);
 
@@ -88,7 +87,6 @@ class Tournaments : public Service {
   // A battle that its players may still report.
   struct Playing {
     int roomId = 0;
-    double formedAt = 0;
     std::optional<double> endedAt;
     std::set<int> toReport;
   };
@@ -99,7 +97,7 @@ class Tournaments : public Service {
   bool HasQueues() const;
   // Forgets the battles that no longer hold a result.
   void DropPlayed();
-  bool IsHolding(const Playing& battle) const;
+  bool IsHolding(const std::string& battleId, const Playing& battle) const;
   // What it kept of a tournament that is over.
   void ForgetRoom(int roomId);
   void TellDue(Clock::Due& due) const;
