@@ -115,6 +115,34 @@ TEST_F(MusicPlaybackTest, AnIntroShorterThanTheMarginIsCutByItsLoop) {
   EXPECT_EQ(Intro().Source->Clip()->Name(), "bgm_blip_intro");
 }
 
+// A playing part fades out for a second; the loop waiting behind a playing intro is cut at once.
+TEST_F(MusicPlaybackTest, AChangeReleasesThePlayingMusicOverOneSecond) {
+  AddClip("BGM/bgm_long_intro", 4);
+  AddClip("BGM/bgm_long_loop", 2);
+  AddClip("BGM/bgm_plain", 3);
+  Audio::PlayBgm("bgm_long");
+  ASSERT_TRUE(StepUntil([] { return Intro().IsPlaying(); }));
+  StepSeconds(1.5f);
+  Audio::PlayBgm("bgm_plain");
+  EXPECT_TRUE(Intro().IsFadeStopping());
+  EXPECT_FALSE(Loop().IsPlaying());
+  StepSeconds(0.9f);
+  EXPECT_EQ(Intro().Source->Clip()->Name(), "bgm_long_intro");
+  StepSeconds(0.4f);
+  EXPECT_TRUE(Plays("bgm_plain"));
+  EXPECT_EQ(Intro().Source->Clip(), nullptr);
+
+  StepSeconds(1.5f);
+  Audio::PlayBgm("bgm_long");
+  EXPECT_TRUE(Loop().IsFadeStopping());
+  StepSeconds(0.9f);
+  EXPECT_EQ(LoopClip(), "bgm_plain");
+  EXPECT_GT(Loop().Source->Volume(), 0.0f);
+  StepSeconds(0.4f);
+  EXPECT_TRUE(Intro().IsPlaying());
+  EXPECT_EQ(Intro().Key, "bgm_long");
+}
+
 TEST_F(MusicPlaybackTest, AMusicWithOnePartPlaysItsWholeClipAndNothingWhenThatIsMissing) {
   AddClip("BGM/bgm_half_intro", 1);
   AddClip("BGM/bgm_half", 1);

@@ -91,6 +91,37 @@ TEST(SettingsOfThePlayerTest, OnlySavedOnesSurviveARestart) {
   EXPECT_EQ(SoundSetting::FromJson(R"({"m_SE":{"Level":1}})").Voice.Level, 10);
 }
 
+TEST(AnalyticsTest, OnlyAccessAndInstallAreRecordedAndTheInstallMarkerIsWrittenOnce) {
+  using FoxUtility::FoxFlg;
+  EXPECT_EQ(static_cast<int>(FoxFlg::ACCESS), 4);
+  EXPECT_EQ(static_cast<int>(FoxFlg::RANK_S1), 7);
+  for (FoxFlg flg : {FoxFlg::TUTORIAL, FoxFlg::PURCHASE, FoxFlg::ACCESS, FoxFlg::ACCESS_PURCHASE,
+                     FoxFlg::RANK_C, FoxFlg::RANK_S1}) {
+    FoxUtility::foxRecord(flg, "120");
+  }
+  EXPECT_FALSE(AcSave::IsExistsFox());
+  EXPECT_FALSE(AcSave::IsExistsFirstReqisterDate());
+
+  FoxUtility::foxRecord(FoxFlg::INSTALL);
+  ASSERT_TRUE(AcSave::IsExistsFox());
+  // A marker already there is kept as it stands.
+  SaveStore::Save<std::string>("FOX", "kept");
+  FoxUtility::foxRecord(FoxFlg::INSTALL);
+  EXPECT_EQ(SaveStore::Load<std::string>("FOX"), "kept");
+}
+
+TEST(AnalyticsTest, TheRegistrationDayEndsAtTheServersMidnight) {
+  SetServerNow(DateTime(2030, 12, 31, 0));
+  FoxUtility::recordCreateRolesAnalysis("1", "Ada");
+  SetServerNow(DateTime(2030, 12, 31, 23, 59, 59));
+  EXPECT_TRUE(FoxUtility::recordIsNewReqister());
+  SetServerNow(DateTime(2031, 1, 1, 0));
+  EXPECT_FALSE(FoxUtility::recordIsNewReqister());
+  // The date is kept as the server's date text, compared as text.
+  SaveStore::Save<std::string>("FirstReqisterDate", "2031/1/1");
+  EXPECT_FALSE(FoxUtility::recordIsNewReqister());
+}
+
 TEST(AnalyticsTest, APlayerIsNewOnTheDayOfTheFirstAccount) {
   SetServerNow(DateTime(2030, 5, 1, 23));
   EXPECT_FALSE(FoxUtility::recordIsNewReqister());

@@ -83,6 +83,52 @@ TEST(AcResourceCache, JoinsLoadsAndAnswersFromMemoryAFrameLater) {
   EXPECT_EQ(heard, "AA--");
 }
 
+TEST(AcResourceCache, JoinedCallersShareOneAssetInOrderAndACachedOneWaitsAFrame) {
+  AcResourceCache cache;
+  std::vector<std::pair<int, Ptr<TextAsset>>> heard;
+  const auto load = [&](int caller, const std::string& path) {
+    cache.LoadAsync<TextAsset>(
+        path, true, [&heard, caller](const auto& asset) { heard.emplace_back(caller, asset); });
+  };
+  load(1, "later");
+  load(2, "later");
+  StepFrames(2);
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[0], std::make_pair(1, Ptr<TextAsset>()));
+  EXPECT_EQ(heard[1].first, 2);
+
+  // Nothing was kept of the miss: the next caller loads again and finds what is there now.
+  AddTextAsset("later.text.yaml", "B");
+  heard.clear();
+  load(3, "later");
+  load(4, "later");
+  StepFrames(2);
+  ASSERT_EQ(heard.size(), 2u);
+  ASSERT_TRUE(heard[0].second);
+  EXPECT_EQ(heard[0].second, heard[1].second);
+  EXPECT_EQ(heard[1].first, 4);
+
+  const Ptr<TextAsset> cached = heard[0].second;
+  heard.clear();
+  load(5, "later");
+  EXPECT_TRUE(heard.empty());
+  StepFrames(1);
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].second, cached);
+}
+
+TEST(AcResourcePath, OnlyTheThreeAttributesHaveAnIcon) {
+  const std::pair<int, std::string> cases[] = {{10, "Common/ui_cmn_icon_type_fire00"},
+                                               {20, "Common/ui_cmn_icon_type_water00"},
+                                               {30, "Common/ui_cmn_icon_type_tree00"},
+                                               {0, ""},
+                                               {40, ""}};
+  for (const auto& [attribute, path] : cases) {
+    EXPECT_EQ(AcResourcePath::GetAttributeIcon(static_cast<EAttributeType>(attribute)), path)
+        << attribute;
+  }
+}
+
 TEST(AcSpriteFactory, LoadsOneBuiltInSpriteAFrame) {
   LocalContent::MountBuiltIn();
   const std::string icon = AcResourcePath::GetAttributeIcon(EAttributeType::Tree);
@@ -94,6 +140,22 @@ TEST(AcSpriteFactory, LoadsOneBuiltInSpriteAFrame) {
   EXPECT_FALSE(AcSpriteFactory::IsLoadComplete("missing"));
   StepFrames();
   EXPECT_TRUE(AcSpriteFactory::IsLoadComplete("missing"));
+}
+
+TEST(AcSpriteFactory, APathAlreadyQueuedIsNotQueuedTwice) {
+  Spawn("components: [AcSpriteFactory]");
+  EXPECT_TRUE(AcSpriteFactory::IsReady());
+  EXPECT_FALSE(AcSpriteFactory::Generate(""));
+  for (const char* path : {"first", "first", "second"}) {
+    EXPECT_TRUE(AcSpriteFactory::Generate(path));
+  }
+  StepFrames();
+  EXPECT_TRUE(AcSpriteFactory::IsLoadComplete("first"));
+  EXPECT_FALSE(AcSpriteFactory::IsLoadComplete("second"));
+  StepFrames();
+  EXPECT_TRUE(AcSpriteFactory::IsLoadComplete("second"));
+  EXPECT_FALSE(AcSpriteFactory::GetSprite("second"));
+  EXPECT_FALSE(AcSpriteFactory::IsLoadComplete(""));
 }
 
 TEST(AcColorDefine, IsBlackWithoutAnInstanceAndTakesTheScenesColours) {

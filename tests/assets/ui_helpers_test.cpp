@@ -10,6 +10,7 @@
 #include "engine/io/screen.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "support/engine/frames.h"
@@ -113,6 +114,43 @@ TEST_F(UiHelpersTest, CleansAndCutsAnInputField) {
     field.SetText(typed);
     EXPECT_EQ(InputFieldExt::ToValidString(field, 5), valid);
     EXPECT_EQ(field.Text(), valid);
+  }
+}
+
+TEST_F(UiHelpersTest, ALimitCountsUtf16UnitsAndALimitBelowOneIsNone) {
+  auto& field = *Spawn("use: widgets/input").GetComponentInChildren<UiInputField>();
+  field.SetText("a😀b");
+  for (const auto [limit, isLess] : {std::pair(0, true), {-1, true}, {4, true}, {3, false}}) {
+    EXPECT_EQ(InputFieldExt::IsLessThan(field, limit), isLess) << limit;
+  }
+}
+
+TEST_F(UiHelpersTest, ALimitAfterInputCutsOnlyWhenTheEditEnds) {
+  SceneObject& form = Spawn(R"({children: [{use: widgets/input, name: Input}],
+    components: [{InputFieldLimitAfterInput: {m_inputField: Input, m_characterLimit: 4}}]})");
+  StepFrames();
+  auto& field = *form.GetComponentInChildren<UiInputField>();
+  for (const auto [typed, kept] : {std::pair("a😀bcd", "a😀b"), {"a😀", "a😀"}}) {
+    field.Focus();
+    field.SetText(typed);
+    EXPECT_EQ(field.Text(), typed);
+    field.EndEdit();
+    EXPECT_EQ(field.Text(), kept);
+  }
+}
+
+TEST_F(UiHelpersTest, AnOpenedListShowsTheChosenRow) {
+  SceneObject& canvas = Spawn(
+      "{canvas: 0, children: [{use: widgets/dropdown, name: Pick, options: [a, b, c, d, e, f, g, "
+      "h, i, j, k, l, m, n]}]}");
+  StepFrames();
+  auto& dropDown = *canvas.FindDescendant("Pick")->GetComponent<UiDropdown>();
+  UiRect::Of(*canvas.FindDescendant("Option")).SetHeight(40);
+  dropDown.List()->Viewport().SetSize({480, 200});
+  for (const auto [value, offset] : {std::pair(2, 0.0f), {3, 40.0f}, {10, 320.0f}}) {
+    DropDownExtensions::SetValueWithScroll(dropDown, value);
+    EXPECT_EQ(dropDown.Value(), value);
+    EXPECT_EQ(dropDown.List()->Content()->AnchoredPosition(), Vec2(0, offset)) << value;
   }
 }
 

@@ -127,6 +127,34 @@ TEST_F(TableLookupTest, AccountLevelsAndPrimeSlots) {
   EXPECT_EQ(AcMasterDataAccount::CardExpBonusText(user), "25");
 }
 
+TEST_F(TableLookupTest, AnAccountLevelRunsFromItsOwnExperienceToOneBelowTheNext) {
+  SetRows<AcMasterDataAccount>(
+      "level,exp,panel,tm_slot,deck_slot\n1,0,2,1,1\n2,100,4,2,2\n3,250,6,3,3\n4,400,8,4,4");
+  const std::array<int, 5> cases[] = {{0, 1, 0, 100, 2},     {99, 1, 99, 100, 2},
+                                      {100, 2, 0, 150, 4},   {249, 2, 149, 150, 4},
+                                      {400, 4, 150, 150, 8}, {401, 4, 150, 150, 8}};
+  for (const auto& [exp, level, acquired, required, panel] : cases) {
+    const auto data = AcMasterDataAccount::GetLevelData(exp);
+    EXPECT_EQ(std::tie(data.level, data.acquiredExp, data.requireExp),
+              std::tie(level, acquired, required))
+        << exp;
+    EXPECT_EQ(AcMasterDataAccount::GetRecordByExp(exp)->level, level) << exp;
+    EXPECT_EQ(AcMasterDataAccount::ChallengePanel(exp), panel) << exp;
+  }
+  EXPECT_EQ(AcMasterDataAccount::LEVEL_MAX(), 4);
+
+  // The base slots are truncated tunables; only a prime account adds its level's.
+  SetTunable("ACCOUNT_INIT_PARAM01", {2.9f});
+  SetTunable("ACCOUNT_INIT_PARAM00", {0, 0, 0, 0, 0, 5.5f});
+  structure::User user{.exp = 260};
+  EXPECT_EQ(AcMasterDataAccount::TimeRewardSlot(user), 2);
+  EXPECT_EQ(AcMasterDataAccount::DeckSlot(user), 5);
+  EXPECT_EQ(AcMasterDataAccount::CardExpBonusText(user), "0");
+  user.primeEndDate = 2'000'000'000;
+  EXPECT_EQ(AcMasterDataAccount::TimeRewardSlot(user), 2 + 3);
+  EXPECT_EQ(AcMasterDataAccount::DeckSlot(user), 5 + 3);
+}
+
 TEST_F(TableLookupTest, CardLevelsStopAtTheCap) {
   SetRows<AcMasterDataCard>("id,star_max\n1,1");
   SetRows<AcMasterDataCardExp>("level,exp\n1,0\n2,100\n3,250\n4,500");
