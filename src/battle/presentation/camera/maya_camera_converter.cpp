@@ -22,7 +22,9 @@ void MayaCameraConverter::Reset() const {
 VARNEX_COMPONENT(AcMayaCamera);
 
 void AcMayaCamera::OnLateUpdate() {
-  if (Approximately(Object().LocalScale(), kOne)) return;
+  // Each component on its own: a clip's rounding leaves a resting scale a little off one.
+  constexpr float kEpsilon = 0.00001f;
+  if (!glm::any(glm::greaterThan(glm::abs(Object().LocalScale() - kOne), Vec3(kEpsilon)))) return;
   if (auto* camera = GetComponent<Camera>()) camera->SetFieldOfView(Object().LocalScale().z);
   Object().SetLocalScale(kOne);
   Object().Rotate({0, 180, 0});
