@@ -11,6 +11,7 @@
 #include "engine/base/paths.h"
 #include "engine/base/time.h"
 #include "engine/io/input.h"
+#include "engine/prefab/prefab.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/graphic.h"
@@ -813,6 +814,54 @@ TEST_F(ConsoleTest, TheShooterPlacesNoMoreThanItsLimitAndAKillCountsOnce) {
   ShooterHero().Miss();
   ShooterHero().Miss();
   EXPECT_EQ(std::ranges::count(heard.states, ShooterState::GameOver), 1);
+}
+
+// A level-up starts the spawner's interval again from that moment.
+TEST_F(ConsoleTest, TheShootersLevelUpRestartsTheSpawnInterval) {
+  Insert("Shooting");
+  const ShooterStates heard;
+  minigame::shooting::EnemySpawner& spawner = Shooter().EnemySpawner();
+  spawner.intervalSecondMax = spawner.intervalSecondMin = 1;
+  spawner.spawnElements.resize(1);
+  const auto enemies = [] {
+    return Part("Shooting").GetComponentsInChildren<minigame::shooting::EnemyController>().size();
+  };
+  PlayShooter(heard, 10);
+  StepSeconds(0.7f);
+  Shooter().GameLevelDesigner().LevelUp(Shooter());
+  StepSeconds(0.5f);
+  EXPECT_EQ(enemies(), 0U) << "1.2 s into the game, 0.5 s after the level-up";
+  StepSeconds(0.6f);
+  EXPECT_EQ(enemies(), 1U);
+}
+
+// A hero bullet hits what is on the enemies' layer, but only an enemy stops it.
+TEST_F(ConsoleTest, AHeroBulletFliesThroughWhatIsNoEnemy) {
+  Insert("Shooting");
+  SceneObject& enemies = Part("Shooting/Area/Enemies");
+  SceneObject& bullets = Part("Shooting/Area/HeroBullets");
+  SceneObject& bare = Spawn(
+      "{anchor: center, size: 64, layer: BattleObj, components: [{BoxCollider2D: {size: 64, "
+      "trigger: true}}]}",
+      &enemies);
+  SceneObject& template_ = InstantiatePrefab("MiniGame/parts/hero_bullet", &bullets);
+  template_.SetActive(false);
+  auto& bullet = template_.RequireComponent<minigame::shooting::BulletController>().Rent(
+      bullets, {0, -8, 0}, Quat{1, 0, 0, 0}, {0, 1, 0});
+  StepFrames(3);
+  EXPECT_TRUE(bullet.Object().IsActive());
+  EXPECT_GT(bullet.Object().LocalPosition().y, 0);
+  Destroy(&bare);
+
+  SceneObject& drone = InstantiatePrefab("MiniGame/parts/drone", &enemies);
+  drone.SetActive(false);
+  auto& enemy = drone.RequireComponent<minigame::shooting::EnemyController>().Rent(
+      Shooter(), enemies, Part("Shooting/Area/EnemyBullets"));
+  StepSeconds(1);
+  auto& stopped = template_.RequireComponent<minigame::shooting::BulletController>().Rent(
+      bullets, enemy.Object().LocalPosition() - Vec3(0, 8, 0), Quat{1, 0, 0, 0}, {0, 1, 0});
+  StepFrames(3);
+  EXPECT_FALSE(stopped.Object().IsActive());
 }
 
 // A second level-up while the banner shows keeps it for its whole time again; the game's end hides

@@ -8,6 +8,7 @@
 #include "battle/rules/battle_utility.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/rules/object/battle_object.h"
+#include "battle/skills/range/battle_skill_range.h"
 #include "battle/stage/land/stage_land.h"
 #include "core/time/game_timer.h"
 #include "engine/base/time.h"
@@ -307,6 +308,138 @@ TEST_F(BattleRulesTest, ATeleportAttackLandsBehindTheEnemyAndAnAreaSkillSparesFr
   EXPECT_EQ(Enemy().Hero()->GetDamageList().size(), 1u);
   EXPECT_LT(Dot(Own().Position() - Enemy().Position(), Enemy().Object().Forward()), 0);
   EXPECT_LT(Distance(Own().Position(), Enemy().Position()), 3);
+}
+
+// A skill of its own record, with its own effects, cast by the own hero.
+Ptr<AcSkillParamGrowth> SkillOf(int id, const std::string& target) {
+  AddRows<AcMasterDataCardSkill>("id,target\n" + std::to_string(id) + "," + target);
+  auto skill = MakePtr<AcSkillParamGrowth>();
+  skill->SetParam(AcMasterDataCardSkill::GetById(id));
+  return skill;
+}
+
+AttackParam CastBy(AcBattleHeroControl& caster, std::initializer_list<Effect> effects,
+                   int recordId = CS_FRONT_ATTACK00) {
+  AttackParam attack = AcBattleUtility::CreateForwardAttack(caster, 0);
+  attack.attr = ATK_ATTR::SKILL;
+  attack.power = 10;
+  for (const Effect& effect : effects) attack.AddParam(effect);
+  attack.SetSkillRecordId(recordId);
+  return attack;
+}
+
+// Which heroes a skill hits by its target kind, and that only a hit on a whole kind, or on the
+// caster, holds the caster's swing.
+TEST_F(BattleRulesTest, ASkillHitsByItsTargetKindAndOnlyAKindsHitHoldsTheSwing) {
+  AcBattleObject& land = *AcBattleController::GetAllLandPoint().at(0);
+  AcBattleHero& own = *Own().Hero();
+  AcBattleHero& ally = *Ally().Hero();
+  AcBattleHero& enemy = *Enemy().Hero();
+  struct Case {
+    const char* target;
+    BattleObjectList listed;
+    AcBattleObject* selected;
+    int power;
+    std::array<size_t, 3> hits;  // own, ally, enemy
+    bool holds;
+  };
+  const Case cases[] = {
+      {"TARGET_ENEMYONE", {&enemy}, &enemy, 10, {0, 0, 1}, false},
+      {"TARGET_ENEMY", {&ally, &enemy}, nullptr, 10, {0, 0, 1}, true},
+      {"TARGET_ENEMY", {&land, &ally}, nullptr, 10, {0, 0, 0}, false},
+      {"TARGET_FRIEND", {&own, &ally, &enemy}, nullptr, 10, {1, 1, 0}, true},
+      {"TARGET_EXCEPT_SELF", {&own, &ally, &enemy}, nullptr, 10, {0, 1, 1}, true},
+      {"TARGET_ME", {}, nullptr, 10, {1, 0, 0}, true},
+      {"TARGET_ENEMY", {&enemy}, nullptr, 0, {0, 0, 1}, false},
+      {"TARGET_ENEMYLAND", {&enemy}, &enemy, 10, {0, 0, 0}, false},
+  };
+  int id = 9100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.target << " power " << c.power);
+    ASSERT_TRUE(StepUntil([&] { return !own.IsHitStop(); }, 5));
+    for (AcBattleHero* body : {&own, &ally, &enemy}) body->GetDamageList().clear();
+    AttackParam attack = CastBy(Own(), {});
+    attack.power = c.power;
+    Controller::NotifySkillAttack(Own(), attack, SkillOf(++id, c.target), c.listed, c.selected);
+    EXPECT_EQ((std::array{own.GetDamageList().size(), ally.GetDamageList().size(),
+                          enemy.GetDamageList().size()}),
+              c.hits);
+    EXPECT_EQ(own.IsHitStop(), c.holds);
+  }
+  // A heal never holds it.
+  ASSERT_TRUE(StepUntil([&] { return !own.IsHitStop(); }, 5));
+  AttackParam heal = CastBy(Own(), {});
+  heal.attr |= ATK_ATTR::HEAL;
+  Controller::NotifySkillAttack(Own(), heal, SkillOf(++id, "TARGET_ENEMY"), {&enemy}, nullptr);
+  EXPECT_FALSE(own.IsHitStop());
+}
+
+// The recoil takes a share of the caster's life, truncated, and at least 1.
+TEST_F(BattleRulesTest, ASelfDamagingSkillTakesAShareOfTheCastersLife) {
+  AcBattleHero& own = *Own().Hero();
+  own.SetObjectGaugeParam(1000);
+  const auto skill = SkillOf(9200, "TARGET_NONE");
+  struct Case {
+    Effect effect;
+    int power;
+    ATK_ATTR attr;
+  };
+  const ATK_ATTR large = ATK_ATTR::DAMAGE_LARGE | ATK_ATTR::DAMAGE_SKILL;
+  const Case cases[] = {
+      {{SKILL_LARGE_SUICIDE, 0.05f, 2}, 50, large},
+      {{SKILL_LARGE_SUICIDE, 0, 2}, 1, large},
+      {{SKILL_SUICIDE, 0.0019f}, 1, ATK_ATTR{}},
+      {{SKILL_UPPER_SUICIDE, 0.1239f, 2, 3}, 123, ATK_ATTR::DAMAGE_UPPER | ATK_ATTR::DAMAGE_SKILL}};
+  for (const auto& [effect, power, attr] : cases) {
+    SCOPED_TRACE(testing::Message() << effect.skillType << " " << effect.param1);
+    own.GetDamageList().clear();
+    AttackParam attack = CastBy(Own(), {effect});
+    Controller::NotifySkillAttack(Own(), attack, skill, {}, nullptr);
+    ASSERT_EQ(own.GetDamageList().size(), 1u);
+    const AttackParam& recoil = own.GetDamageList().front();
+    EXPECT_EQ(recoil.power, power);
+    EXPECT_EQ(recoil.attr, ATK_ATTR::SUICIDE | attr);
+    EXPECT_EQ(recoil.to_pos, own.Position());
+    EXPECT_FALSE(own.IsHitStop());
+    if (effect.skillType == SKILL_SUICIDE) {
+      EXPECT_EQ(recoil.GetParamNum(), 0);
+      continue;
+    }
+    ASSERT_EQ(recoil.GetParamNum(), 1);
+    const Effect carried = recoil.GetSkillParameter(0);
+    EXPECT_EQ(carried.skillType, effect.skillType == SKILL_LARGE_SUICIDE ? 11 : 12);
+    EXPECT_EQ(
+        std::tie(carried.param1, carried.param2, carried.param3, carried.param4),
+        std::make_tuple(0.0f, 2.0f, effect.skillType == SKILL_LARGE_SUICIDE ? 0.0f : 3.0f, 0.0f));
+  }
+}
+
+// One hero skill splits its combined buff, leaving out the parts that change nothing.
+TEST_F(BattleRulesTest, TheBerserkSkillBuffsOnlyWhatItChanges) {
+  AcBattleHero& own = *Own().Hero();
+  own.ClearBuffDebuff();
+  AttackParam attack = CastBy(Own(), {{SKILL_UP_ATTACK_DEFENCE_SPEED, 10, 1.2f, 1, 1.5f}}, 5260);
+  Controller::NotifySkillAttack(Own(), attack, SkillOf(9300, "TARGET_NONE"), {}, nullptr);
+  EXPECT_TRUE(own.GetBuffDebuffByEffectId(SKILL_UP_ATTACK));
+  EXPECT_FALSE(own.GetBuffDebuffByEffectId(SKILL_UP_DEFENCE));
+  EXPECT_TRUE(own.GetBuffDebuffByEffectId(SKILL_UP_SPEED));
+
+  own.ClearBuffDebuff();
+  attack = CastBy(Own(), {{SKILL_UP_ATTACK_DEFENCE_SPEED, 10, 1.2f, 1, 1.5f}});
+  Controller::NotifySkillAttack(Own(), attack, SkillOf(9301, "TARGET_NONE"), {}, nullptr);
+  EXPECT_TRUE(own.GetBuffDebuffList().empty()) << "another skill gives none";
+}
+
+// A lasting trap waits 3 s before it acts, but for one skill whose trap acts at once.
+TEST_F(BattleRulesTest, AContinuousTrapPreparesForThreeSecondsButForOneSkill) {
+  for (const auto [recordId, prepare] : {std::pair(5440, 0.0f), {5441, 3.0f}}) {
+    AttackParam attack = CastBy(Own(), {{SKILL_SET_DAMAGE_CONTINUOUS, 5, 1, 1, 1}}, recordId);
+    Controller::NotifySkillAttack(Own(), attack, SkillOf(recordId, "TARGET_NONE"), {}, nullptr);
+    const auto ranges = FindComponents<AcBattleSkillRange>();
+    ASSERT_FALSE(ranges.empty());
+    EXPECT_FLOAT_EQ(ranges.back()->PrepareTime(), prepare) << recordId;
+    for (AcBattleSkillRange* range : ranges) DestroyNow(&range->Object());
+  }
 }
 
 TEST_F(BattleRulesTest, EveryEffectCanLandOnAHero) {
