@@ -17,6 +17,7 @@
 #include "platform/qlm/modules/ranking.h"
 #include "platform/qlm/modules/ui_pages.h"
 #include "platform/qlm/modules/util.h"
+#include "platform/qlm/social_sign_in.h"
 #include "platform/qlm/web_adapter.h"
 #include "support/base/logged_errors.h"
 #include "support/engine/frames.h"
@@ -140,6 +141,39 @@ TEST(QlmCore, AccountListenersAreToldInTheirOrderAsOftenAsTheyWereAdded) {
 
   EXPECT_EQ(WebAdapterImplementation().GetExplorerState(), QLMCore::ExplorerState::NOT_SUPPORTED);
   EXPECT_EQ(TakeLoggedErrors("PibbetMix SDK required."), 1);
+}
+
+// A Google code is fetched 3 s after the sign-in answers and handed to the login 1 s later; a
+// Facebook token waits 2.3 s after its sign-in.
+TEST(QlmSocial, ACredentialReachesTheLoginOnlyAfterItsNetworksPauses) {
+  StartSdk();
+  for (const auto [network, pause] :
+       {std::pair(QLMCore::QLMLoginType::GOOGLE, 4.0f), {QLMCore::QLMLoginType::FACEBOOK, 2.3f}}) {
+    SCOPED_TRACE(pause);
+    std::optional<QLMResult> answer;
+    ASSERT_TRUE(SocialSignIn::Login(network, [&](const QLMResult& result) { answer = result; }));
+    StepSeconds(pause - 0.1f);
+    EXPECT_FALSE(answer);
+    EXPECT_TRUE(StepUntil([&] { return answer.has_value(); }, 1));
+    EXPECT_TRUE(answer && answer->IsSuccess());
+  }
+  EXPECT_FALSE(SocialSignIn::Login(QLMCore::QLMLoginType::GUEST, {}));
+}
+
+// Without the add-on every operation says so and none calls back.
+TEST(QlmSocial, TheWebAdapterSaysItIsMissingAndNeverCallsBack) {
+  WebAdapterImplementation adapter;
+  bool isCalled = false;
+  EXPECT_FALSE(adapter.HasWebAdapter());
+  adapter.Initialize();
+  EXPECT_FALSE(adapter.IsOpenWebview());
+  adapter.OpenWebview("https://example.invalid/", true, [&] { isCalled = true; });
+  adapter.OpenLoginWebview("google", [&](const QLMResult&) { isCalled = true; });
+  EXPECT_EQ(static_cast<int>(adapter.GetExplorerState()), 2);
+  adapter.SetWebviewDebugEnable(true);
+  StepFrames();
+  EXPECT_FALSE(isCalled);
+  EXPECT_EQ(TakeLoggedErrors("PibbetMix SDK required."), 7);
 }
 
 TEST(QlmCore, OnlyANamedProcessorOtherThanX86Is64Bit) {

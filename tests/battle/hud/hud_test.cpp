@@ -48,6 +48,7 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/rules/camera/player_camera.h"
+#include "battle/rules/formulas/buff_formulas.h"
 #include "battle/rules/queries/teams.h"
 #include "battle/stage/land/stage_land.h"
 #include "battle/stage/minimap_info.h"
@@ -1265,6 +1266,26 @@ TEST_F(HudTest, NumbersThatComeTogetherOnAHeroLieApart) {
     EXPECT_GT(frames, 20);
     EXPECT_EQ(met, 0);
   }
+}
+
+// A buff that raises the own attack shows the raised value with the up arrow; when it ends, the
+// hero's own value shows again with neither arrow.
+TEST_F(HudTest, TheStatusShowsABuffedAttackWithItsArrowUntilTheBuffEnds) {
+  const auto& attack = At("Status/Attack/Value").RequireComponent<UiText>();
+  const int own = ToInt(PlayerOf(Own()).BattleHeroReal()->TotalAttack());
+  ASSERT_TRUE(StepUntil([&] { return attack.Text() == std::to_string(own); }, 2));
+  const BuffDebuffPtr buff = AcBattleUtility::CreateBattleObjectBuffDebuffFromSkill(
+      0, PlayerOf(Own()).GetSkillParamGrowth(0), {MASTER_CARD_ID::SKILL_UP_ATTACK, 2, 1.2f},
+      Own().UserId(), EBuffDebuffArea::Personal, 0, nullptr, 0, ESkillSourceType::Special, Own());
+  ASSERT_TRUE(buff);
+  Own().Hero()->AddBuffDebuff(buff);
+  StepFrames(2);
+  EXPECT_GT(std::stoi(attack.Text()), own);
+  EXPECT_TRUE(Shows("Status/Attack/Up"));
+  EXPECT_FALSE(Shows("Status/Attack/Down"));
+  ASSERT_TRUE(StepUntil([&] { return attack.Text() == std::to_string(own); }, 5));
+  EXPECT_FALSE(Shows("Status/Attack/Up"));
+  EXPECT_FALSE(Shows("Status/Attack/Down"));
 }
 
 // Each popup leaves from near the counter, however many came before it.
