@@ -10,6 +10,7 @@
 #include "protocol/message/gacha.h"
 #include "support/engine/text_assets.h"
 #include "support/home_test.h"
+#include "support/master_data.h"
 
 namespace varnex {
 namespace {
@@ -135,6 +136,22 @@ TEST_F(RareEffectTest, TheRareEffectFollowsTheBestCardAndTheFixedResult) {
   }
   AcMasterDataAll::Instance()->SetRecords(rows);
   EXPECT_EQ(CardGachaSequence::RareEffectTierOf(&ur), 3);
+
+  // Without a fixed result the tier's chance decides, a number drawn from [0, 1] at most it.
+  SetTunable("HOME_CARD_GACHA_EFFECT_THRESHOLD", {3, 4});
+  const message::ResPlayCardGacha best = draw({4}, Fixed::NONE);
+  for (const auto [chances, tier] : {std::pair(std::array{0.0f, 0.0f}, 0),
+                                     {std::array{0.0f, 1.0f}, 3},
+                                     {std::array{1.0f, 0.0f}, 2}}) {
+    SetTunable("HOME_CARD_GACHA_EFFECT_RATIO", {chances[0], chances[1]});
+    EXPECT_EQ(CardGachaSequence::RareEffectTierOf(&best), tier) << chances[0] << chances[1];
+  }
+}
+
+TEST(CardGachaSequenceLayout, TheRareEffectsStandAheadOfTheOverlayCamerasNearPlane) {
+  for (const auto [nearClip, distance] : {std::pair(5.5f, 0.1f), {0.3f, 4.7f}, {5.0f, 0.0f}}) {
+    EXPECT_FLOAT_EQ(CardGachaSequence::RareEffectDistance(nearClip), distance) << nearClip;
+  }
 }
 
 }  // namespace

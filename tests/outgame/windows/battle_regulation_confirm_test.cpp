@@ -1,6 +1,8 @@
 #include "outgame/windows/battle_regulation_confirm.h"
 
+#include "engine/render/texture.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/image.h"
 #include "masterdata/records/regulation_values.h"
 #include "windows_fixture.h"
 
@@ -102,6 +104,18 @@ TEST_F(RegulationConfirmTest, AGroupOpensWithItsFirstRule) {
   EXPECT_TRUE(Shown("Attackers/Rule13"));
   EXPECT_TRUE(Shown("Attackers/Rule16"));
   EXPECT_THAT(Tree("Attackers/Rule13"), testing::HasSubstr("x2"));
+}
+
+// The stage's banner is named by its two-digit id; a stage drawn at random shows the banner of
+// none.
+TEST_F(RegulationConfirmTest, TheBannerIsTheStagesOrTheRandomOne) {
+  for (const auto [random, banner] : {std::pair(false, "banner_st_03"), {true, "banner_st_00"}}) {
+    Open({.stageId = 3, .stageSelecteByRandom = random});
+    ASSERT_TRUE(Shown("Stage"));
+    EXPECT_EQ(Row("Stage/Banner").RequireComponent<UiImage>().Sprite()->Name(), banner);
+    Windows().CloseWindow();
+    StepSeconds(1);
+  }
 }
 
 TEST_F(RegulationConfirmTest, ABannerOfAnEarlierOpeningNeverLandsOnALaterOne) {

@@ -330,10 +330,13 @@ void CardGachaSequence::DestoryRareEffect() {
 
 void CardGachaSequence::OnLateUpdate() { UpdateRareEffectPosition(); }
 
+float CardGachaSequence::RareEffectDistance(float nearClip) {
+  return nearClip > kNearFarLimit ? kNearestDistance : kNearFarLimit - nearClip;
+}
+
 void CardGachaSequence::UpdateRareEffectPosition() {
   if (!isRareEffectUpdatePosition || !overlayEffectCamera || !RareEffectRect) return;
-  const float nearClip = overlayEffectCamera->NearClip();
-  const float distance = nearClip > kNearFarLimit ? kNearestDistance : kNearFarLimit - nearClip;
+  const float distance = RareEffectDistance(overlayEffectCamera->NearClip());
   const Rect rect = RareEffectRect->ScreenRect();
   const Ray ray =
       overlayEffectCamera->ScreenPointToRay({rect.x + rect.width / 2, rect.y + rect.height / 2});

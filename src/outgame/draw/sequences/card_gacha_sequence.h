@@ -31,6 +31,8 @@ class CardGachaSequence final : public GachaSequence {
   // The rare effect that a draw hints at: 3, 2, or 0 for none. The best card's rarity must reach
   // the tier's threshold; a result fixed by the server then decides, else the tier's chance.
   static int RareEffectTierOf(const message::ResPlayCardGacha* drawn);
+  // How far in front of the overlay camera the rare effects stand.
+  static float RareEffectDistance(float nearClip);
 
  protected:
   void CreateModelAsync() override;
