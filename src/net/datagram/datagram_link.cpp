@@ -1,5 +1,7 @@
 #include "net/datagram/datagram_link.h"
 
+#include <utility>
+
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 
@@ -13,12 +15,14 @@ constexpr size_t kMaxDatagramsPerPoll = 1024;
 
 bool DatagramLink::Open(const std::string& host, int port) {
   m_server = {host, port};
+  m_arrived.reset();
   m_socket = Global<UdpNetwork>().open(host, port);
   return IsOpen();
 }
 
 void DatagramLink::Close() {
   m_socket.reset();
+  m_arrived.reset();
   m_sinceSend = 0;
   m_silence = 0;
   m_renewalTimer = 0;
@@ -58,8 +62,17 @@ void DatagramLink::SendFrameTo(const EndPoint& point, const Bytes& frame) {
   m_sent.Add(frame);
 }
 
+bool DatagramLink::LookForArrival() {
+  if (!m_arrived && m_socket) {
+    m_arrived = m_socket->Receive();
+    if (m_arrived) m_received.Add(*m_arrived);
+  }
+  return m_arrived.has_value();
+}
+
 std::vector<Bytes> DatagramLink::ReceiveFrames() {
   std::vector<Bytes> frames;
+  if (m_arrived) frames.push_back(*std::exchange(m_arrived, std::nullopt));
   while (m_socket && frames.size() < kMaxDatagramsPerPoll) {
     std::optional<Bytes> frame = m_socket->Receive();
     if (!frame) break;

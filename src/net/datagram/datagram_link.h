@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/io/udp_socket.h"
@@ -70,6 +71,10 @@ class DatagramLink {
     return envelopes;
   }
 
+  // Takes in a datagram that has arrived without handing it out, for an owner that holds a stepped
+  // run's clock until something comes; the next Receive gives it first. True if one waits.
+  bool LookForArrival();
+
   void AdvanceTimers(float deltaTime);
   bool IsHeartbeatDue() const { return m_sinceSend > HEARTBEAT_TIME_INTERVAL; }
   // Seconds since the owner last accepted a datagram and called ResetSilence.
@@ -93,6 +98,8 @@ class DatagramLink {
   void ReportUndecodable(const Bytes& frame) const;
 
   std::unique_ptr<UdpSocket> m_socket;
+  // What LookForArrival took in from the socket.
+  std::optional<Bytes> m_arrived;
   EndPoint m_server;
   float m_sinceSend = 0;
   float m_silence = 0;

@@ -240,13 +240,14 @@ void SendUdpAction(const lobbybattle::UdpAction& message, int userId) {
   if (LobbyRoomTransport* network = Network()) network->Send(message, userId, true);
 }
 
-void SendUdpReqJoinChatRoom(int userId) {
+void SendUdpReqJoinChatRoom(int userId, float answerSeconds) {
   LobbyRoomTransport* network = Network();
   if (!network) return;
   network->Send(
       lobbybattle::UdpReqJoinChatRoom{.packetId = network->SendPacketCount(),
                                       .guaranteePacketId = network->SendGuaranteePacketCount()},
       userId);
+  network->AwaitJoinAnswer(answerSeconds);
 }
 
 using namespace LobbyUdpAction;

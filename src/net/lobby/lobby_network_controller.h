@@ -108,8 +108,9 @@ void SendUdpChangeHost(const lobbybattle::UdpChangeHost& message, int userId = 0
 void SendUdpGameLost(const lobbybattle::UdpGameLost& message, int userId = 0);
 void SendUdpNotJoined(const lobbybattle::UdpNotJoined& message, int userId = 0);
 void SendUdpReqJoinChatRoom(const lobbybattle::UdpReqJoinChatRoom& message, int userId);
-// With the transport's two counters as they stand.
-void SendUdpReqJoinChatRoom(int userId);
+// With the transport's two counters as they stand; a stepped run holds its clock until the answer
+// comes, for up to `answerSeconds` of real time (LobbyRoomTransport::AwaitJoinAnswer).
+void SendUdpReqJoinChatRoom(int userId, float answerSeconds);
 void SendUdpResJoinChatRoom(const lobbybattle::UdpResJoinChatRoom& message, int userId = 0);
 void SendUdpHeartbeat(const lobbybattle::UdpHeartbeat& message, int userId = 0);
 void SendUdpReceived(const lobbybattle::UdpReceived& message, int userId = 0);

@@ -12,6 +12,11 @@ namespace {
 using lobbydatagram::LbyData;
 using lobbydatagram::LbyGame;
 
+// The server's answers to a join.
+bool IsJoinAnswer(const LbyData& data) {
+  return data.udpResJoinChatRoom || data.udpNotJoined || data.udpGameLost;
+}
+
 int LobbyRoomPort() {
   return AcGameStatus::IsValid() ? AcGameStatus::Instance()->ChatServerPort
                                  : Settings::Int("lobby_room_port");
@@ -79,6 +84,8 @@ void LobbyRoomTransport::Close() {
   m_header.localHostId = localHostId;
   m_isConnectionLost = false;
   m_reloginState = ReloginState::YET;
+  m_awaitsJoinAnswer = false;
+  HoldWhileJoinAwaited();
   ++m_sessionNumber;
 }
 
@@ -152,6 +159,30 @@ void LobbyRoomTransport::Update(float unscaledDeltaTime) {
       Transmit(entry.packet, true, toId, entry.userId, m_header.senderId, entry.packetIndex);
     }
   });
+  HoldWhileJoinAwaited();
+}
+
+void LobbyRoomTransport::AwaitJoinAnswer(float realSeconds) {
+  if (!CanSend()) return;
+  m_awaitsJoinAnswer = true;
+  m_joinHoldEnd = std::chrono::steady_clock::now() +
+                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                      std::chrono::duration<float>(realSeconds));
+  HoldWhileJoinAwaited();
+}
+
+// What has come is let through to the next frame, which takes it in, however early; if it was not
+// the answer, the clock holds again after that frame.
+void LobbyRoomTransport::HoldWhileJoinAwaited() {
+  if (std::chrono::steady_clock::now() >= m_joinHoldEnd) m_awaitsJoinAnswer = false;
+  if (!m_awaitsJoinAnswer || !m_link.IsOpen() || m_link.LookForArrival()) {
+    m_busy.reset();
+    m_looking.Dispose();
+    return;
+  }
+  if (m_busy) return;
+  m_busy.emplace();
+  m_looking = WhileWaitingUntilIdle([this] { HoldWhileJoinAwaited(); });
 }
 
 void LobbyRoomTransport::Renew(float deltaTime) {
@@ -175,7 +206,9 @@ void LobbyRoomTransport::Receive(const Ptr<LbyGame>& datagram) {
   }
   // Every datagram ends the silence, but one without a body goes no further.
   m_link.ResetSilence();
-  if (datagram->data) m_received.Emit(*datagram);
+  if (!datagram->data) return;
+  if (sender == 0 && IsJoinAnswer(*datagram->data)) m_awaitsJoinAnswer = false;
+  m_received.Emit(*datagram);
 }
 
 bool LobbyRoomTransport::IsNew(const LbyGame& datagram, int sender) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 #include "engine/base/event.h"
+#include "engine/base/jobs.h"
 #include "net/datagram/datagram_link.h"
 #include "net/datagram/duplicate_filter.h"
 #include "net/datagram/packet_counters.h"
@@ -33,6 +37,11 @@ class LobbyRoomTransport {
   bool IsJoining() const { return IsOnline() && !m_link.IsOpen(); }
   void Close();
   void Update(float unscaledDeltaTime);
+  // A join sent meanwhile awaits the server's answer (a seat, or that there is none): until it
+  // comes, and for no longer than `realSeconds` of real time, a stepped run's clock holds still,
+  // as it does for a request, so that frames faster than real time do not give the join up before
+  // a busy server could read it.
+  void AwaitJoinAnswer(float realSeconds);
 
   // `toId` 0 is the whole room, and `userId` 0 the own user.
   void SendPacket(const Ptr<lobbydatagram::LbyData>& packet, bool isGuarantee, int toId = 0,
@@ -118,6 +127,7 @@ class LobbyRoomTransport {
   bool IsNew(const lobbydatagram::LbyGame& datagram, int sender);
   void SendReceivedPacket(int packetId, int fromUserId);
   void Renew(float deltaTime);
+  void HoldWhileJoinAwaited();
 
   DatagramLink m_link;
   Mode m_mode = Mode::WAIT;
@@ -138,6 +148,10 @@ class LobbyRoomTransport {
   bool m_sendsHeartbeat = false;
   bool m_isCountUserHeartbeat = false;
   std::function<bool()> m_isReplayOrSpectate;
+  bool m_awaitsJoinAnswer = false;
+  std::chrono::steady_clock::time_point m_joinHoldEnd;
+  std::optional<BusyToken> m_busy;
+  Subscription m_looking;
   // Rises with every Close, so that a drain notices when a handler has closed the transport.
   int m_sessionNumber = 0;
   Event<const lobbydatagram::LbyGame&> m_received;

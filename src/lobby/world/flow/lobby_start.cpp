@@ -389,7 +389,7 @@ Routine AcBattleManagerLobby::_sendUdpReqJoinChatRoom(int userId) {
   m_isReturnedUdpJoinChatRoom = false;
   int resendCount = 0;
   while (true) {
-    AcLobbyNetworkController::SendUdpReqJoinChatRoom(userId);
+    AcLobbyNetworkController::SendUdpReqJoinChatRoom(userId, kJoinRequestSeconds);
     co_await Seconds(kJoinRequestSeconds);
     if (m_isReturnedUdpJoinChatRoom) co_return;
     if (++resendCount > kJoinRequestRepeats) {
