@@ -15,6 +15,7 @@
 #include "protocol/structure/replay_list.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
+#include "support/master_data.h"
 
 namespace varnex {
 namespace {
@@ -125,6 +126,110 @@ TEST_F(ShellTest, RulesAreCopiedWhenApplied) {
   AcGameStatus::ResetBattleCustomRule();
   EXPECT_EQ(status.customRule->battleTime(), 0);
   EXPECT_EQ(status.ServerAddress(), "127.0.0.1");
+}
+
+// The status fits the design picture of 640 x 960 into the screen it is made on, never finer than
+// three quarters of it.
+TEST_F(ShellTest, ANewStatusFitsTheDesignSizeIntoTheScreenAtMostAtThreeQuarters) {
+  Destroy(&AcGameStatus::Instance()->Object());
+  StepFrames();
+  for (const auto& [screen, picture, rate] :
+       {std::tuple(Vec2(1920, 1080), Vec2(640, 360), 1 / 3.0f),
+        {Vec2(800, 480), Vec2(600, 360), 0.75f}}) {
+    Screen::SetResolution(ToInt(screen.x), ToInt(screen.y));
+    SceneObject& system = SceneObject::Create("System");
+    const AcGameStatus& status = system.AddComponent<AcGameStatus>();
+    EXPECT_EQ(Screen::Size(), picture) << screen.x;
+    EXPECT_FLOAT_EQ(status.WidthRate, rate) << screen.x;
+    EXPECT_FLOAT_EQ(status.HeightRate, rate) << screen.x;
+    EXPECT_EQ(std::pair(status.ScreenWidth, status.ScreenHeight), std::pair(640, 960));
+    EXPECT_EQ(status.StartScreenWidth, ToInt(screen.x));
+    Destroy(&system);
+    StepFrames();
+  }
+}
+
+TEST_F(ShellTest, TheQualityLevelScalesTheStartSizeAndTheCapHoldsForAnyOtherLevel) {
+  const AcGameStatus& status = *AcGameStatus::Instance();
+  ASSERT_EQ(std::pair(status.StartScreenWidth, status.StartScreenHeight), std::pair(1080, 1920));
+  for (const auto& [level, picture] : {std::pair(1, Vec2(270, 480)),
+                                       {2, Vec2(540, 960)},
+                                       {3, Vec2(540, 960)},
+                                       {4, Vec2(810, 1440)},
+                                       {5, Vec2(810, 1440)},
+                                       {0, Vec2(810, 1440)},
+                                       {6, Vec2(810, 1440)}}) {
+    AcConfigParam::SetQualityLevel(level);
+    AcGameStatus::SetResolution();
+    EXPECT_EQ(Screen::Size(), picture) << level;
+    EXPECT_FLOAT_EQ(status.WidthRate, picture.x / 1080) << level;
+    EXPECT_FLOAT_EQ(status.HeightRate, picture.y / 1920) << level;
+  }
+  // The quality level's own size stays, though the picture is capped.
+  EXPECT_EQ(std::pair(status.ScreenWidth, status.ScreenHeight), std::pair(1080, 1920));
+
+  AcGameStatus::ChangeResolution(0.5f);
+  EXPECT_EQ(Screen::Size(), Vec2(540, 960));
+  EXPECT_FLOAT_EQ(status.WidthRate, 0.5f);
+  EXPECT_FLOAT_EQ(status.HeightRate, 0.5f);
+  AcGameStatus::ChangeResolution(1.0f);
+  EXPECT_EQ(Screen::Size(), Vec2(1080, 1920));
+  EXPECT_FLOAT_EQ(status.HeightRate, 1);
+}
+
+TEST_F(ShellTest, TheNextReplayFollowsTheOneNamedAndACustomBattleOfTheStandardTimeCounts) {
+  using Info = structure::BattleReplayInfo;
+  SetTunable("BT_TIME_PARAM", {3, 150});
+  AcGameStatus& status = *AcGameStatus::Instance();
+  const auto custom = [](const char* id, std::vector<float> rules) {
+    return MakePtr<Info>(Info{.battleId = id, .isCustom = true, .ruleValues = std::move(rules)});
+  };
+  status.AddReplayBattleInfo({MakePtr<Info>(Info{.battleId = "a"}), custom("b", {0, 0, 150}),
+                              custom("over", {0, 0, 150.5f}), custom("c", {0, 9999})});
+  for (const auto [current, next] : {std::pair("a", "b"), {"b", "c"}, {"c", "a"}, {"over", "a"}}) {
+    ASSERT_TRUE(status.UpdateNextBattleInfo(current)) << current;
+    EXPECT_EQ(status.replayGame->replayInfo->battleId, next) << current;
+  }
+
+  status.ClearReplayBattleInfo();
+  status.AddReplayBattleInfo({custom("x", {0, 0, 151}), custom("y", {0, 0, 200})});
+  const Ptr<AcGameStatus::ReplayGame> kept = status.replayGame;
+  EXPECT_FALSE(status.UpdateNextBattleInfo("x"));
+  EXPECT_EQ(status.replayGame, kept);
+}
+
+TEST_F(ShellTest, RuleValuesReadCutTowardZeroAndAnotherLengthReplacesTheValues) {
+  CustomRule rule;
+  std::vector<float> values(CustomRule::kLength);
+  values[2] = 2.9f;
+  values[0] = -2.9f;
+  values[10] = -0.5f;
+  rule.Set(values);
+  values[2] = 7;
+  EXPECT_EQ(rule.battleTime(), 2);
+  EXPECT_EQ(rule.cardLevelMin(), -2);
+  EXPECT_TRUE(rule.isInvalidMedalEffect());
+  rule.Set(std::vector<float>{1, 2, 3, 4});
+  EXPECT_EQ(rule.Values().size(), 4u);
+  EXPECT_EQ(rule.gameSpeed(), 4);
+  rule.Reset();
+  EXPECT_EQ(rule.Values(), std::vector<float>(4));
+  EXPECT_FALSE(rule.isInvalidMedalEffect());
+}
+
+TEST_F(ShellTest, TheVersionIsSplitOnceAndADuplicateStatusLeavesTheHostAlone) {
+  AcGameStatus& status = *AcGameStatus::Instance();
+  status.Version = "1.10.2";
+  EXPECT_EQ(status.GetVersion(), (std::vector{1, 10, 2}));
+  status.Version = "2.0";
+  EXPECT_EQ(status.GetVersion(), (std::vector{1, 10, 2}));
+
+  AcGameStatus::SetServerAddress("10.0.0.7");
+  SceneObject::Create("Second").AddComponent<AcGameStatus>();
+  StepFrames();
+  EXPECT_EQ(AcGameStatus::Instance().Get(), &status);
+  EXPECT_EQ(status.HostName, "10.0.0.7");
+  EXPECT_EQ(Screen::TargetFrameRate(), 30);
 }
 
 TEST(KeyRepeatTest, AHeldKeyRepeatsAfterHalfASecondAndThenEveryThirdFrame) {
