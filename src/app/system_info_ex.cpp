@@ -42,10 +42,16 @@ bool IsForceTier1Device(int apiLevel, const std::string& graphicsDeviceName) {
          std::ranges::any_of(kWeakGraphicsDevices, isThisDevice);
 }
 
-int GetAndroidApiLevel() {
-  const std::vector<std::string> parts = Split(Device::GetFacts().operatingSystem, "API-");
-  if (parts.size() < 2) return 0;
-  return ParseInt(parts.back().substr(0, parts.back().find_first_not_of("0123456789"))).value_or(0);
+int GetAndroidApiLevel() { return GetAndroidApiLevel(Device::GetFacts().operatingSystem); }
+
+// The number after the last "API-" that has one.
+int GetAndroidApiLevel(std::string_view operatingSystem) {
+  const std::vector<std::string> parts = Split(operatingSystem, "API-");
+  for (size_t i = parts.size(); i-- > 1;) {
+    const std::string digits = parts[i].substr(0, parts[i].find_first_not_of("0123456789"));
+    if (!digits.empty()) return ParseInt(digits).value_or(0);
+  }
+  return 0;
 }
 
 std::string Dump(bool isSimple) {

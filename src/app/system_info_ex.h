@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Facts about the device, for graphics decisions and for support.
 namespace varnex::SystemInfoEx {
@@ -14,6 +15,7 @@ bool IsForceTier1Device();
 bool IsForceTier1Device(int apiLevel, const std::string& graphicsDeviceName);
 // 0 if the system's description names none.
 int GetAndroidApiLevel();
+int GetAndroidApiLevel(std::string_view operatingSystem);
 // One line for each fact; the simple form is empty.
 std::string Dump(bool isSimple);
 
