@@ -1,15 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "assets/asset_loader_hooks.h"
+#include "assets/cipher.h"
+#include "assets/lc_asset_bundle_loader_ex.h"
 #include "assets/loader/asset_bundle_wrapper.h"
 #include "assets/loader/asset_catalogue.h"
 #include "assets/loader/crc_cache.h"
 #include "assets/loader/load_failure.h"
 #include "engine/base/byte_views.h"
+#include "engine/base/compression.h"
 #include "engine/base/global.h"
+#include "engine/base/hash.h"
 #include "engine/base/paths.h"
 #include "protocol/serializer.h"
 #include "protocol/structure/asset_bundle.h"
+#include "support/base/hex.h"
 #include "support/engine/frames.h"
 
 namespace varnex {
@@ -95,6 +100,57 @@ TEST_F(LoaderFiles, TheFirstBundleToListANameServesIt) {
 
   add("data.bundle", {});
   EXPECT_THROW(AssetCatalogue{metadata}, std::runtime_error);
+}
+
+// The SHA-1 covers the file as it was downloaded, cipher and all; an empty hash checks nothing.
+TEST_F(LoaderFiles, TheMetadataIsCheckedAsDownloadedThenDecipheredAndInflated) {
+  structure::AssetBundleMetadataStorage metadata;
+  const auto& entry = metadata.items.emplace_back(MakePtr<structure::AssetBundleMetadata>());
+  entry->Name = "hero.bundle";
+  entry->CRC = 7;
+  const std::string packed = Deflate(AsChars(VnxSerializer::Write(metadata)));
+  const Bytes file =
+      AesIVIncludedCrpytography::Encrypt("sixteen-letters!", "0123456789abcdef", AsBytes(packed));
+  const std::string hash = ToHex(Sha1(AsChars(file)));
+  ASSERT_EQ(hash.size(), 40u);
+
+  for (const std::string& sha1 : {hash, std::string()}) {
+    const auto read = ParseMetadata(file, sha1, "sixteen-letters!");
+    ASSERT_EQ(read->items.size(), 1u) << sha1;
+    EXPECT_EQ(read->items[0]->Name, "hero.bundle");
+    EXPECT_EQ(read->items[0]->CRC, 7u);
+  }
+  for (const std::string& sha1 : {ToHex(Sha1(packed)), std::string(40, '0')}) {
+    try {
+      ParseMetadata(file, sha1, "sixteen-letters!");
+      ADD_FAILURE() << sha1;
+    } catch (const LcAssetBundleLoaderEx::AssetBundleInvalidHashException& error) {
+      EXPECT_STREQ(error.what(), "SHA1 Hash is not valid for assetbundle metadata.");
+    }
+  }
+  EXPECT_EQ(ParseMetadata(AsBytes(packed), "", "")->items.at(0)->Name, "hero.bundle");
+}
+
+// Zeros, false and empty texts stay off the wire; every path is a field of its own; what the reader
+// did not know comes back after what it knew.
+TEST_F(LoaderFiles, MetadataEntriesWriteOnlyWhatTheyHold) {
+  const auto write = [](const structure::AssetBundleMetadata& entry) {
+    return VnxSerializer::Write(entry);
+  };
+  structure::AssetBundleMetadata named;
+  named.Name = "a";
+  EXPECT_EQ(write(named), FromHex("0A 01 61"));
+  structure::AssetBundleMetadata nameless;
+  nameless.Size = 300;
+  nameless.Dependencies = {"x", "y"};
+  nameless.IsEncrypted = true;
+  EXPECT_EQ(write(nameless), FromHex("18 AC 02 22 01 78 22 01 79 38 01"));
+  EXPECT_EQ(VnxSerializer::Read<structure::AssetBundleMetadata>(write(nameless))->Name, "");
+
+  const Bytes withUnknown = FromHex("50 05 0A 01 61 2A 01 62");
+  const auto read = VnxSerializer::Read<structure::AssetBundleMetadata>(withUnknown);
+  EXPECT_EQ(read->Assets, std::vector<std::string>{"b"});
+  EXPECT_EQ(write(*read), FromHex("0A 01 61 2A 01 62 50 05"));
 }
 
 // In the same frame a cancelled load could end the load of the next caller of its bundle in turn.
