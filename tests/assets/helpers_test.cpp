@@ -169,6 +169,60 @@ TEST(AcColorDefine, IsBlackWithoutAnInstanceAndTakesTheScenesColours) {
             AcColorDefine::GetChatMessageColor(EChatColor::Orange, 0));
 }
 
+// A new instance's colours are the listed defaults, whole 255ths.
+TEST(AcColorDefine, GivesTheDefaultsByKeyAndBlackOrNormalForAnyOther) {
+  const auto rgba = [](float r, float g, float b, float a = 255) {
+    return Color{r / 255, g / 255, b / 255, a / 255};
+  };
+  const Color black{0, 0, 0, 1};
+  EXPECT_EQ(AcColorDefine::GetColorAttribute(EAttributeType::Water), black);
+  EXPECT_EQ(AcColorDefine::GetTeamUINameColor(EGroupId::Blue), black);
+  Spawn("components: [AcColorDefine]");
+  using A = EAttributeType;
+  EXPECT_EQ(AcColorDefine::GetColorAttribute(A::Fire), rgba(255, 74, 47));
+  EXPECT_EQ(AcColorDefine::GetColorAttribute(A::Water), rgba(47, 128, 245));
+  EXPECT_EQ(AcColorDefine::GetColorAttribute(structure::AttributeType::ATTRIBUTE_TYPE_TREE),
+            rgba(24, 160, 4));
+  EXPECT_EQ(AcColorDefine::GetColorAttribute(A::None), black);
+
+  EXPECT_EQ(AcColorDefine::GetTeamSideColorIcon(EGroupId::Red), rgba(206, 54, 226));
+  EXPECT_EQ(AcColorDefine::GetTeamSideColorIcon(ETeamSide::None), black);
+  EXPECT_EQ(AcColorDefine::GetTeamSideColorHalfFont(ETeamSide::Friend), rgba(115.5f, 109, 0));
+  EXPECT_EQ(AcColorDefine::GetTeamSideColorFriendOrEnemyInverse(2, 1), rgba(231, 218, 0));
+  EXPECT_EQ(AcColorDefine::GetTeamSideColorFriendOrEnemyInverse(1, 1), rgba(206, 54, 226));
+  EXPECT_EQ(AcColorDefine::GetTeamSideColorFriendOrEnemyInverse(11, 1), rgba(255, 255, 255));
+  // The name plates keep their own alpha.
+  EXPECT_EQ(AcColorDefine::GetTeamUINameColor(EGroupId::Blue), rgba(27, 42, 122, 199));
+  EXPECT_EQ(AcColorDefine::GetTeamUINameColor(2), rgba(122, 30, 30, 199));
+  EXPECT_EQ(AcColorDefine::GetTeamUINameColor(11), rgba(255, 255, 255, 199));
+  EXPECT_EQ(AcColorDefine::GetTeamUINameColor(0), black);
+  EXPECT_EQ(AcColorDefine::GetTargetUINormalColor(), rgba(24, 160, 4, 160));
+  EXPECT_EQ(AcColorDefine::GetTargetUIEngageColor(), rgba(255, 122, 0, 160));
+
+  for (const auto& [type, colour] : {std::pair(0, rgba(103, 65, 49)),
+                                     {1, rgba(103, 65, 49)},
+                                     {4, rgba(229, 228, 226)},
+                                     {6, rgba(167, 107, 223)},
+                                     {7, rgba(103, 65, 49)},
+                                     {-1, rgba(103, 65, 49)}}) {
+    EXPECT_EQ(AcColorDefine::GetTimeRewardIconColor(type), colour) << type;
+    EXPECT_EQ(AcColorDefine::GetTimeRewardFontColor(type), colour) << type;
+  }
+
+  using C = EChatColor;
+  const Color white = rgba(255, 255, 255);
+  for (const auto& [chat, random, fill, outline] :
+       {std::tuple(C::Normal, 0.9f, white, black),
+        {static_cast<C>(7), 0.0f, white, black},
+        {C::Pink, 0.9f, rgba(255, 139, 255), rgba(157, 20, 157)},
+        {C::Orange, 0.0f, rgba(255, 149, 139), rgba(157, 65, 20)},
+        {C::Mix_Pink_Orange, 0.49f, rgba(255, 139, 255), rgba(157, 20, 157)},
+        {C::Mix_Pink_Orange, 0.5f, rgba(255, 149, 139), rgba(157, 65, 20)}}) {
+    EXPECT_EQ(AcColorDefine::GetChatMessageColor(chat, random), fill) << random;
+    EXPECT_EQ(AcColorDefine::GetChatMessageOutlineColor(chat, random), outline) << random;
+  }
+}
+
 TEST(EnumeExt, EveryPictureItNamesIsPacked) {
   LocalContent::MountEverything();
   std::vector<std::string> paths = {EnumeExt::ImagePath(common::OfficialPlayer::COMMON)};
