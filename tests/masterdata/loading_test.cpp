@@ -135,6 +135,70 @@ TEST(TableLoadingTest, TextGroupsLoadOneAtATimeInTheOrderAskedFor) {
   ASSERT_TRUE(StepUntil([] { return AcMasterDataText::IsTextReady(RANDOM_NAME); }));
 }
 
+// A text's id is the 31-multiplier hash of its key's UTF-16 units, wrapping in 32 bits.
+TEST(TableLoadingTest, TextIdsHashTheKeysUtf16Units) {
+  for (const auto& [key, id] : {std::pair<std::string_view, TextId>("", 0),
+                                {"hello", 99162322},
+                                {"polygenelubricants", std::numeric_limits<TextId>::min()},
+                                {"TX_MAIN_LONG", -183904953},
+                                {"\u00e9", 233},
+                                {"\u9375a", 1170316},
+                                {"\U0001F600", 1772899}}) {
+    EXPECT_EQ(TextHash(key), id) << key;
+  }
+  EXPECT_EQ(TextHash(fmt::format("TX_COMMON_HERO_TICKET_NAME{:02}", 7)),
+            TextHash("TX_COMMON_HERO_TICKET_NAME07"));
+  EXPECT_EQ(TextAssetName(BATTLE_TIPS, "cn_t"), "MasterData/vnx_Text_Battle_Tips_cn_t");
+  EXPECT_EQ(TextAssetName(LOVEVARNEX, "cn_t"), "MasterData/vnx_Text_LoveVarnex_cn_t");
+}
+
+TEST(TableLoadingTest, AGroupAnswersByIdAndPositionAndTheFirstOfTwoIdsWins) {
+  LoadMasterData();
+  AcMasterDataText::Instance()->SetTexts(BATTLE_TIPS, {{5, "first"}, {6, "other"}, {5, "second"}});
+  EXPECT_EQ(AcMasterDataText::GetText(BATTLE_TIPS, 5), "first");
+  EXPECT_EQ(AcMasterDataText::GetText(BATTLE_TIPS, 7), "");
+  EXPECT_EQ(AcMasterDataText::GetTextCount(BATTLE_TIPS), 3);
+  EXPECT_EQ(AcMasterDataText::GetTextByIndex(BATTLE_TIPS, 2), "second");
+  EXPECT_EQ(AcMasterDataText::GetTextByIndex(BATTLE_TIPS, 3), "");
+  EXPECT_THAT(AcMasterDataText::GetAllText(BATTLE_TIPS),
+              testing::ElementsAre("first", "other", "second"));
+  AcMasterDataText::RequestRelease(BATTLE_TIPS);
+  EXPECT_EQ(AcMasterDataText::GetText(BATTLE_TIPS, 5), "Text is not loaded.[ BATTLE_TIPS ]");
+  EXPECT_EQ(AcMasterDataText::GetTextByIndex(BATTLE_TIPS, 0), "Text is not loaded.[ BATTLE_TIPS ]");
+  EXPECT_EQ(AcMasterDataText::GetTextCount(BATTLE_TIPS), 0);
+  EXPECT_TRUE(AcMasterDataText::GetAllText(BATTLE_TIPS).empty());
+}
+
+// A parse waits for the group load under way, and a load asked during a parse waits for its end.
+TEST(TableLoadingTest, AJsonParseAndAGroupLoadWaitForEachOther) {
+  LoadMasterData();
+  AcMasterDataText::RequestRelease(CARD);
+  AcMasterDataText::RequestRelease(HERO);
+  std::string outcome;
+  const auto parse = [&outcome](const char* json) {
+    outcome.clear();
+    return AcMasterDataText::ParseTextFromJson(INFOMATION, json).Subscribe([&outcome] {
+      outcome = "ok";
+    });
+  };
+  AcMasterDataText::RequestLoad(CARD);
+  const Subscription first = parse(R"([{"key": 3}, {"text": "no key"}])");
+  EXPECT_TRUE(AcMasterDataText::IsTextLoading(CARD));
+  EXPECT_FALSE(AcMasterDataText::IsTextLoading(INFOMATION));
+  ASSERT_TRUE(StepUntil([&] { return AcMasterDataText::IsTextReady(CARD) || !outcome.empty(); }));
+  EXPECT_TRUE(AcMasterDataText::IsTextReady(CARD));
+  ASSERT_TRUE(StepUntil([&] { return !outcome.empty(); }));
+  EXPECT_EQ(AcMasterDataText::GetText(INFOMATION, 3), "");
+  EXPECT_EQ(AcMasterDataText::GetText(INFOMATION, 0), "no key");
+
+  const Subscription second = parse(R"([{"key": 4, "text": "four"}])");
+  AcMasterDataText::RequestLoad(HERO);
+  ASSERT_TRUE(StepUntil([&] { return AcMasterDataText::IsTextReady(HERO) || !outcome.empty(); }));
+  EXPECT_EQ(outcome, "ok");
+  ASSERT_TRUE(StepUntil([] { return AcMasterDataText::IsTextReady(HERO); }));
+  EXPECT_EQ(AcMasterDataText::GetText(INFOMATION, 4), "four");
+}
+
 TEST(TableLoadingTest, AHeroWhoseStatesAreMissingUsesTheCommonOnesAndCanAskAgain) {
   LoadMasterData();
   AcMasterDataHeroState::Instance()->SetStates(
