@@ -204,6 +204,61 @@ TEST_F(TableLookupTest, DevicesAreRatedAndBlockedByWhatTheyReport) {
               ElementsAre("Fog"));
 }
 
+// A minimum that the device does not report fails for the processor and passes for the rest; each
+// minimum is met at its own figure.
+TEST_F(TableLookupTest, EachDeviceRuleTestsWhatTheDeviceReportsAtItsMinimum) {
+  const Device::Facts full = {.model = "Slab",
+                              .operatingSystem = "Android 9",
+                              .processorType = "Cortex",
+                              .processorMegahertz = 2000,
+                              .processorCount = 8,
+                              .systemMemoryMegabytes = 4000,
+                              .graphicsMemoryMegabytes = 1000,
+                              .shaderLevel = 35,
+                              .supportsHdr = true};
+  const auto scoreOf = [&](const char* column, const char* value, const Device::Facts& device,
+                           const std::string& graphics = "Mali-G76") {
+    SetRows<AcMasterDataDevice>(fmt::format("{},score\n{},9", column, value));
+    return AcMasterDataDevice::ScoreOf(device, graphics);
+  };
+  for (const auto& [column, met, unmet] : {std::tuple("cpu_frequency", "2000", "2001"),
+                                           {"cpu_core", "8", "9"},
+                                           {"system_memory", "4000", "4001"},
+                                           {"graphic_memory", "1000", "1001"},
+                                           {"gpu_sm", "35", "36"},
+                                           {"device_os_pattern", "^Slab:Android", "^Android"},
+                                           {"cpu_pattern", "tex$", "^tex"},
+                                           {"gpu_pattern", "G7", "T7"},
+                                           {"hdr_support", "2", "1"}}) {
+    EXPECT_EQ(scoreOf(column, met, full), 9) << column;
+    EXPECT_EQ(scoreOf(column, unmet, full), 0.5f) << column;
+  }
+  const Device::Facts unreported = {.model = "Slab", .operatingSystem = "Android 9"};
+  for (const auto& [column, score] : {std::pair("cpu_frequency", 0.5f),
+                                      {"cpu_core", 0.5f},
+                                      {"system_memory", 9.0f},
+                                      {"graphic_memory", 9.0f},
+                                      {"gpu_sm", 9.0f},
+                                      {"cpu_pattern", 9.0f},
+                                      {"gpu_pattern", 9.0f},
+                                      {"hdr_support", 0.5f}}) {
+    EXPECT_EQ(scoreOf(column, "2", unreported, ""), score) << column;
+  }
+  EXPECT_EQ(scoreOf("hdr_support", "3", unreported, ""), 9);
+  EXPECT_EQ(scoreOf("hdr_support", "0", full), 9);
+}
+
+TEST_F(TableLookupTest, EveryMatchingBlockRecordAddsItsFeature) {
+  SetRows<AcMasterDataDeviceBlock>(
+      "device_model_pattern,graphics_device_name_pattern,operating_system_pattern,disable_feature\n"
+      ",,Android,Fog\nSlab,Mali,,ImageEffect\n,Adreno,,Rain\nSlab,,,Dust\n,,,Snow");
+  EXPECT_THAT(AcMasterDataDeviceBlock::FeaturesBlockedOn(
+                  {.model = "Slab", .operatingSystem = "Android 9"}, "Mali-G76"),
+              ElementsAre("Dust", "Fog", "ImageEffect"));
+  EXPECT_THAT(AcMasterDataDeviceBlock::FeaturesBlockedOn({.model = "Pad"}, "Adreno"),
+              ElementsAre("Rain"));
+}
+
 // Until the first picture no graphics device is known; what was blocked without one must not
 // hold once it is.
 TEST_F(TableLookupTest, BlockedFeaturesFollowTheGraphicsDeviceOnceItIsKnown) {
