@@ -6,6 +6,7 @@
 #include "data/observable_user_data.h"
 #include "data/user_ex.h"
 #include "drive/driver.h"
+#include "engine/base/global.h"
 #include "engine/base/hash.h"
 #include "engine/reactive/observe.h"
 #include "engine/scene/operations.h"
@@ -82,6 +83,113 @@ TEST_F(HomeWidgetsTest, AFixedPanelReusesItsCells) {
   EXPECT_EQ(panel.Components().size(), 3);
   EXPECT_EQ(panel.GetComponentsInChildren<NumberCell>().size(), 2);
   EXPECT_EQ(panel.Components()[1]->Item, 6);
+}
+
+// A cell that tells what was done to it.
+struct TracedCell final : FixedListPanelComponent<int> {
+  static std::vector<std::string>& Trace() { return Global<std::vector<std::string>>(); }
+  void SetData(const int& item) override {
+    Item = item;
+    Trace().push_back(fmt::format("{} shows {}", Index, item));
+  }
+  void OnDestroy() override { Trace().push_back(fmt::format("{} destroyed", Index)); }
+};
+struct TracedFixedPanel final : FixedListPanel<TracedCell, int> {};
+struct TracedNomalPanel final : NomalListPanel<TracedCell, int> {};
+struct RelatedItem {
+  int Relation = 0;
+  int value = 0;
+};
+struct RelatedCell final : PreInstantiatePanelComponent<RelatedItem> {
+  void SetData(const RelatedItem& item) override { Item = item; }
+};
+struct RelatedPanel final : PreInstantiatePanel<RelatedCell, RelatedItem> {
+  void OnCreate() override {
+    for (RelatedCell* cell : GetComponentsInChildren<RelatedCell>(Inactive::Include))
+      components.emplace_back(*cell);
+  }
+};
+VARNEX_COMPONENT(TracedCell);
+VARNEX_COMPONENT(TracedFixedPanel);
+VARNEX_COMPONENT(TracedNomalPanel);
+VARNEX_COMPONENT(RelatedCell);
+VARNEX_COMPONENT(RelatedPanel);
+
+template <class Panel>
+std::vector<bool> Shown(const Panel& panel) {
+  std::vector<bool> shown;
+  for (const auto& cell : panel.Components()) shown.push_back(cell->Object().IsActiveSelf());
+  return shown;
+}
+
+// Cut from five items to two, the fixed panel hides cells 2 to 4 and shows them again as it grows,
+// clearing every cell's subscriptions first; the normal panel destroys them from the last on and
+// keeps the subscriptions of the cells it refills.
+TEST_F(HomeWidgetsTest, AFixedPanelHidesItsSpareCellsAndANormalOneDestroysThemFromTheLast) {
+  auto& fixed = Place<TracedFixedPanel>(
+      "{components: [TracedFixedPanel], row: [{components: [TracedCell]}]}");
+  auto& normal = Place<TracedNomalPanel>(
+      "{components: [TracedNomalPanel], row: [{components: [TracedCell]}]}");
+  std::vector<int> items = {10, 11, 12, 13, 14};
+  fixed.SetDataSource(items);
+  normal.SetDataSource(items);
+  items.clear();
+  fixed.UpdateItems();
+  normal.UpdateItems();
+  ASSERT_EQ(fixed.Components().size(), 5);
+  // The cells outlive the test's frame.
+  const auto disposed = std::make_shared<int>(0);
+  for (const auto* panel : {static_cast<const ListPanel<TracedCell, int>*>(&fixed),
+                            static_cast<const ListPanel<TracedCell, int>*>(&normal)}) {
+    panel->Components()[0]->AddDisposable(Subscription([disposed] { ++*disposed; }));
+  }
+
+  fixed.SetDataSource({20, 21});
+  normal.SetDataSource({20, 21});
+  TracedCell::Trace().clear();
+  fixed.UpdateItems();
+  EXPECT_EQ(*disposed, 1);
+  EXPECT_THAT(Shown(fixed), testing::ElementsAre(true, true, false, false, false));
+  EXPECT_THAT(TracedCell::Trace(), testing::ElementsAre("0 shows 20", "1 shows 21"));
+  TracedCell::Trace().clear();
+  normal.UpdateItems();
+  EXPECT_EQ(*disposed, 1);
+  // The objects go at the frame's end, in the order they were destroyed.
+  StepFrames();
+  EXPECT_THAT(TracedCell::Trace(), testing::ElementsAre("0 shows 20", "1 shows 21", "4 destroyed",
+                                                        "3 destroyed", "2 destroyed"));
+  EXPECT_EQ(normal.Components().size(), 2);
+
+  fixed.DataSource().push_back(22);
+  fixed.DataSource().push_back(23);
+  fixed.UpdateItems();
+  EXPECT_THAT(Shown(fixed), testing::ElementsAre(true, true, true, true, false));
+  EXPECT_EQ(fixed.Components()[3]->Index, 3);
+  EXPECT_EQ(fixed.Components()[3]->Item, 23);
+
+  fixed.SetDataSource({});
+  normal.SetDataSource({});
+  fixed.UpdateItems();
+  normal.UpdateItems();
+  EXPECT_THAT(Shown(fixed), testing::ElementsAre(false, false, false, false, false));
+  EXPECT_TRUE(normal.Components().empty());
+}
+
+TEST_F(HomeWidgetsTest, APlacedCellShowsTheFirstItemOfItsRelation) {
+  auto& panel = Place<RelatedPanel>(
+      "{components: [RelatedPanel], row: [{components: [{RelatedCell: {Relation: 3}}]}, "
+      "{components: [{RelatedCell: {Relation: 5}}]}, {components: [{RelatedCell: {Relation: "
+      "3}}]}]}");
+  panel.SetDataSource({{3, 1}, {3, 2}, {9, 3}});
+  panel.UpdateItems();
+  const auto cells = panel.Components();
+  ASSERT_EQ(cells.size(), 3);
+  EXPECT_THAT(Shown(panel), testing::ElementsAre(true, false, true));
+  EXPECT_EQ(cells[0]->Item.value, 1);
+  EXPECT_EQ(cells[2]->Item.value, 1);
+  panel.SetDataSource({});
+  panel.UpdateItems();
+  EXPECT_THAT(Shown(panel), testing::ElementsAre(false, false, false));
 }
 
 TEST_F(HomeWidgetsTest, APagedListAsksForTheNextPageAtItsEnd) {
