@@ -160,6 +160,29 @@ TEST(QlmSocial, ACredentialReachesTheLoginOnlyAfterItsNetworksPauses) {
   EXPECT_FALSE(SocialSignIn::Login(QLMCore::QLMLoginType::GUEST, {}));
 }
 
+// A Google sign-in that hands out no code is tried three times in all, 3 s for each and 1 s
+// between them, and the login is told once that the code stayed empty.
+TEST(QlmSocial, AnEmptyGoogleCodeIsAskedForThreeTimesInAll) {
+  StartSdk();
+  for (const auto [withheld, seconds] : {std::pair(3, 11.0f), {1, 8.0f}}) {
+    SCOPED_TRACE(withheld);
+    for (int i = 0; i < withheld; ++i) DesktopLibrary::Get().WithholdNextCredential();
+    int answers = 0;
+    std::optional<QLMResult> answer;
+    ASSERT_TRUE(SocialSignIn::Login(QLMCore::QLMLoginType::GOOGLE, [&](const QLMResult& result) {
+      ++answers;
+      answer = result;
+    }));
+    StepSeconds(seconds - 0.1f);
+    EXPECT_EQ(answers, 0);
+    ASSERT_TRUE(StepUntil([&] { return answers > 0; }, 1));
+    StepSeconds(5);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(answer->code == QLMResult::QLM_RESULT_CODE_GPGS_AUTHCODE_EMPTY, withheld == 3);
+    EXPECT_EQ(answer->IsSuccess(), withheld < 3);
+  }
+}
+
 // Without the add-on every operation says so and none calls back.
 TEST(QlmSocial, TheWebAdapterSaysItIsMissingAndNeverCallsBack) {
   WebAdapterImplementation adapter;

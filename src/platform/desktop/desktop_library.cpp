@@ -22,6 +22,7 @@ constexpr int kMaxRankingSize = 100;
 // This machine's one social account, which is always signed in.
 class DesktopIdentity final : public IdentityProvider {
   Observable<Outcome> Authenticate(const std::vector<std::string>&) override {
+    if (DesktopLibrary::Get().TakeWithheldCredential()) return Observe::Return(Outcome{});
     return Observe::Return(Outcome{.credential = "desktop"});
   }
   void Logout() override {}

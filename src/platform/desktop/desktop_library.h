@@ -21,6 +21,9 @@ class DesktopLibrary final : public VL::Qlm::NativeLibrary {
 
   // Each call lets one more login fail with that code.
   void FailNextLogin(int code) { m_loginFailures.push_back(code); }
+  // Each call lets one more sign-in with a social network hand out no credential.
+  void WithholdNextCredential() { ++m_withheldCredentials; }
+  bool TakeWithheldCredential() { return m_withheldCredentials > 0 && m_withheldCredentials--; }
   // In maintenance, or when an update is due, logins show a notice and wait until that is over.
   void SetLaunchingState(LaunchingState state);
 
@@ -77,6 +80,7 @@ class DesktopLibrary final : public VL::Qlm::NativeLibrary {
   std::vector<std::pair<std::string, std::string>> m_answers;
   LaunchingState m_launchingState = LaunchingState::QLM_LAUNCHINGSTATE_OK;
   std::deque<int> m_loginFailures;
+  int m_withheldCredentials = 0;
   std::vector<std::pair<int, QLMCore::QLMLoginType>> m_heldLogins;
   QLMCore::QLMLoginType m_loginType = QLMCore::QLMLoginType::UNKNOWN;
   Properties m_configuration;
