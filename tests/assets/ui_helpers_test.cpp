@@ -8,10 +8,12 @@
 #include "assets/ui/ui_tween_group.h"
 #include "assets/ui/ui_tweens.h"
 #include "engine/io/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text/text.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
@@ -152,6 +154,65 @@ TEST_F(UiHelpersTest, AnOpenedListShowsTheChosenRow) {
     EXPECT_EQ(dropDown.Value(), value);
     EXPECT_EQ(dropDown.List()->Content()->AnchoredPosition(), Vec2(0, offset)) << value;
   }
+}
+
+// The background grows with the text and its margin, and never below its height at creation.
+TEST_F(UiHelpersTest, AFieldsBackgroundNeverShrinksBelowItsFirstHeight) {
+  SceneObject& canvas = Spawn(R"({canvas: 0, children: [{name: Form, anchor: top, width: 800,
+    column: [{name: Row, components: [{MultiLineInputFieldResizer:
+                {m_input: Input, m_txtDisplay: Input/Text, m_bgImageLayout: Input, m_margineHight: 32}}],
+              column: [{use: widgets/input, name: Input, kind: Multiline, min_height: 200, align: top_left}]}]}]})");
+  StepFrames();
+  auto& resizer = *canvas.FindDescendant("Row")->GetComponent<MultiLineInputFieldResizer>();
+  const auto& background = *canvas.FindDescendant("Input")->GetComponent<UiLayoutItem>();
+  auto& label = *canvas.FindDescendant("Text")->GetComponent<UiText>();
+  ASSERT_EQ(background.MinSize().y, 200);
+  resizer.Init("one\ntwo\nthree\nfour\nfive\nsix\nseven");
+  StepFrames(3);
+  EXPECT_EQ(canvas.FindDescendant("Input")->GetComponent<UiInputField>()->Text(),
+            "one\ntwo\nthree\nfour\nfive\nsix\nseven");
+  EXPECT_GT(background.MinSize().y, 200);
+  EXPECT_NEAR(background.MinSize().y, label.PreferredHeightAt(label.OwnRect().Width()) + 32, 1);
+  resizer.SetData("one");
+  StepFrames(3);
+  EXPECT_EQ(background.MinSize().y, 200);
+}
+
+// The mirror leaves out what may not be typed, line feeds only when told to; the field itself is
+// cleaned of them all when its edit ends.
+TEST_F(UiHelpersTest, AFieldsMirrorShowsItsTextWithoutInvalidCharacters) {
+  for (const bool checksLineFeed : {false, true}) {
+    SCOPED_TRACE(checksLineFeed);
+    SceneObject& form = Spawn(fmt::format(
+        "{{children: [{{use: widgets/input, name: Input}}, {{name: Mirror, text: x}}], "
+        "components: [{{InputFieldExtension: {{m_InputField: Input, m_TextField: Mirror, "
+        "m_IsCheckLineFeed: {}}}}}]}}",
+        checksLineFeed));
+    StepFrames();
+    auto& field = *form.GetComponentInChildren<UiInputField>();
+    field.Focus();
+    field.SetText("a😀\nb");
+    EXPECT_EQ(form.FindChild("Mirror")->RequireComponent<UiText>().Text(),
+              checksLineFeed ? "ab" : "a\nb");
+    field.EndEdit();
+    EXPECT_EQ(field.Text(), "ab");
+    Destroy(&form);
+    StepFrames();
+  }
+}
+
+// A screen taller than a canvas's reference fits it by width, any other screen by height.
+TEST_F(UiHelpersTest, CanvasesFitByWidthOnlyOnAScreenTallerThanTheirReference) {
+  SceneObject& root =
+      Spawn(R"({components: [{LcUnifyCanvasScale: {m_matchWidth: 0.25, m_matchHeight: 0.75}}],
+    children: [{name: Same, canvas: 0}, {name: Wide, canvas: 0}]})");
+  UiCanvas& same = root.FindChild("Same")->RequireComponent<UiCanvas>();
+  UiCanvas& wide = root.FindChild("Wide")->RequireComponent<UiCanvas>();
+  same.SetReferenceSize({1080, 1920});
+  wide.SetReferenceSize({1080, 1600});
+  StepFrames();
+  EXPECT_EQ(same.Match(), 0.75f);
+  EXPECT_EQ(wide.Match(), 0.25f);
 }
 
 // A field of several lines grows with its text, which keeps to the field from its first line on.
