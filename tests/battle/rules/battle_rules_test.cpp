@@ -414,6 +414,23 @@ TEST_F(BattleRulesTest, ASelfDamagingSkillTakesAShareOfTheCastersLife) {
   }
 }
 
+// With no enemy standing a teleport attack warps the caster onto its own spot; a nearer enemy
+// that is down does not draw it either.
+TEST_F(BattleRulesTest, ATeleportAttackWithNoEnemyStandingLeavesTheCasterWhereItIs) {
+  const auto skill = SkillOf(9250, "TARGET_NONE");
+  const Vec3 start = Own().Position();
+  Enemy().Hero()->SetHp(0);
+  AttackParam attack = CastBy(Own(), {{SKILL_TELEPORT_ATTACK}});
+  Controller::NotifySkillAttack(Own(), attack, skill, {}, nullptr);
+  StepFrames();
+  EXPECT_LT(Distance(Own().Position(), start), 0.1f);
+  Enemy().Hero()->ResetHp();
+  attack = CastBy(Own(), {{SKILL_TELEPORT_ATTACK}});
+  Controller::NotifySkillAttack(Own(), attack, skill, {}, nullptr);
+  StepFrames();
+  EXPECT_LT(Distance(Own().Position(), Enemy().Position()), 3);
+}
+
 // One hero skill splits its combined buff, leaving out the parts that change nothing.
 TEST_F(BattleRulesTest, TheBerserkSkillBuffsOnlyWhatItChanges) {
   AcBattleHero& own = *Own().Hero();
