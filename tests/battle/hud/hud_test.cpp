@@ -607,6 +607,30 @@ class MinuteHudTest : public HudTest {
   OfflineBattle Battle() const override { return {.seconds = 62, .allies = {{}}, .enemies = {{}}}; }
 };
 
+class TwoMinutesHudTest : public HudTest {
+ protected:
+  OfflineBattle Battle() const override {
+    return {.seconds = 125, .allies = {{}}, .enemies = {{}}};
+  }
+};
+
+// With more than two minutes left, the clock gives the two minutes' warning when two minutes are
+// left, without a call, and shows the minutes and seconds rounded up.
+TEST_F(TwoMinutesHudTest, TheTwoMinutesWarningComesAtTwoMinutesWithoutACall) {
+  const auto spoken = [](std::string_view line) {
+    return Playing(AcAudioManager::Instance()->AudioJinglePlayers(), line) > 0;
+  };
+  const auto& clock = At("TimeLimit/Time").RequireComponent<UiText>();
+  ASSERT_TRUE(StepUntil([] { return Flow().GameTimer() <= 120.5f; }, 10));
+  EXPECT_EQ(clock.Text(), "02:01");
+  EXPECT_FALSE(spoken("battle_time_2min"));
+  ASSERT_TRUE(StepUntil([&] { return spoken("battle_time_2min"); }, 1));
+  EXPECT_NEAR(Flow().GameTimer(), 120, 0.1f);
+  EXPECT_EQ(clock.Text(), "02:00");
+  EXPECT_EQ(GameCall("GameCall1min"), nullptr);
+  EXPECT_FALSE(spoken("battle_time_1min"));
+}
+
 // With a minute and a little left, the clock warns of the last minute when a minute is left, with
 // its voice and its call.
 TEST_F(MinuteHudTest, TheClockWarnsOfTheLastMinuteAtAMinute) {
