@@ -11,6 +11,7 @@
 #include "core/time/game_timer.h"
 #include "engine/base/color.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/render/renderers/sprite_renderer.h"
@@ -139,6 +140,49 @@ TEST_F(BoundEffectsTest, AScreenEffectShowsToItsOwnersCameraAndEndsOnTime) {
   EXPECT_TRUE(exitKept);
   StepSeconds(0.4f);
   EXPECT_FALSE(exitKept);
+}
+
+// The effect ends in the first frame whose game time has passed its life, not in the one that
+// reaches it.
+TEST_F(BoundEffectsTest, AScreenEffectOutlivesTheFrameThatReachesItsTime) {
+  StartBattle({.enemies = {{}}});
+  const float frame = AcGameTimer::Game().deltaTime();
+  ASSERT_GT(frame, 0);
+  float life = 0;
+  for (int i = 0; i < 3; ++i) life += frame;
+  SceneObject& effect = Spawn("canvas: 0");
+  effect.AddComponent<AcBattleFxCamera2D>().SetUp({Own().Hero().Get()},
+                                                  &effect.RequireComponent<UiCanvas>(), false, life,
+                                                  nullptr, nullptr, nullptr);
+  const Ref<SceneObject> kept = &effect;
+  StepFrames(3);
+  ASSERT_EQ(AcGameTimer::Game().deltaTime(), frame);
+  EXPECT_TRUE(kept);
+  StepFrames();
+  EXPECT_FALSE(kept);
+}
+
+// The effect sits where the player camera is and faces its way, and stops for good once the camera
+// is switched off.
+TEST_F(BoundEffectsTest, ATrackingEffectKeepsThePlayerCamerasPoseWhileItIsOn) {
+  StartBattle({.enemies = {{}}});
+  const Ref<Camera> camera = AcBattleController::GetPlayerCamera();
+  ASSERT_TRUE(camera);
+  SceneObject& effect = Spawn("components: [AcBattleFxPlayerCameraTracking]");
+  const Component& tracking = *effect.GetComponents<Component>().back();
+  StepFrames();
+  EXPECT_EQ(effect.Position(), camera->Object().Position());
+  EXPECT_EQ(effect.Rotation(), camera->Object().Rotation());
+  EXPECT_TRUE(tracking.IsEnabled());
+
+  camera->SetEnabled(false);
+  StepFrames();
+  EXPECT_FALSE(tracking.IsEnabled());
+  camera->SetEnabled(true);
+  camera->Object().SetPosition(camera->Object().Position() + Vec3(0, 5, 0));
+  StepFrames();
+  EXPECT_FALSE(tracking.IsEnabled());
+  EXPECT_NE(effect.Position(), camera->Object().Position());
 }
 
 class LooksTest : public testing::Test {
