@@ -7,7 +7,9 @@
 #include "battle/presentation/battle_fx_camera_2d.h"
 #include "battle/presentation/battle_fx_hero_exec_skill_aura.h"
 #include "battle/presentation/effects/contact_effects.h"
+#include "battle/presentation/team_color_effect_handler.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/presentation/effect_utility.h"
 #include "core/time/game_timer.h"
 #include "engine/base/color.h"
 #include "engine/physics/collider.h"
@@ -15,6 +17,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/render/renderers/sprite_renderer.h"
+#include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
 #include "support/battle/battle_fixture.h"
 #include "support/engine/frames.h"
@@ -183,6 +186,31 @@ TEST_F(BoundEffectsTest, ATrackingEffectKeepsThePlayerCamerasPoseWhileItIsOn) {
   StepFrames();
   EXPECT_FALSE(tracking.IsEnabled());
   EXPECT_NE(effect.Position(), camera->Object().Position());
+}
+
+// Records the team colours that it is given.
+struct TeamColorProbe final : Component, TeamColorReceiver {
+  void SetTeamColor(EGroupId group) override { groups.push_back(group); }
+  std::vector<EGroupId> groups;
+};
+VARNEX_COMPONENT(TeamColorProbe);
+
+// Only the blue and the red team have colours; they reach the parts that are switched off too.
+TEST(EffectDispatchTest, TeamColoursReachEveryPartAndOnlyForTheTwoTeams) {
+  SceneObject& effect = Spawn(
+      "components: [TeamColorProbe]\nchildren: [{name: Off, active: false, children: [{components: "
+      "[TeamColorProbe]}]}]");
+  const auto parts = effect.GetComponentsInChildren<TeamColorProbe>(Inactive::Include);
+  ASSERT_EQ(parts.size(), 2u);
+  for (const EGroupId group : {EGroupId::None, EGroupId::Free})
+    AcBattleUtility::AdaptTeamColor(&effect, group);
+  AcBattleUtility::AdaptTeamColor(&effect, 7);
+  AcBattleUtility::AdaptTeamColor(nullptr, EGroupId::Blue);
+  for (const TeamColorProbe* part : parts) EXPECT_TRUE(part->groups.empty());
+  AcBattleUtility::AdaptTeamColor(&effect, EGroupId::Blue);
+  AcBattleUtility::AdaptTeamColor(&effect, EGroupId::Red);
+  for (const TeamColorProbe* part : parts)
+    EXPECT_THAT(part->groups, testing::ElementsAre(EGroupId::Blue, EGroupId::Red));
 }
 
 class LooksTest : public testing::Test {
