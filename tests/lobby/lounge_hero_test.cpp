@@ -363,5 +363,61 @@ TEST_F(LoungeHeroTest, AMembersClaimedBuffsAreHeldToTheLoungesModeChanges) {
   EXPECT_LE(held(SKILL_MODE_CHANGE_NH_SG), 12);
 }
 
+// The lounge's buff snapshots of member 999: the first adds what it lists whatever the ids, a later
+// one only ids up to the hero's count, and a shorter list takes away only entries below the count
+// that it tells.
+TEST_F(LoungeHeroTest, AMembersModeChangesComeAndGoByTheCountItsSnapshotsTell) {
+  AcLobbyPushManager::Instance()->AddPlayerList().push_back(
+      MakePtr<common::LobbyPlayer>(common::LobbyPlayer{
+          .userId = 999,
+          .name = "Mallory",
+          .heroId = MASTER_HERO_ID::NH01,
+          .statusInfo = MakePtr<common::LobbyPlayerStatusInfo>(common::LobbyPlayerStatusInfo{
+              .userId = 999, .status = common::LobbyPlayerStatus::LOBBY_PLAYER_STATUS_JOIN})}));
+  const AcBattleManagerLobby& manager = *FindComponent<AcBattleManagerLobby>();
+  ASSERT_TRUE(StepUntil([&] { return manager.GetPlayerHero(999) != nullptr; }, 20));
+  AcBattleHeroControl& member = *manager.GetPlayerHero(999);
+  AcBattleHero& body = *member.Hero();
+  const Vec3 at = member.Position();
+  const int base = body.ConvBuffDebuffIndex(0);
+  const auto modeChange = [](int id) {
+    return ClaimedBuff(id, CS_BUF_ME_ATTACK00, SKILL_MODE_CHANGE_NH_SG, 60);
+  };
+  const auto receive = [&](int count, std::vector<Ptr<structure::BattleBuffParam>> buffs) {
+    const auto place = MakePtr<structure::Position>(structure::Position{at.x, at.y, at.z});
+    lobbybattle::UdpMltSyncHero snapshot{
+        .heroInfo = {MakePtr<structure::SyncHeroInfo>(structure::SyncHeroInfo{
+            .pos = place, .target = place, .userId = 999, .buffDebuffCount = count})}};
+    snapshot.heroInfo[0]->buffList = std::move(buffs);
+    AcLobbyNetworkController::ReceivePacket(lobbydatagram::LbyGame{
+        .header = MakePtr<lobbydatagram::Header>(lobbydatagram::Header{.userId = 999}),
+        .data = MakeBody<lobbydatagram::LbyData>(std::move(snapshot))});
+    StepFrames(1);
+  };
+  const auto ids = [&] {
+    std::vector<int> held;
+    for (const BuffDebuffPtr& entry : body.GetBuffDebuffList()) {
+      if (entry && entry->EffectId() == SKILL_MODE_CHANGE_NH_SG) held.push_back(entry->Id - base);
+    }
+    return held;
+  };
+
+  receive(2, {modeChange(base + 50)});
+  EXPECT_THAT(ids(), testing::ElementsAre(50));
+  EXPECT_EQ(body.BuffDebufCount(), 2);
+  receive(2, {modeChange(base + 50), modeChange(base + 60), modeChange(base + 2)});
+  EXPECT_THAT(ids(), testing::ElementsAre(50, 2));
+  receive(50, {modeChange(base + 2)});
+  EXPECT_THAT(ids(), testing::ElementsAre(50, 2));
+  EXPECT_EQ(body.BuffDebufCount(), 50);
+  receive(51, {modeChange(base + 2)});
+  EXPECT_THAT(ids(), testing::ElementsAre(2));
+  EXPECT_EQ(body.BuffDebufCount(), 51);
+  // A negative count leaves the buffs alone.
+  receive(-1, {});
+  EXPECT_THAT(ids(), testing::ElementsAre(2));
+  EXPECT_EQ(body.BuffDebufCount(), 51);
+}
+
 }  // namespace
 }  // namespace varnex
