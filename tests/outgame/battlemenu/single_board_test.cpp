@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect.h"
+#include "masterdata/single/single_tables.h"
 #include "net/server/observable_socket.h"
 #include "outgame/battlemenu/single/single_battle_view.h"
 #include "outgame/home/windows_manager.h"
@@ -13,6 +14,7 @@
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
+#include "support/master_data.h"
 #include "support/signed_in_client.h"
 
 namespace varnex::Main::Battle::Single {
@@ -190,6 +192,37 @@ TEST_F(SingleBoardTest, TheLastWinUnlocksTheHerosAchievementEachTimeTheBoardAppe
   // The four missions come first, then one for each hero 40, 50 and on.
   const std::string achievement = fmt::format("varnex.achievement{}", heroId / 10 + 1);
   EXPECT_EQ(reported, (std::vector<std::string>{achievement, achievement}));
+}
+
+// A hero without a board has no win: the cells that open after a win stay locked, the others are
+// open. A line without its reward has no reward cell, and what follows moves up; a challenge
+// without its record fails the board.
+TEST_F(SingleBoardTest, AHeroWithoutABoardOpensOnlyWhatNeedsNoWinAndAMissingRewardLeavesNoCell) {
+  OpenBoard();
+  constexpr int kHero = 777;
+  std::string challenges = "hero_id,challenge_no,open_type,open_param_1\n";
+  for (int n = 0; n < 16; ++n) challenges += fmt::format("{},{},{},{}\n", kHero, n, n % 5, 0);
+  SetRows<AcMasterDataSingleChallenge>(challenges);
+  SetRows<AcMasterDataSingleBoardReward>(
+      "hero_id,line_no,reward_id\n777,0,2\n777,2,3\n777,5,4\n40,1,9");
+  EXPECT_TRUE(Board().SetData(kHero).empty());
+  ASSERT_EQ(Cells().size(), 19u);
+  for (const ChallengePanelItem& cell : Cells()) {
+    if (cell.rightEnd || cell.bottomEnd) continue;
+    const int openType = cell.challengeNo % 5;
+    EXPECT_EQ(cell.isLock, openType == 2 || openType == 3) << cell.challengeNo;
+    EXPECT_EQ(cell.state, ChallengeState::NONE);
+  }
+  EXPECT_TRUE(Cells()[4].rightEnd);
+  EXPECT_EQ(Cells()[4].rewardId, 2);
+  EXPECT_EQ(Cells()[9].challengeNo, 8);
+  EXPECT_TRUE(Cells()[13].rightEnd);
+  EXPECT_EQ(Cells()[13].rewardId, 3);
+  EXPECT_TRUE(Cells()[18].bottomEnd);
+  EXPECT_EQ(Cells()[18].rewardId, 4);
+
+  SetRows<AcMasterDataSingleChallenge>("hero_id,challenge_no,open_type\n777,0,0");
+  EXPECT_THROW(Board().SetData(kHero), std::runtime_error);
 }
 
 }  // namespace
