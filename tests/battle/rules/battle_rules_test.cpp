@@ -3,6 +3,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_score.h"
+#include "battle/players/cards/card_real.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
@@ -372,6 +373,34 @@ TEST_F(BattleRulesTest, ASkillHitsByItsTargetKindAndOnlyAKindsHitHoldsTheSwing) 
   heal.attr |= ATK_ATTR::HEAL;
   Controller::NotifySkillAttack(Own(), heal, SkillOf(++id, "TARGET_ENEMY"), {&enemy}, nullptr);
   EXPECT_FALSE(own.IsHitStop());
+}
+
+// A healing card on its caster counts one heal when the caster lacks life, whatever else it
+// lists, and marks its hit as a heal, which holds no swing.
+TEST_F(BattleRulesTest, AHealingCardOnItsCasterCountsOnlyTheCastersWant) {
+  Ptr<AcCardReal> heal;
+  for (int slot = 0; slot < 4 && !heal; ++slot) {
+    const Ptr<AcCardReal> card = PlayerOf(Own()).GetCardReal(slot);
+    if (AcBattleUtility::HasHealSkill(card, nullptr)) heal = card;
+  }
+  ASSERT_TRUE(heal);
+  ASSERT_EQ(heal->MdCardSkillRecordLink()->target, TARGET_ME);
+  AcBattleHero& own = *Own().Hero();
+  Ally().Hero()->SetHp(Ally().Hero()->MaxHp() / 2);
+  const AcBattlePlayerScore& score = *PlayerOf(Own()).BattlePlayerScore();
+  for (const auto [ownHp, counted] : {std::pair(own.MaxHp(), 0), {own.MaxHp() / 2, 1}}) {
+    own.SetHp(ownHp);
+    own.GetDamageList().clear();
+    const int before = score.CardHealCount();
+    Controller::NotifySkillAttack(Own(), heal, 0, {Ally().Hero()}, nullptr, nullptr);
+    EXPECT_EQ(score.CardHealCount(), before + counted) << ownHp;
+    EXPECT_FALSE(own.IsHitStop());
+    ASSERT_EQ(own.GetDamageList().size(), 1u);
+    const AttackParam& hit = own.GetDamageList().front();
+    EXPECT_TRUE(hit.HasAttr(ATK_ATTR::HEAL));
+    EXPECT_TRUE(hit.HasAttr(ATK_ATTR::SKILL));
+    EXPECT_EQ(hit.card_id, heal->Id());
+  }
 }
 
 // The recoil takes a share of the caster's life, truncated, and at least 1.
