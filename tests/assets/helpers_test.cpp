@@ -115,6 +115,15 @@ TEST(AcResourceCache, JoinedCallersShareOneAssetInOrderAndACachedOneWaitsAFrame)
   StepFrames(1);
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].second, cached);
+
+  // The path alone is the key: a caller that asks it for another kind of asset gets none.
+  bool isAnswered = false;
+  cache.LoadAsync<Texture>("later", true, [&](const Ptr<Texture>& picture) {
+    isAnswered = true;
+    EXPECT_FALSE(picture);
+  });
+  StepFrames(1);
+  EXPECT_TRUE(isAnswered);
 }
 
 TEST(AcResourcePath, OnlyTheThreeAttributesHaveAnIcon) {

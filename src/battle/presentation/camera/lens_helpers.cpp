@@ -70,7 +70,8 @@ void MayaCameraAnimationHelper::Describe(Schema<MayaCameraAnimationHelper>& sche
 }
 VARNEX_COMPONENT(MayaCameraAnimationHelper);
 
-// Keeps one camera's lens equal to another's.
+// Keeps one camera's lens equal to another's. Each link remembers what it last copied, so that two
+// links from one camera both follow it.
 class LinkCamera final : public Component {
  public:
   static void Describe(Schema<LinkCamera>& schema);
