@@ -175,6 +175,26 @@ TEST_F(HomeWidgetsTest, AFixedPanelHidesItsSpareCellsAndANormalOneDestroysThemFr
   EXPECT_TRUE(normal.Components().empty());
 }
 
+// A hidden cell's own button follows too, so that it is not pressable once the cell shows again.
+TEST_F(HomeWidgetsTest, AFixedPanelSetsTheButtonsOfItsHiddenCellsToo) {
+  auto& panel = Place<TracedFixedPanel>(
+      "{components: [TracedFixedPanel], row: [{components: [TracedCell, UiButton], children: "
+      "[{components: [UiButton]}]}]}");
+  panel.SetDataSource({1, 2, 3});
+  panel.UpdateItems();
+  panel.SetDataSource({1});
+  panel.UpdateItems();
+  panel.SetButtonInteractable(false);
+  panel.SetDataSource({1, 2, 3});
+  panel.UpdateItems();
+  for (const auto& cell : panel.Components()) {
+    EXPECT_FALSE(cell->Object().RequireComponent<UiButton>().IsInteractable()) << cell->Index;
+  }
+  const auto& shown = *panel.Components()[0];
+  for (const UiButton* button : shown.GetComponentsInChildren<UiButton>())
+    EXPECT_FALSE(button->IsInteractable());
+}
+
 TEST_F(HomeWidgetsTest, APlacedCellShowsTheFirstItemOfItsRelation) {
   auto& panel = Place<RelatedPanel>(
       "{components: [RelatedPanel], row: [{components: [{RelatedCell: {Relation: 3}}]}, "
