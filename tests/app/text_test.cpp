@@ -5,6 +5,7 @@
 #include "app/entry_point.h"
 #include "app/system_info_ex.h"
 #include "app/text/text_utility.h"
+#include "engine/base/strings.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/text/system_text_master.h"
 #include "support/engine/frames.h"
@@ -112,7 +113,19 @@ TEST(SystemInfoTest, OldSystemsAndWeakMaliChipsAreForcedToTheLowestTier) {
     EXPECT_EQ(SystemInfoEx::GetAndroidApiLevel(system), level) << system;
   }
   EXPECT_EQ(SystemInfoEx::Dump(true), "");
-  EXPECT_THAT(SystemInfoEx::Dump(false), testing::HasSubstr("supported render texture : "));
+  // The facts by name, each right-aligned to the longest name.
+  const std::vector<std::string> lines = Split(SystemInfoEx::Dump(false), '\n', EmptyParts::Drop);
+  ASSERT_GE(lines.size(), 4u);
+  const size_t width = lines.front().find(" : ");
+  std::vector<std::string> names;
+  for (size_t i = 0; i + 3 < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].find(" : "), width) << lines[i];
+    names.push_back(Trim(lines[i].substr(0, width)));
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(names));
+  EXPECT_EQ(std::ranges::max(names, {}, &std::string::size).size(), width);
+  EXPECT_TRUE(lines[lines.size() - 3].starts_with("supported render texture : "));
+  EXPECT_EQ(lines[lines.size() - 2].find("  supported texture : "), 0u);
 }
 
 TEST(TextUtilityTest, ReplacesTags) {

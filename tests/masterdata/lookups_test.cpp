@@ -257,6 +257,14 @@ TEST_F(TableLookupTest, EveryMatchingBlockRecordAddsItsFeature) {
               ElementsAre("Dust", "Fog", "ImageEffect"));
   EXPECT_THAT(AcMasterDataDeviceBlock::FeaturesBlockedOn({.model = "Pad"}, "Adreno"),
               ElementsAre("Rain"));
+
+  // The table has loaded: a subscriber hears of it at once, and once.
+  int heard = 0;
+  bool ended = false;
+  const Subscription loaded = AcMasterDataDeviceBlock::Instance()->OnLoadComplete().Subscribe(
+      [&] { ++heard; }, [](const StreamError&) {}, [&] { ended = true; });
+  EXPECT_EQ(heard, 1);
+  EXPECT_TRUE(ended);
 }
 
 // Until the first picture no graphics device is known; what was blocked without one must not
