@@ -60,6 +60,12 @@ children:
   source.SetFarClip(120);
   StepFrames();
   EXPECT_EQ(LensOf(copy), Vec3(0.5f, 120, 45));
+  // What the source did not change is not written again over another writer's value.
+  Camera& written = rig->FindChild("Copy")->RequireComponent<Camera>();
+  written.SetNearClip(2);
+  written.SetFarClip(999);
+  StepFrames();
+  EXPECT_EQ(LensOf(copy), Vec3(2, 999, 45));
 }
 
 // Within 0.00001 of one in every component the scale counts as one.
