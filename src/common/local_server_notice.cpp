@@ -58,7 +58,7 @@ void LocalServerNotice::Tell(const std::string& message) {
   const auto fill = [message](CommonDialog& dialog) {
     dialog.SetTitleText(GetText(SystemText::Error));
     dialog.SetBodyText(message);
-    dialog.AddButton(GetText(SystemText::Retry));
+    dialog.AddButton(DialogButtonRole::Retry, GetText(SystemText::Retry));
   };
   CommonDialogManager::Instance()
       ->ShowDialogAsObservable("LOCAL_SERVER_STOPPED", fill)

@@ -157,13 +157,15 @@ void WordFailure(CommonDialog& dialog, std::optional<packet::Result> code) {
   if (code == packet::Result::ERROR_GAME_ROOM_LOST) {
     dialog.SetTitleText(text(TEXT_ID_NETWORK("TX_ERROR_GAME_ROOM_LOST_TITLE")));
     dialog.SetBodyText(text(TEXT_ID_NETWORK("TX_ERROR_GAME_ROOM_LOST_BODY")));
-    dialog.AddButton(text(TEXT_ID_NETWORK("TX_ERROR_GAME_ROOM_LOST_BUTTON")), 0, true);
+    dialog.AddButton(DialogButtonRole::Home,
+                     text(TEXT_ID_NETWORK("TX_ERROR_GAME_ROOM_LOST_BUTTON")), 0, true);
     return;
   }
   const std::string reason = code ? text(TEXT_ID_NETWORK(EnumName(*code))) : "";
   dialog.SetTitleText(text(TEXT_ID_NETWORK("TX_NETWORK_DIALOG_TITLE")));
   dialog.SetBodyText(reason.empty() ? text(TEXT_ID_NETWORK("TX_ERROR_FINISH_REPORT")) : reason);
-  dialog.AddButton(text(TEXT_ID_NETWORK("TX_NETWORK_DIALOG_CLOSE")), 0, true);
+  dialog.AddButton(DialogButtonRole::Close, text(TEXT_ID_NETWORK("TX_NETWORK_DIALOG_CLOSE")), 0,
+                   true);
 }
 
 }  // namespace

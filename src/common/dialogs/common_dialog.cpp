@@ -18,6 +18,19 @@ UiText* LabelOf(const UiButton& button, std::string_view name) {
   return label ? label->GetComponent<UiText>() : nullptr;
 }
 
+std::string_view NameOf(DialogButtonRole role) {
+  switch (role) {
+    case DialogButtonRole::Ok: return "Ok";
+    case DialogButtonRole::Cancel: return "Cancel";
+    case DialogButtonRole::Close: return "Close";
+    case DialogButtonRole::Retry: return "Retry";
+    case DialogButtonRole::Copy: return "Copy";
+    case DialogButtonRole::Home: return "Home";
+    case DialogButtonRole::Leave: return "Leave";
+  }
+  return "";
+}
+
 }  // namespace
 
 void CommonDialogProgressBar::SetMaxValue(std::string maxValueString) {
@@ -61,12 +74,18 @@ const std::string& CommonDialog::BodyText() const { return bodyText->Text(); }
 void CommonDialog::SetTitleText(std::string text) { titleText->SetText(std::move(text)); }
 void CommonDialog::SetBodyText(std::string text) { bodyText->SetText(std::move(text)); }
 
-void CommonDialog::AddButton(std::string text, int returnValue, bool isDefaultBackButton) {
+void CommonDialog::AddButton(DialogButtonRole role, std::string text, int returnValue,
+                             bool isDefaultBackButton) {
   buttonGroup->SetActive(true);
   SceneObject& added = Instantiate(*buttonTemplate, buttonGroup);
   added.SetActive(true);
   button = added.RequireComponent<UiButton>();
   LabelOf(*button, "textButton")->SetText(std::move(text));
+  const SceneObject* icon = buttonIcons->FindChild(NameOf(role));
+  const SceneObject* shown = added.FindDescendant("Icon");
+  if (icon && shown) {
+    shown->RequireComponent<UiImage>().SetSprite(icon->RequireComponent<UiImage>().Sprite());
+  }
   Observe::FromEvent(button->Clicked()).Take(1).Subscribe(this, [this, returnValue] {
     Close();
     returnValueSubject.OnNext(returnValue);
@@ -114,6 +133,7 @@ void CommonDialog::InvokeDefaultBackButton() {
 
 void CommonDialog::Describe(Schema<CommonDialog>& schema) {
   schema.VARNEX_FIELD(buttonTemplate).Required();
+  schema.VARNEX_FIELD(buttonIcons).Required();
   schema.VARNEX_FIELD(progressBarTemplate).Required();
   schema.VARNEX_FIELD(buttonGroup).Required();
   schema.VARNEX_FIELD(bodyGroup).Required();

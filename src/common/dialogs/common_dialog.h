@@ -34,6 +34,9 @@ class CommonDialogProgressBar final : public Component {
   float interpolaionAmount = 8;
 };
 
+// What a dialog's button does, which its icon shows.
+enum class DialogButtonRole { Ok, Cancel, Close, Retry, Copy, Home, Leave };
+
 // A dialog that its caller assembles; CommonDialogManager makes them. Closing destroys it.
 class CommonDialog final : public Component {
  public:
@@ -45,7 +48,8 @@ class CommonDialog final : public Component {
   void SetBodyText(std::string text);
 
   // Its first click closes the dialog and gives the return value.
-  void AddButton(std::string text, int returnValue = 0, bool isDefaultBackButton = false);
+  void AddButton(DialogButtonRole role, std::string text, int returnValue = 0,
+                 bool isDefaultBackButton = false);
   // Of the button added last.
   void SetButtonEnable(bool enable, std::string disableText = {});
   CommonDialogProgressBar& AddProgressBar();
@@ -65,6 +69,8 @@ class CommonDialog final : public Component {
 
   TweenList tweens;
   Ref<SceneObject> buttonTemplate;
+  // An icon for each role, named as the role, whose picture a new button wears.
+  Ref<SceneObject> buttonIcons;
   Ref<CommonDialogProgressBar> progressBarTemplate;
   Ref<SceneObject> buttonGroup;
   Ref<SceneObject> bodyGroup;

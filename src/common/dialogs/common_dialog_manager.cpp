@@ -117,7 +117,7 @@ Observable<bool> CommonDialogManager::ShowAndWaitAssetBundleErrorDialogAsObserva
     dialog.SetTitleText(GetText(SystemText::Error));
     dialog.SetBodyText(GetText(SystemText::CantLoadAssetBundle) + "\n" +
                        Format(GetText(SystemText::ErrorCodeFormat), code));
-    dialog.AddButton(GetText(SystemText::Retry));
+    dialog.AddButton(DialogButtonRole::Retry, GetText(SystemText::Retry));
   };
   return ShowDialogAsObservable("ASSETBUNDLE_ERROR", fill)
       .SelectMany([](const Ref<CommonDialog>& dialog) { return dialog->OnReturnAsObservable(); })

@@ -66,7 +66,8 @@ void ShowFatal(const std::string& title, const std::string& message, TextKey def
                                [=](CommonDialog& dialog) {
                                  dialog.SetTitleText(shownTitle);
                                  dialog.SetBodyText(shownMessage);
-                                 dialog.AddButton(TextOr(TEXT_ID_MAIN("TX_HOME_COMMON_OK"), "OK"),
+                                 dialog.AddButton(DialogButtonRole::Ok,
+                                                  TextOr(TEXT_ID_MAIN("TX_HOME_COMMON_OK"), "OK"),
                                                   0, true);
                                })
       .SelectMany([](const Ref<CommonDialog>& dialog) { return dialog->OnReturnAsObservable(); })

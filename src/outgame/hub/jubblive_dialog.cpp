@@ -90,7 +90,7 @@ void JubbliveDialog::ShowError(TextKey body) {
             "JUBBO_ERROR", [=](CommonDialog& dialog) {
               dialog.SetTitleText(title);
               dialog.SetBodyText(message);
-              dialog.AddButton(close);
+              dialog.AddButton(DialogButtonRole::Close, close);
             });
       })
       .SelectMany([](const Ref<CommonDialog>& dialog) { return dialog->OnReturnAsObservable(); })

@@ -106,14 +106,15 @@ void AcConfigMenuContentDebugDeviceInfo::ShowWithScore(float score) {
       facts.systemMemoryMegabytes, facts.graphicsMemoryMegabytes, facts.supportsHdr, score,
       SystemInfoEx::GetDeviceModelForInquiry(), AcVersion::Text());
   CommonDialogManager::Instance()
-      ->ShowDialogAsObservable("",
-                               [body](CommonDialog& dialog) {
-                                 dialog.SetTitleText(AcTextSetter::GetDevice());
-                                 dialog.SetBodyText(body);
-                                 dialog.AddButton(AcTextSetter::GetClose(), kClose, true);
-                                 dialog.AddButton(AcTextSetter::GetCopy(), kCopy);
-                                 dialog.AddButton(AcTextSetter::GetReCalc(), kRecalculate);
-                               })
+      ->ShowDialogAsObservable(
+          "",
+          [body](CommonDialog& dialog) {
+            dialog.SetTitleText(AcTextSetter::GetDevice());
+            dialog.SetBodyText(body);
+            dialog.AddButton(DialogButtonRole::Close, AcTextSetter::GetClose(), kClose, true);
+            dialog.AddButton(DialogButtonRole::Copy, AcTextSetter::GetCopy(), kCopy);
+            dialog.AddButton(DialogButtonRole::Retry, AcTextSetter::GetReCalc(), kRecalculate);
+          })
       .SelectMany([](const Ref<CommonDialog>& dialog) { return dialog->OnReturnAsObservable(); })
       .Subscribe(this, [this](int answer) {
         if (answer == kCopy) Device::SetClipboard(SystemInfoEx::Dump(false));

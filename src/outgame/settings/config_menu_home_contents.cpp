@@ -71,8 +71,8 @@ void AcConfigMenuContentClearAssetCache::ClearCache() {
   AskAsObservable("HOME_CASH_CLEAR", [](CommonDialog& dialog) {
     dialog.SetTitleText(MainText("TX_HOME_CASH_CLEAR_TITLE00"));
     dialog.SetBodyText(MainText("TX_HOME_CASH_CLEAR_TEXT00"));
-    dialog.AddButton(MainText("TX_HOME_COMMON_OK"), kOk);
-    dialog.AddButton(MainText("TX_MAIN_COMMON_CANCEL_EN"), kCancel, true);
+    dialog.AddButton(DialogButtonRole::Ok, MainText("TX_HOME_COMMON_OK"), kOk);
+    dialog.AddButton(DialogButtonRole::Cancel, MainText("TX_MAIN_COMMON_CANCEL_EN"), kCancel, true);
   }).Subscribe(this, [this](int answer) {
     if (answer == kOk) Clear();
   });
@@ -93,7 +93,7 @@ void AcConfigMenuContentClearAssetCache::ShowFinished(bool isCleared) {
         MainText(isCleared ? "TX_HOME_CASH_CLEAR_FINISH_TITLE00" : "TX_HOME_COMMON_ERROR"));
     dialog.SetBodyText(MainText(isCleared ? "TX_HOME_CASH_CLEAR_FINISH_TEXT00"
                                           : "TX_HOME_CASH_CLEAR_FAILED_TEXT00"));
-    dialog.AddButton(MainText("TX_HOME_COMMON_OK"), kOk, true);
+    dialog.AddButton(DialogButtonRole::Ok, MainText("TX_HOME_COMMON_OK"), kOk, true);
   }).Subscribe(this);
 }
 

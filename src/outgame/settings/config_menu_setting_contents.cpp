@@ -57,7 +57,7 @@ bool MayVibrate(Component& row) {
           [](CommonDialog& dialog) {
             dialog.SetTitleText(Common("TX_HOME_MENU_SOUND_VIBRATION"));
             dialog.SetBodyText(Common("TX_HOME_MENU_SOUND_VIBRATION_UNSUPPORTED"));
-            dialog.AddButton("OK", 0, true);
+            dialog.AddButton(DialogButtonRole::Ok, "OK", 0, true);
           })
       .Subscribe(&row);
   return false;

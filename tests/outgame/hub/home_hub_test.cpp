@@ -10,6 +10,7 @@
 #include "engine/base/hash.h"
 #include "engine/base/time.h"
 #include "engine/device/device.h"
+#include "engine/render/texture.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -763,6 +764,11 @@ TEST_F(HomeHubTest, TheLiveMenuSaysWhenTheBroadcastAppIsMissing) {
     Do({std::string("tap JubbliveDialog/") + choice});
     EXPECT_FALSE(IsOpen<Windows::JubbliveDialog>()) << choice;
     EXPECT_THAT(Do({"tree CommonDialogs"}), HasSubstr(message));
+    const auto& icon = drive::RequireObject("CommonDialog/Frame/Body/Buttons/Button(Clone)/Icon")
+                           .RequireComponent<UiImage>()
+                           .Sprite();
+    ASSERT_NE(icon, nullptr) << choice;
+    EXPECT_THAT(icon->Path(), testing::EndsWith("icons/close")) << choice;
     Do({"tap CommonDialog/Frame/Body/Buttons/Button(Clone)", "tap SNSMenu/Jubbo"});
   }
 }

@@ -1,4 +1,9 @@
+#include "common/dialogs/common_dialog.h"
 #include "common/dialogs/common_dialog_manager.h"
+#include "engine/render/texture.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
 #include "net/server/result_exception.h"
 #include "outgame/home/config_menu_transfer_wait.h"
 #include "outgame/home/startup/account_notices.h"
@@ -159,6 +164,42 @@ TEST_F(WindowsTest, ACommonDialogIsSharedByItsIdUntilItCloses) {
   EXPECT_EQ(retries, 2);
   EXPECT_FALSE(manager.AnyActiveDialog());
   EXPECT_TRUE(FindComponents<CommonDialog>().empty());
+}
+
+// Each button that a caller adds wears the icon of what it does, beside its words.
+TEST_F(WindowsTest, ACommonDialogsButtonsWearTheIconsOfTheirRoles) {
+  const std::pair<DialogButtonRole, const char*> roles[] = {
+      {DialogButtonRole::Ok, "check"},    {DialogButtonRole::Cancel, "close"},
+      {DialogButtonRole::Close, "close"}, {DialogButtonRole::Retry, "refresh"},
+      {DialogButtonRole::Copy, "copy"},   {DialogButtonRole::Home, "home"},
+      {DialogButtonRole::Leave, "door"}};
+  Owner owner;
+  Ref<CommonDialog> shown;
+  CommonDialogManager::Instance()
+      ->ShowDialogAsObservable("ROLES",
+                               [&](CommonDialog& dialog) {
+                                 for (const auto& [role, icon] : roles) {
+                                   dialog.AddButton(role, icon);
+                                 }
+                               })
+      .Subscribe(&owner, [&](const Ref<CommonDialog>& dialog) { shown = dialog; });
+  ASSERT_TRUE(shown);
+  shown->Object().SetActive(true);
+  StepSeconds(1);
+  std::vector<std::string> words;
+  std::vector<std::string> icons;
+  for (UiButton* button : shown->Object().GetComponentsInChildren<UiButton>()) {
+    const SceneObject* icon = button->Object().FindDescendant("Icon");
+    ASSERT_NE(icon, nullptr);
+    const auto& picture = icon->RequireComponent<UiImage>().Sprite();
+    icons.push_back(picture ? picture->Path() : "");
+    words.push_back(
+        button->Object().FindDescendant("textButton")->RequireComponent<UiText>().Text());
+  }
+  ASSERT_EQ(icons.size(), std::size(roles));
+  for (size_t i = 0; i < icons.size(); ++i) {
+    EXPECT_THAT(icons[i], testing::EndsWith(std::string("icons/") + words[i])) << words[i];
+  }
 }
 
 }  // namespace

@@ -82,11 +82,12 @@ void LeaveForMain() {
 
 CommonDialogManager::Shown ShowNetworkDialog(const char* id, TextKey title, TextKey body,
                                              std::optional<TextKey> button) {
+  // Each of these buttons leaves the battle for the home.
   Network::WebSocket::ObservableSocketUI::Loading(false);
   return CommonDialogManager::Instance()->ShowDialogAsObservable(id, [=](CommonDialog& dialog) {
     dialog.SetTitleText(Text(title));
     dialog.SetBodyText(Text(body));
-    if (button) dialog.AddButton(Text(*button), 0, false);
+    if (button) dialog.AddButton(DialogButtonRole::Home, Text(*button), 0, false);
   });
 }
 
@@ -335,7 +336,8 @@ void AcBattleManager::StartNetworkTimeOut() {
           [](CommonDialog& dialog) {
             dialog.SetTitleText(Text(TEXT_ID_NETWORK("TX_ERROR_GAME_TIME_OUT_TITLE")));
             dialog.SetBodyText(Text(TEXT_ID_NETWORK("TX_ERROR_GAME_TIME_OUT_BODY")));
-            dialog.AddButton(Text(TEXT_ID_NETWORK("TX_ERROR_GAME_TIME_OUT_RETURN")), 0);
+            dialog.AddButton(DialogButtonRole::Leave,
+                             Text(TEXT_ID_NETWORK("TX_ERROR_GAME_TIME_OUT_RETURN")), 0);
             dialog.SetButtonEnable(false, "");
           })
       .Subscribe(this, [this](const Ref<CommonDialog>& dialog) {

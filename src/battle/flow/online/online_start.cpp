@@ -316,6 +316,7 @@ void AcBattleManager::ShowLoadTimeOut() {
             dialog.SetBodyText(NetworkText(TEXT_ID_NETWORK("TX_ERROR_GAME_LOAD_TIMEOUT_BODY"),
                                            "LOADING TIMEOUT."));
             dialog.AddButton(
+                DialogButtonRole::Home,
                 NetworkText(TEXT_ID_NETWORK("TX_ERROR_GAME_LOAD_TIMEOUT_RETURN"), "Return"), 0,
                 false);
           })

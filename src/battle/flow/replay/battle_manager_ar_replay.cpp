@@ -152,7 +152,8 @@ void AcBattleManagerARReplay::ShowArError(int errorType) {
           [text, body](CommonDialog& dialog) {
             dialog.SetTitleText(text(TEXT_ID_BATTLE("TX_BATTLE_UI_AR_ERROR_DIALOG_TITLE")));
             dialog.SetBodyText(body);
-            dialog.AddButton(text(TEXT_ID_BATTLE("TX_BATTLE_UI_AR_ERROR_DIALOG_OK_BUTTON")), 0,
+            dialog.AddButton(DialogButtonRole::Ok,
+                             text(TEXT_ID_BATTLE("TX_BATTLE_UI_AR_ERROR_DIALOG_OK_BUTTON")), 0,
                              true);
           })
       .Subscribe(this, [this](const Ref<CommonDialog>& dialog) {

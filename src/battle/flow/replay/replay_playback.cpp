@@ -165,7 +165,8 @@ void AcBattleManagerReplay::ShowReplayError() {
           [text](CommonDialog& dialog) {
             dialog.SetTitleText(text(TEXT_ID_NETWORK("TX_ERROR_INVALID_REPLAY_DATA_TITLE")));
             dialog.SetBodyText(text(TEXT_ID_NETWORK("TX_ERROR_INVALID_REPLAY_DATA_BODY")));
-            dialog.AddButton(text(TEXT_ID_NETWORK("TX_ERROR_INVALID_REPLAY_DATA_RETURN")), 0);
+            dialog.AddButton(DialogButtonRole::Home,
+                             text(TEXT_ID_NETWORK("TX_ERROR_INVALID_REPLAY_DATA_RETURN")), 0);
           })
       .Subscribe(this, [this](const Ref<CommonDialog>& dialog) {
         dialog->OnReturnAsObservable().Subscribe(this, [](int) {

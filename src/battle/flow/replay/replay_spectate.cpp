@@ -42,10 +42,11 @@ void LeaveForMain() {
   AcBattleUtility::ChangeSceneWithCloseTransitionBlack(AcSceneNameDefine::Main, false);
 }
 
-void Word(CommonDialog& dialog, TextKey title, TextKey body, TextKey button) {
+void Word(CommonDialog& dialog, TextKey title, TextKey body, DialogButtonRole role,
+          TextKey button) {
   dialog.SetTitleText(Text(title));
   dialog.SetBodyText(Text(body));
-  dialog.AddButton(Text(button), 0);
+  dialog.AddButton(role, Text(button), 0);
 }
 
 }  // namespace
@@ -121,6 +122,7 @@ void AcBattleManagerReplay::CheckConnection() {
                                  [](CommonDialog& dialog) {
                                    Word(dialog, TEXT_ID_NETWORK("TX_ERROR_GAME_TIME_OUT_TITLE"),
                                         TEXT_ID_NETWORK("TX_ERROR_GAME_TIME_OUT_BODY"),
+                                        DialogButtonRole::Leave,
                                         TEXT_ID_NETWORK("TX_ERROR_GAME_TIME_OUT_RETURN"));
                                  })
         .Subscribe(this, [this](const Ref<CommonDialog>& dialog) {
@@ -143,6 +145,7 @@ void AcBattleManagerReplay::ShowGameLost() {
                                [](CommonDialog& dialog) {
                                  Word(dialog, TEXT_ID_NETWORK("TX_ERROR_GAME_ROOM_LOST_TITLE"),
                                       TEXT_ID_NETWORK("TX_ERROR_GAME_ROOM_LOST_BODY"),
+                                      DialogButtonRole::Home,
                                       TEXT_ID_NETWORK("TX_ERROR_GAME_ROOM_LOST_BUTTON"));
                                })
       .Subscribe(this, [this](const Ref<CommonDialog>& dialog) {

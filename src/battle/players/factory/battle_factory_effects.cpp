@@ -222,7 +222,7 @@ void AcBattleFactory::ReportMissingEffect(std::string_view name) const {
                                          body, Join(loaded, "\n"), DescribeDecks());
   const auto fill = [body](CommonDialog& dialog) {
     dialog.SetBodyText(body);
-    dialog.AddButton("クリップボードにコピー");
+    dialog.AddButton(DialogButtonRole::Copy, "クリップボードにコピー");
   };
   CommonDialogManager::Instance()
       ->ShowDialogAsObservable("AcBattleFactory.CreateEffect.NotFoundEffectPrefab", fill)
