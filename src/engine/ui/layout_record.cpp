@@ -4,10 +4,6 @@
 namespace varnex {
 namespace {
 
-bool operator==(const Insets& a, const Insets& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 LayoutRecord::LayoutInputs InputsOf(const UiLayout& layout) {
   return {layout.Kind(),  layout.Padding(), layout.Gap(),
           layout.Align(), layout.Justify(), layout.Columns()};

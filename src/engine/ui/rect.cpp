@@ -110,6 +110,10 @@ void UiRect::SetPivot(Vec2 pivot) {
   SetAnchoredPosition(position);
 }
 
+void UiRect::SetMargin(const Insets& margin) {
+  Change(m_margin, margin, m_inputsRevision, Object());
+}
+
 bool UiRect::IsStretched(int axis) const {
   return !FixedSize(axis) && m_anchorMin[axis] != m_anchorMax[axis];
 }

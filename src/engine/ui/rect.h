@@ -21,6 +21,7 @@ struct Insets {
   float bottom = 0;
 
   float Sum(int axis) const { return axis == kAxisX ? left + right : top + bottom; }
+  bool operator==(const Insets&) const = default;
 };
 
 // One number, [x, y] or [left, top, right, bottom].
@@ -43,6 +44,9 @@ class UiRect : public Component {
   void SetAnchors(Vec2 min, Vec2 max);
   Vec2 Pivot() const { return m_pivot; }
   void SetPivot(Vec2 pivot);
+  // How far inside the parent the anchors are kept.
+  const Insets& Margin() const { return m_margin; }
+  void SetMargin(const Insets& margin);
 
   Vec2 AnchoredPosition() const;
   void SetAnchoredPosition(Vec2 position);

@@ -18,7 +18,15 @@ std::string SavedTrackingNumber() {
   return AcSave::LoadHomeValue<std::string>(ESaveId::HomeTrackingNumber);
 }
 
+SceneObject& TrackingNumberRow(const UiText& number) { return *number.Object().Parent(); }
+
 }  // namespace
+
+ProfileControl::Place ProfileControl::PlaceOf(SceneObject& object) {
+  const UiRect& rect = UiRect::Of(object);
+  return {rect.AnchorMin(), rect.AnchorMax(), rect.Pivot(), rect.Margin(),
+          object.RequireComponent<UiLayout>().Kind()};
+}
 
 void ProfileControl::Describe(Schema<ProfileControl>& schema) {
   schema.VARNEX_FIELD(notificationBar).Required();
@@ -26,8 +34,14 @@ void ProfileControl::Describe(Schema<ProfileControl>& schema) {
   schema.VARNEX_FIELD(playerInfo).Required();
   schema.VARNEX_FIELD(menuButton).Required();
   schema.VARNEX_FIELD(txtTrackingNumber).Required();
+  schema.VARNEX_FIELD(trackingNumberUnderBar).Required();
 }
 VARNEX_COMPONENT(ProfileControl);
+
+void ProfileControl::OnCreate() {
+  if (!CheckInstance()) return;
+  m_trackingNumberAlone = PlaceOf(TrackingNumberRow(*txtTrackingNumber));
+}
 
 void ProfileControl::OnStart() {
   Own(ButtonExtensions::OnClickUnique(*menuButton, [] { AcConfigMenueWindow::Open(); }));
@@ -42,7 +56,8 @@ void ProfileControl::BeforeInit() {
   notificationBar->SetActive(false);
   isVisible = false;
   txtTrackingNumber->SetText(SavedTrackingNumber());
-  txtTrackingNumber->Object().Parent()->SetActive(false);
+  TrackingNumberRow(*txtTrackingNumber).SetActive(false);
+  PlaceTrackingNumber();
 }
 
 void ProfileControl::SetVisible(bool visible) {
@@ -52,14 +67,27 @@ void ProfileControl::SetVisible(bool visible) {
     playerInfo->UpdateView();
   }
   tweener->Replay(DirectionOf(visible));
+  PlaceTrackingNumber();
+}
+
+// At the foot of the screen while the sign-in's pages show; once the bar and the footer show, the
+// windows that greet the player at home stand over the footer, so it moves up under the bar.
+void ProfileControl::PlaceTrackingNumber() {
+  SceneObject& number = TrackingNumberRow(*txtTrackingNumber);
+  const Place place = isVisible ? PlaceOf(*trackingNumberUnderBar) : m_trackingNumberAlone;
+  UiRect& rect = UiRect::Of(number);
+  rect.SetAnchors(place.anchorMin, place.anchorMax);
+  rect.SetPivot(place.pivot);
+  rect.SetMargin(place.margin);
+  number.RequireComponent<UiLayout>().SetKind(place.kind);
 }
 
 void ProfileControl::ShowTrackingNumber() {
-  txtTrackingNumber->Object().Parent()->SetActive(!txtTrackingNumber->Text().empty());
+  TrackingNumberRow(*txtTrackingNumber).SetActive(!txtTrackingNumber->Text().empty());
 }
 
 void ProfileControl::HideTrackingNumber() {
-  txtTrackingNumber->Object().Parent()->SetActive(false);
+  TrackingNumberRow(*txtTrackingNumber).SetActive(false);
   // A session that ended while the home opened has taken the user along; the next sign-in saves.
   const Ptr<structure::User>& user = CacheData::ObservableUserData::User();
   if (!user || user->inquiryCode == SavedTrackingNumber()) return;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/singleton.h"
+#include "engine/base/geometry.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect.h"
 #include "outgame/home/main_view_if.h"
 #include "outgame/home/player_info.h"
 
@@ -24,14 +27,30 @@ class ProfileControl final : public Singleton<ProfileControl>, public Common::Ma
   // Also saves the user's number for the next launch.
   void HideTrackingNumber();
 
+  void OnCreate() override;
   void OnStart() override;
 
  private:
+  // Where the number stands on the screen's anchors.
+  struct Place {
+    Vec2 anchorMin;
+    Vec2 anchorMax;
+    Vec2 pivot;
+    Insets margin;
+    LayoutKind kind;
+  };
+
+  static Place PlaceOf(SceneObject& object);
+  void PlaceTrackingNumber();
+
   Ref<SceneObject> notificationBar;
   Ref<Tween> tweener;
   Ref<Main::PlayerInfo> playerInfo;
   Ref<UiButton> menuButton;
   Ref<UiText> txtTrackingNumber;
+  // Where the number stands while the bar shows, clear of the bar and of the footer's tabs.
+  Ref<SceneObject> trackingNumberUnderBar;
+  Place m_trackingNumberAlone{};
   bool isVisible = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/game_status.h"
 #include "app/save/save.h"
+#include "data/observable_user_data.h"
 #include "engine/base/log.h"
 #include "engine/base/paths.h"
 #include "engine/base/settings.h"
@@ -14,8 +15,10 @@
 #include "outgame/home/world/hero_manager.h"
 #include "platform/signin/login_manager.h"
 #include "protocol/structure/tutorial.h"
+#include "protocol/structure/user.h"
 #include "support/base/logged_errors.h"
 #include "support/home_test.h"
+#include "support/layout_checks.h"
 #include "support/shared_server_profiles.h"
 
 namespace varnex {
@@ -210,6 +213,35 @@ TEST_F(StartUpTest, TheBatteryPillReadsFromTheStart) {
   const SceneObject* const percent = drive::FindObject("Battery/Percent");
   ASSERT_NE(percent, nullptr);
   EXPECT_EQ(percent->GetComponent<UiText>()->Text(), "---");
+}
+
+// The inquiry number shows from the sign-in until the home has greeted the player. Over the day's
+// login windows it stands clear of the header, the footer's tabs, the battery pill and the window.
+TEST_F(StartUpTest, TheInquiryNumberCoversNothingWhileTheLoginWindowsGreet) {
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home"});
+  const std::string number = Main::CacheData::ObservableUserData::User()->inquiryCode;
+  Quit();
+  drive::Options nextDay{{.profile = m_profile.Location()}};
+  nextDay.clock = drive::ServerClockSeconds("2026-06-11 12:00");
+  Launch(nextDay);
+  Do({"wait ButtonHome 60", "wait LoginRewardGet/Frame/Body/Button/ButtonNext 30"});
+  const std::pair<const char*, std::vector<std::string>> windows[] = {
+      {"LoginRewardGet/Frame", {"tap ButtonNext", "tap ButtonSubmit"}},
+      {"LoginRewardSerial/Frame", {"tap LoginRewardSerial/Frame/Body/Button", "seconds 1"}}};
+  for (const auto& [window, closing] : windows) {
+    SCOPED_TRACE(window);
+    EXPECT_THAT(Do({"tree TrackingNumber"}), HasSubstr(number));
+    LayoutChecks::ExpectInside("TrackingNumber", "Header");
+    for (const std::string other : {"Header/NotificationBar", "Battery", window, "ButtonHome",
+                                    "ButtonBattle", "ButtonHero", "ButtonCard", "ButtonGacha"}) {
+      EXPECT_FALSE(
+          LayoutChecks::Meet(LayoutChecks::Box("TrackingNumber"), LayoutChecks::Box(other)))
+          << other;
+    }
+    for (const std::string& command : closing) Do({command});
+  }
+  EXPECT_EQ(drive::FindObject("TrackingNumber"), nullptr);
 }
 
 TEST_F(StartUpTest, AFailedHeroListIsOfferedAgain) {
