@@ -71,4 +71,15 @@ VARNEX_TABLE(RandomMissionRow, "Random_Mission") {
   VARNEX_COLUMN(count);
 }
 
+VARNEX_TABLE(SecretMissionRow, "Secret_Mission") {
+  table.Vocabulary("MASTER_SECRETMISSION_ID");
+  VARNEX_COLUMN(id).Key();
+  VARNEX_COLUMN(start_day);
+  VARNEX_COLUMN(end_day);
+  VARNEX_COLUMN(condition_type);
+  VARNEX_COLUMN(param0);
+  VARNEX_COLUMN(param1);
+  VARNEX_COLUMN(reward00).Refers("Reward");
+}
+
 }  // namespace varnex

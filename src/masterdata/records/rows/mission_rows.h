@@ -75,4 +75,18 @@ struct RandomMissionRow {
   int count = 0;
 };
 
+// A mission that the player is not shown: its reward comes once the player has played its count of
+// battles with a hero, or with any hero of a role (MASTER_SECRETMISSION_ID `condition_type`).
+struct SecretMissionRow {
+  static const TableSchema& Table();
+
+  int id = 0;
+  DateTicks start_day = 0;
+  DateTicks end_day = 0;
+  int condition_type = 0;
+  int param0 = 0;  // the battles
+  int param1 = 0;  // the hero's id, or the role (`hero_type`)
+  int reward00 = 0;
+};
+
 }  // namespace varnex

@@ -2,7 +2,6 @@
 
 #include "masterdata/records/rows/news_rows.h"
 #include "protocol/message/friend.h"
-#include "protocol/message/mission.h"
 #include "protocol/message/ranking.h"
 #include "standin/game/commands.h"
 
@@ -17,12 +16,6 @@ struct BannerTaps {
   std::map<int, int> tapsById;
 };
 
-// The sample content has no secret missions, so none is ever achieved.
-void CheckSecretMission(const Call&, const message::ReqCheckSecretMission&,
-                        message::ResCheckSecretMission& answer) {
-  answer.rewardIdList.clear();
-}
-
 // Seasons are not reset here, so the points never changed.
 void GetRankResetInfo(const Call& call, const message::ReqGetRankResetInfo&,
                       message::ResGetRankResetInfo& answer) {
@@ -36,8 +29,7 @@ void MeasureRotationBanner(const Call& call, const message::ReqMeasureRotationBa
   ++call.Me().State<BannerTaps>().tapsById[request.bannerId];
 }
 
-const bool kRegistered =
-    Handle(CheckSecretMission) && Handle(GetRankResetInfo) && Handle(MeasureRotationBanner);
+const bool kRegistered = Handle(GetRankResetInfo) && Handle(MeasureRotationBanner);
 
 }  // namespace
 }  // namespace varnex::standin
