@@ -7,6 +7,7 @@
 #include "data/user_ex.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/files.h"
 #include "engine/base/hash.h"
 #include "engine/base/time.h"
 #include "engine/device/device.h"
@@ -16,9 +17,12 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/records/rows/news_rows.h"
 #include "masterdata/records/table_io.h"
+#include "masterdata/reward/reward_table.h"
 #include "masterdata/season/season_table.h"
 #include "masterdata/sound/sound_tables.h"
 #include "masterdata/text/server_date_time.h"
+#include "masterdata/tunables/tunable_figures.h"
+#include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/main_utility.h"
@@ -35,13 +39,16 @@
 #include "outgame/windows/rewards/login_reward_get.h"
 #include "outgame/windows/rewards/login_reward_serial.h"
 #include "protocol/message/account.h"
+#include "protocol/message/battle_finish.h"
 #include "protocol/message/highlight.h"
 #include "protocol/structure/guild_timeline.h"
 #include "protocol/structure/time_reward.h"
 #include "protocol/structure/timeline.h"
 #include "protocol/structure/user.h"
+#include "support/battle/relay_end.h"
 #include "support/home_test.h"
 #include "support/master_data.h"
+#include "support/shared_server_profiles.h"
 #include "support/signed_in_client.h"
 
 namespace varnex::Main::Sns {
@@ -749,6 +756,64 @@ TEST_F(HomeHubTest, TheSeasonResetNoticeIsHandledOnceAndARefusalEndsTheArrival) 
 }
 
 }  // namespace
+// A player who comes back by another's code after two weeks, having achieved a secret mission in
+// the battles before, is greeted with the secret mission's reward and then, once that window has
+// closed, the comeback's: the second waits for the first.
+TEST_F(HomeHubTest, ASecretMissionsRewardComesBeforeTheComebacksWhichWaitsForIt) {
+  const TemporaryFolder folder;
+  Launch({{.profile = ProfileSharingServer(folder.Location(), "bob")}});
+  Do({"home Bob"});
+  const std::string code =
+      Await(Network::WebSocket::ObservableSocket::Request(message::ReqIssueInviteCharacterCode{}))
+          ->characterCode;
+  Quit();
+  const Path ann = ProfileSharingServer(folder.Location(), "ann");
+  Launch({{.profile = ann}});
+  Do({"home Ann"});
+  // The sample's first secret mission: three battles with Kaze (40), the last played just before
+  // the player went away.
+  for (const char* room : {"a", "b", "c"}) {
+    const int me = AcGameStatus::Instance()->userId;
+    Do({fmt::format("standin room {} {} {}:40,b11:40,b12:40 b13:40,b14:40,b15:40", room, me, me)});
+    EndRelayBattle(room, me);
+    Await(Network::WebSocket::ObservableSocket::Request(
+        message::ReqFinishBattle{.roomId = room,
+                                 .result = common::BattleResult::BATTLE_RESULT_WIN,
+                                 .score = MakePtr<common::BattleScore>(),
+                                 .teamRank = 1}));
+  }
+  Quit();
+  drive::Options away{{.profile = ann}};
+  away.clock = drive::ServerClockSeconds("2026-06-26 12:00");
+  Launch(away);
+  Do({"launch-url varnex://x?Type=InviteComebackCampaign&Id=" + code, "wait ButtonHome 60",
+      "wait ButtonNext 30", "tap ButtonNext", "tap ButtonSubmit"});
+  if (IsOpen<Windows::LoginRewardSerial>()) Do({"tap LoginRewardSerial/Frame/Body/Button"});
+
+  std::vector<std::vector<std::string>> shown;
+  const auto shownName = [] {
+    return drive::ShownText(
+        drive::RequireObject("SimpleRewardGet/Reward/Name").RequireComponent<UiText>());
+  };
+  while (drive::FindObject("SimpleRewardGet") && shown.size() < 3) {
+    std::vector<std::string>& pages = shown.emplace_back(std::vector{shownName()});
+    Do({"seconds 2"});
+    EXPECT_EQ(shownName(), pages.front()) << "the next window came over this one";
+    for (bool isLast = false; !isLast && pages.size() < 6;) {
+      isLast = drive::FindObject("SimpleRewardGet/ButtonNext") == nullptr;
+      Do({isLast ? "tap SimpleRewardGet/ButtonClose" : "tap SimpleRewardGet/ButtonNext"});
+      if (!isLast) pages.push_back(shownName());
+    }
+  }
+  const auto name = [](int rewardId) {
+    return AcMasterDataReward::GetRecordById(rewardId)->Name();
+  };
+  const auto comeback = AcMasterDataAll::GetById("INVITE_COMEBACK_CAMPAIGN_REWARD");
+  ASSERT_TRUE(comeback);
+  EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{
+                       {name(3)}, {name(ToInt(TunableParam(*comeback, 1)))}}));
+}
+
 // Without the broadcast app each choice of the Live menu says so, and the menu closes; the watch
 // choice wears the home button's badge.
 TEST_F(HomeHubTest, TheLiveMenuSaysWhenTheBroadcastAppIsMissing) {
