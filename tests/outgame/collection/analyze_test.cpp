@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/text/server_date_time.h"
@@ -261,6 +262,36 @@ TEST_F(BattleRecordViewTest, TheHeroChoiceShowsEachHerosTypeIcon) {
   Do({"tap BattleRecordView/Hero/Popup/List/Content/Option1"});
   const auto* caption = drive::RequireObject("BattleRecordView/Hero/Icon").GetComponent<UiImage>();
   EXPECT_EQ(caption->Sprite(), heroes.ImageOf(1));
+}
+
+// The hero list opens on its chosen row, whether the view chose it or the player: with rows 96 high
+// and 6.5 of them in sight (624), a row up to the fifth keeps the list at its top, a later row v
+// scrolls it by (v + 3) x 96 - 624, so that two rows show below it.
+TEST_F(BattleRecordViewTest, TheHeroListOpensOnItsChosenRow) {
+  Do({"home"});
+  const auto shown = AcMasterDataHero::GetRecordListForDisplay();
+  ASSERT_GE(shown.size(), 14u);
+  const auto list = [] {
+    return drive::RequireObject("BattleRecordView/Hero").RequireComponent<UiDropdown>().List();
+  };
+  const auto openList = [&] {
+    Do({"tap BattleRecordView/Hero"});
+    return list()->Offset();
+  };
+  Open(shown.at(8)->Id(), shown.at(0)->Id());
+  EXPECT_FLOAT_EQ(openList(), 432);
+  for (const auto [scrolled, pick, offset] :
+       {std::tuple(0.0f, 3, 0.0f), {0.0f, 4, 0.0f}, {0.0f, 5, 144.0f}, {720.0f, 12, 816.0f}}) {
+    list()->SetOffset(scrolled);
+    Do({fmt::format("tap BattleRecordView/Hero/Popup/List/Content/Option{}", pick)});
+    EXPECT_EQ(Option(), pick);
+    EXPECT_FLOAT_EQ(openList(), offset) << pick;
+  }
+  list()->SetOffset(0);
+  drive::RequireObject("BattleRecordView/Hero").RequireComponent<UiDropdown>().Close();
+  Do({"key Escape"});
+  Open(shown.at(6)->Id(), shown.at(0)->Id());
+  EXPECT_FLOAT_EQ(openList(), 240);
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "data/card_filter.h"
 #include "data/observable_user_data.h"
 #include "engine/base/format.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_table.h"
@@ -166,6 +169,34 @@ TEST_F(CardEditWindowsTest, TheFiltersAttributesKeepTheirWordsWhole) {
     // A word laid at its own width may come back a rounding above it.
     EXPECT_LE(label.PreferredWidth(), label.OwnRect().Width() + 0.01f) << attribute;
   }
+}
+
+// The sort list opens on its chosen row: with rows 96 high and 6.5 of them in sight (624), a
+// choice up to the fifth row keeps the list at its top, a later one scrolls it by
+// (v + 3) x 96 - 624, as far as its eight rows go (144), wherever the player had left it. A sort
+// type kept from an earlier run and a reset count too.
+TEST_F(CardEditWindowsTest, TheSortListOpensOnItsChosenRow) {
+  const std::string order = "CardFilter/Frame/Body/Scroll/Content/Sort/Order";
+  const auto list = [&] { return drive::RequireObject(order).GetComponent<UiDropdown>()->List(); };
+  const auto openList = [&] {
+    Do({"tap " + order});
+    EXPECT_TRUE(drive::RequireObject(order).GetComponent<UiDropdown>()->IsOpen());
+    return list()->Offset();
+  };
+  ObservableUserData::CardFilter().SortType = CardSortType::LIFE;
+  Do({"tap MenuCard/SceneObject/TitleBar/Filter", "wait " + order, "seconds 1"});
+  EXPECT_FLOAT_EQ(openList(), 144);
+  for (const auto [scrolled, pick, offset] :
+       {std::tuple(144.0f, 2, 0.0f), {0.0f, 5, 144.0f}, {144.0f, 4, 0.0f}, {144.0f, 7, 144.0f}}) {
+    list()->SetOffset(scrolled);
+    Do({fmt::format("tap {}/Popup/List/Content/Option{}", order, pick)});
+    EXPECT_EQ(drive::RequireObject(order).GetComponent<UiDropdown>()->Value(), pick);
+    EXPECT_FLOAT_EQ(openList(), offset) << pick;
+  }
+  drive::RequireObject(order).GetComponent<UiDropdown>()->Close();
+  Do({"tap CardFilter/Frame/Buttons/Reset"});
+  EXPECT_EQ(drive::RequireObject(order).GetComponent<UiDropdown>()->Value(), 0);
+  EXPECT_FLOAT_EQ(openList(), 0);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "app/save/save.h"
 #include "data/observable_user_data.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/season/season_table.h"
@@ -425,6 +427,26 @@ INSTANTIATE_TEST_SUITE_P(Ranks, ArenaInvitationTest, testing::ValuesIn(kRankedJo
 
 INSTANTIATE_TEST_SUITE_P(Pages, TimelineViewTest, testing::ValuesIn(kLostPages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The filter list opens on its chosen row: with rows 96 high and 6.5 of them in sight (624), a row
+// up to the fifth keeps the list at its top, a later one scrolls it by (v + 3) x 96 - 624, as far
+// as its eight rows go (144), wherever the player had left it.
+TEST_F(TimelineTabsTest, TheFilterListOpensOnItsChosenRow) {
+  const std::string filter = "TimeLineView/Follow/Bar/Filter";
+  const auto dropDown = [&]() -> UiDropdown& {
+    return drive::RequireObject(filter).RequireComponent<UiDropdown>();
+  };
+  Do({"tap " + filter});
+  ASSERT_EQ(dropDown().Options().size(), 8u);
+  for (const auto [scrolled, pick, offset] :
+       {std::tuple(0.0f, 5, 144.0f), {144.0f, 4, 0.0f}, {144.0f, 7, 144.0f}, {144.0f, 1, 0.0f}}) {
+    dropDown().List()->SetOffset(scrolled);
+    Do({fmt::format("tap {}/Popup/List/Content/Option{}", filter, pick)});
+    EXPECT_EQ(dropDown().Value(), pick);
+    Do({"tap " + filter});
+    EXPECT_FLOAT_EQ(dropDown().List()->Offset(), offset) << pick;
+  }
+}
 
 }  // namespace
 }  // namespace varnex

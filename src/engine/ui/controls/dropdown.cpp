@@ -20,6 +20,7 @@ void UiDropdown::SetOptions(std::vector<std::string> options, std::vector<Ptr<Te
   m_options = std::move(options);
   m_images = std::move(images);
   SetValueSilently(m_value);
+  SizeList();
 }
 
 void UiDropdown::AddOption(std::string option, Ptr<Texture> image) {
@@ -27,6 +28,7 @@ void UiDropdown::AddOption(std::string option, Ptr<Texture> image) {
   m_options.push_back(std::move(option));
   m_images.push_back(std::move(image));
   SetValueSilently(m_value);
+  SizeList();
 }
 
 Ptr<Texture> UiDropdown::ImageOf(int index) const {
@@ -108,6 +110,15 @@ void UiDropdown::MakeRows() {
   }
 }
 
+// The list has its size before it first opens, so that it can be scrolled to a row beforehand.
+Vec2 UiDropdown::SizeList() {
+  if (!m_list || !m_rowTemplate) return Vec2(0);
+  const float rows = std::min(static_cast<float>(m_options.size()), kMostRowsInSight);
+  const Vec2 size(std::max(OwnRect().Width(), kNarrowestList), rows * OptionHeight());
+  m_list->OwnRect().SetSize(size);
+  return size;
+}
+
 // Below the control if there is room, else above it if there is more room there, and otherwise
 // as near as the screen allows.
 void UiDropdown::PlaceList() {
@@ -118,8 +129,7 @@ void UiDropdown::PlaceList() {
   m_popup->OwnRect().SetSize(screen.Size());
   m_popup->OwnRect().SetAnchoredPosition(screen.Center() - control.Center());
 
-  const float rows = std::min(static_cast<float>(m_options.size()), kMostRowsInSight);
-  const Vec2 size(std::max(control.width, kNarrowestList), rows * OptionHeight());
+  const Vec2 size = SizeList();
   const float bottom = std::min(screen.y, screen.y + screen.height);
   const float top = std::max(screen.y, screen.y + screen.height);
   const float roomBelow = control.y - kListMargin - bottom;
@@ -129,7 +139,6 @@ void UiDropdown::PlaceList() {
                                             ? control.y + control.height + kListMargin + size.y / 2
                                             : control.y - kListMargin - size.y / 2);
   const Vec2 reach = glm::max((screen.Size() - size) / 2.0f - kListMargin, Vec2(0));
-  m_list->OwnRect().SetSize(size);
   m_list->OwnRect().SetAnchoredPosition(glm::clamp(wanted - screen.Center(), -reach, reach));
   m_list->OwnRect().RebuildLayout();
   m_list->SetOffset(Clamp(m_list->Offset(), 0, m_list->MaxOffset()));

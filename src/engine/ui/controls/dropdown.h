@@ -52,6 +52,7 @@ class UiDropdown : public UiControl {
 
  private:
   void MakeRows();
+  Vec2 SizeList();
   void PlaceList();
 
   std::vector<std::string> m_options;

@@ -1,5 +1,6 @@
 #include "lobby/ui/lounge/lounge_view.h"
 
+#include "app/ui/input_field_helpers.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "engine/anim/tween/tweens.h"
@@ -120,6 +121,7 @@ void LoungeView::OnFilterChanged(int index) {
   if (m_LoadingFlg) return;
   const auto found = m_FilterDropdownIdxMap.find(index);
   m_CurrentFilterId = found == m_FilterDropdownIdxMap.end() ? FilterIdDefault : found->second;
+  DropDownExtensions::SetScrollPosition(*m_FilterDropdown);
   loadContents(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/ui/input_field_helpers.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "common/tutorial_director.h"
 #include "data/observable_master_data.h"
@@ -137,6 +138,7 @@ Observable<bool> BattleRecordView::BeforeDisplay(MainContentView* preview) {
         self->BuildDropdown();
         const auto option = self->heroId2Idx.find(heroId);
         self->drdHero->SetValueSilently(option != self->heroId2Idx.end() ? option->second : 0);
+        DropDownExtensions::SetScrollPosition(*self->drdHero);
         self->SetRecords(heroId);
         return true;
       })
@@ -182,6 +184,7 @@ void BattleRecordView::OnStart() {
       }
     }
     SetRecords(heroId);
+    DropDownExtensions::SetScrollPosition(*drdHero);
   });
 }
 

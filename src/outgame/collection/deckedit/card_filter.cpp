@@ -1,6 +1,7 @@
 #include "outgame/collection/deckedit/card_filter.h"
 
 #include "app/save/save.h"
+#include "app/ui/input_field_helpers.h"
 #include "data/observable_user_data.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
@@ -48,8 +49,10 @@ void CardFilter::OnWindowStart() {
       UpdateFilter(isOn, value, m_CardFilterTemp.*list);
     });
   }
-  ddSort->ValueChanged().Subscribe(
-      this, [this](int index) { m_CardFilterTemp.SortType = static_cast<CardSortType>(index); });
+  ddSort->ValueChanged().Subscribe(this, [this](int index) {
+    m_CardFilterTemp.SortType = static_cast<CardSortType>(index);
+    DropDownExtensions::SetScrollPosition(*ddSort);
+  });
   OnClick(btnReset.Get(), [this] { OnAllOn(); });
   OnClick(btnSubmit.Get(), [this] { Submit(); });
 }
@@ -75,6 +78,7 @@ void CardFilter::ShowFilter() {
     tglList[i]->SetIsOnSilently(std::ranges::find(values, value) == values.end());
   }
   ddSort->SetValueSilently(static_cast<int>(m_CardFilterTemp.SortType));
+  DropDownExtensions::SetScrollPosition(*ddSort);
   disableValueChanged = false;
 }
 

@@ -1,6 +1,7 @@
 #include "outgame/community/timeline/timeline_panels.h"
 
 #include "app/save/save.h"
+#include "app/ui/input_field_helpers.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "data/social_extensions.h"
@@ -246,6 +247,7 @@ void FollowPanel::OnFilter(int index) {
     }
   }
   _reqGetTweet(LastFilterId, 0).Subscribe(this, [](Unit) {});
+  DropDownExtensions::SetScrollPosition(*m_Dorpdown);
 }
 
 void FollowPanel::AddNewTweet(const structure::TweetInfo& tweet, bool isReply) {
