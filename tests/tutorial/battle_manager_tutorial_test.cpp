@@ -201,11 +201,14 @@ class TutorialBattleTest : public HomeTest {
                                  [](const auto* ai) { return ai->IsScriptControllableAI(); });
   }
 
-  void PlayFirstRun() {
+  // Plays the first run's scenario, looking at the screen after each of its lines.
+  static void PlayFirstRun(const std::function<void()>& afterEach = [] {}) {
     std::ifstream script("tests/scenarios/tutorial_first_run.drive");
     ASSERT_TRUE(script);
     for (std::string line; std::getline(script, line);) {
-      if (!line.empty() && line.front() != '#') drive::Execute(line);
+      if (line.empty() || line.front() == '#') continue;
+      drive::Execute(line);
+      afterEach();
     }
   }
 };
@@ -924,11 +927,23 @@ TEST_F(TutorialBattleTest, TheLookupsFindTheirTargets) {
   EXPECT_TRUE(AcTutorialManager::GetPlayerLevelTrans());
 }
 
-// A new player's road, by its scenario: every lesson and tour is recorded once, the battle's end by
-// its report, and the account holds both markers.
+// A new player's road, by its scenario, played once for what it shows all along and at its end.
+// Every lesson and tour is recorded once, the battle's end by its report, and the account holds
+// both markers. The lessons' windows are headed in the content's words, which are English in the
+// sample, over each lesson's pages. The tours scroll the Draw tab's lists to the tutorial's draws,
+// late in them; the tab's first visit after the tours shows each page from its first draw.
 TEST_F(TutorialBattleLong, ANewPlayerIsTaughtEverythingOnce) {
   Launch({.seed = 3});
-  PlayFirstRun();
+  std::set<std::string> headers;
+  PlayFirstRun([&headers] {
+    for (const char* window :
+         {"TutorialWindowTop(Clone)", "TutorialWindowMid(Clone)", "TutorialWindowFull(Clone)"}) {
+      const SceneObject* header = drive::FindObject(std::string(window) + "/Frame/Header");
+      if (header && header->IsActive()) {
+        headers.insert(drive::ShownText(*header->GetComponent<UiText>()));
+      }
+    }
+  });
   const std::string sent = drive::Execute("standin commands");
   const auto count = [&](std::string_view command) {
     int found = 0;
@@ -945,26 +960,7 @@ TEST_F(TutorialBattleLong, ANewPlayerIsTaughtEverythingOnce) {
                        2006, 2999, 3000}) {
     EXPECT_EQ(std::ranges::count(finished, id), 1) << id;
   }
-}
 
-// The lessons' windows are headed in the content's words, which are English in the sample, over
-// each lesson's pages.
-TEST_F(TutorialBattleLong, TheLessonWindowsAreHeadedInTheContentsWords) {
-  Launch({.seed = 3});
-  std::set<std::string> headers;
-  std::ifstream script("tests/scenarios/tutorial_first_run.drive");
-  ASSERT_TRUE(script);
-  for (std::string line; std::getline(script, line);) {
-    if (line.empty() || line.front() == '#') continue;
-    drive::Execute(line);
-    for (const char* window :
-         {"TutorialWindowTop(Clone)", "TutorialWindowMid(Clone)", "TutorialWindowFull(Clone)"}) {
-      const SceneObject* header = drive::FindObject(std::string(window) + "/Frame/Header");
-      if (header && header->IsActive()) {
-        headers.insert(drive::ShownText(*header->GetComponent<UiText>()));
-      }
-    }
-  }
   for (const std::string& header : headers) {
     EXPECT_TRUE(std::ranges::all_of(header, [](char c) { return (c & 0x80) == 0; })) << header;
   }
@@ -974,13 +970,8 @@ TEST_F(TutorialBattleLong, TheLessonWindowsAreHeadedInTheContentsWords) {
       return header.starts_with(lesson);
     })) << lesson;
   }
-}
 
-// The tours scroll the Draw tab's lists to the tutorial's draws, late in them; the tab's first
-// visit after the tours shows each page from its first draw.
-TEST_F(TutorialBattleTest, TheDrawTabAfterTheToursShowsItsListsFromTheTop) {
-  Launch({.seed = 3});
-  PlayFirstRun();
+  // The scenario ends on the Draw tab's card page.
   for (const char* page : {"CardGachaList", "HeroGachaList"}) {
     if (std::string_view(page) == "HeroGachaList") Do({"tap MenuGacha/Buttons/HeroButton"});
     const SceneObject* list =
