@@ -54,6 +54,9 @@ void AcBattleGuiGameTimeLimit::OnUpdate() {
     case Initialize: m_timeLimitState = WaitGameStart; break;
     case WaitGameStart: AwaitStart(remaining); break;
     case Last3Min:
+      // Joined with two minutes or less left, this asks on the next frame, which can fall while
+      // another announcer line (the start's) is spoken: there is one announcer player, so the two
+      // minutes' line is then dropped, as any such line is, neither queued nor cutting in.
       if (remaining <= 2 * kMinute) Warn(Last2Min, "vo_sys_battle_time_2min", nullptr);
       break;
     case Last2Min:
