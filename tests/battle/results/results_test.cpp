@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numeric>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -20,6 +21,7 @@
 #include "battle/results/panels/battle_gui_result_reward_info.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
+#include "battle/rules/queries/game_queries.h"
 #include "battle/stage/land/stage_land.h"
 #include "drive/driver.h"
 #include "engine/prefab/prefab.h"
@@ -102,6 +104,17 @@ TEST_F(SignedInResultsTest, ARankedBattleLeadsThroughHonoursAndPanelsEvenIfHonou
   Execute("tap ResultRewardInfoRoot/Rematch");
   EXPECT_TRUE(StepUntil(IsLeaving, 1));
   EXPECT_TRUE(AcGameStatus::Instance()->IsRequestRematch());
+}
+
+// A ranked battle's scoreboard left with no marks at all still sends its honours.
+TEST_F(SignedInResultsTest, ARankedBattleSendsHonoursWithoutMarks) {
+  OpenScoreboard();
+  m_client.Command("commands");
+  Execute("tap Scoreboard/Next");
+  Execute("tap Scoreboard/Next");
+  ASSERT_TRUE(StepUntil([] { return !AcBattleGuiResultInfo::IsOpen(); }, 2));
+  StepSeconds(1);
+  EXPECT_NE(m_client.Command("commands").find("RegistHonor"), std::string::npos);
 }
 
 // A red player sees the own team's block and land count first, as a blue player does.
@@ -238,6 +251,125 @@ TEST_F(ResultsTest, TooManyFollowsKeepTheScoreboardOpen) {
   EXPECT_TRUE(drive::FindObject("Scoreboard/FollowLimit"));
   Execute("tap Scoreboard/FollowAll");
   EXPECT_FALSE(drive::FindObject("Scoreboard/FollowLimit"));
+}
+
+// The rows of one team, top to bottom.
+std::vector<AcBattleGuiResultInfoPlayer*> RowsOf(std::string_view team) {
+  return drive::RequireObject(fmt::format("Scoreboard/{}", team))
+      .GetComponentsInChildren<AcBattleGuiResultInfoPlayer>();
+}
+
+// Rows tied on points and kills stand by the smaller room index, and an empty row under them; on
+// equal points the one with more kills stands higher, and more points stand higher still.
+TEST_F(ResultsTest, TiedRowsStandByTheRoomIndexAndAnEmptyRowLast) {
+  StartBattle(kBattle);
+  // The fixture finds the heroes by their index, so they are all taken before it changes.
+  AcBattleHeroControl* const heroes[] = {&Own(), &Ally(), &Enemy(0), &Enemy(1), &Enemy(2)};
+  const int indexes[] = {2, 1, 6, 4, 5};
+  for (size_t i = 0; i < std::size(heroes); ++i) {
+    PlayerOf(*heroes[i]).PlayerInfoLink()->playerIndex = indexes[i];
+  }
+  AcGameStatus::Instance()->battleMode = AcGameStatus::EBattleMode::Multi;
+  AcGameStatus::Instance()->battleRoom = MakePtr<AcGameStatus::BattleRoom>();
+  const auto standing = [](std::string_view team) {
+    std::vector<int> indexes;
+    for (const auto* row : RowsOf(team)) {
+      indexes.push_back(row->BattlePlayerLink() ? row->GetStanding().playerIndex : 0);
+    }
+    return indexes;
+  };
+  for (AcBattleHeroControl* hero : heroes) {
+    ASSERT_EQ(PlayerOf(*hero).BattlePlayerScore()->BattleScore(), 0);
+  }
+  ASSERT_TRUE(AcBattleGuiResultInfo::OpenResult());
+  EXPECT_EQ(standing("Blue"), (std::vector{1, 2, 0}));
+  EXPECT_EQ(standing("Red"), (std::vector{4, 5, 6}));
+
+  ASSERT_TRUE(AcBattleGuiResultInfo::Close());
+  // Index 4 takes a land and index 5 fells a hero, for the same points.
+  AcBattlePlayerScore& taker = *PlayerOf(*heroes[3]).BattlePlayerScore();
+  AcBattlePlayerScore& feller = *PlayerOf(*heroes[4]).BattlePlayerScore();
+  taker.AddCaptureCount(1);
+  feller.AddKillCount(1);
+  const int capture = taker.BattleScore();
+  const int kill = feller.BattleScore();
+  ASSERT_GT(capture, 0);
+  ASSERT_GT(kill, 0);
+  const int common = std::gcd(capture, kill);
+  taker.AddCaptureCount(kill / common - 1);
+  feller.AddKillCount(capture / common - 1);
+  ASSERT_EQ(taker.BattleScore(), feller.BattleScore());
+  ASSERT_GT(feller.KillCount(), taker.KillCount());
+  ASSERT_TRUE(AcBattleGuiResultInfo::OpenResult());
+  EXPECT_EQ(standing("Red"), (std::vector{5, 4, 6}));
+}
+
+// A row holds one mark at a time: bad after good leaves bad, a second good takes the good back;
+// the own row takes none; liking everyone while anyone is liked likes nobody.
+TEST_F(ResultsTest, ARowHoldsOneMarkAndTheOwnRowNone) {
+  OpenScoreboard();
+  Execute("tap Scoreboard/Next");
+  StepSeconds(1);
+  const auto marks = [] {
+    std::string all;
+    for (const char* team : {"Blue", "Red"}) {
+      for (const auto* row : RowsOf(team)) {
+        all += row->IsPushedGood() ? 'G' : row->IsPushedBad() ? 'B' : '-';
+      }
+    }
+    return all;
+  };
+  auto& first = *RowsOf("Red").at(0);
+  first.OnButtonGood();
+  first.OnButtonBad();
+  EXPECT_TRUE(first.IsPushedBad());
+  EXPECT_FALSE(first.IsPushedGood());
+  first.OnButtonGood();
+  first.OnButtonGood();
+  EXPECT_FALSE(first.IsPushedGood());
+  EXPECT_FALSE(first.IsPushedBad());
+
+  for (auto* row : RowsOf("Blue")) {
+    if (!row->BattlePlayerLink() || !row->BattlePlayerLink()->IsOwner()) continue;
+    row->OnButtonGood();
+    row->OnButtonBad();
+    EXPECT_FALSE(row->IsPushedGood() || row->IsPushedBad()) << "the own row";
+  }
+
+  // Blue: own, ally, empty, in the order the points put them.
+  first.OnButtonGood();
+  Execute("tap Scoreboard/LikeAll");
+  EXPECT_EQ(marks().find('G'), std::string::npos) << marks();
+  Execute("tap Scoreboard/LikeAll");
+  EXPECT_EQ(std::ranges::count(marks(), 'G'), 4) << marks();
+}
+
+// Follows may be chosen up to the limit that the followers give, counting those the player keeps
+// already; one more shows the notice and keeps Next from going on until one is taken back.
+TEST_F(ResultsTest, FollowsAreChosenUpToTheLimitAndNoFurther) {
+  OpenScoreboard();
+  const Ptr<structure::User>& user = AcGameStatus::Instance()->user;
+  user->followNum = AcGameUtility::GetFollowLimit(user->followerNum) - 2;
+  Execute("tap Scoreboard/Next");
+  StepSeconds(1);
+  const std::vector<AcBattleGuiResultInfoPlayer*> red = RowsOf("Red");
+  const auto noticed = [] { return drive::FindObject("Scoreboard/FollowLimit") != nullptr; };
+  red.at(0)->OnButtonFollow();
+  red.at(1)->OnButtonFollow();
+  StepFrames();
+  EXPECT_FALSE(noticed()) << "two more reach the limit";
+  red.at(2)->OnButtonFollow();
+  StepFrames();
+  EXPECT_TRUE(noticed());
+  Execute("tap Scoreboard/Next");
+  StepSeconds(1);
+  EXPECT_TRUE(AcBattleGuiResultInfo::IsOpen());
+
+  red.at(2)->OnButtonFollow();
+  StepFrames();
+  EXPECT_FALSE(noticed()) << "a second press takes the choice back";
+  Execute("tap Scoreboard/Next");
+  EXPECT_TRUE(StepUntil([] { return !AcBattleGuiResultInfo::IsOpen(); }, 2));
 }
 
 TEST_F(ResultsTest, TheSparePanelAndAFailedChallengeCanBeLeft) {
