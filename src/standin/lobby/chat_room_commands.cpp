@@ -58,7 +58,17 @@ void Reserve(const Call& call, const ReqReserveChatRoom& request, ResReserveChat
   GameServer& game = call.server.Game();
   game.GetStore().Transaction([&] { isPrime = game.AccountOf(call.userId).IsPrime(); });
   Require(isPrime, ERROR_NOT_PRIME);
-  if (lounge.IsSeated(call.userId)) return;
+  if (lounge.IsSeated(call.userId)) {
+    // One back from a battle that it left the lounge for still holds its seat, and is shown as the
+    // battle left it: its rank, level and season place.
+    common::LobbyPlayer& member = lounge.members.at(call.userId);
+    common::LobbyPlayer now = call.server.PlayerOf(call.userId);
+    now.packetId = member.packetId;
+    now.guaranteePacketId = member.guaranteePacketId;
+    now.statusInfo = std::move(member.statusInfo);
+    member = std::move(now);
+    return;
+  }
   Lounges& rooms = call.server.Rooms();
   const double now = rooms.Now();
   const auto kicked = lounge.kickedUntil.find(call.userId);

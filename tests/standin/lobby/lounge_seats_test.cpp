@@ -1,9 +1,14 @@
 // Who may take a seat in a lounge, and for how long a seat is closed to a player.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "protocol/common/lobby_player.h"
 #include "protocol/lobbymessage/chat_room.h"
+#include "protocol/message/battle_finish.h"
 #include "protocol/message/chat_room.h"
+#include "standin/game/account.h"
 #include "standin/hostile/hostile_bed.h"
+#include "standin/hostile/relay_host.h"
 #include "standin/lobby/lounges.h"
 
 namespace varnex::standin::hostile {
@@ -170,6 +175,57 @@ TEST_F(LoungeSeatsTest, AKickedMemberIsKeptOutForTenMinutes) {
   EXPECT_EQ(Reserve(*kicked[0], lounge, "1357"), Result::ERROR_CHATROOM_PERMISSION);
   bed.Control("step 1");
   EXPECT_EQ(Reserve(*kicked[1], lounge, "1357"), Result::SUCCESS);
+}
+
+// Ann leaves her lounge for a rank battle from its gate and loses it at the foot of rank E, which
+// takes her down to F. Back in the seat that the lounge kept for her, she is shown at F, on her own
+// join and to Bob, who is still there, where the lounge showed the rank of her first visit.
+TEST_F(LoungeSeatsTest, AMemberBackFromABattleIsShownAsTheBattleLeftIt) {
+  GameClient& ann = Player("Ann");
+  bed.Control(fmt::format("rank 1 {}", ann.UserId()));
+  bed.RenewTicket(ann);
+  const common::ChatRoomInfo lounge = AnnsLounge(ann, 4);
+  LobbyClient& annsLobby = Enter(ann, lounge);
+  GameClient& bob = Player("Bob");
+  LobbyClient& bobsLobby = Enter(bob, lounge);
+  LeaveForABattle(annsLobby, lounge);
+
+  const std::string battleId = "gate-battle";
+  bed.Control(fmt::format("room {} {} {}:40,b11:40,b12:40 b13:40,b14:40,b15:40", battleId,
+                          ann.UserId(), ann.UserId()));
+  RelayHost host(bed, battleId, ann.UserId());
+  bed.Control("step 50");
+  host.End(2, 1, 3);
+  ASSERT_EQ(ann.Ask(message::ReqFinishBattle{.roomId = battleId,
+                                             .result = common::BattleResult::BATTLE_RESULT_LOSE,
+                                             .score = MakePtr<common::BattleScore>(),
+                                             .teamRank = 2})
+                .result,
+            packet::Result::SUCCESS);
+  const auto rank = [&] {
+    return bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().battleRank; });
+  };
+  ASSERT_EQ(rank(), structure::BattleRank::BATTLE_RANK_F);
+
+  bobsLobby.TakePushes<PshJoinPlayar>();
+  ASSERT_EQ(annsLobby.Ask(ReqReserveChatRoom{.roomId = lounge.roomId}).result, Result::SUCCESS);
+  const auto joined = annsLobby.Ask(ReqJoinChatRoom{.roomId = lounge.roomId});
+  ASSERT_EQ(joined.result, Result::SUCCESS);
+  const auto rankIn = [&](const std::vector<Ptr<common::LobbyPlayer>>& members) {
+    for (const Ptr<common::LobbyPlayer>& member : members) {
+      if (member && member->userId == ann.UserId()) return member->battleRank;
+    }
+    return structure::BattleRank::BATTLE_RANK_S9;
+  };
+  EXPECT_EQ(rankIn(joined.message->memberList), structure::BattleRank::BATTLE_RANK_F);
+  std::vector<Ptr<common::LobbyPlayer>> bobHears;
+  ASSERT_TRUE(bed.Until([&] {
+    for (const Ptr<PshJoinPlayar>& push : bobsLobby.TakePushes<PshJoinPlayar>()) {
+      bobHears.push_back(push->addPlayer);
+    }
+    return !bobHears.empty();
+  }));
+  EXPECT_EQ(rankIn(bobHears), structure::BattleRank::BATTLE_RANK_F);
 }
 
 }  // namespace
