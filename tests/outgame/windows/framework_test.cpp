@@ -166,6 +166,28 @@ TEST_F(WindowsTest, ACommonDialogIsSharedByItsIdUntilItCloses) {
   EXPECT_TRUE(FindComponents<CommonDialog>().empty());
 }
 
+// The information dialog's own "Close" wears a cross; a button that its caller names, a tick.
+TEST_F(WindowsTest, TheInformationDialogsButtonWearsTheIconOfItsWords) {
+  const auto shown = [](const std::string& okName) {
+    Dialogs().ShowInfomationDialog("Title", "Message", {}, okName);
+    StepSeconds(1);
+    const auto& picture =
+        drive::RequireObject("InformationDialog/Ok/Icon").RequireComponent<UiImage>().Sprite();
+    const std::string words = drive::ShownText(
+        drive::RequireObject("InformationDialog/Ok/Label").RequireComponent<UiText>());
+    Dialogs().CloseModalDialog();
+    StepSeconds(1);
+    return std::pair{words, picture ? picture->Path() : ""};
+  };
+  for (const auto& [okName, words, icon] : {std::tuple{"", "Close", "icons/close"},
+                                            {"OK", "OK", "icons/check"},
+                                            {"", "Close", "icons/close"}}) {
+    const auto [shownWords, shownIcon] = shown(okName);
+    EXPECT_EQ(shownWords, words);
+    EXPECT_THAT(shownIcon, testing::EndsWith(icon)) << words;
+  }
+}
+
 // Each button that a caller adds wears the icon of what it does, beside its words.
 TEST_F(WindowsTest, ACommonDialogsButtonsWearTheIconsOfTheirRoles) {
   const std::pair<DialogButtonRole, const char*> roles[] = {

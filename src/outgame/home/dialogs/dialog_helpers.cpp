@@ -1,6 +1,8 @@
 #include "outgame/home/dialogs/dialog_helpers.h"
 
+#include "engine/render/texture.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/system_text_master.h"
 #include "masterdata/text/text_table.h"
@@ -34,16 +36,22 @@ void DialogHelper::Answer(Action action) {
 
 void InformationDialogHelper::OnCreate() {
   okButton->Clicked().Subscribe(this, [this] { Answer(okButtonDelegate); });
+  m_tick = okIcon->Sprite();
 }
 
 void InformationDialogHelper::Ready(Action okAction, const std::string& okName) {
-  okText->SetText(LabelOr(okName, TEXT_ID_MAIN("TX_MAIN_COMMON_WINDOW_CLOSE"), SystemText::Okay));
+  const TextKey close = TEXT_ID_MAIN("TX_MAIN_COMMON_WINDOW_CLOSE");
+  const bool saysClose = okName.empty() && AcMasterDataText::IsTextReady(close.group);
+  okText->SetText(LabelOr(okName, close, SystemText::Okay));
+  okIcon->SetSprite(saysClose ? closeIcon->Sprite() : m_tick);
   okButtonDelegate = std::move(okAction);
 }
 
 void InformationDialogHelper::Describe(Schema<InformationDialogHelper>& schema) {
   schema.VARNEX_FIELD(okButton).Required();
   schema.VARNEX_FIELD(okText).Required();
+  schema.VARNEX_FIELD(okIcon).Required();
+  schema.VARNEX_FIELD(closeIcon).Required();
 }
 VARNEX_COMPONENT(InformationDialogHelper);
 

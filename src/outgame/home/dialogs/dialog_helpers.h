@@ -3,10 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/ptr.h"
 #include "engine/scene/component.h"
 
 namespace varnex {
+class Texture;
 class UiButton;
+class UiImage;
 class UiText;
 }  // namespace varnex
 
@@ -31,6 +34,10 @@ class InformationDialogHelper final : public DialogHelper {
  private:
   Ref<UiButton> okButton;
   Ref<UiText> okText;
+  // A tick on a button that the caller names, a cross on the dialog's own "Close".
+  Ref<UiImage> okIcon;
+  Ref<UiImage> closeIcon;
+  Ptr<Texture> m_tick;
   Action okButtonDelegate;
 };
 
