@@ -820,6 +820,8 @@ TEST_F(TutorialBattleTest, TheLastBattleSaysHowItIsWonAndCountsTheLands) {
     EXPECT_EQ(shown("Value"), std::to_string(held));
     Run({"seconds 1"});
   }
+  // The clock's last second, and the end that it brings.
+  manager->SetGameTimer(1);
   Run({"wait-end 120", "seconds 1"});
   EXPECT_THAT(drive::Execute("tree"), Not(HasSubstr("Win it on the lands")));
 }
