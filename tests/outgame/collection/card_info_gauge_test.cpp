@@ -104,7 +104,11 @@ TEST_F(CardInfoGaugeTest, TheLevelToTheMaximumAsksForExactlyTheLevelsInReach) {
   EXPECT_EQ(CardExp(), 210);
   EXPECT_EQ(ObservableUserData::User()->battleExp, 5);
   EXPECT_EQ(Shown("Level/Now"), "Now \"7\"\n");
-  // The gauge is not made again until the page is shown again: a hold asks nothing.
+  // The figures and the gauge are those of level 7 with 5 left: nothing more is in reach, the
+  // next level costs 70 and a hold asks nothing.
+  EXPECT_EQ(Shown("Needs/Max/Value"), "Value \"0\"\n");
+  EXPECT_EQ(Shown("Needs/Next/Value"), "Value \"70\"\n");
+  EXPECT_EQ(Gauge(), (std::vector<std::tuple<int, int, int>>{{0, 5, 70}}));
   Do({fmt::format("long-press 2 {}/ButtonRoot/LvUPButton", kPanel), "seconds 2"});
   EXPECT_EQ(drive::Execute("standin commands"), "");
 }

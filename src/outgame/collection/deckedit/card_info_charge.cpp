@@ -188,10 +188,15 @@ void CardInfoView::LevelUpToMax() {
               self->isAutoCharging = true;
               self->btnLvUp->SetInteractable(false);
               if (self->chargeButton) self->chargeButton->SetEnabled(true);
+              // Once the fill has shown the levels, the figures and the gauge are made anew from
+              // the card and the experience left, as after a hold.
               Observe::FromEvent(self->chargeButton->onStopCharge)
                   .Take(1)
                   .Subscribe(self.Get(), [self, answer](Unit) {
-                    if (self) self->baseCardInfo = answer->cardInfo;
+                    if (!self) return;
+                    self->baseCardInfo = answer->cardInfo;
+                    *self->chargedCardInfo = *answer->cardInfo;
+                    self->InitChargeExp(0);
                   });
               self->AddAllBattleExp();
             },
