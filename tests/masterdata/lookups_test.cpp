@@ -577,5 +577,76 @@ TEST_F(TableLookupTest, CardBacksAndObtainRanksHaveTheirOwnNames) {
   }
 }
 
+// A card's stat grid has a zero row 0 and one row per level up to the cap of the highest limit
+// break; each stat grows from its least to its most along the card's curve, and the three fixed
+// stats and the equip timer stand the same at every level.
+TEST_F(TableLookupTest, ACardsStatGridGrowsFromItsLeastAtLevelOneToItsMostAtTheCap) {
+  SetTunable("CARD_LIMIT_UNLOCK_LEVEL_INITIAL", {3, 2});
+  SetTunable("CARD_LIMIT_UNLOCK_LEVEL", {4, 5});
+  SetTunable("HR_CARD_PARAM", {4.5f});
+  AddRows<AcMasterDataHeroLevel>("id,lv1,lv3,lv5\n7,0,0.5,1");
+  AddRows<AcMasterDataCard>(
+      "id,level_growth,timer_skill_min,timer_skill_max,life_min,life_max,def_min,def_max,at_min,"
+      "at_max,mv_speed_min,mv_speed_max,at_attr_min,at_attr_max\n"
+      "1,7,10,20,100,200,2,4,6,10,1,1.5,0,2");
+  const auto grid = AcMasterDataCard::GetParamById(1);
+  ASSERT_EQ(grid.size(), 6u);
+  const auto stats = [](const AcMasterDataCard::CardParam& p) {
+    return std::vector{p.TimerEquip,  p.TimerSkil,   p.Life,       p.Defence,   p.Attack,
+                       p.AttackSpeed, p.AttackRange, p.AttackPush, p.MoveSpeed, p.Attribute};
+  };
+  EXPECT_THAT(stats(grid[0]), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+  EXPECT_THAT(stats(grid[1]), ElementsAre(4.5f, 10, 100, 2, 6, 1, 1, 1, 1, 0));
+  EXPECT_THAT(stats(grid[3]), ElementsAre(4.5f, 15, 150, 3, 8, 1, 1, 1, 1.25f, 1));
+  EXPECT_THAT(stats(grid[5]), ElementsAre(4.5f, 20, 200, 4, 10, 1, 1, 1, 1.5f, 2));
+  const auto unknown = AcMasterDataCard::GetParamById(2);
+  ASSERT_EQ(unknown.size(), 6u);
+  for (const auto& row : unknown) EXPECT_THAT(stats(row), testing::Each(0));
+  AcMasterDataAll::Instance()->Clear();
+  EXPECT_EQ(AcMasterDataCard::GetParamById(1).size(), 1u);
+}
+
+// Images by id: id 0 is no card even where a row has it, an unknown card has the placeholders, and
+// of two rows with one id the first wins. Two digits keep a minus sign.
+TEST_F(TableLookupTest, CardImagesFallBackOnThePlaceholders) {
+  SetRows<AcMasterDataCard>("id,file\n0,card0000\n5,card0005\n5,card0505");
+  EXPECT_EQ(AcMasterDataCard::GetFileById(0), "CardUI/Deck00/ui_game_deck_card9999");
+  EXPECT_EQ(AcMasterDataCard::GetFileById(5), "CardUI/Deck00/ui_game_deck_card0005");
+  EXPECT_EQ(AcMasterDataCard::GetFileById(6), "CardUI/Deck00/ui_game_deck_card9999");
+  EXPECT_EQ(AcMasterDataCard::GetSkillCardFileById(5), "Card/ui_game_skill_card0005");
+  EXPECT_EQ(AcMasterDataCard::GetSkillCardFileById(6), "CardUI/Deck00/ui_game_deck_card9999");
+  EXPECT_EQ(AcMasterDataCard::GetSkillCardHighResoFileById(5),
+            "Card/1024/ui_game_skill_card0005_1024");
+  EXPECT_EQ(AcMasterDataCard::GetSkillCardHighResoFileById(6),
+            "Card/1024/ui_game_skill_card9999_1024");
+  EXPECT_EQ(AcMasterDataCardRecord::ImageRarity(4), "CardUI/Star/ui_game_deck_star04");
+  EXPECT_EQ(AcMasterDataCardRecord::ImageRaritySmall(2), "CardUI/Star/ui_game_deck_star02_small");
+  EXPECT_EQ(AcMasterDataCard::GetSkillCardBackFileById(10, 0), "Card/ui_game_skill_card_red-01");
+  EXPECT_EQ(AcMasterDataCard::GetRecordByIndex(2)->file, "card0505");
+  EXPECT_EQ(AcMasterDataCard::GetRecordByIndex(3), nullptr);
+  EXPECT_EQ(AcMasterDataCard::GetRecordByIndex(-1), nullptr);
+
+  AcMasterDataCard::Instance()->Clear();
+  EXPECT_EQ(AcMasterDataCard::GetRecordById(5), nullptr);
+  EXPECT_EQ(AcMasterDataCard::GetFileById(5), "CardUI/Deck00/ui_game_deck_card9999");
+  EXPECT_EQ(AcMasterDataCard::GetSkillCardHighResoFileById(5),
+            "Card/1024/ui_game_skill_card9999_1024");
+}
+
+// A percentage is the figure times 100, cut toward zero; the product is 32-bit, as every formula
+// is, so 0.29 shows as 29.
+TEST(CardParam, PercentagesCutTowardZero) {
+  const AcMasterDataCard::CardParam param{.TimerSkil = 0.5f,
+                                          .Life = 1.239f,
+                                          .Defence = -1.239f,
+                                          .MoveSpeed = 0.999f,
+                                          .Attribute = 0.29f};
+  EXPECT_EQ(param.TimerSkilPct(), 50);
+  EXPECT_EQ(param.LifePct(), 123);
+  EXPECT_EQ(param.DefencePct(), -123);
+  EXPECT_EQ(param.MoveSpeedPct(), 99);
+  EXPECT_EQ(param.AttributePct(), 29);
+}
+
 }  // namespace
 }  // namespace varnex
