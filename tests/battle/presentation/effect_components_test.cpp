@@ -209,6 +209,85 @@ components:
   EXPECT_EQ(material()->GetColor(), kWhite);
 }
 
+// An attribute colour left clear falls back on the attribute's own colour, but a clear Default is
+// written as it stands; an attribute float left out is 1. Only materials whose names hold the
+// filter take the values, and an empty filter takes every one. Bloom starts at quality 3.
+TEST_F(EffectComponentsTest, AttributeColoursFallBackOnlyForAnAttributeAndOnlyOnFilteredMaterials) {
+  SceneObject& effect = Spawn(R"(
+children:
+  - {name: Glow, shape: box, material: {shader: Unlit/Alpha, name: fx_glow, _Color: [1, 1, 0]}}
+  - {name: Body, shape: box, material: {shader: Unlit/Alpha, name: fx_body, _Color: [1, 1, 0]}}
+components:
+  - AcBattleFxAttributeColorSettingProperty:
+      m_settingList:
+        - Target: .
+          TargetMaterialNameInclude: glow
+          FloatValueList: {PropertyName: _ColorScale, Values: {FireBloom: 3, FireNonBloom: 2}}
+          ColorValueList: {PropertyName: _Color, Values: {Default: [0, 0, 0, 0], Water: [0, 0, 0, 0]}}
+        - Target: Body
+          FloatValueList: {PropertyName: _ColorScale, Values: {Default: 5}}
+)");
+  auto& colouring = effect.RequireComponent<AcBattleFxAttributeColorSettingProperty>();
+  const auto material = [&](const char* name) {
+    return effect.FindChild(name)->RequireComponent<Renderer>().SharedMaterial();
+  };
+  colouring.AdaptProperty(EAttributeType::Water);
+  EXPECT_EQ(material("Glow")->GetColor(), kPureBlue);
+  EXPECT_EQ(material("Glow")->GetFloat("_ColorScale"), 1);
+  EXPECT_EQ(material("Body")->GetColor(), (Color{1, 1, 0}));
+  EXPECT_EQ(material("Body")->GetFloat("_ColorScale"), 1);
+  colouring.AdaptProperty(EAttributeType::None);
+  EXPECT_EQ(material("Glow")->GetColor(), kClear);
+  EXPECT_EQ(material("Body")->GetFloat("_ColorScale"), 5);
+  for (const auto [quality, scale] : {std::pair(3, 3.0f), {2, 2.0f}}) {
+    AcConfigParam::SetQualityLevel(quality);
+    colouring.AdaptProperty(EAttributeType::Fire);
+    EXPECT_EQ(material("Glow")->GetFloat("_ColorScale"), scale) << quality;
+    EXPECT_EQ(material("Glow")->GetColor(), kPureRed) << quality;
+  }
+}
+
+// A particle system's custom colours: a team's colour left out is its team's, one set clear stays
+// clear; a gradient left clear becomes the team's or the attribute's solid colour, and stays clear
+// for a group or an attribute that is none.
+TEST_F(EffectComponentsTest, CustomParticleColoursTakeTheirKeysColourWhereLeftOut) {
+  SceneObject& effect = Spawn(R"(
+components:
+  - ParticleSystem
+  - AcBattleFxTeamColorSettingProperty:
+      m_settingList:
+        Target: .
+        CustomDataColorList: {CustomData: 0, Values: {Red: [0, 0, 0, 0]}}
+        CustomDataGradientList: {CustomData: 1}
+  - AcBattleFxAttributeColorSettingProperty:
+      m_settingList:
+        Target: .
+        CustomDataColorList: {CustomData: 0, Values: {Tree: [0, 0, 0, 0]}}
+        CustomDataGradientList: {CustomData: 1}
+)");
+  const auto& streams = effect.RequireComponent<ParticleSystem>().Settings().customColors;
+  const auto solid = [](const Gradient& gradient) {
+    return std::pair(gradient.Evaluate(0), gradient.Evaluate(1));
+  };
+  auto& team = effect.RequireComponent<AcBattleFxTeamColorSettingProperty>();
+  team.SetTeamColor(EGroupId::Blue);
+  EXPECT_EQ(solid(streams[0]), std::pair(kPureBlue, kPureBlue));
+  EXPECT_EQ(solid(streams[1]), std::pair(kPureBlue, kPureBlue));
+  team.SetTeamColor(EGroupId::Red);
+  EXPECT_EQ(solid(streams[0]), std::pair(kClear, kClear));
+  EXPECT_EQ(solid(streams[1]), std::pair(kPureRed, kPureRed));
+  team.SetTeamColor(EGroupId::None);
+  EXPECT_EQ(solid(streams[0]), std::pair(kWhite, kWhite));
+  EXPECT_TRUE(streams[1].Keys().empty());
+  auto& attribute = effect.RequireComponent<AcBattleFxAttributeColorSettingProperty>();
+  attribute.AdaptProperty(EAttributeType::Tree);
+  EXPECT_EQ(solid(streams[0]), std::pair(kPureGreen, kPureGreen));
+  EXPECT_EQ(solid(streams[1]), std::pair(kPureGreen, kPureGreen));
+  attribute.AdaptProperty(EAttributeType::None);
+  EXPECT_EQ(solid(streams[0]), std::pair(kWhite, kWhite));
+  EXPECT_TRUE(streams[1].Keys().empty());
+}
+
 // A material swap keeps what it has for a group that is no team.
 TEST_F(EffectComponentsTest, TeamMaterialsSwapByQualityOnlyForTheTwoTeams) {
   SceneObject& object = Spawn(R"(
