@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "battle/presentation/effects/particle_utilities.h"
 #include "battle/presentation/effects/spline_movers.h"
 #include "battle/presentation/effects/team_materials.h"
+#include "battle/presentation/effects/toggles.h"
 #include "battle/presentation/hero/spring_bone.h"
 #include "battle/presentation/hero/target_face_info.h"
 #include "battle/presentation/hero_face_texture_controller.h"
@@ -26,6 +28,7 @@
 #include "core/time/game_timer.h"
 #include "engine/anim/animator.h"
 #include "engine/base/color.h"
+#include "engine/base/time.h"
 #include "engine/io/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -286,6 +289,31 @@ components:
   attribute.AdaptProperty(EAttributeType::None);
   EXPECT_EQ(solid(streams[0]), std::pair(kWhite, kWhite));
   EXPECT_TRUE(streams[1].Keys().empty());
+}
+
+// A shake of speed 2 and size 0.1 along x runs two full cycles a second about where the object
+// stood, and Stop puts it back exactly and ends the shake.
+TEST_F(EffectComponentsTest, AVibrationRunsItsCyclesAndStopsWhereItStarted) {
+  SceneObject& object = Spawn(R"(
+position: [1, 2, 3]
+components: [{AcBattleFxVibration: {Start: [1.25, 0, 0], Size: [0.1, 0, 0], Speed: [2, 0, 0]}}]
+)");
+  auto& shake = object.RequireComponent<AcBattleFxVibration>();
+  shake.Play();
+  double elapsed = 0;
+  for (int frame = 1; frame <= 30; ++frame) {
+    StepFrames();
+    elapsed += Time::Delta();
+    const double phase = 1.25 + 2 * elapsed;
+    EXPECT_NEAR(object.LocalPosition().x, 1 + 0.1 * std::sin(2 * kPi * phase), 1e-4) << frame;
+    EXPECT_EQ(object.LocalPosition().y, 2);
+  }
+  EXPECT_NEAR(elapsed, 1, 1e-4);
+  EXPECT_NEAR(object.LocalPosition().x, 1.1f, 1e-4);
+  shake.Stop();
+  EXPECT_EQ(object.LocalPosition(), Vec3(1, 2, 3));
+  StepFrames(3);
+  EXPECT_EQ(object.LocalPosition(), Vec3(1, 2, 3));
 }
 
 // A material swap keeps what it has for a group that is no team.
