@@ -106,6 +106,74 @@ TEST_F(GamePipelineTest, TheMessageLogKeepsTheLastTenFramesNewestFirst) {
   EXPECT_EQ(ObservableSocket::CopyClipBoard(), expected);
 }
 
+// Of twelve pushes the log keeps the last ten, newest first.
+TEST_F(GamePipelineTest, TheMessageLogKeepsExactlyTenOfTwelvePushes) {
+  constexpr int kStamp = 1700000000;
+  Ask();
+  Answer({});
+  StepFrames(1);
+  std::string expected;
+  for (int i = 1; i <= 12; ++i) {
+    Tell({.unixTimeStamp = kStamp + i}, message::PshAnnounce{.announce = "news"});
+    if (i > 2)
+      expected = DateTimeExt::Format07(ServerDateTime::FromUnixTime(kStamp + i)) + "\n" + expected;
+  }
+  EXPECT_EQ(ObservableSocket::CopyClipBoard(), expected);
+}
+
+// A heartbeat goes out beside the queue: none without a connection, and none opens one. Sent and
+// answered while a request waits, it leaves that request's ten seconds as they were; it counts
+// neither as sent nor in the log, and its answer counts as received but is not logged, as a frame
+// without a command is not.
+TEST_F(GamePipelineTest, AHeartbeatGoesBesideTheQueueUncountedAndUnlogged) {
+  EXPECT_FALSE(ObservableSocket::SendHeartbeat(3));
+  StepFrames(2);
+  EXPECT_THAT(urls, IsEmpty());
+  EXPECT_THAT(sent, IsEmpty());
+  Hear(ObservableSocket::Request(message::ReqAuth{}));
+  Answer({}, message::ResAuth{.isRegisterd = true, .userId = 4321});
+  StepFrames(1);
+  const std::array<int64_t, 4> before = ObservableSocket::PacketInfo();
+
+  Ask();
+  StepFrames(1);
+  const Ptr<packet::GamePacket> request = sent.back();
+  ASSERT_TRUE(request->rpc->Has<message::ReqUser>());
+  StepSeconds(5);
+  int answered = 0;
+  const Subscription heard =
+      ObservableSocket::RcvHeartbeat().Subscribe([&](int seqNo) { answered = seqNo; });
+  ASSERT_TRUE(ObservableSocket::SendHeartbeat(42));
+  StepFrames(1);
+  const Ptr<packet::GamePacket> heartbeat = sent.back();
+  EXPECT_EQ(heartbeat->session->reqestId, 0);
+  EXPECT_EQ(heartbeat->session->userId, 4321);
+  ASSERT_TRUE(heartbeat->rpc->Has<message::ReqHeartbeat>());
+  EXPECT_EQ(heartbeat->rpc->Get<message::ReqHeartbeat>()->seqNo, 42);
+  const packet::GamePacket answerFrame{
+      .session = MakePtr<packet::Session>(packet::Session{.unixTimeStamp = 1700000000}),
+      .rpc = MakePtr<packet::Rpc>()};
+  answerFrame.rpc->Set(MakePtr<message::ResHeartbeat>(message::ResHeartbeat{.seqNo = 42}));
+  const Bytes answer = SealFrame(answerFrame);
+  Tell(answer);
+  const Bytes bare = SealFrame(packet::GamePacket{
+      .session = MakePtr<packet::Session>(packet::Session{.unixTimeStamp = 1700000001})});
+  Tell(bare);
+  EXPECT_EQ(answered, 42);
+  StepSeconds(4.8f);
+  EXPECT_THAT(dialogs, IsEmpty());
+  StepSeconds(0.4f);
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].code, 92);
+
+  const std::array<int64_t, 4> after = ObservableSocket::PacketInfo();
+  EXPECT_EQ(after[0] - before[0], 1);
+  EXPECT_EQ(after[1] - before[1], std::ssize(SealFrame(*request)));
+  EXPECT_EQ(after[2] - before[2], 2);
+  EXPECT_EQ(after[3] - before[3], std::ssize(answer) + std::ssize(bare));
+  EXPECT_EQ(ObservableSocket::CopyClipBoard(), "");
+}
+
 // The second attempt comes a second after the first has failed.
 TEST_F(GamePipelineTest, APeerThatIgnoresPingsIsGivenUpAfterTwoAttempts) {
   answersPings = false;
