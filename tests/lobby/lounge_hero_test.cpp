@@ -325,11 +325,15 @@ void ReceiveSnapshot(const Vec3& at, std::vector<Ptr<structure::BattleBuffParam>
       .data = MakeBody<lobbydatagram::LbyData>(std::move(snapshot))});
 }
 
-// A member claims on its own hero 300 buffs of an attack skill, each of 1e30 times for 1e30 s, and
-// 300 mode changes of 10 s. Only the lounge's mode changes travel, so this device holds none of the
-// attack's; of the mode change no more than its uses can leave at once: the use just made, one
-// whose end is not yet told, and one a second within its 10 s, 12.
+// A member claims on its own hero 300 buffs of an attack skill, each of 1e30 times for 1e30 s, 300
+// mode changes of that skill, and 300 of the passive HR_PASSIVE44 that makes the mode changes, of
+// 1e30 for 10 s. Only the lounge's mode changes travel, and a mode change is an entry of a skill
+// only as a slot of it makes one, so this device holds none of the attack skill's; of the
+// passive's, which lasts while the hero has it, the one that stands and one whose end is not yet
+// told, 2, each the slot's mode 471.
 TEST_F(LoungeHeroTest, AMembersClaimedBuffsAreHeldToTheLoungesModeChanges) {
+  constexpr int kMostAtOnce = 2;
+  constexpr float kMode = 471;
   AcLobbyPushManager::Instance()->AddPlayerList().push_back(
       MakePtr<common::LobbyPlayer>(common::LobbyPlayer{
           .userId = 999,
@@ -340,9 +344,9 @@ TEST_F(LoungeHeroTest, AMembersClaimedBuffsAreHeldToTheLoungesModeChanges) {
   const AcBattleManagerLobby& manager = *FindComponent<AcBattleManagerLobby>();
   ASSERT_TRUE(StepUntil([&] { return manager.GetPlayerHero(999) != nullptr; }, 20));
   AcBattleHeroControl* member = manager.GetPlayerHero(999);
-  const auto held = [&](int effectId) {
+  const auto held = [&](int recordId, int effectId) {
     return std::ranges::count_if(member->Hero()->GetBuffDebuffList(), [&](const BuffDebuffPtr& e) {
-      return e && e->EffectId() == effectId;
+      return e && e->EffectId() == effectId && e->SkillRecordId() == recordId;
     });
   };
   const Vec3 at = member->Position();
@@ -353,14 +357,21 @@ TEST_F(LoungeHeroTest, AMembersClaimedBuffsAreHeldToTheLoungesModeChanges) {
   for (int id = 301; id <= 600; ++id) {
     flood.push_back(ClaimedBuff(id, CS_BUF_ME_ATTACK00, SKILL_MODE_CHANGE_NH_SG, 10));
   }
+  for (int id = 601; id <= 900; ++id) {
+    flood.push_back(ClaimedBuff(id, HR_PASSIVE44, SKILL_MODE_CHANGE_NH_SG, 10));
+  }
   // Once the first has numbered the hero's entries, the second is taken whole.
   for (int time = 0; time < 2; ++time) {
     ReceiveSnapshot(at, flood);
     StepFrames(1);
   }
-  EXPECT_EQ(held(SKILL_UP_ATTACK), 0);
-  EXPECT_GT(held(SKILL_MODE_CHANGE_NH_SG), 0);
-  EXPECT_LE(held(SKILL_MODE_CHANGE_NH_SG), 12);
+  EXPECT_EQ(held(CS_BUF_ME_ATTACK00, SKILL_UP_ATTACK), 0);
+  EXPECT_EQ(held(CS_BUF_ME_ATTACK00, SKILL_MODE_CHANGE_NH_SG), 0);
+  EXPECT_GT(held(HR_PASSIVE44, SKILL_MODE_CHANGE_NH_SG), 0);
+  EXPECT_LE(held(HR_PASSIVE44, SKILL_MODE_CHANGE_NH_SG), kMostAtOnce);
+  for (const BuffDebuffPtr& entry : member->Hero()->GetBuffDebuffList()) {
+    if (entry->EffectId() == SKILL_MODE_CHANGE_NH_SG) EXPECT_EQ(entry->SkillParam.param2, kMode);
+  }
 }
 
 // The lounge's buff snapshots of member 999: the first adds what it lists whatever the ids, a later
@@ -380,8 +391,9 @@ TEST_F(LoungeHeroTest, AMembersModeChangesComeAndGoByTheCountItsSnapshotsTell) {
   AcBattleHero& body = *member.Hero();
   const Vec3 at = member.Position();
   const int base = body.ConvBuffDebuffIndex(0);
+  // Of the passive that makes the mode changes, which keeps them while the hero has it.
   const auto modeChange = [](int id) {
-    return ClaimedBuff(id, CS_BUF_ME_ATTACK00, SKILL_MODE_CHANGE_NH_SG, 60);
+    return ClaimedBuff(id, HR_PASSIVE44, SKILL_MODE_CHANGE_NH_SG, 60);
   };
   const auto receive = [&](int count, std::vector<Ptr<structure::BattleBuffParam>> buffs) {
     const auto place = MakePtr<structure::Position>(structure::Position{at.x, at.y, at.z});

@@ -39,6 +39,10 @@ bool KeepDrivenHeroes(const Roster& roster, const Peer& sender, Data& data) {
   if (data.mltSyncHeroBuff) std::erase_if(data.mltSyncHeroBuff->heroBuffs, hasForeignUser);
   if (data.mltSyncBattleScore) std::erase_if(data.mltSyncBattleScore->scoreList, hasForeignUser);
   if (data.mltDamageList) std::erase_if(data.mltDamageList->damageList, hasForeignVictim);
+  // The relay keeps no count of a hero's skill objects: it holds nothing of one but the datagram
+  // on its way and what a recording keeps within its bytes, and it would have to play the battle to
+  // know when one ends. Every device and every replay holds a hero's objects to what its skills can
+  // keep in the field.
   if (data.mltSyncSkillObject) {
     std::erase_if(data.mltSyncSkillObject->ownerUserIds, isForeign);
     std::erase_if(data.mltSyncSkillObject->objs, hasForeignOwner);

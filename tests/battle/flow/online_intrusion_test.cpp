@@ -735,13 +735,21 @@ TEST_F(AMembersSkillObjects, ItsObjectsStandOnTheStageWhateverPlaceItTells) {
 }
 
 // Player 3 holds card 200001 in its deck, whose skill CS_BUF_ME_ATTACK00 makes an attack of 1.4 to
-// 1.6 times for 10 s and comes round every 26 s.
+// 1.6 times for 10 s and comes round every 26 s, and card 420001, whose skill CS_BUF_FRIEND_ALL00
+// buffs attack 1.2 to 1.3 times, defence 1.4 times and speed 1.15 times for 10 s at once.
 constexpr const char* kBuffRoom =
-    "b9 1 1:40,3:40:200001-300004-400001-100001,b11:40 2:40,b14:40,b15:40";
+    "b9 1 1:40,3:40:200001-300004-400001-420001,b11:40 2:40,b14:40,b15:40";
 
 class AMembersBuffs : public OnlineBattleWithAMember {
  protected:
   AMembersBuffs() : OnlineBattleWithAMember(kBuffRoom) {}
+
+  void SetUp() override {
+    OnlineBattleWithAMember::SetUp();
+    for (const int client : {host, guest}) {
+      before[client] = HeroIn(bed.Stats(client), 3)["buffs"].AsInt();
+    }
+  }
 
   // The battle goes on for that long, and the member speaks each second, as a device does, so
   // that the relay keeps its seat.
@@ -754,26 +762,37 @@ class AMembersBuffs : public OnlineBattleWithAMember {
       bed.RunRounds(rounds);
     }
   }
+
+  // How many more buffs and debuffs player 3's hero holds on the client than it did at the start.
+  int Held(int client) { return HeroIn(bed.Stats(client), 3)["buffs"].AsInt() - before[client]; }
+
+  std::map<int, int> before;
 };
 
-// A buff of that skill that player 3 gave its own hero, as a hit names it: by the record alone.
-Ptr<structure::BattleBuffParam> AttackBuff(int id, float factor, float seconds, float age) {
+// A buff or debuff on player 3's hero, as a hit names its skill: by the record alone.
+Ptr<structure::BattleBuffParam> Buff(int id, int record, int effect, float seconds, float value,
+                                     int giver = 3) {
   return MakePtr<structure::BattleBuffParam>(structure::BattleBuffParam{
       .id = id,
-      .lastTime = age,
       .isEnable = true,
-      .userId = 3,
+      .userId = giver,
       .area = structure::BattleBuffParam::AreaType::Personal,
-      .skillParam = MakePtr<structure::BattleSkillParam>(
-          structure::BattleSkillParam{.type = structure::BattleSkillParam::Type::Skill,
-                                      .user_id = 3,
-                                      .data_id = MASTER_CARD_ID::CS_BUF_ME_ATTACK00}),
-      .skillType = MASTER_CARD_ID::SKILL_UP_ATTACK,
-      .param = factor,
+      .skillParam = MakePtr<structure::BattleSkillParam>(structure::BattleSkillParam{
+          .type = structure::BattleSkillParam::Type::Skill, .user_id = giver, .data_id = record}),
+      .skillType = effect,
+      .param = value,
       .param1 = seconds,
-      .param2 = factor,
+      .param2 = value,
       .sourceType = 5,
   });
+}
+
+// An attack buff of CS_BUF_ME_ATTACK00 that player 3 gave its own hero.
+Ptr<structure::BattleBuffParam> AttackBuff(int id, float factor, float seconds, float age) {
+  Ptr<structure::BattleBuffParam> buff = Buff(id, MASTER_CARD_ID::CS_BUF_ME_ATTACK00,
+                                              MASTER_CARD_ID::SKILL_UP_ATTACK, seconds, factor);
+  buff->lastTime = age;
+  return buff;
 }
 
 battle::MltSyncHeroBuff BuffsOfItsOwnHero(std::vector<Ptr<structure::BattleBuffParam>> buffs) {
@@ -793,10 +812,6 @@ TEST_F(AMembersBuffs, ItsClaimedBuffsAreHeldToWhatTheirSkillGives) {
   constexpr int kClaimed = 300;
   constexpr int kMostAtOnce = 3;
   constexpr float kStrongest = 1.6f;
-  std::map<int, int> before;
-  for (const int client : {host, guest}) {
-    before[client] = HeroIn(bed.Stats(client), 3)["buffs"].AsInt();
-  }
   int id = 0;
   for (const float claimed : {1e30f, 0.5f}) {
     std::vector<Ptr<structure::BattleBuffParam>> flood;
@@ -807,48 +822,90 @@ TEST_F(AMembersBuffs, ItsClaimedBuffsAreHeldToWhatTheirSkillGives) {
     for (const int client : {host, guest}) {
       const Json hero = HeroIn(bed.Stats(client), 3);
       const std::string name = fmt::format("{} times, client {}", claimed, client);
-      EXPECT_GT(hero["buffs"].AsInt(), before[client]) << name;
-      EXPECT_LE(hero["buffs"].AsInt(), before[client] + kMostAtOnce) << name;
+      EXPECT_GT(Held(client), 0) << name;
+      EXPECT_LE(Held(client), kMostAtOnce) << name;
       EXPECT_GE(hero["attackFactor"].AsFloat(), 1.4f - 0.001f) << name;
       EXPECT_LE(hero["attackFactor"].AsFloat(), std::pow(kStrongest, kMostAtOnce) + 0.001f) << name;
     }
     Wait(10.5f);
-    for (const int client : {host, guest}) {
-      EXPECT_EQ(HeroIn(bed.Stats(client), 3)["buffs"].AsInt(), before[client]) << client;
-    }
+    for (const int client : {host, guest}) EXPECT_EQ(Held(client), 0) << client;
   }
 }
 
-// A buff that no slot of the skill names is taken as told, but no more of it than the uses that
-// the battle's 180 s can hold at the card's one in 26 s, 2 + 7, however long the member says each
-// lasts.
-TEST_F(AMembersBuffs, ABuffThatItsSkillDoesNotNameIsHeldToTheUsesOfTheBattle) {
+// A buff is an entry of its skill only as a road of the skill leaves it. A member claims 300 of
+// each kind on its own hero, 1e30 times as strong for 1e30 s:
+// - a defence buff of CS_BUF_ME_ATTACK00, whose one slot buffs attack and nothing else: no device
+//   holds any;
+// - an attack buff of CS_BUF_FRIEND_ALL00, whose slot buffs attack, defence and speed at once and
+//   leaves the three as a follow-up of its hit: each device holds those of the uses that stand at
+//   once, as for any buff, and none stronger than the slot's 1.3 times.
+TEST_F(AMembersBuffs, ABuffIsHeldOnlyAsARoadOfItsSkillLeavesIt) {
+  using namespace MASTER_CARD_ID;
   constexpr int kClaimed = 300;
-  constexpr int kMostAtOnce = 9;
-  std::map<int, int> before;
-  for (const int client : {host, guest}) {
-    before[client] = HeroIn(bed.Stats(client), 3)["buffs"].AsInt();
+  constexpr float kStrongestOfTheThree = 1.3f;
+  struct Case {
+    const char* name;
+    int record;
+    int effect;
+    bool isHeld;
+  };
+  const Case cases[] = {
+      {"a defence buff of the attack buff", CS_BUF_ME_ATTACK00, SKILL_UP_DEFENCE, false},
+      {"an attack buff of the combined buff", CS_BUF_FRIEND_ALL00, SKILL_UP_ATTACK, true},
+  };
+  int id = 0;
+  for (const Case& c : cases) {
+    std::vector<Ptr<structure::BattleBuffParam>> flood;
+    for (int i = 0; i < kClaimed; ++i)
+      flood.push_back(Buff(++id, c.record, c.effect, 1e30f, 1e30f));
+    Say(BuffsOfItsOwnHero(flood));
+    Say(BuffsOfItsOwnHero(flood));
+    for (const int client : {host, guest}) {
+      const Json hero = HeroIn(bed.Stats(client), 3);
+      const std::string name = fmt::format("{}, client {}", c.name, client);
+      if (!c.isHeld) {
+        EXPECT_EQ(Held(client), 0) << name;
+        continue;
+      }
+      EXPECT_GE(Held(client), 1) << name;
+      const float most = std::pow(kStrongestOfTheThree, static_cast<float>(Held(client)));
+      EXPECT_LE(hero["attackFactor"].AsFloat(), most + 0.001f) << name;
+    }
+    Wait(10.5f);
   }
+}
+
+// The trunk hero's action HR_ACTION43 puts a speed buff of 600 s, longer than any battle, on the
+// ally that a trunk guards, and takes it back when the trunk leaves; a trunk goes to one ally at a
+// time and calls the other home. A member claims 300 such buffs of one giver on its own hero: each
+// device holds the one that stands and one whose end is not yet told, 2, where it held one a second
+// of the battle's 180 s.
+TEST_F(AMembersBuffs, AHeroActionsBuffThatOutlastsTheBattleIsHeldAsTheActionKeepsIt) {
+  constexpr int kClaimed = 300;
+  constexpr int kMostAtOnce = 2;
   std::vector<Ptr<structure::BattleBuffParam>> flood;
   for (int i = 1; i <= kClaimed; ++i) {
-    flood.push_back(AttackBuff(i, 1.5f, 1e30f, 0));
-    flood.back()->skillType = MASTER_CARD_ID::SKILL_UP_DEFENCE;
+    flood.push_back(
+        Buff(i, MASTER_CARD_ID::HR_ACTION43, MASTER_CARD_ID::SKILL_UP_SPEED, 600, 1.1f));
   }
   Say(BuffsOfItsOwnHero(flood));
   Say(BuffsOfItsOwnHero(flood));
   for (const int client : {host, guest}) {
-    const int held = HeroIn(bed.Stats(client), 3)["buffs"].AsInt() - before[client];
-    EXPECT_GE(held, 1) << client;
-    EXPECT_LE(held, kMostAtOnce) << client;
+    EXPECT_GE(Held(client), 1) << client;
+    EXPECT_LE(Held(client), kMostAtOnce) << client;
   }
 }
 
-// An honest buff of that skill is taken as the member tells it: its strength within the record's
-// and its age, and it lasts the rest of its 10 s.
+// An honest buff is taken as the member tells it: its strength within the record's and its age,
+// and it lasts the rest of its 10 s; so is one that a follow-up of its skill leaves.
 TEST_F(AMembersBuffs, AnHonestBuffIsTakenAsItTellsIt) {
-  Say(BuffsOfItsOwnHero({AttackBuff(1, 1.5f, 10, 4)}));
+  Ptr<structure::BattleBuffParam> followUp =
+      Buff(2, MASTER_CARD_ID::CS_BUF_FRIEND_ALL00, MASTER_CARD_ID::SKILL_UP_ATTACK, 10, 1.25f);
+  followUp->lastTime = 4;
+  Say(BuffsOfItsOwnHero({AttackBuff(1, 1.5f, 10, 4), followUp}));
   for (const int client : {host, guest}) {
-    EXPECT_NEAR(HeroIn(bed.Stats(client), 3)["attackFactor"].AsFloat(), 1.5f, 0.001f) << client;
+    EXPECT_NEAR(HeroIn(bed.Stats(client), 3)["attackFactor"].AsFloat(), 1.5f * 1.25f, 0.001f)
+        << client;
   }
   Wait(6.5f);
   for (const int client : {host, guest}) {

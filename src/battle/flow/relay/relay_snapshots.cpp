@@ -249,13 +249,14 @@ void AcRelayBattleManager::_syncHeroBuff(AcBattleHeroControl& control, int buffD
                                                record->param3, record->param4};
       const std::optional<AcSkillParamGrowth::Parameter> own =
           BuffBound::WithinSkill(*growth, told);
+      if (!own) continue;
       const AcMasterDataCardSkillRecord& skill = *growth->SkillParamLink();
       const BuffDebuffPtr entry = AcBattleUtility::CreateBattleObjectBuffDebuffFromSkill(
-          record->id, growth, own.value_or(told), record->userId,
+          record->id, growth, *own, record->userId,
           AcNetworkUtility::ConvertBuffAreaType(record->area), skill.area_shape, nullptr,
           skill.category, static_cast<ESkillSourceType>(record->sourceType), &control);
       if (!entry || !_hasRoomForBuff(body, *entry, *growth, record->skillParam->user_id)) continue;
-      if (!own || BuffBound::IsValueOfItsOwn(entry->EffectId())) entry->RawParam = record->param;
+      if (BuffBound::IsValueOfItsOwn(entry->EffectId())) entry->RawParam = record->param;
       entry->LastTime = std::isfinite(record->lastTime) ? std::max(0.0f, record->lastTime) : 0;
       entry->OutsideDelay = record->outsideDelay;
       entry->IsEnable = record->isEnable;

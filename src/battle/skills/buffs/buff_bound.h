@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "battle/players/skill_param_growth.h"
+#include "battle/skills/range/skill_object_bound.h"
 
 namespace varnex {
 
@@ -12,17 +13,21 @@ struct AcBattleObjectBuffDebuff;
 // What a skill can leave on a hero as buffs and debuffs, to which a device holds those that
 // another device tells of its own hero.
 //
-// An effect that one of the skill's three slots names is as strong and lasts as long as the
-// record makes it at some level: its first two values lie between the record's least and most,
-// and the other two are the record's own. A hit may also carry an effect of a value of its own
-// that no slot names, which is taken as told. Of one skill, effect and giver a hero holds at once
-// the use just made, one whose end the owner's next snapshot has yet to tell, and those made
-// within the entry's life at one use a pace; a card's pace is its cooldown, and no skill comes
-// round more often than once a second. A hit names a card's skill by its record alone, and a
-// record of a card of the owner's deck comes round at that card's pace.
+// An effect that one of the skill's three slots leaves is as strong and lasts as long as the record
+// makes it at some level: its first two values lie between the record's least and most, and the
+// other two are the record's own. A slot leaves the effect that it names and those that its hit,
+// follow-up or field makes of its values in the skill's name: the combined buff's attack, defence
+// and speed, the stagger's root, an aura's debuffs and its carrier's own ratio, a pulse's mark, a
+// freezing area's freeze and the rocket's stun; an effect that no road of the skill leaves is no
+// entry of it. Of one skill, effect and giver a hero holds at once the use just made, one whose end
+// the owner's next snapshot has yet to tell, and those made within the entry's life at one use a
+// pace; a card's pace is its cooldown, and no skill comes round more often than once a second. A
+// hit names a card's skill by its record alone, and a record of a card of the owner's deck comes
+// round at that card's pace. The hero's own skills keep an entry that outlasts the battle until
+// they take it back, and give the next only then.
 namespace BuffBound {
 
-// The effect as the skill's record can make it, or none if no slot of the skill has its kind.
+// The effect as the skill's record can make it, or none if no road of the skill leaves its kind.
 std::optional<AcSkillParamGrowth::Parameter> WithinSkill(const AcSkillParamGrowth& skill,
                                                          const AcSkillParamGrowth::Parameter& told);
 
@@ -31,11 +36,15 @@ std::optional<AcSkillParamGrowth::Parameter> WithinSkill(const AcSkillParamGrowt
 // buff has taken in.
 bool IsValueOfItsOwn(int effectId);
 
-// Seconds between two uses of the skill of `owner` at the quickest.
-float PaceOf(const AcSkillParamGrowth& skill, const AcBattleHeroControl& owner);
+// How often the skill of `owner` comes round at the quickest, and whether it is a card's.
+struct Pace {
+  float seconds = SkillObjectBound::kQuickestUseSeconds;
+  bool isCard = false;
+};
+Pace PaceOf(const AcSkillParamGrowth& skill, const AcBattleHeroControl& owner);
 
 // How many entries alike to `made` a hero can hold at once.
-int MostAtOnce(const AcBattleObjectBuffDebuff& made, float pace);
+int MostAtOnce(const AcBattleObjectBuffDebuff& made, const Pace& pace);
 
 // Whether both come from one skill, effect and giver.
 bool IsAlike(const AcBattleObjectBuffDebuff& entry, const AcBattleObjectBuffDebuff& other);

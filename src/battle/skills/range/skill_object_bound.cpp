@@ -55,10 +55,6 @@ int ObjectsAUse(const AcSkillParamGrowth& skill, const Parameter& effect) {
   return std::max<int>(1, std::ssize(AcBattleController::GetAllLandPoint()));
 }
 
-float BattleSeconds() {
-  return std::max(AcBattleController::RuleTime(), AcMasterDataAll::StandardBattleSeconds());
-}
-
 int MostOf(const Source& source, float lengthening) {
   if (!source.skill || !source.skill->IsValid()) return 0;
   const float pace = std::max(source.pace, kQuickestUseSeconds);
@@ -74,6 +70,10 @@ int MostOf(const Source& source, float lengthening) {
 }
 
 }  // namespace
+
+float BattleSeconds() {
+  return std::max(AcBattleController::RuleTime(), AcMasterDataAll::StandardBattleSeconds());
+}
 
 int UsesWithin(float life, float pace) {
   const float lasting = std::isfinite(life) ? std::clamp(life, 0.0f, BattleSeconds()) : 0.0f;

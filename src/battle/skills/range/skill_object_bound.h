@@ -24,6 +24,9 @@ inline constexpr float kQuickestUseSeconds = 1;
 // The use just made, and one whose end the owner's next snapshot has yet to tell.
 inline constexpr int kUsesBesideTheLife = 2;
 
+// The longest that the battle's rules let it last.
+float BattleSeconds();
+
 // The uses of one skill that stand at once, at one use a pace: those two and those made within the
 // life, which lasts no longer than the battle, however long a device says.
 int UsesWithin(float life, float pace);
