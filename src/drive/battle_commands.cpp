@@ -1,5 +1,7 @@
 // The driver's view of a battle: starting one without the menus, autoplay and statistics.
 
+#include <optional>
+
 #include "app/scene_manager.h"
 #include "app/scene_name_define.h"
 #include "battle/flow/battle_manager_base.h"
@@ -11,10 +13,12 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/rules/formulas/buff_formulas.h"
+#include "battle/rules/formulas/damage_formula.h"
 #include "battle/stage/land/stage_land.h"
 #include "drive/driver.h"
 #include "engine/base/json.h"
 #include "engine/scene/scene.h"
+#include "masterdata/records/vocabulary/skill_effect_ids.h"
 #include "masterdata/single/single_tables.h"
 
 namespace varnex::drive {
@@ -72,6 +76,27 @@ std::string WaitEnd(const Arguments& arguments) {
   return {};
 }
 
+// What each tick of the hero's poison does as this device works it out, if it is poisoned: the HP
+// that it takes, and whether it would heal instead.
+std::optional<Json> PoisonTick(const AcBattlePlayer& player) {
+  using namespace MASTER_CARD_ID;
+  const Ref<AcBattleHeroControl> control = player.HeroControlLink();
+  if (!control) return std::nullopt;
+  for (const BuffDebuffPtr& entry : control->Hero()->GetBuffDebuffList()) {
+    if (entry->EffectId() != SKILL_DAMAGE_OVER_TIME &&
+        entry->EffectId() != SKILL_DAMAGE_OVER_TIME_SUICIDE)
+      continue;
+    const AttackParam& tick = entry->additionalAttackParam;
+    const AcBattleUtility::DamageAmount amount =
+        AcBattleUtility::CalcAttackPower(tick, control, control->BattlePlayer());
+    Json described = Json::Object();
+    described.Set("takes", amount.power + amount.fixPower);
+    described.Set("heals", tick.HasAttr(battle::ATK_ATTR::HEAL));
+    return described;
+  }
+  return std::nullopt;
+}
+
 Json Describe(const AcBattlePlayer& player) {
   const AcBattlePlayerScore& score = *player.BattlePlayerScore();
   Json entry = Json::Object();
@@ -99,6 +124,7 @@ Json Describe(const AcBattlePlayer& player) {
     Json position = Json::Array();
     for (int axis = 0; axis < 3; ++axis) position.Append(hero->Position()[axis]);
     entry.Set("position", position);
+    if (const std::optional<Json> tick = PoisonTick(player)) entry.Set("poisonTick", *tick);
   }
   return entry;
 }

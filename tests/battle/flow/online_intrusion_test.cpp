@@ -896,6 +896,52 @@ TEST_F(AMembersBuffs, AHeroActionsBuffThatOutlastsTheBattleIsHeldAsTheActionKeep
   }
 }
 
+// Bot 14 poisons player 3's hero with CS_FRONT_DOT00, whose poison takes 3 to 4 % of the HP each
+// tick for 8 s. The member tells of the poison with ticks of its own: 1e30 of the HP each, or a
+// heal. Every device makes each tick as the poisoner's hit made it, of the told share within the
+// slot's 3 to 4 %; an honest share is taken as told.
+TEST_F(AMembersBuffs, ItsPoisonTicksAsThePoisonersHitMadeIt) {
+  using battle::ATK_ATTR;
+  constexpr int kPoisoner = 14;
+  constexpr float kShare = 0.035f;
+  struct Case {
+    const char* name;
+    float share;
+    ATK_ATTR attr;
+  };
+  const Case cases[] = {
+      {"a tick of 1e30 of the HP", 1e30f, ATK_ATTR::DOT | ATK_ATTR::DAMAGE_HP_PER},
+      {"a tick that heals", kShare, ATK_ATTR::HEAL},
+      {"an honest tick", kShare, ATK_ATTR::DOT | ATK_ATTR::DAMAGE_HP_PER},
+  };
+  int id = 0;
+  for (const Case& c : cases) {
+    Ptr<structure::BattleBuffParam> poison =
+        Buff(++id, MASTER_CARD_ID::CS_FRONT_DOT00, MASTER_CARD_ID::SKILL_DAMAGE_OVER_TIME, 8,
+             kShare, kPoisoner);
+    poison->additionalAttackParam =
+        MakePtr<structure::BattleAttackParam>(structure::BattleAttackParam{
+            .owner = Hero(kPoisoner),
+            .sender = Hero(kPoisoner),
+            .attr_ratio = 1,
+            .attr = static_cast<int32_t>(c.attr),
+            .power = 2'000'000'000,
+            .cardId = 220001,
+            .paramList = {0, c.share, 0, 0, 0, static_cast<float>(MASTER_CARD_ID::CS_FRONT_DOT00)},
+        });
+    Say(BuffsOfItsOwnHero({poison}));
+    for (const int client : {host, guest}) {
+      const Json hero = HeroIn(bed.Stats(client), 3);
+      const std::string name = fmt::format("{}, client {}", c.name, client);
+      ASSERT_TRUE(hero["poisonTick"].IsObject()) << name;
+      EXPECT_FALSE(hero["poisonTick"]["heals"].AsBool()) << name;
+      const float life = hero["maxHp"].AsFloat();
+      EXPECT_NEAR(hero["poisonTick"]["takes"].AsFloat(), std::floor(kShare * life), 1) << name;
+    }
+    Wait(8.5f);
+  }
+}
+
 // An honest buff is taken as the member tells it: its strength within the record's and its age,
 // and it lasts the rest of its 10 s; so is one that a follow-up of its skill leaves.
 TEST_F(AMembersBuffs, AnHonestBuffIsTakenAsItTellsIt) {

@@ -26,6 +26,7 @@
 #include "battle/players/cards/card_real.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/damage/hit.h"
 #include "battle/rules/formulas/buff_formulas.h"
 #include "battle/skills/battle_network_utility.h"
 #include "battle/skills/buffs/buff_bound.h"
@@ -76,6 +77,19 @@ AttackParam AttackOf(const AcRelayBattleManager& manager, const structure::Battl
   attack.card_id = r.cardId;
   attack.param = MakePtr<std::vector<float>>(r.paramList);
   return attack;
+}
+
+// The attack that the entry delivers later, a poison's ticks among them, as the hit that left it
+// made it of the entry's effect and the holder's and giver's buffs as this device holds them. Of
+// the told one only what the hit gave is taken: who gave it, its ratio, its card and its kind of
+// skill. It moves nothing but what this device shows, since only the holder's own device works a
+// hit on the holder out.
+AttackParam LaterAttack(AcBattleHeroControl& holder, const AcBattleObjectBuffDebuff& entry,
+                        AttackParam told) {
+  told.ClearParam();
+  told.SetSkillRecordId(entry.SkillRecordId());
+  const Hit hit{told, holder, *holder.Hero(), AcBattleController::GetHeroOf(told.sender)};
+  return LaterAttackOf(hit, entry.SkillParam).value_or(AttackParam{});
 }
 
 void AdoptNeetLevel(AcBattleHeroControl& control, int neetLevel) {
@@ -261,7 +275,8 @@ void AcRelayBattleManager::_syncHeroBuff(AcBattleHeroControl& control, int buffD
       entry->OutsideDelay = record->outsideDelay;
       entry->IsEnable = record->isEnable;
       if (record->additionalAttackParam) {
-        entry->additionalAttackParam = AttackOf(*this, *record->additionalAttackParam);
+        entry->additionalAttackParam =
+            LaterAttack(control, *entry, AttackOf(*this, *record->additionalAttackParam));
       }
       body.AddBuffDebuff(entry);
     }

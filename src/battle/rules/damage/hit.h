@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/rules/battle_types.h"
 #include "battle/rules/object/battle_object_buff_debuff.h"
 
@@ -48,6 +50,10 @@ void ApplyBuffEffect(Hit& hit, const Hit::Effect& effect);
 void ApplyMotionEffect(Hit& hit, const Hit::Effect& effect);
 void ApplyResourceEffect(Hit& hit, const Hit::Effect& effect);
 void ApplyVisualEffect(Hit& hit, const Hit::Effect& effect);
+
+// The attack that an entry of the effect delivers later, as the hit that leaves it makes it: a
+// poison's ticks, the balloon's fall, a share of the HP; none for an effect that delivers none.
+std::optional<AttackParam> LaterAttackOf(const Hit& hit, const Hit::Effect& effect);
 
 // The single buffs of a combined attack, defence and speed effect, without those that change
 // nothing.

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/rules/battle_controller.h"
@@ -105,30 +107,18 @@ AttackParam HpShareAttack(const Hit& hit, ATK_ATTR attr, float share) {
 
 // Gives the entry what its effect needs later. False if it is not to be added.
 bool Complete(Hit& hit, AcBattleObjectBuffDebuff& entry) {
-  AttackParam& later = entry.additionalAttackParam;
+  if (std::optional<AttackParam> later = LaterAttackOf(hit, entry.SkillParam)) {
+    entry.additionalAttackParam = std::move(*later);
+  }
   switch (entry.EffectId()) {
     case SKILL_LIFE:
       entry.RawParam = WithAttackerBuffs(hit, entry.Param2(), Potency::SkillAttack,
                                          hit.Skill()->SkillParamLink());
       return true;
     case SKILL_STAN: return !hit.Has(ATK_ATTR_2::STUN_ENABLED);
-    case SKILL_BALLOON_FLY_DEAD:
-      later = CreditedAttack(hit, ATK_ATTR::PENETRATION | ATK_ATTR::SUICIDE | ATK_ATTR::SKILL,
-                             ATK_ATTR_2::IGNORE_MUTEKI, kLethalPower);
-      hit.isAborted = hit.victim.IsDavazoroStun();
-      return !hit.isAborted;
+    case SKILL_BALLOON_FLY_DEAD: hit.isAborted = hit.victim.IsDavazoroStun(); return !hit.isAborted;
     case SKILL_DAMAGE_OVER_TIME:
-    case SKILL_DAMAGE_OVER_TIME_SUICIDE:
-      later = PoisonTick(hit, entry.SkillParam);
-      return !hit.IsImmuneTo(entry.EffectId());
-    case SKILL_HERO_LATE_HP_SET:
-      later = HpShareAttack(hit, ATK_ATTR::DAMAGE_SET_HP_PER | ATK_ATTR::SPECIAL, entry.Param2());
-      return true;
-    case SKILL_SELF_PARMANENT_DAMAGE:
-      later =
-          HpShareAttack(hit, ATK_ATTR::NO_DAMAGE_EFFECT | ATK_ATTR::DOT | ATK_ATTR::DAMAGE_HP_PER,
-                        entry.Param2());
-      return true;
+    case SKILL_DAMAGE_OVER_TIME_SUICIDE: return !hit.IsImmuneTo(entry.EffectId());
     case SKILL_COUNTER_ATTACK: entry.RawParam = static_cast<float>(hit.attack.card_id); return true;
     default: return true;
   }
@@ -175,6 +165,22 @@ void SeeThroughEagle(Hit& hit, const Effect& effect) {
 }
 
 }  // namespace
+
+std::optional<AttackParam> LaterAttackOf(const Hit& hit, const Effect& effect) {
+  switch (effect.skillType) {
+    case SKILL_BALLOON_FLY_DEAD:
+      return CreditedAttack(hit, ATK_ATTR::PENETRATION | ATK_ATTR::SUICIDE | ATK_ATTR::SKILL,
+                            ATK_ATTR_2::IGNORE_MUTEKI, kLethalPower);
+    case SKILL_DAMAGE_OVER_TIME:
+    case SKILL_DAMAGE_OVER_TIME_SUICIDE: return PoisonTick(hit, effect);
+    case SKILL_HERO_LATE_HP_SET:
+      return HpShareAttack(hit, ATK_ATTR::DAMAGE_SET_HP_PER | ATK_ATTR::SPECIAL, effect.param2);
+    case SKILL_SELF_PARMANENT_DAMAGE:
+      return HpShareAttack(
+          hit, ATK_ATTR::NO_DAMAGE_EFFECT | ATK_ATTR::DOT | ATK_ATTR::DAMAGE_HP_PER, effect.param2);
+    default: return std::nullopt;
+  }
+}
 
 void ApplyBuffEffect(Hit& hit, const Effect& effect) {
   const int type = effect.skillType;
