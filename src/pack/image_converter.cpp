@@ -8,6 +8,19 @@
 #include "engine/render/texture.h"
 #include "pack/registry.h"
 
+// librsvg lays text out through fontconfig, which keeps for the whole process what it read of the
+// system's fonts and frees some of it never. A sanitized build's leak check passes over what that
+// library holds, so that packing a drawing with text does not fail the program at its exit, and
+// does not list what it passed over.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// NOLINTBEGIN(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp): the checker's own hooks.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// NOLINTEND(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
+#endif
+#endif
+
 namespace varnex::pack {
 namespace {
 

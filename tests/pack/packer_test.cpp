@@ -4,6 +4,7 @@
 
 #include "engine/base/global.h"
 #include "engine/base/packed_content.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/texture.h"
 #include "engine/scene/archive_source.h"
 #include "pack/bundle_plan.h"
@@ -50,6 +51,22 @@ TEST_F(Packer, RasterisesDrawingsAndRepeatsItsBytes) {
   EXPECT_EQ(picture->Border(), Vec4(1, 2, 1, 2));
   EXPECT_EQ(picture->ReadPixels().At(0, 3)[0], 255);
   EXPECT_EQ(picture->ReadPixels().At(0, 0)[3], 0);
+}
+
+// Text is drawn through the system's fonts, whose library keeps what it read for the process.
+TEST_F(Packer, RasterisesTheTextOfADrawing) {
+  Write("Icon/b.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 32">
+      <text x="2" y="26" font-size="28" fill="black">Ab</text></svg>)");
+  EXPECT_THAT(PackInto("out"), IsEmpty());
+
+  const Subscription mount = AssetLibrary::Mount(
+      MakePtr<ArchiveSource>(Archive::FromFile(m_folder / "out" / PackedContent::kEverything)));
+  const Bitmap picture = AssetLibrary::Load<Texture>("Icon/b")->ReadPixels();
+  int inked = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) inked += picture.At(x, y)[3] > 0;
+  }
+  EXPECT_GT(inked, 40);
 }
 
 TEST_F(Packer, NamesEveryFaultySourceByItsPlaceOnEveryRun) {
