@@ -82,6 +82,59 @@ TEST_F(ConfigMenuRowsTest, StepRowsStopAtTheirEndsOrWrap) {
   EXPECT_EQ(AcConfigParam::QualityLevel(), 5);
 }
 
+// Quality goes from 1 to 5 and the camera's turn speed from 1 to 10: at each end the button that
+// would pass it is locked, a forced press keeps the end, and one step back frees both.
+TEST_F(ConfigMenuRowsTest, StepRowsLockTheButtonThatWouldPassTheirEnd) {
+  struct Case {
+    const char* component;
+    int (*get)();
+    void (*set)(int);
+    int min, max;
+  };
+  const Case cases[] = {{"AcConfigMenuContentQualityLevel", AcConfigParam::QualityLevel,
+                         AcConfigParam::SetQualityLevel, 1, 5},
+                        {"AcConfigMenuContentTurnAroundSpeed", AcConfigParam::TurnAroundSpeed,
+                         AcConfigParam::SetTurnAroundSpeed, 1, 10}};
+  for (const Case& c : cases) {
+    c.set(c.min);
+    auto& row = Place<AcConfigMenuContentStep>(
+        "stepper",
+        std::string(c.component) + ": {m_txtValue: Value, m_btnDown: Down, m_btnUp: Up}");
+    EXPECT_FALSE(Button(row, "Down").IsInteractable()) << c.component;
+    EXPECT_TRUE(Button(row, "Up").IsInteractable()) << c.component;
+    row.OnDown();
+    EXPECT_EQ(c.get(), c.min) << c.component;
+    row.OnUp();
+    EXPECT_EQ(c.get(), c.min + 1) << c.component;
+    EXPECT_EQ(Label(row), std::to_string(c.min + 1));
+    EXPECT_TRUE(Button(row, "Down").IsInteractable()) << c.component;
+
+    c.set(c.max - 1);
+    row.OnUp();
+    EXPECT_EQ(c.get(), c.max) << c.component;
+    EXPECT_FALSE(Button(row, "Up").IsInteractable()) << c.component;
+    row.OnUp();
+    EXPECT_EQ(c.get(), c.max) << c.component;
+    row.OnDown();
+    EXPECT_EQ(c.get(), c.max - 1) << c.component;
+    EXPECT_TRUE(Button(row, "Up").IsInteractable()) << c.component;
+  }
+}
+
+// The watch camera's switching goes off, on, blue, red and off again, each named.
+TEST_F(ConfigMenuRowsTest, TheCameraSwitchingGoesRoundItsFourSettings) {
+  AcConfigParam::SetCameraAutoSwitching(0);
+  auto& camera =
+      Place<AcConfigMenuContentSwitch>("switch", "AcConfigMenuContentCameraAutoSwitching");
+  EXPECT_EQ(Label(camera), "OFF");
+  const std::pair<int, const char*> steps[] = {{1, "ON"}, {2, "BLUE"}, {3, "RED"}, {0, "OFF"}};
+  for (const auto& [value, label] : steps) {
+    camera.OnSwitch();
+    EXPECT_EQ(AcConfigParam::CameraAutoSwitching(), value);
+    EXPECT_EQ(Label(camera), label);
+  }
+}
+
 TEST_F(ConfigMenuRowsTest, SwitchRowsShowOddStoredValuesSafelyAndStepOn) {
   AcConfigParam::SetCameraAutoSwitching(7);
   AcConfigParam::SetBannerNotificationOffset(2);
