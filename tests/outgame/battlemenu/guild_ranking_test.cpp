@@ -1,6 +1,8 @@
 #include "protocol/message/guild_ranking.h"
 
 #include "engine/ui/rect.h"
+#include "engine/ui/text/text.h"
+#include "masterdata/season/season_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/battlemenu/guilds/guild_rankings.h"
 #include "outgame/home/main_content_view_manager.h"
@@ -115,6 +117,89 @@ TEST_F(GuildRankingTest, ADissolvedGuildsRowOnlyTellsThatItIsGone) {
       "seconds 1", "tap MenuGuildRanking/List/Content/Row1", "seconds 1"});
   EXPECT_THAT(drive::Execute("tree Dialogs"), testing::HasSubstr("dissolved"));
   EXPECT_EQ(View(), "MenuGuildRanking");
+}
+
+// Each season's row keeps the server's order; an unplaced season shows dashes for its points and
+// place, under its grade's element; a season the table lacks has no title and is not open, and only
+// the season now open is marked so. Without seasons the list says it has none.
+TEST_F(GuildRankingTest, TheHistorysRowsTellTheirSeasonsAsTheServerSends) {
+  const int me = drive::GatherStats()["user"].AsInt();
+  Ask("Wolves");
+  Do({"standin season " + std::to_string(me) + " 3 400 5 3"});
+  Do({"tap MenuListView/List/Content/Rankings/Buttons/Row/Guild", "wait MenuGuildRanking",
+      "seconds 1", "tap MenuGuildRanking/List/Content/Row1", "wait MenuGuildRankingHistory",
+      "seconds 1"});
+  const auto current = AcMasterDataSeason::GetCurrentSeason();
+  ASSERT_TRUE(current && current->IsOpen());
+  const auto& seasons = AcMasterDataSeason::GetRecordList();
+  const auto past = std::ranges::find_if(
+      seasons, [&](const auto& season) { return season->id != current->season->id; });
+  ASSERT_NE(past, seasons.end());
+
+  using Info = structure::GuildRankingHistoryInfo;
+  message::ResGetGuildRankingHistoryList answer{.guildName = "Wolves"};
+  answer.historyInfos = {
+      MakePtr<Info>(Info{.seasonId = (*past)->id, .ranking = 3, .point = 120, .rankGrade = 1}),
+      MakePtr<Info>(
+          Info{.seasonId = current->season->id, .ranking = 0, .point = 0, .rankGrade = 2}),
+      MakePtr<Info>(Info{.seasonId = 99999, .ranking = 1, .point = 1, .rankGrade = 0})};
+  auto& view = drive::RequireObject("MenuGuildRankingHistory")
+                   .RequireComponent<GuildRankingHistory::GuildRankingHistoryView>();
+  view.SetData(answer);
+  Do({"seconds 0.5"});
+  const auto text = [](const std::string& path) {
+    return drive::RequireObject("MenuGuildRankingHistory/List/Content/" + path)
+        .RequireComponent<UiText>()
+        .Text();
+  };
+  const auto shown = [](const std::string& path) {
+    const SceneObject& row = drive::RequireObject("MenuGuildRankingHistory/List/Content/" +
+                                                  path.substr(0, path.find('/')));
+    return Ref(row.FindChild(path.substr(path.find('/') + 1)))->IsActiveSelf();
+  };
+  EXPECT_EQ(text("Row0/Texts/Title"), (*past)->Title());
+  EXPECT_EQ(text("Row0/Texts/Points"), "120");
+  EXPECT_EQ(text("Row0/Grade/Grade1/Number"), "3");
+  EXPECT_FALSE(shown("Row0/Texts/Open"));
+  EXPECT_TRUE(shown("Row0/Texts/Closed"));
+
+  EXPECT_EQ(text("Row1/Texts/Points"), "-");
+  EXPECT_EQ(text("Row1/Grade/Grade2/Number"), "-");
+  EXPECT_TRUE(shown("Row1/Grade/Grade2"));
+  EXPECT_FALSE(shown("Row1/Grade/Grade1"));
+  EXPECT_TRUE(shown("Row1/Texts/Open"));
+  EXPECT_FALSE(shown("Row1/Texts/Closed"));
+
+  EXPECT_EQ(text("Row2/Texts/Title"), "");
+  EXPECT_EQ(text("Row2/Texts/Points"), "1");
+  EXPECT_EQ(text("Row2/Grade/Grade0/Number"), "1");
+  EXPECT_FALSE(shown("Row2/Texts/Open"));
+  const SceneObject& none =
+      *Ref(drive::RequireObject("MenuGuildRankingHistory/List").Parent()->FindChild("None"));
+  EXPECT_FALSE(none.IsActiveSelf());
+
+  answer.historyInfos.clear();
+  view.SetData(answer);
+  Do({"seconds 0.5"});
+  EXPECT_TRUE(none.IsActiveSelf());
+  EXPECT_EQ(drive::FindObject("MenuGuildRankingHistory/List/Content/Row0"), nullptr);
+}
+
+// Only the season in force, while it is open or boosted, counts as open.
+TEST(GuildRankingSeasonTest, OnlyTheSeasonInForceWhileOpenIsInSeason) {
+  const auto season = MakePtr<AcMasterDataSeasonRecord>();
+  season->id = 7;
+  const auto other = MakePtr<AcMasterDataSeasonRecord>();
+  other->id = 8;
+  const std::pair<SeasonPhase, bool> cases[] = {{SeasonPhase::OPEN, true},
+                                                {SeasonPhase::OPEN_BOOST, true},
+                                                {SeasonPhase::TOTALING, false},
+                                                {SeasonPhase::RANKED, false}};
+  for (const auto& [state, isOpen] : cases) {
+    EXPECT_EQ(season->IsInSeason(SeasonInfo{.season = season, .state = state}), isOpen);
+    EXPECT_FALSE(other->IsInSeason(SeasonInfo{.season = season, .state = state}));
+  }
+  EXPECT_FALSE(season->IsInSeason(std::nullopt));
 }
 
 }  // namespace
