@@ -40,12 +40,24 @@ inline constexpr std::string_view kPassPhrase = "key for fuzzing!";
 
 inline std::string_view Text(std::span<const uint8_t> input) { return AsChars(input); }
 
-// A profile of its own under the temporary folder, for the readers of files. Once per process.
+// A profile of its own under the temporary folder, for the readers of files. Once per process;
+// the folder goes when the process ends normally.
 inline void UseScratchProfile() {
-  const Path folder = std::filesystem::temp_directory_path() /
-                      ("varnex-fuzz-" + std::to_string(static_cast<long>(::getpid())));
-  Paths::SetProfile(folder.string());
-  std::filesystem::create_directories(folder / "save");
+  struct Scratch {
+    Path folder = std::filesystem::temp_directory_path() /
+                  ("varnex-fuzz-" + std::to_string(static_cast<long>(::getpid())));
+    Scratch() {
+      Paths::SetProfile(folder.string());
+      std::filesystem::create_directories(folder / "save");
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    ~Scratch() {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    }
+  };
+  static const Scratch scratch;
 }
 
 // The first line names the table; the rest is read as its CSV source, its list asset and its JSON.
