@@ -77,7 +77,8 @@ void CommonDialog::SetBodyText(std::string text) { bodyText->SetText(std::move(t
 void CommonDialog::AddButton(DialogButtonRole role, std::string text, int returnValue,
                              bool isDefaultBackButton) {
   buttonGroup->SetActive(true);
-  SceneObject& added = Instantiate(*buttonTemplate, buttonGroup);
+  const bool isPlain = role == DialogButtonRole::Cancel;
+  SceneObject& added = Instantiate(isPlain ? *plainButtonTemplate : *buttonTemplate, buttonGroup);
   added.SetActive(true);
   button = added.RequireComponent<UiButton>();
   LabelOf(*button, "textButton")->SetText(std::move(text));
@@ -133,6 +134,7 @@ void CommonDialog::InvokeDefaultBackButton() {
 
 void CommonDialog::Describe(Schema<CommonDialog>& schema) {
   schema.VARNEX_FIELD(buttonTemplate).Required();
+  schema.VARNEX_FIELD(plainButtonTemplate).Required();
   schema.VARNEX_FIELD(buttonIcons).Required();
   schema.VARNEX_FIELD(progressBarTemplate).Required();
   schema.VARNEX_FIELD(buttonGroup).Required();

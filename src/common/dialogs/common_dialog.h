@@ -69,6 +69,8 @@ class CommonDialog final : public Component {
 
   TweenList tweens;
   Ref<SceneObject> buttonTemplate;
+  // That of a Cancel.
+  Ref<SceneObject> plainButtonTemplate;
   // An icon for each role, named as the role, whose picture a new button wears.
   Ref<SceneObject> buttonIcons;
   Ref<CommonDialogProgressBar> progressBarTemplate;

@@ -188,40 +188,43 @@ TEST_F(WindowsTest, TheInformationDialogsButtonWearsTheIconOfItsWords) {
   }
 }
 
-// Each button that a caller adds wears the icon of what it does, beside its words.
+// Each button that a caller adds wears the icon of what it does, beside its words; a Cancel has the
+// quiet look of the other screens' Cancel, the rest the accent.
 TEST_F(WindowsTest, ACommonDialogsButtonsWearTheIconsOfTheirRoles) {
-  const std::pair<DialogButtonRole, const char*> roles[] = {
-      {DialogButtonRole::Ok, "check"},    {DialogButtonRole::Cancel, "close"},
-      {DialogButtonRole::Close, "close"}, {DialogButtonRole::Retry, "refresh"},
-      {DialogButtonRole::Copy, "copy"},   {DialogButtonRole::Home, "home"},
-      {DialogButtonRole::Leave, "door"}};
+  const std::tuple<DialogButtonRole, const char*, const char*> roles[] = {
+      {DialogButtonRole::Ok, "OK", "check"},       {DialogButtonRole::Cancel, "Cancel", "close"},
+      {DialogButtonRole::Close, "Close", "close"}, {DialogButtonRole::Retry, "Retry", "refresh"},
+      {DialogButtonRole::Copy, "Copy", "copy"},    {DialogButtonRole::Home, "Home", "home"},
+      {DialogButtonRole::Leave, "Leave", "door"}};
   Owner owner;
   Ref<CommonDialog> shown;
   CommonDialogManager::Instance()
       ->ShowDialogAsObservable("ROLES",
                                [&](CommonDialog& dialog) {
-                                 for (const auto& [role, icon] : roles) {
-                                   dialog.AddButton(role, icon);
+                                 for (const auto& [role, words, icon] : roles) {
+                                   dialog.AddButton(role, words);
                                  }
                                })
       .Subscribe(&owner, [&](const Ref<CommonDialog>& dialog) { shown = dialog; });
   ASSERT_TRUE(shown);
   shown->Object().SetActive(true);
   StepSeconds(1);
-  std::vector<std::string> words;
-  std::vector<std::string> icons;
+  std::map<std::string, std::string> icons;
+  std::vector<std::string> plain;
   for (UiButton* button : shown->Object().GetComponentsInChildren<UiButton>()) {
+    const std::string words =
+        button->Object().FindDescendant("textButton")->RequireComponent<UiText>().Text();
     const SceneObject* icon = button->Object().FindDescendant("Icon");
-    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon, nullptr) << words;
     const auto& picture = icon->RequireComponent<UiImage>().Sprite();
-    icons.push_back(picture ? picture->Path() : "");
-    words.push_back(
-        button->Object().FindDescendant("textButton")->RequireComponent<UiText>().Text());
+    icons[words] = picture ? picture->Path() : "";
+    if (button->Object().Name() == "PlainButton(Clone)") plain.push_back(words);
   }
   ASSERT_EQ(icons.size(), std::size(roles));
-  for (size_t i = 0; i < icons.size(); ++i) {
-    EXPECT_THAT(icons[i], testing::EndsWith(std::string("icons/") + words[i])) << words[i];
+  for (const auto& [role, words, icon] : roles) {
+    EXPECT_THAT(icons[words], testing::EndsWith(std::string("icons/") + icon)) << words;
   }
+  EXPECT_THAT(plain, ElementsAre("Cancel"));
 }
 
 }  // namespace
