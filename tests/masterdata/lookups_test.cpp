@@ -4,6 +4,7 @@
 #include "engine/render/graphics.h"
 #include "masterdata/account/account_table.h"
 #include "masterdata/arena/arena_match_tables.h"
+#include "masterdata/arena/arena_stage_tables.h"
 #include "masterdata/arena/compe_reward_table.h"
 #include "masterdata/arena/custom_rule_table.h"
 #include "masterdata/card/card_exp_table.h"
@@ -575,6 +576,53 @@ TEST_F(TableLookupTest, CardBacksAndObtainRanksHaveTheirOwnNames) {
   for (const int rank : {12, 14, -1}) {
     EXPECT_EQ(AcMasterDataCard::GetLabelByGetRank(rank), AcTextSetter::GetF()) << rank;
   }
+}
+
+// Stage asset names carry the number in at least two digits and never cut it; a stage's texts are
+// empty without an id and turn carriage returns into line feeds.
+TEST_F(TableLookupTest, StageNamesPadTheirNumbersAndTheirTextsBreakLines) {
+  SetRows<AcMasterDataArenaStageInfo>(
+      "id,name_id,info_id,camera_id\n7,0,0,3\n12,91001,91002,0\n105,0,0,12");
+  AddText({TEXT_GROUP_INDEX::ARENATEXT, 91001}, "Twin\rTowers");
+  AddText({TEXT_GROUP_INDEX::ARENATEXT, 91002}, "Two lanes");
+  const auto stage = [](int id) { return AcMasterDataArenaStageInfo::GetRecordById(id); };
+  EXPECT_EQ(stage(7)->Banner(), "Banner/banner_st_07");
+  EXPECT_EQ(stage(12)->Banner(), "Banner/banner_st_12");
+  EXPECT_EQ(stage(105)->Banner(), "Banner/banner_st_105");
+  EXPECT_EQ(stage(7)->CameraAnimationNameBlue(), "Camera/ch_cam_anim_gamestart_Blue_03");
+  EXPECT_EQ(stage(7)->CameraAnimationNameRed(), "Camera/ch_cam_anim_gamestart_Red_03");
+  EXPECT_EQ(stage(7)->CameraEventAnimationName(), "Camera/ch_cam_anim_gamestart_Blue_Event_03");
+  EXPECT_EQ(stage(105)->CameraAnimationNameRed(), "Camera/ch_cam_anim_gamestart_Red_12");
+  EXPECT_EQ(stage(7)->Name(), "");
+  EXPECT_EQ(stage(7)->Info(), "");
+  EXPECT_EQ(stage(12)->Name(), "Twin\nTowers");
+  EXPECT_EQ(stage(12)->Info(), "Two lanes");
+}
+
+// The random stage is one of the rows marked 1 for that team size, each as likely; a stage is
+// two-against-two only while the table is ready.
+TEST_F(TableLookupTest, TheRandomStageComesOnlyFromMarkedRowsOfItsTeamSize) {
+  SetRows<AcMasterDataArenaStageInfo>(
+      "id,random_flg,team_members\n1,1,3\n2,2,2\n3,1,3\n4,0,3\n5,1,2\n6,2,3");
+  std::map<int, int> drawn;
+  for (int i = 0; i < 400; ++i) ++drawn[AcMasterDataArenaStageInfo::GetRecordByRandom(3)->id];
+  EXPECT_THAT(drawn,
+              ElementsAre(testing::Pair(1, testing::Gt(120)), testing::Pair(3, testing::Gt(120))));
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(AcMasterDataArenaStageInfo::GetRecordByRandom(2)->id, 5);
+  EXPECT_EQ(AcMasterDataArenaStageInfo::GetRecordByRandom(4), nullptr);
+  EXPECT_TRUE(AcMasterDataArenaStageInfo::Is2on2Stage(2));
+  EXPECT_FALSE(AcMasterDataArenaStageInfo::Is2on2Stage(1));
+  EXPECT_FALSE(AcMasterDataArenaStageInfo::Is2on2Stage(99));
+  SetRows<AcMasterDataArenaStageInfo>("id,random_flg,team_members\n2,2,2\n6,1,3");
+  EXPECT_EQ(AcMasterDataArenaStageInfo::GetRecordByRandom(2), nullptr);
+  // While new rows are read, the old ones stay but the table is not ready.
+  const Subscription reading = AcMasterDataArenaStageInfo::Instance()
+                                   ->ParseFromJson(R"([{"id": 2, "teamMembers": 2}])")
+                                   .Subscribe();
+  ASSERT_EQ(AcMasterDataArenaStageInfo::GetById(2)->team_members, 2);
+  EXPECT_FALSE(AcMasterDataArenaStageInfo::Is2on2Stage(2));
+  EXPECT_EQ(AcMasterDataArenaStageInfo::GetRecordByRandom(3), nullptr);
+  EXPECT_EQ(AcMasterDataArenaStageInfo::GetRecordById(2), nullptr);
 }
 
 // A card's stat grid has a zero row 0 and one row per level up to the cap of the highest limit
