@@ -66,11 +66,16 @@ TEST_F(IdSetsTest, FollowIdsLiveAMinuteAndBlockIdsUntilRefused) {
   EXPECT_EQ(Load(ObservableUserData::GetBlockedId(true), blockedBy), 1);
 }
 
-// With blocking off, neither block list is ever asked for.
+// With blocking off, neither block list is ever asked for; the switch is cut to a whole number,
+// so 0.5 is off and 1 on.
 TEST_F(IdSetsTest, WithBlockingOffNeitherBlockListIsAsked) {
-  SetTunable("ACCOUNT_BLOCK_PARAM", {50, 0, 0, 0, 0, 0});
-  EXPECT_EQ(Load(ObservableUserData::GetBlockId(false), message::ResGetBlockIdList{}), 0);
-  EXPECT_EQ(Load(ObservableUserData::GetBlockedId(false), message::ResGetBlockedIdList{}), 0);
+  for (const auto [value, asks] : {std::pair(0.0f, 0), {0.5f, 0}, {1.0f, 1}}) {
+    SetTunable("ACCOUNT_BLOCK_PARAM", {50, 0, 0, 0, 0, value});
+    EXPECT_EQ(Load(ObservableUserData::GetBlockId(false), message::ResGetBlockIdList{}), asks)
+        << value;
+    EXPECT_EQ(Load(ObservableUserData::GetBlockedId(false), message::ResGetBlockedIdList{}), asks)
+        << value;
+  }
 }
 
 // The follow limit steps up at each threshold of followers, on the threshold itself.

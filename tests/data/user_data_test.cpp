@@ -285,6 +285,73 @@ TEST_F(UserDataTest, BattleScoresAreAskedForTheLastFiftySixDays) {
   EXPECT_EQ(window->requestByTimeStartSeconds, DateTimeExt::ToUnixTime({2026, 3, 21, 9}));
 }
 
+// A guild the player was put out of refreshes the guild list before it comes back, no longer main
+// and marked as put out; only a joined guild keeps the time of its fetch, and a guild without
+// members, or none, always wants fetching.
+TEST_F(UserDataTest, AGuildThePlayerWasPutOutOfRefreshesTheListFirst) {
+  Data::User()->guildList.at(0)->joinStatus = Guild::JoinStatus::JOINED;
+  Data::User()->guildList.at(0)->isMainGuild = true;
+  const auto details = [](int guildId, Guild::JoinStatus status) {
+    auto guild = MakePtr<Guild>(Guild{.guildId = guildId, .members = {MakePtr<Profile>(1)}});
+    guild->joinStatus = status;
+    return message::ResGetGuildInfo{.guildInfo = guild};
+  };
+  Ptr<Guild> emitted;
+  const auto fetch = [&](int guildId) {
+    emitted = nullptr;
+    Data::GetGuildInfo(MakePtr<Guild>(guildId)).Subscribe(this, [&](const Ptr<Guild>& guild) {
+      emitted = guild;
+    });
+  };
+  auto asked = MakePtr<Guild>(7);
+  asked->joinStatus = Guild::JoinStatus::JOIN_REQUEST;
+  Data::User()->guildList.push_back(asked);
+  for (const int other : {9, 7}) {
+    fetch(other);
+    Answer({}, details(other, Guild::JoinStatus::NONE));
+    ASSERT_TRUE(emitted);
+    EXPECT_TRUE(Data::IsNeedToReloadGuildInfo(emitted)) << other;
+  }
+  fetch(5);
+  Answer({}, details(5, Guild::JoinStatus::JOINED));
+  ASSERT_TRUE(emitted);
+  EXPECT_FALSE(Data::IsNeedToReloadGuildInfo(emitted));
+  EXPECT_TRUE(Data::IsNeedToReloadGuildInfo(MakePtr<Guild>(5)));
+  EXPECT_TRUE(Data::IsNeedToReloadGuildInfo(nullptr));
+
+  fetch(5);
+  message::ResGetGuildInfo putOut = details(5, Guild::JoinStatus::FORCE_LEAVE);
+  putOut.guildInfo->isMainGuild = true;
+  Answer({}, putOut);
+  EXPECT_FALSE(emitted);
+  auto kept = MakePtr<Guild>(5);
+  kept->joinStatus = Guild::JoinStatus::JOINED;
+  EXPECT_TRUE(Answer({}, message::ResGetGuildList{.guildList = {kept}})
+                  ->rpc->Has<message::ReqGetGuildList>());
+  ASSERT_TRUE(emitted);
+  EXPECT_EQ(emitted->guildId, 5);
+  EXPECT_FALSE(emitted->isMainGuild);
+  EXPECT_EQ(emitted->joinStatus, Guild::JoinStatus::FORCE_LEAVE);
+}
+
+// The follow list asked with an age of 300 seconds comes from the cache right after it was paged,
+// and is paged again from the start after a page failed.
+TEST_F(UserDataTest, TheFollowListServesFiveMinutesUnlessAPageFailed) {
+  Hear(Data::GetFollow(300.0));
+  Answer({}, Follows(1, 3));
+  const size_t asked = sent.size();
+  Hear(Data::GetFollow(300.0));
+  StepSeconds(1);
+  EXPECT_EQ(sent.size(), asked);
+  Hear(Data::GetFollow(false));
+  Answer({.result = packet::Result::ERROR_OUT_OF_TERM});
+  Hear(Data::GetFollow(300.0));
+  EXPECT_EQ(Answer({}, Follows(1, 2))->rpc->Get<message::ReqGetFollowList>()->offset, 0);
+  EXPECT_THAT(heard, ElementsAre("ok", "ok", "ERROR_OUT_OF_TERM", "ok"));
+  EXPECT_EQ(Data::Follow().Count(), 2);
+  EXPECT_TRUE(Data::Follow().IsLoaded());
+}
+
 TEST_F(UserDataTest, AGuildErrorWaitsForItsDialog) {
   std::function<void()> close;
   int dissolved = 0;

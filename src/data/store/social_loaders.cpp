@@ -37,6 +37,7 @@ Observable<FollowList> RequestFollowListAll(const FollowList& sofar = {}) {
   return ObservableSocket::Request(page).SelectMany([sofar](const Ptr<ResGetFollowList>& answer) {
     FollowList all = sofar;
     all.insert(all.end(), answer->userFollowProfile.begin(), answer->userFollowProfile.end());
+    // A full page may have more behind it; only a short one is known to be the last.
     const bool isFull = answer->userFollowProfile.size() >= kFollowPageSize;
     return isFull ? RequestFollowListAll(all) : Observe::Return(all);
   });

@@ -50,6 +50,8 @@ UserStore::UserStore()
   hooks.clear = ObservableUserData::Clear;
 }
 
+// Everything of the account goes, its follow ids, joined rooms and guild fetch times too, so that
+// the next account to sign in sees none of them.
 void ObservableUserData::Clear() {
   UserStore& store = Store();
   store.user = nullptr;
