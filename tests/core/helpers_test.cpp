@@ -20,6 +20,7 @@
 #include "core/math/lc_bezier.h"
 #include "core/math/lc_interpolate.h"
 #include "core/math/math_ex.h"
+#include "core/math/min_max.h"
 #include "core/text/lc_string_helper.h"
 #include "core/text/sbt.h"
 #include "core/time/ac_stopwatch.h"
@@ -223,11 +224,123 @@ TEST(LcInterpolate, CurvesAndPaths) {
   EXPECT_EQ((LcBezier{.p3 = kOne}.GetPointAtTime(0.5f)), kOne * 0.5f);
 }
 
+TEST(LcInterpolate, ExponentialCurvesMissTheirEndsAndTheOthersHoldThem) {
+  using LcInterpolate::EaseType;
+  const auto curve = [](EaseType type) { return LcInterpolate::Ease(type); };
+  EXPECT_EQ(curve(EaseType::EaseInQuad)(0, 1, 1, 2), 0.25f);
+  EXPECT_EQ(curve(EaseType::EaseInExpo)(0, 1024, 0, 1), 1);
+  EXPECT_EQ(curve(EaseType::EaseOutExpo)(0, 1024, 1, 1), 1023);
+  EXPECT_EQ(curve(EaseType::EaseOutExpo)(0, 1024, 5, 1), 1023);
+  EXPECT_EQ(curve(static_cast<EaseType>(22)), nullptr);
+  // Every other curve starts on its start, is at its end on the duration and stays there.
+  for (int type = 0; type < 22; ++type) {
+    if (type >= 16 && type <= 18) continue;
+    SCOPED_TRACE(type);
+    const LcInterpolate::Function ease = curve(static_cast<EaseType>(type));
+    EXPECT_NEAR(ease(3, 8, 0, 2), 3, 1e-5f);
+    EXPECT_NEAR(ease(3, 8, 2, 2), 11, 1e-5f);
+    EXPECT_NEAR(ease(3, 8, 7, 2), 11, 1e-5f);
+  }
+  // The in-out curves are halfway at half time; the quadratic one is at an eighth after a quarter.
+  EXPECT_NEAR(curve(EaseType::EaseInOutQuad)(0, 8, 0.5f, 2), 1, 1e-5f);
+  EXPECT_NEAR(curve(EaseType::EaseInOutQuad)(0, 8, 1.5f, 2), 7, 1e-5f);
+  EXPECT_NEAR(curve(EaseType::EaseInOutCirc)(0, 8, 1, 2), 4, 1e-5f);
+  EXPECT_NEAR(curve(EaseType::EaseOutSine)(0, 2, 1, 3), 1, 1e-5f);
+  const Color faded = LcInterpolate::Ease(curve(EaseType::Linear), Color{0, 0, 0, 0},
+                                          Color{1, 1, 1, 1}, 1, 2, false);
+  EXPECT_EQ(faded.r, 0.5f);
+  EXPECT_EQ(faded.a, 1);
+}
+
+TEST(LcInterpolate, PathsByTimeAndThroughNodes) {
+  using namespace LcInterpolate;
+  const Function linear = LcInterpolate::Ease(EaseType::Linear);
+  const auto walk = [](const Sequence& next) {
+    std::vector<float> xs;
+    while (const auto point = next()) xs.push_back(point->x);
+    return xs;
+  };
+  Time::SetScale(1);
+  Time::BeginFrame(0.25);
+  const Sequence timed = NewEase(linear, kZero, kRight * 4.0f, 1.0f);
+  std::vector<float> xs;
+  // A stopped clock holds the path where it is.
+  for (const float scale : {1.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f}) {
+    if (const auto point = timed()) xs.push_back(point->x);
+    Time::SetScale(scale);
+    Time::BeginFrame(0.25);
+  }
+  Time::SetScale(1);
+  EXPECT_THAT(xs, ElementsAre(0, 1, 2, 2, 3, 4));
+  EXPECT_THAT(walk(NewEase(linear, kZero, kRight, 0.0f)), ElementsAre());
+  EXPECT_THAT(walk(NewBezier(linear, FixedNodes({kRight}), 3)), ElementsAre());
+  // Three nodes make the quadratic curve through the middle one's pull.
+  EXPECT_THAT(walk(NewBezier(linear, FixedNodes({kZero, kRight * 8.0f, kRight * 4.0f}), 1)),
+              ElementsAre(0, 5, 4));
+  const Sequence loop = NewCatmullRom(FixedNodes({kZero, kRight * 16.0f, kRight * 32.0f}), 1, true);
+  std::vector<float> looped;
+  for (int i = 0; i < 9; ++i) looped.push_back(loop()->x);
+  // The neighbours wrap round: a segment leads from the last node back to the first, and on.
+  EXPECT_THAT(looped, ElementsAre(0, 5, 16, 27, 32, 16, 0, 5, 16));
+}
+
+TEST(NumberHelpers, EdgesOfWrapRoundAndPick) {
+  EXPECT_EQ(MathEx::ClampAngleDelta(180), -180);
+  EXPECT_EQ(MathEx::ClampAngleDelta(-180), -180);
+  EXPECT_EQ(MathEx::ClampAngleDelta(179.5f), 179.5f);
+  EXPECT_EQ(MathEx::ClampAngleDelta(-900), -180);
+  EXPECT_EQ(MathEx::FloorInt(7.5f, 5), 5);
+  EXPECT_EQ(MathEx::FloorInt(-7.5f, 5), -10);
+  EXPECT_EQ(MathEx::CeilToInt(7.5f, 5), 10);
+  EXPECT_EQ(MathEx::CeilToInt(10, 5), 10);
+  EXPECT_EQ(MathEx::LerpWithoutClamp(2, 4, 1.5f), 5);
+  using Items = std::vector<RandomEx::WeightValuePair<char>>;
+  // A threshold on a running sum picks that item; weights of 0 or less are never picked...
+  EXPECT_EQ(RandomEx::SelectRandomItem<char>(Items{{1, 'a'}, {1, 'b'}}, 0.5f), 'a');
+  EXPECT_EQ(RandomEx::SelectRandomItem<char>(Items{{0, 'a'}, {2, 'b'}}, 0), 'b');
+  EXPECT_EQ(RandomEx::SelectRandomItem<char>(Items{{-1, 'a'}, {2, 'b'}, {1, 'c'}}, 0.5f), 'b');
+  // ...unless nothing is: then the last item, whatever its weight.
+  EXPECT_EQ(RandomEx::SelectRandomItem<char>(Items{{1, 'a'}, {0, 'b'}}, 1.5f), 'b');
+  const MinMaxFloat range{.Min = 1, .Max = 3};
+  EXPECT_EQ(range.Clamp(0.5f), 1);
+  EXPECT_EQ(range.Clamp(3.5f), 3);
+  EXPECT_EQ(range.Clamp(2), 2);
+}
+
+TEST(LcBezier, HandlesAreOffsetsFromTheirEnds) {
+  LcBezier curve;
+  curve.SetPoint(kRight * 2.0f, kUp * 4.0f, kUp * 4.0f, kRight * 6.0f);
+  EXPECT_EQ(curve.GetPointAtTime(0), kRight * 2.0f);
+  EXPECT_EQ(curve.GetPointAtTime(1), kRight * 6.0f);
+  // Control points (2,0) (2,4) (6,4) (6,0): at the middle x is 4 and y is 3/4 of 4.
+  EXPECT_EQ(curve.GetPointAtTime(0.5f), (Vec3{4, 3, 0}));
+  curve.p3 = kRight * 8.0f;
+  EXPECT_EQ(curve.GetPointAtTime(1), kRight * 8.0f);
+}
+
 TEST(AcEaseFloat, TakesUpANewTargetWhenTheLegEnds) {
   AcEaseFloat value;
   value.Setup(0, 10, 1);
   value.Setup(99, 20, 99);
   for (const float expected : {5, 10, 15, 20, 20}) EXPECT_EQ(value.Update(0.5f), expected);
+}
+
+TEST(AcEaseFloat, NamesItsLegsTargetAndStartsAfreshOnceComplete) {
+  AcEaseFloat value;
+  EXPECT_EQ(value.Update(1), 0);
+  value.Setup(0, 10, 1);
+  value.Setup(0, 20, 1);
+  value.Update(0.5f);
+  EXPECT_EQ(value.GetTo(), 10);
+  // The time past a leg's end is dropped: the next leg starts from its target at 0.
+  EXPECT_EQ(value.Update(0.75f), 10);
+  EXPECT_EQ(value.GetTo(), 20);
+  EXPECT_EQ(value.Update(0.25f), 12.5f);
+  EXPECT_EQ(value.Update(1), 20);
+  EXPECT_EQ(value.Update(1), 20);
+  value.Setup(4, 8, 2);
+  EXPECT_EQ(value.Update(1), 6);
+  EXPECT_EQ(value.GetTo(), 8);
 }
 
 TEST(Collections, HandleTheirEdges) {
