@@ -14,6 +14,8 @@ class ReceivedPacketIdCache {
   explicit ReceivedPacketIdCache(size_t capacity = MAX_COUNT) : m_capacity(capacity) {}
 
   // Once ids have been overwritten, one that is older than all that are held counts as seen too.
+  // Before that it is new: a guaranteed datagram overtaken on the way is taken in, where calling it
+  // seen would lose it, since its acknowledgement stops the sender resending it.
   bool Contains(int packetId) const;
   void AddPacketId(int packetId);
   // The id added last, or 0.

@@ -17,6 +17,19 @@ TEST(DuplicateFilter, AnOvertakenGuaranteedIdPassesUntilTheRingIsFull) {
   EXPECT_EQ(filter.GetUserGuaranteePacketCount(7), 99);
 }
 
+// A full ring of 64 takes the 65th id in the slot after the newest, the oldest one's: the newest
+// ids stay held, and the overwritten one, older than all, still counts as seen.
+TEST(DuplicateFilter, The65thGuaranteedIdTakesTheOldestSlot) {
+  DuplicateFilter filter;
+  for (int id = 1; id <= 65; ++id) ASSERT_TRUE(filter.AcceptGuaranteed(7, id));
+  EXPECT_EQ(filter.GetUserGuaranteePacketCount(7), 65);
+  for (const int held : {2, 63, 64, 65}) EXPECT_FALSE(filter.AcceptGuaranteed(7, held)) << held;
+  EXPECT_FALSE(filter.AcceptGuaranteed(7, 1));
+  EXPECT_TRUE(filter.AcceptGuaranteed(7, 66));
+  EXPECT_FALSE(filter.AcceptGuaranteed(7, 2)) << "the 66th took 2's slot";
+  EXPECT_EQ(filter.GetUserGuaranteePacketCount(7), 66);
+}
+
 TEST(DuplicateFilter, PlainIdsAreOrderedPerMessageTypeAndCanBeRealigned) {
   DuplicateFilter filter;
   EXPECT_TRUE(filter.AcceptPlain(7, 100, 15));
