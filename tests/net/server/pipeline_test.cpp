@@ -351,6 +351,37 @@ TEST_F(LobbyPipelineTest, ASuccessStartsTheBusyCountAgain) {
   EXPECT_EQ(dialogs.size(), 1u);
 }
 
+// A request's header carries the user, the request id and the room, and nothing else.
+TEST_F(LobbyPipelineTest, ARequestsHeaderHoldsOnlyTheUserTheIdAndTheRoom) {
+  auto& hooks = Global<PipelineUserHooks>();
+  const auto signedIn = hooks.user;
+  hooks.user = [] { return MakePtr<structure::User>(structure::User{.userId = 7}); };
+  ObservableLobbySocket::SetSessionRoomId(5);
+  Ask();
+  EXPECT_EQ(VnxSerializer::Write(*Next()->session), FromHex("10 07 20 01 48 05"));
+  hooks.user = signedIn;
+}
+
+// A reservation's answer, a join's and a leave's never show missed updates, whatever their counter,
+// and each takes it; a frame without a counter changes nothing, so nothing here rejoins.
+TEST_F(LobbyPipelineTest, TheRoomsOwnAnswersAndFramesWithoutACounterShowNoGap) {
+  for (int i = 0; i < 5; ++i) Ask();
+  Answer({.syncCount = 40, .updateSyncCount = 1}, lobbymessage::ResReserveChatRoom{});
+  Answer({.updateSyncCount = 5});
+  Answer({.syncCount = 41, .updateSyncCount = 1});
+  Answer({.syncCount = 90, .updateSyncCount = 2}, lobbymessage::ResLeaveChatRoom{});
+  Answer({.syncCount = 91, .updateSyncCount = 1});
+  Ask();
+  Answer({.syncCount = 200}, lobbymessage::ResJoinChatRoom{});
+  Ask();
+  Answer({.syncCount = 201, .updateSyncCount = 1});
+  for (const auto& frame : sent) {
+    EXPECT_FALSE(frame->rpc->Get<lobbymessage::ReqJoinChatRoom>()) << frame->session->reqestId;
+  }
+  EXPECT_EQ(sent.back()->session->reqestId, 7);
+  EXPECT_EQ(heard.size(), 7u);
+}
+
 // The heartbeat goes out beside the queue only with a room and a signed-in user; its answer is
 // dropped even when it carries the request id in flight.
 TEST_F(LobbyPipelineTest, TheHeartbeatNeedsARoomAndAUserAndItsAnswerAnswersNothing) {
