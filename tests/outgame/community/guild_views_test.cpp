@@ -698,6 +698,100 @@ TEST_F(GuildViewsTest, TheFormsChecksRefuseEachFaultAndANameAtTheLimitIsMade) {
   EXPECT_EQ(guilds.back()->name, "Larks");
 }
 
+// The three choices send what their entries stand for: the third condition closes the guild, the
+// fourth rank is rank 3 and the second visibility hides the members. Filtered words in the
+// description and the notice are starred as the guild is made, and refuse nothing. The founded
+// dialog leads to the new guild's top without a way back to the form.
+TEST_F(GuildViewsTest, TheChoicesSendTheirEntriesAndFilteredWordsOutsideTheNamePass) {
+  SetTunable("BATTLE_RANK_LIMIT", {5});
+  GuildMenuManager::Instance()->ShowCreate(true);
+  StepSeconds(1);
+  const std::string form = "GuildCreateView/Form/Content/";
+  const auto input = [&](const std::string& field) {
+    return drive::RequireObject(form + field + "/Input").GetComponent<UiInputField>();
+  };
+  input("Name")->SetText("Owls");
+  input("ShortName")->SetText("OWL");
+  input("Description")->SetText("no idiot here");
+  input("GuildNotice")->SetText("idiot");
+  const auto choose = [&](const std::string& field, int index) {
+    drive::RequireObject(form + field).GetComponent<UiDropdown>()->SetValue(index);
+  };
+  choose("Condition", 2);
+  choose("Rank", 3);
+  choose("HideMember", 1);
+  Do({"tap GuildCreateView/Submit"});
+  EXPECT_THAT(drive::DescribeTree(Dialogs().Object()), HasSubstr("Guild founded"));
+  const auto& guilds = ObservableUserData::User()->guildList;
+  ASSERT_EQ(guilds.size(), 1);
+  const auto stored =
+      client.Ask(message::ReqGetGuildInfo{.guildId = guilds[0]->guildId})->guildInfo;
+  EXPECT_EQ(stored->joinType, Guild::JoinType::STOP);
+  EXPECT_EQ(stored->joinRank, 3);
+  EXPECT_TRUE(stored->isHideMember);
+  EXPECT_EQ(stored->description, "no*here");
+  EXPECT_EQ(stored->notice, "*");
+  EXPECT_EQ(input("Description")->Text(), "no*here");
+  // The dialog's button opens the new guild's top in the form's place: Back does not return to it.
+  CloseDialog();
+  auto& views = *Common::MainContentViewManager::Instance();
+  EXPECT_EQ(views.CurrentView()->Object().Name(), "GuildTopView");
+  views.OnClickBackButton();
+  StepSeconds(1.5f);
+  EXPECT_NE(views.CurrentView()->Object().Name(), "GuildCreateView");
+}
+
+// An edit that the server refuses (another player's guild has the new name) says so and leaves
+// the guild's record as it was. One sent as the form opened passes the check of its own name and
+// sends the texts and choices that the form showed.
+TEST_F(GuildViewsTest, ARefusedEditChangesNothingAndAnUnchangedOneSendsWhatTheFormShowed) {
+  client.SignIn("Bob");
+  Create(Guild::JoinType::FREE, 0, "Larks");
+  client.SignIn("Ann");
+  const auto guild = MakePtr<Guild>(Guild{.name = "Owls",
+                                          .shortName = "OWL",
+                                          .description = "Quiet nights",
+                                          .notice = "Cups on Friday",
+                                          .joinType = Guild::JoinType::APPROVAL,
+                                          .joinRank = 2,
+                                          .isHideMember = true});
+  const int id = client.Ask(message::ReqCreateGuild{.guild = guild})->guild->guildId;
+  Await(ObservableUserData::GetGuildList());
+  const std::string form = "GuildCreateView/Form/Content/";
+  const auto input = [&](const std::string& field) {
+    return drive::RequireObject(form + field + "/Input").GetComponent<UiInputField>();
+  };
+  OpenTop(id);
+  Do({"tap GuildTopView/Master/Edit"});
+  StepSeconds(1);
+  input("Name")->SetText("Larks");
+  input("Description")->SetText("Evenings only");
+  Do({"tap GuildCreateView/Submit"});
+  EXPECT_THAT(drive::DescribeTree(Dialogs().Object()),
+              AllOf(HasSubstr("A guild of that name already exists."),
+                    testing::Not(HasSubstr("Settings saved"))));
+  const auto& record = *ObservableUserData::User()->guildList.at(0);
+  EXPECT_EQ(record.name, "Owls");
+  EXPECT_EQ(record.description, "Quiet nights");
+  EXPECT_EQ(input("Description")->Text(), "Evenings only");
+  CloseDialog();
+
+  OpenTop(id);
+  Do({"tap GuildTopView/Master/Edit"});
+  StepSeconds(1);
+  EXPECT_EQ(input("Description")->Text(), "Quiet nights");
+  EXPECT_EQ(input("GuildNotice")->Text(), "Cups on Friday");
+  Do({"tap GuildCreateView/Submit"});
+  EXPECT_THAT(drive::DescribeTree(Dialogs().Object()), HasSubstr("Settings saved"));
+  const auto stored = client.Ask(message::ReqGetGuildInfo{.guildId = id})->guildInfo;
+  EXPECT_EQ(stored->name, "Owls");
+  EXPECT_EQ(stored->description, "Quiet nights");
+  EXPECT_EQ(stored->notice, "Cups on Friday");
+  EXPECT_EQ(stored->joinType, Guild::JoinType::APPROVAL);
+  EXPECT_EQ(stored->joinRank, 2);
+  EXPECT_TRUE(stored->isHideMember);
+}
+
 // A name or short name typed one unit past its limit of the tables is refused whole before anything
 // is sent; a description or notice is cut to its limit as its edit ends, its count showing the
 // limit. With every text at its limit the guild is made with them as typed.
