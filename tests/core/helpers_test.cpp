@@ -1,6 +1,8 @@
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -27,6 +29,7 @@
 #include "core/time/lc_timer.h"
 #include "engine/base/data_node.h"
 #include "engine/base/date_time.h"
+#include "engine/base/random.h"
 #include "engine/base/time.h"
 
 namespace varnex {
@@ -382,6 +385,103 @@ TEST(Collections, HandleTheirEdges) {
   SequenceExtensions::ForEachReverse(first,
                                      [&](int, int index) { first.erase(first.begin() + index); });
   EXPECT_TRUE(first.empty());
+}
+
+// The figures of the collections' own cases: maps that answer a default, a list of values that
+// keeps its key, a stack at the front, buffers that look no further than they hold, chunks, the
+// first of each key, a reverse walk that stops, shuffles that keep parallel lists together.
+TEST(Collections, KeepTheirFiguresOnTheirEdges) {
+  std::map<int, int> map;
+  EXPECT_EQ(HashMap::Get(map, 3), 0);
+  EXPECT_EQ(HashMap::Put(map, 3, 7), 0);
+  EXPECT_EQ(HashMap::Put(map, 3, 9), 7);
+  EXPECT_EQ(HashMap::Get(map, 3), 9);
+  EXPECT_EQ(HashMap::Rm(map, 4), 0);
+  EXPECT_EQ(map.size(), 1u);
+
+  MultiDictionary<int, int> lists;
+  lists.Add(1, 1);
+  lists.Add(1, 1);
+  EXPECT_TRUE(lists.Remove(1, 1));
+  EXPECT_THAT(lists.At(1), ElementsAre(1));
+  EXPECT_TRUE(lists.Remove(1, 1));
+  EXPECT_TRUE(lists.At(1).empty());
+  EXPECT_TRUE(lists.ContainsKey(1));
+  EXPECT_FALSE(lists.Remove(1, 1));
+
+  std::vector<char> stack;
+  ListExtensions::Push(stack, 'a');
+  ListExtensions::Push(stack, 'b');
+  EXPECT_EQ(ListExtensions::Pop(stack), 'b');
+  EXPECT_EQ(ListExtensions::Peek(stack), 'a');
+
+  // Ten to look through, matches at 5 and 6 only, room for four: none is reached.
+  std::vector<int> ten(10, 0);
+  ten[5] = ten[6] = 1;
+  std::array<int, 4> buffer{8, 8, 8, 8};
+  const auto isOne = [](int value) { return value == 1; };
+  EXPECT_EQ(ListExtensions::FindAllNonAlloc(ten, std::span<int>(buffer), isOne), 0);
+  std::array<int, 7> roomy{8, 8, 8, 8, 8, 8, 8};
+  EXPECT_EQ(ListExtensions::FindAllNonAlloc(ten, std::span<int>(roomy), isOne), 2);
+  EXPECT_THAT(roomy, ElementsAre(1, 1, 8, 8, 8, 8, 8)) << "the slots after the matches keep theirs";
+
+  std::vector<size_t> sizes;
+  for (const auto chunk : SequenceExtensions::Buffer(ten, 4))
+    sizes.push_back(std::ranges::size(chunk));
+  EXPECT_THAT(sizes, ElementsAre(4, 4, 2));
+
+  const std::vector<std::pair<char, int>> pairs{{'a', 1}, {'b', 1}, {'c', 2}};
+  auto distinct =
+      SequenceExtensions::DistinctBy(pairs, [](const auto& pair) { return pair.second; });
+  EXPECT_THAT(std::vector(distinct.begin(), distinct.end()),
+              ElementsAre(std::pair('a', 1), std::pair('c', 2)));
+
+  std::vector<int> five{0, 1, 2, 3, 4}, visited;
+  SequenceExtensions::ForEachReverse(five, [&](int, int index) {
+    visited.push_back(index);
+    return index != 3;
+  });
+  EXPECT_THAT(visited, ElementsAre(4, 3));
+
+  std::vector<int> three{1, 2, 3}, four{1, 2, 3, 4};
+  SequenceExtensions::ShuffleWithSameList(three, four);
+  EXPECT_THAT(three, ElementsAre(1, 2, 3));
+  EXPECT_THAT(four, ElementsAre(1, 2, 3, 4));
+  std::vector<int> cards(20), doubled(20);
+  std::vector<std::string> names(20);
+  for (int i = 0; i < 20; ++i) {
+    cards[i] = i;
+    doubled[i] = 2 * i;
+    names[i] = std::to_string(i);
+  }
+  SequenceExtensions::ShuffleWithSameList(cards, doubled, names, doubled);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(names[i], std::to_string(cards[i]));
+  }
+
+  EXPECT_FALSE(SequenceExtensions::IsDefinedAt(three, 3));
+  EXPECT_TRUE(SequenceExtensions::IsDefinedAt(three, 2));
+  // The same lists, not equal ones.
+  const auto list = MakePtr<std::vector<int>>(std::vector{1});
+  const auto twin = MakePtr<std::vector<int>>(std::vector{1});
+  EXPECT_FALSE(SequenceExtensions::SequenceMatch(std::vector{list}, std::vector{twin}));
+  EXPECT_TRUE(SequenceExtensions::SequenceMatch(std::vector{list, twin}, std::vector{twin, list}));
+}
+
+// A shuffle swaps each place with any place, its own and earlier ones too, so of the six orders of
+// three the three that 5 of the 27 draws give come up more often than the other three.
+TEST(Collections, AShuffleFavoursSomeOrders) {
+  Random::Seed(7);
+  std::map<std::vector<int>, int> orders;
+  for (int round = 0; round < 5400; ++round) {
+    std::vector<int> three{0, 1, 2};
+    SequenceExtensions::Shuffle(three);
+    ++orders[three];
+  }
+  const int favoured = orders[{1, 2, 0}] + orders[{1, 0, 2}] + orders[{0, 2, 1}];
+  // 3000 expected (15 in 27); an even shuffle would give 2700, each some 37 either way.
+  EXPECT_GT(favoured, 2850);
+  EXPECT_LT(favoured, 3150);
 }
 
 struct Scored : ReactiveMessage<Scored, int> {

@@ -185,6 +185,7 @@ void Shuffle(List& list) {
   ShuffleWithSameList(list);
 }
 
+// A negative index is not defined: a caller reads the list at the index it was told is defined.
 template <class List>
 bool IsDefinedAt(const List& list, int index) {
   return index >= 0 && index < std::ssize(list);
