@@ -9,9 +9,12 @@
 #include "engine/base/paths.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/toggle.h"
+#include "masterdata/arena/arena_stage_tables.h"
 #include "masterdata/arena/custom_rule_table.h"
 #include "net/server/observable_socket.h"
+#include "outgame/home/main_view_args.h"
 #include "protocol/common/regulation.h"
 #include "protocol/message/competition.h"
 #include "support/home_test.h"
@@ -186,6 +189,50 @@ TEST_F(RegulationViewTest, TheStepperStopsAtItsEndsAndTheOfficialPresetLocksTheR
   Do({"tap MenuRegulation/Tabs/Tab4", "expect MenuRegulation/Tabs/Tab4/Label Official"});
   EXPECT_THAT(head(time), testing::HasSubstr("Available [on] [locked]"));
   EXPECT_THAT(head(time), testing::HasSubstr("Up [locked]"));
+}
+
+// In a custom room the team size is its stage's: shown, switched on and stored so, and not to be
+// changed, whichever stage was chosen.
+TEST_F(RegulationViewTest, ACustomRoomsTeamSizeIsItsStagesAndFixed) {
+  const std::string size = "MenuRegulation/Rules/Content/Rule9/Head";
+  OpenRules();
+  bool sawTwo = false;
+  for (int stage = 0; stage < 4; ++stage) {
+    if (stage > 0) Do({"key Escape", fmt::format("tap Stage{}", stage), "wait MenuRegulation"});
+    const auto record =
+        AcMasterDataArenaStageInfo::GetRecordById(Common::MainViewArgs::Instance()->StageId);
+    ASSERT_TRUE(record) << stage;
+    sawTwo = sawTwo || record->team_members == 2;
+    Do({fmt::format("expect {}/Value {}", size, record->team_members)});
+    const std::string head = drive::Execute("tree " + size);
+    EXPECT_THAT(head, testing::HasSubstr("Available [on] [locked]")) << stage;
+    EXPECT_THAT(head, testing::HasSubstr("Up [locked]")) << stage;
+    EXPECT_THAT(head, testing::HasSubstr("Down [locked]")) << stage;
+    const common::BattleRegulation& rule = Rule(static_cast<int>(Type::TEAM_MEMBERS));
+    EXPECT_TRUE(rule.enabled);
+    EXPECT_EQ(BattleRegulation_Extensions::ToFloatValue(rule), record->team_members) << stage;
+  }
+  EXPECT_TRUE(sawTwo);
+}
+
+// Each tab keeps where its list was scrolled to; a tab not yet looked at starts at the top.
+TEST_F(RegulationViewTest, EachTabKeepsItsOwnScrollPosition) {
+  OpenRules();
+  UiScrollView& rules =
+      drive::RequireObject("MenuRegulation/Rules").RequireComponent<UiScrollView>();
+  const auto position = [&] { return rules.VerticalPosition(); };
+  ASSERT_GT(rules.MaxOffset(), 0);
+  EXPECT_FLOAT_EQ(position(), 1);
+  rules.SetVerticalPosition(0);
+  Do({"tap MenuRegulation/Tabs/Tab1"});
+  EXPECT_FLOAT_EQ(position(), 1);
+  rules.SetVerticalPosition(0.5f);
+  Do({"tap MenuRegulation/Tabs/Tab0"});
+  EXPECT_NEAR(position(), 0, 1e-4);
+  Do({"tap MenuRegulation/Tabs/Tab1"});
+  EXPECT_NEAR(position(), 0.5f, 1e-3);
+  Do({"tap MenuRegulation/Tabs/Tab2"});
+  EXPECT_FLOAT_EQ(position(), 1);
 }
 
 // Every value that a rule's stepper offers is one that the stand-in opens a room with: every rule
