@@ -6,6 +6,7 @@
 #include "drive/driver.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/text/ngword_table.h"
 #include "masterdata/text/text_table.h"
 #include "protocol/common/competition.h"
 #include "protocol/message/competition_chat.h"
@@ -94,12 +95,39 @@ TEST_F(CompeRoomListsTest, NoticesTellWhoCameAndWent) {
             AcMasterDataText::GetText(TEXT_ID_MAIN("TX_COMPE_TOP_JUST_CANCEL_JOIN")));
 }
 
+// A member's row masks a bad word in the name; a join notice shows the name as it was sent.
+TEST_F(CompeRoomListsTest, ARowMasksABadNameAndANoticeShowsItAsSent) {
+  SetRows<AcMasterDataNgword>("word\nbad");
+  SceneObject& root = Spawn(
+      "canvas: 0\nsize: [1080, 1200]\nchildren:\n  - use: widgets/scroll\n    name: Members\n"
+      "    components: [CompeMemberList]\n    column: [{use: Compe/widgets/member_row, name: "
+      "Row}]\n  - use: widgets/scroll\n    name: Notices\n    components: [CompeJustJoinList]\n"
+      "    column: [{use: Compe/widgets/join_notice_row, name: Row}]\n");
+  StepFrames(2);
+  const auto profile =
+      MakePtr<CompeMemberProfile>(CompeMemberProfile{.userId = 8, .name = "badguy"});
+  root.GetComponentInChildren<CompeMemberList>()->SetData(
+      {MakePtr<CompeMemberItem>(profile, nullptr, nullptr)});
+  root.GetComponentInChildren<CompeJustJoinList>()->SetData({MakePtr<PshMemberListUpdate>(
+      PshMemberListUpdate{.memberInfo = profile,
+                          .eventType = PshMemberListUpdate::EventType::EVENT_TYPE_MEMBERIN})});
+  StepFrames(2);
+  const auto text = [](const std::string& path) {
+    return drive::RequireObject(path).GetComponentInChildren<UiText>()->Text();
+  };
+  EXPECT_EQ(text("Members/Content/Row0/Name"), "*guy");
+  EXPECT_EQ(text("Notices/Content/Row0/Name"), "badguy");
+  EXPECT_EQ(text("Notices/Content/Row0/Message"),
+            AcMasterDataText::GetText(TEXT_ID_MAIN("TX_COMPE_TOP_JUST_JOIN")));
+}
+
 TEST_F(CompeRoomListsTest, MissionsFillTheirBarAndSkipPrizesThatTheTableLacks) {
   const auto mission = [](int prize, int current, int total) {
     return MakePtr<CompeMissionItem>(MakePtr<common::CompeMission>(
         common::CompeMission{.compeRewardId = prize, .current = current, .total = total}));
   };
   EXPECT_FLOAT_EQ(CompeMissionComponent::Progress(*mission(10, 3, 10)), 0.3f);
+  EXPECT_FLOAT_EQ(CompeMissionComponent::Progress(*mission(10, 10, 10)), 1);
   EXPECT_FLOAT_EQ(CompeMissionComponent::Progress(*mission(10, 12, 10)), 1);
   EXPECT_FLOAT_EQ(CompeMissionComponent::Progress(*mission(10, 3, 0)), 0);
   EXPECT_FALSE(mission(99, 1, 5)->IsKnown);
@@ -113,11 +141,17 @@ TEST_F(CompeRoomListsTest, MissionsFillTheirBarAndSkipPrizesThatTheTableLacks) {
   CompeMissionList& list = *root.GetComponentInChildren<CompeMissionList>();
   list.SetData({});
   EXPECT_TRUE(drive::RequireObject("Holder/NoData").IsActive());
-  list.SetData({mission(99, 1, 5), mission(10, 12, 10)});
+  list.SetData({mission(99, 1, 5), mission(10, 12, 10), mission(10, 10, 10), mission(10, 9, 10)});
   StepFrames(2);
   EXPECT_FALSE(drive::FindObject("Holder/NoData"));
-  EXPECT_EQ(list.ItemCount(), 1);
+  EXPECT_EQ(list.ItemCount(), 3);
   EXPECT_TRUE(drive::RequireObject("Holder/List/Content/Row0/Body/Head/Done").IsActive());
+  EXPECT_TRUE(drive::RequireObject("Holder/List/Content/Row1/Body/Head/Done").IsActive());
+  EXPECT_EQ(drive::RequireObject("Holder/List/Content/Row2/Body/Head/Count")
+                .GetComponent<UiText>()
+                ->Text(),
+            "9/10");
+  EXPECT_EQ(drive::FindObject("Holder/List/Content/Row2/Body/Head/Done"), nullptr);
   EXPECT_EQ(drive::RequireObject("Holder/List/Content/Row0/Body/Head/Count")
                 .GetComponent<UiText>()
                 ->Text(),
