@@ -1,11 +1,20 @@
+#include <map>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "drive/driver.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "masterdata/arena/compe_reward_table.h"
 #include "masterdata/text/text_table.h"
 #include "outgame/tournaments/list/compe_detail_view.h"
 #include "outgame/tournaments/list/compe_prize_list.h"
 #include "outgame/tournaments/list/compe_prize_winners_view.h"
 #include "protocol/common/competition.h"
 #include "protocol/message/competition_battle.h"
+#include "support/engine/frames.h"
+#include "support/engine/text_assets.h"
 #include "support/master_data.h"
 
 namespace varnex::Main::Competition {
@@ -91,6 +100,71 @@ TEST_F(CompePrizeRowsTest, WinnersShowTheWinningTeamPlayersAndPrizesNobodyWon) {
   EXPECT_TRUE(CompePrizeWinnersView::BuildRows(room, nullptr).empty());
   const common::CompetitionRoom personal{.rewardList = Rewards({{10, 0}})};
   EXPECT_TRUE(CompePrizeWinnersView::BuildRows(personal, &result).empty());
+}
+
+// A basic section whose prizes are for neither the winning team nor everybody keeps its title
+// alone; within a section the prizes go by their order.
+TEST_F(CompePrizeRowsTest, ABasicSectionOfOtherConditionsKeepsItsTitleAlone) {
+  AddRows<AcMasterDataCompeReward>(
+      "id,order,type,condition,name\n71,1,10,30,TX_COMPE_PRIZE_EACH_WIN\n"
+      "72,9,20,0,TX_COMPE_PRIZE_EACH_WIN\n73,8,20,0,TX_COMPE_PRIZE_EACH_WIN");
+  const common::CompetitionRoom room{.rewardList = Rewards({{71, 0}, {72, 0}, {73, 0}})};
+  const message::ResGetCompetitionResult result{.winTeam = CompetitionTeam::TEAM_BLUE};
+  const auto rows = CompePrizeWinnersView::BuildRows(room, &result);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0]->Title, Title("TX_COMPE_PRIZE_BASIC"));
+  EXPECT_EQ(rows[1]->Title, Title("TX_COMPE_PRIZE_TOP"));
+  EXPECT_EQ(rows[2]->CompeReward->id, 73);
+  EXPECT_EQ(rows[3]->CompeReward->id, 72);
+}
+
+// A row drawn: a prize nobody won shows the no-winner mark and neither name nor team colour; a
+// winner shows the name, the hero picture and the team's colour; the winning team's prize shows
+// the team's key and no hero picture.
+TEST_F(CompePrizeRowsTest, ARowShowsItsWinnerOrTheNoWinnerMark) {
+  SceneObject& root = Spawn(
+      "canvas: 0\nsize: [1080, 1600]\nchildren:\n  - use: widgets/scroll\n    name: List\n"
+      "    components: [CompePrizeWinnerList]\n    column: [{use: Compe/widgets/winner_row, "
+      "name: Row}]\n");
+  StepFrames(2);
+  const common::CompetitionRoom room{.rewardList = Rewards({{2, 0}, {3, 0}, {4, 0}})};
+  message::ResGetCompetitionResult result{.winTeam = CompetitionTeam::TEAM_BLUE};
+  result.prizeWinnerList.push_back(MakePtr<common::CompePrizeWinner>(common::CompePrizeWinner{
+      .reward = MakePtr<CompetitionReward>(4, 0), .member = Member(8, CompetitionTeam::TEAM_RED)}));
+  const auto rows = CompePrizeWinnersView::BuildRows(room, &result);
+  root.GetComponentInChildren<CompePrizeWinnerList>()->SetData(rows);
+  StepFrames(2);
+  const auto shown = [](int row, const std::string& part) {
+    return drive::FindObject(fmt::format("List/Content/Row{}/Prize/{}", row, part)) != nullptr;
+  };
+  std::map<int, int> rowOf;
+  for (int i = 0; i < std::ssize(rows); ++i) {
+    if (rows[i]->CompeReward) rowOf[rows[i]->CompeReward->id] = i;
+  }
+  const int team = rowOf.at(2);
+  EXPECT_TRUE(shown(team, "Faces/Key"));
+  EXPECT_FALSE(shown(team, "Faces/Hero"));
+  EXPECT_FALSE(shown(team, "Team"));
+  EXPECT_FALSE(shown(team, "Body/None"));
+  const int nobody = rowOf.at(3);
+  EXPECT_TRUE(shown(nobody, "Body/None"));
+  EXPECT_FALSE(shown(nobody, "Body/Winner"));
+  EXPECT_FALSE(shown(nobody, "Team"));
+  EXPECT_FALSE(shown(nobody, "Faces"));
+  const int won = rowOf.at(4);
+  EXPECT_TRUE(shown(won, "Body/Winner"));
+  EXPECT_TRUE(shown(won, "Faces/Hero"));
+  EXPECT_FALSE(shown(won, "Faces/Key"));
+  EXPECT_FALSE(shown(won, "Body/None"));
+  ASSERT_TRUE(shown(won, "Team"));
+  EXPECT_EQ(drive::RequireObject(fmt::format("List/Content/Row{}/Prize/Team", won))
+                .GetComponent<UiImage>()
+                ->GetColor(),
+            *ParseColor("#ff4f5e"));
+  EXPECT_EQ(drive::RequireObject(fmt::format("List/Content/Row{}/Prize/Body/Winner/Name", won))
+                .GetComponent<UiText>()
+                ->Text(),
+            "P");
 }
 
 }  // namespace
