@@ -4,6 +4,7 @@
 #include "app/entry_point.h"
 #include "app/game_status.h"
 #include "app/in_game_profiler.h"
+#include "app/save/save.h"
 #include "app/scene_manager.h"
 #include "app/suppress_sleep_timeout.h"
 #include "core/app.h"
@@ -269,6 +270,27 @@ TEST(ProfilerTest, ScoresTheFrameRateWithoutPauses) {
   RunFrame(60);
   profiler.End();
   EXPECT_NEAR(profiler.GetLastPerformanceScore(), 0.9f, 0.01f);
+}
+
+// A battle scores its frame rate against the target frame rate, at most 1, and 0 when no time was
+// measured. Each score is kept in the save data.
+TEST(ProfilerTest, TheScoreStopsAtOneAndIsSaved) {
+  InGameProfiler& profiler = *InGameProfiler::Instance();
+  const auto measure = [&](int frames, double seconds) {
+    profiler.Begin();
+    for (int i = 0; i < frames; ++i) RunFrame(seconds / frames);
+    profiler.End();
+    return profiler.GetLastPerformanceScore();
+  };
+  Screen::SetTargetFrameRate(30);
+  EXPECT_NEAR(measure(2430, 90), 0.9f, 1e-4f);
+  EXPECT_NEAR(AcSave::LoadPerformanceScore(), 0.9f, 1e-4f);
+  EXPECT_EQ(measure(120, 2), 1);
+  EXPECT_NEAR(measure(30, 2), 0.5f, 1e-4f);
+  Screen::SetTargetFrameRate(60);
+  EXPECT_NEAR(measure(60, 2), 0.5f, 1e-4f);
+  EXPECT_EQ(measure(0, 0), 0);
+  EXPECT_EQ(AcSave::LoadPerformanceScore(), 0);
 }
 
 }  // namespace
