@@ -541,6 +541,67 @@ TEST_F(TableLookupTest, SoundsArePickedByWeightFromTheFirstRunOfAGroup) {
 }
 
 // A gacha button counts its draws with "#cnt" only, and prices show for their own currencies.
+// The sale days are counted in whole days from the start time, not from midnight.
+TEST_F(TableLookupTest, AGachaIsOnSaleFromItsStartOnEachDayOfItsRotation) {
+  const DateTime start(2024, 6, 10, 12);
+  const auto onSale = [&](int rotation, double hoursAfter) {
+    SetServerNow(start.AddHours(hoursAfter));
+    return AcMasterDataCardGachaRecord{{.start_date = start.Ticks(), .rotation = rotation}}
+        .IsOnSale();
+  };
+  EXPECT_FALSE(onSale(0, -1.0 / 3600));
+  EXPECT_TRUE(onSale(0, 0));
+  EXPECT_TRUE(onSale(0, 24 * 400));
+  const double justBefore = 1.0 / 3600;
+  for (const auto& [hours, expected] : {std::pair{0.0, true},
+                                        {24 - justBefore, true},
+                                        {24, false},
+                                        {72 - justBefore, false},
+                                        {72, true},
+                                        {96, false},
+                                        {144, true}}) {
+    EXPECT_EQ(onSale(3, hours), expected) << hours;
+  }
+  for (const int everyDay : {1, -1}) {
+    for (const double hours : {0.0, 30.0, 61.0}) EXPECT_TRUE(onSale(everyDay, hours)) << everyDay;
+  }
+  EXPECT_FALSE(onSale(-3, 24));
+  EXPECT_TRUE(onSale(-3, 72));
+}
+
+// A count gacha is used up at its draw limit and not before, or without a state of the player's;
+// it needs a running pattern as the others do.
+TEST_F(TableLookupTest, ACountGachaPassesUntilItsLimitIsDrawnAndOnlyWithAPattern) {
+  SetRows<AcMasterDataCardGacha>(
+      "id,type,type_param1\n1,GACHA_TYPE_COUNT,5\n2,GACHA_TYPE_COUNT,5\n3,GACHA_TYPE_SEPARATOR");
+  SetRows<AcMasterDataCardGachaTable>("gacha_id,pattern,end_date\n1,1,2025-01-01");
+  for (const auto& [draws, expected] :
+       {std::pair{std::optional<int>(), true}, {0, true}, {4, true}, {5, false}, {6, false}}) {
+    const auto enabled =
+        Ids(AcMasterDataCardGacha::GetEnableRecordList([&](int) { return draws; }));
+    EXPECT_EQ(std::ranges::count(enabled, 1), expected ? 1 : 0) << draws.value_or(-1);
+    EXPECT_EQ(std::ranges::count(enabled, 2), 0);
+    EXPECT_EQ(std::ranges::count(enabled, 3), 1);
+  }
+}
+
+TEST_F(TableLookupTest, TheRemainingTimeCountsOneWholeUnitMore) {
+  const std::string day = AcTextSetter::GetDayText();
+  const std::string hour = AcTextSetter::GetHourText();
+  const std::string minute = AcTextSetter::GetMinuteText();
+  const std::pair<TimeSpan, std::string> spans[] = {
+      {TimeSpan::FromDays(1), "2" + day},
+      {TimeSpan::FromHours(23) + TimeSpan::FromMinutes(59), "24" + hour},
+      {TimeSpan::FromMinutes(59) + TimeSpan::FromSeconds(59), "60" + minute},
+      {TimeSpan{}, "1" + minute},
+      {TimeSpan::FromDays(3) + TimeSpan::FromHours(23), "4" + day},
+      {TimeSpan::FromHours(1), "2" + hour},
+  };
+  for (const auto& [span, text] : spans) {
+    EXPECT_EQ(AcMasterDataCardGachaRecord::NokoriJikan(span), text) << text;
+  }
+}
+
 TEST_F(TableLookupTest, GachaButtonsAndPricesShowOnlyWhatTheyCover) {
   AddText(TEXT_ID_GACHATEXT(7), "Draw #cnt");
   AddText(TEXT_ID_GACHATEXT(8), "Draw #Cnt");
