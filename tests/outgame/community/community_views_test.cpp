@@ -149,12 +149,16 @@ TEST_F(CommunityViewsTest, ATypedCodeOneCharacterTooLongIsRefusedWhole) {
   EXPECT_TRUE(ObservableUserData::IsFollow(bob));
 }
 
-TEST_F(CommunityViewsTest, UnknownAndOwnCodesAreRefused) {
+// An empty entry goes to the server as any other and meets the same refusal.
+TEST_F(CommunityViewsTest, EmptyUnknownAndOwnCodesAreRefused) {
   Open<User::FriendInviteView>();
   const std::string own = ObservableUserData::User()->friendCode;
-  for (const std::string& code : {std::string("SHORT"), own, std::string("ZZZZZZZZZZ")}) {
+  for (const std::string& code :
+       {std::string(), std::string("SHORT"), own, std::string("ZZZZZZZZZZ")}) {
     Type("FriendInviteView/Enter/Code", code);
+    client.Command("commands");
     Do({"tap FriendInviteView/Enter/Submit"});
+    EXPECT_THAT(client.Command("commands"), HasSubstr("reqFriendInvite")) << code;
     EXPECT_THAT(DialogText(), HasSubstr("No other player could be found")) << code;
     Dialogs().CloseModalDialog();
     StepFrames(2);

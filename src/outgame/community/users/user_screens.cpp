@@ -188,6 +188,8 @@ void FriendInviteView::Submit() {
     Inform(TEXT_ID_MAIN("TX_HOME_COMMON_ERROR"), TEXT_ID_MAIN("TX_MAIN_ERROR_TEXT_LENGTH_EXCEED"));
     return;
   }
+  // An empty entry is sent as any other: the server refuses it as a code of the wrong length, and
+  // the player meets the one refusal that every unusable code gets.
   ObservableSocket::Request(message::ReqFriendInvite{.friendCode = input.Text()})
       .Subscribe(
           this,
