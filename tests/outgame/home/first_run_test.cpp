@@ -1,6 +1,8 @@
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string_view>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,8 @@
 namespace varnex {
 namespace {
 
-constexpr const char* kFirstRun = "tests/scenarios/first_run.drive";
+// The first run's script, which this test plays whole in place of a scenario of its own.
+constexpr const char* kFirstRun = "tests/scenarios/parts/first_run.drive";
 
 std::unique_ptr<ChildProcess> Launch(const TemporaryFolder& profile,
                                      const std::vector<std::string>& flags = {}) {
@@ -33,7 +36,8 @@ std::vector<std::string> FlagsOf(const std::string& path) {
   return flags;
 }
 
-// The whole first run, by its scenario; then the program again on the same profile.
+// The whole first run, by its script, which ends as a scenario does: the program ends by itself at
+// the script's end and has logged no error. Then the program again on the same profile.
 TEST(FirstRun, ARestartGoesStraightHomeWithTheProgress) {
   TemporaryFolder profile;
   auto first = Launch(profile, FlagsOf(kFirstRun));
@@ -45,6 +49,13 @@ TEST(FirstRun, ARestartGoesStraightHomeWithTheProgress) {
   }
   first->Command("wait Wallet/Energy 10");
   const std::vector<std::string> energy = first->Command("tree Wallet/Energy");
+  first->EndInput();
+  std::string said;
+  while (const std::optional<std::string> line = first->ReadLine()) said += *line + "\n";
+  for (int tries = 0; tries < 500 && !first->Ended(); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(first->Ended(), "exit status 0") << said;
   first.reset();
 
   const auto again = Launch(profile);
