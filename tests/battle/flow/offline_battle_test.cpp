@@ -23,11 +23,15 @@
 #include "battle/rules/presentation/effect_utility.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "battle/stage/land/stage_land.h"
+#include "battle/stage/look/stage_light_setting.h"
+#include "battle/stage/stage.h"
+#include "battle/stage/stage_manager.h"
 #include "core/time/game_timer.h"
 #include "drive/driver.h"
 #include "engine/anim/clip.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/base/time.h"
+#include "engine/render/lighting.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/asset_unloading.h"
 #include "engine/scene/scene.h"
@@ -259,6 +263,57 @@ TEST_F(OfflineBattleTest, HoldingEveryLandWinsAtOnceAndTheLastCaptureCounts) {
   EXPECT_TRUE(Own().Hero()->IsGameWin1st());
   EXPECT_FALSE(Flow().IsGameResultCutEnd());
   EXPECT_TRUE(StepUntil([] { return Flow().IsGameResultCutEnd(); }, 10));
+}
+
+// The first completed capture names the group that captured first, and later ones by the other
+// team leave it; only the local player's captures count as its own. Without a factor, a team that
+// holds every land gives the clock no time after the conquest.
+TEST_F(OfflineBattleTest, TheFirstCaptureKeepsItsGroupAndOnlyTheOwnCapturesCount) {
+  StartBattle({.enemies = {{}}, .ruleId = MASTER_SINGLE_ID::RULE_LANDPOINT, .ruleTarget = 5});
+  const auto lands = Battle::GetAllLandPoint();
+  ASSERT_GE(lands.size(), 3);
+  EXPECT_EQ(Flow().FirstLandCaptureGroup(), 0);
+  Battle::NotifyCompleteCapture(lands[0], Enemy());
+  EXPECT_EQ(Flow().FirstLandCaptureGroup(), 2);
+  EXPECT_EQ(lands[0]->GroupId(), 2);
+  EXPECT_EQ(Manager().Statistics().landCaptureCount, 0);
+  Battle::NotifyCompleteCapture(lands[1], Own());
+  Battle::NotifyCompleteCapture(lands[0], Own());
+  EXPECT_EQ(Flow().FirstLandCaptureGroup(), 2);
+  EXPECT_EQ(Battle::GetCapturedLandNum(1), 2);
+  EXPECT_EQ(Manager().Statistics().landCaptureCount, 2);
+  for (const Ref<AcStageLand>& land : lands) Battle::NotifyCompleteCapture(land, Enemy());
+  EXPECT_TRUE(Battle::IsAllLandDestroyed(2));
+  EXPECT_FALSE(Battle::IsAllLandDestroyed(1));
+  EXPECT_EQ(Flow().TimeAfterConquered(), 0);
+  EXPECT_FALSE(Battle::IsEnableTimeAfterConquered());
+}
+
+// At the start the sun takes the own team's win rotation; inverted, while the other team is shown,
+// the other team's; each at its intensity. A win light given a rotation takes it in the world and
+// scales the intensity by its rate.
+TEST_F(OfflineBattleTest, TheStartLightFollowsTheOwnTeamAndItsInversion) {
+  StartBattle({.enemies = {{}}});
+  ASSERT_EQ(Own().Hero()->GroupId(), 1);
+  AcStageLightSetting& setting = *Battle::StageManager()->LoadedStage()->LightSetting();
+  setting.GetDirectionalLightSetting().WinRotationBlue = {10, 20, 0};
+  setting.GetDirectionalLightSetting().WinRotationRed = {50, 0, 30};
+  Light& sun = *Battle::GetDirectionalLight();
+  const float intensity = sun.Intensity();
+  const auto aimedAt = [&](Vec3 angles) {
+    return glm::abs(glm::dot(sun.Object().LocalRotation(), FromEuler(angles))) > 0.9999f;
+  };
+  Battle::AdaptBattleStartDirectionalLight(false);
+  EXPECT_TRUE(aimedAt({10, 20, 0}));
+  Battle::AdaptBattleStartDirectionalLight(true);
+  EXPECT_TRUE(aimedAt({50, 0, 30}));
+  Battle::AdaptBattleStartDirectionalLight(false);
+  EXPECT_TRUE(aimedAt({10, 20, 0}));
+  EXPECT_EQ(sun.Intensity(), intensity);
+  const Quat given = FromEuler({0, 90, 0});
+  Battle::AdaptDirectionalLightRotationWinRed(given, 2);
+  EXPECT_GT(glm::abs(glm::dot(sun.Object().Rotation(), given)), 0.9999f);
+  EXPECT_EQ(sun.Intensity(), 2 * intensity);
 }
 
 // The winner's cut lasts the length that its hero gives, or, for a hero that gives none, param3 of
