@@ -187,5 +187,41 @@ TEST_F(BattleController, ArrivalTimesTakeOneAnswerOfAPeerToEachProbe) {
   EXPECT_EQ(report->reportList.at(0)->responseCount, 1);
 }
 
+// One answer gives equal least, most and mean times; its relay mean is that of its two relay
+// times, and the peer's count is the one its last answer gave.
+TEST_F(BattleController, ASingleAnswersTimesAreItsOwnAndItsRelaysAreAveraged) {
+  JoinAsSecondPlayer();
+  Ptr<message::ReqSendPacketArrivalTimeReport> report;
+  Global<BattleNetworkContext>().sendArrivalTimeReport = [&](const auto& request) {
+    report = request;
+  };
+  auto& observer = Global<PacketArrivalTimeReportManager>();
+  observer.StartObserve(2, kBattleId);
+  observer.AddRecord(1, battle::NtfReceiveArrivalTime{.checkSendTime = 0,
+                                                      .checkRelayTime = 10,
+                                                      .checkReceiveTime = 100,
+                                                      .sendTime = 130,
+                                                      .relayTime = 30,
+                                                      .count = 1,
+                                                      .receiveCount = 4});
+  RunFrames(1);
+  Client(1).network.Send(battle::PshGameEnd{1});
+  RunFrames(1);
+  ASSERT_TRUE(report);
+  ASSERT_EQ(report->reportList.size(), 1u);
+  const structure::PacketArrivalTimeReport& entry = *report->reportList.at(0);
+  EXPECT_EQ(entry.userId, 1);
+  EXPECT_EQ(entry.receiveCount, 4);
+  EXPECT_EQ(entry.responseCount, 1);
+  EXPECT_EQ(entry.arrivalTimeMin, entry.arrivalTimeAverage);
+  EXPECT_EQ(entry.arrivalTimeMax, entry.arrivalTimeAverage);
+  EXPECT_EQ(entry.processTimeAverage, 30);
+  EXPECT_EQ(entry.processTimeMin, 30);
+  EXPECT_EQ(entry.processTimeMax, 30);
+  EXPECT_EQ(entry.relayTimeAverage, 20);
+  EXPECT_EQ(entry.relayTimeMin, 10);
+  EXPECT_EQ(entry.relayTimeMax, 30);
+}
+
 }  // namespace
 }  // namespace varnex

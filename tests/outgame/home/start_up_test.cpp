@@ -290,6 +290,27 @@ TEST_F(StartUpTest, TheFirstErrorOfARunIsUploadedByTheNext) {
   EXPECT_FALSE(FileExists(Paths::Profile() / "errorReport-cache.json"));
 }
 
+// An error's text is cut to 800 UTF-16 units, not bytes: of a message of 1000 two-byte letters,
+// as many as fill 800 units with what comes before them reach the server.
+TEST_F(StartUpTest, AnErrorsTextIsCutToEightHundredUnits) {
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home"});
+  std::string letters;
+  for (int i = 0; i < 1000; ++i) letters += "\u00e9";
+  Guarded("test", [&] { throw std::runtime_error(letters); });
+  EXPECT_EQ(TakeLoggedErrors("\u00e9"), 1);
+  Quit();
+  Launch({{.profile = m_profile.Location()}});
+  const std::string reports = Do({"home", "standin reports"});
+  const auto run = [&](int units) {
+    std::string text;
+    for (int i = 0; i < units; ++i) text += "\u00e9";
+    return text;
+  };
+  // The text is the log's line, which names where it was caught first.
+  EXPECT_THAT(reports, HasSubstr("\"test: " + run(794) + "\""));
+}
+
 // Two profiles share one server and one social account.
 class AccountLinkTest : public HomeTest {
  protected:
