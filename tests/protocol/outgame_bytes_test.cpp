@@ -105,6 +105,21 @@ TEST(OutgameBytes, NumbersThatNameNoCommandStayUnrecognised) {
   }
 }
 
+// Rows are written by their numbers, whatever order they were set in, from the first request to
+// the last push, and a kept unrecognised field after them all.
+TEST(OutgameBytes, RowsGoInTheOrderOfTheirNumbersAndUnknownFieldsLast) {
+  const Ptr<packet::Rpc> rpc = VnxSerializer::Read<packet::Rpc>(FromHex("E2 2B 00"));
+  rpc->Set(MakePtr<PshDbgCompeServerRestart>());
+  rpc->Set(MakePtr<DbgReqRankChange>());
+  rpc->Set(MakePtr<ReqAuth>());
+  rpc->Set(MakePtr<ReqLogin>());
+  EXPECT_EQ(VnxSerializer::Write(*rpc),
+            FromHex("AA 06 00 BA 06 00 AA FF 2B 00 8A E5 93 26 00 E2 2B 00"));
+  const Ptr<packet::Rpc> push = VnxSerializer::Read<packet::Rpc>(FromHex("8A E8 92 26 00"));
+  ASSERT_TRUE(push->Get<PshAnnounce>());
+  EXPECT_EQ(VnxSerializer::Write(*push->Get<PshAnnounce>()), Bytes{});
+}
+
 TEST(OutgameBytes, Account) {
   using structure::Mission;
   using structure::TimeReward;
