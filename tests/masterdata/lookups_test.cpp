@@ -19,6 +19,7 @@
 #include "masterdata/mission/mission_tables.h"
 #include "masterdata/news/news_tables.h"
 #include "masterdata/records/tunable_rules.h"
+#include "masterdata/reward/item_tables.h"
 #include "masterdata/reward/reward_gps_table.h"
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/season/season_ranking_tables.h"
@@ -600,6 +601,72 @@ TEST_F(TableLookupTest, TheRemainingTimeCountsOneWholeUnitMore) {
   for (const auto& [span, text] : spans) {
     EXPECT_EQ(AcMasterDataCardGachaRecord::NokoriJikan(span), text) << text;
   }
+}
+
+// A hero grows from its least figures at level 1 to its most at the top level plus one, and on
+// past it along the same line.
+TEST_F(TableLookupTest, AHerosFiguresRunFromItsLeastAtLevelOneToItsMostAtTheTop) {
+  SetTunable("BT_LV_MAX", {10});
+  AcMasterDataHeroRecord hero;
+  hero.at_min = 100;
+  hero.at_max = 200;
+  hero.def_min = 10;
+  hero.def_max = 30;
+  hero.life_min = 1000;
+  hero.life_max = 1500;
+  hero.mv_speed_min = 4;
+  hero.skill_pow = 7;
+  using Figures = std::tuple<float, float, float>;
+  for (const auto& [level, figures] : {std::pair{1, Figures{100, 10, 1000}},
+                                       {6, {150, 20, 1250}},
+                                       {11, {200, 30, 1500}},
+                                       {21, {300, 50, 2000}}}) {
+    const auto param = AcMasterDataUtility::GetHeroParam(hero, level);
+    EXPECT_EQ((Figures{param.Attack, param.Defence, param.Life}), figures) << level;
+    EXPECT_EQ(param.MoveSpeed, 4);
+    EXPECT_EQ(param.SkillPow, 7);
+  }
+}
+
+// Each part of the battle score weighs its counts by the tunables; whole seconds of an expanded
+// area count, and card and special skills share one weight.
+TEST_F(TableLookupTest, TheBattlePointsWeighTheirCountsByTheTunables) {
+  SetTunable("BT_SCORE_PARAM", {1, 2, 3, 40, 5, 6});
+  SetTunable("BT_SCORE_PARAM_HEAL", {7, 8, 9});
+  EXPECT_EQ(AcMasterDataUtility::GetBattlePointBaseCapture(4), 4);
+  EXPECT_EQ(AcMasterDataUtility::GetBattlePointKill(2, 3), 2 * 2 + 3 * 3);
+  EXPECT_EQ(AcMasterDataUtility::GetBattlePointAssist(1, 1, 1, 1), 3 + 7 + 8 + 9);
+  EXPECT_EQ(AcMasterDataUtility::GetBattlePointGood(1, 2, 2.9f), 6 + 2 * 6 + 5 * 2);
+  EXPECT_EQ(AcMasterDataUtility::GetBattlePointGood(0, 0, 3), 5 * 3);
+}
+
+TEST_F(TableLookupTest, TicketNamesPathsAndIconSizes) {
+  SetRows<AcMasterDataTicket>("ticket_id,ticket_type,txt_info\n7,30,11\n8,30,12\n9,40,13");
+  AddText(TEXT_ID_COMMON("TX_COMMON_HERO_TICKET_NAME07"), "Hero ticket seven");
+  AddText(TEXT_ID_COMMON("TX_COMMON_HERO_TICKET_NAME09"), "not a hero ticket");
+  AddText(TEXT_ID_COMMON(11), "own seven");
+  AddText(TEXT_ID_COMMON(12), "own eight");
+  AddText(TEXT_ID_COMMON(13), "own nine");
+  EXPECT_EQ(AcMasterDataUtility::GetTicketName(7), "Hero ticket seven");
+  EXPECT_EQ(AcMasterDataUtility::GetTicketName(8), "own eight");
+  EXPECT_EQ(AcMasterDataUtility::GetTicketName(9), "own nine");
+  EXPECT_EQ(AcMasterDataUtility::GetTicketName(10), "");
+  EXPECT_EQ(AcMasterDataUtility::DeckIconPath(3), "CardDeckIcon/ui_CardDeckIcon03");
+  EXPECT_EQ(AcMasterDataUtility::DeckIconPath(123), "CardDeckIcon/ui_CardDeckIcon123");
+  for (const auto& [number, digits] :
+       {std::pair{7, "07"}, {123, "23"}, {100, "00"}, {-7, "-07"}, {-123, "-23"}}) {
+    EXPECT_EQ(AcMasterDataUtility::GetNumPath(number),
+              std::string("Battle/UI/num/ui_num_scoretable_") + digits);
+  }
+  for (const auto& [type, side] : {std::pair{30, 130.0f},
+                                   {40, 150.0f},
+                                   {60, 110.0f},
+                                   {90, 110.0f},
+                                   {10, 120.0f},
+                                   {0, 120.0f}}) {
+    EXPECT_EQ(AcMasterDataUtility::RewardIconDetailSize(type), Vec2(side)) << type;
+  }
+  EXPECT_EQ(AcMasterDataUtility::GetHeroGachaMedalRewardId(40), 1040);
 }
 
 TEST_F(TableLookupTest, GachaButtonsAndPricesShowOnlyWhatTheyCover) {
