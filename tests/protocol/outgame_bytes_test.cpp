@@ -15,6 +15,7 @@
 #include "protocol/message/profile.h"
 #include "protocol/message/purchase.h"
 #include "protocol/message/ranking.h"
+#include "protocol/message/report.h"
 #include "protocol/message/reward.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/message/single_board.h"
@@ -22,6 +23,8 @@
 #include "protocol/packet/game_packet.h"
 #include "protocol/serializer.h"
 #include "protocol/structure/asset_bundle.h"
+#include "protocol/structure/event_log.h"
+#include "protocol/structure/report.h"
 #include "protocol/structure/single_board.h"
 #include "support/base/hex.h"
 
@@ -118,6 +121,24 @@ TEST(OutgameBytes, RowsGoInTheOrderOfTheirNumbersAndUnknownFieldsLast) {
   const Ptr<packet::Rpc> push = VnxSerializer::Read<packet::Rpc>(FromHex("8A E8 92 26 00"));
   ASSERT_TRUE(push->Get<PshAnnounce>());
   EXPECT_EQ(VnxSerializer::Write(*push->Get<PshAnnounce>()), Bytes{});
+}
+
+// A timing entry leaves out the relay figures that are 0; an event log's type of NONE is not
+// written and one that names no type is refused; the empty answers to the reports keep whatever
+// they carry.
+TEST(OutgameBytes, Reports) {
+  ExpectBytes(structure::PacketArrivalTimeReport{.userId = 1, .arrivalTimeAverage = 2},
+              "08 01 5D 00 00 00 40");
+  ExpectBytes(structure::PacketArrivalTimeReport{.relayTimeMax = 1}, "8D 02 00 00 80 3F");
+  ExpectBytes(structure::EventLog{.type = structure::EventLog::Type::NONE, .userId = 3}, "18 03");
+  ExpectBytes(structure::EventLog{.type = structure::EventLog::Type::BATTLE}, "10 02");
+  EXPECT_THROW(VnxSerializer::Read<structure::EventLog>(FromHex("10 03")), std::exception);
+  EXPECT_TRUE(VnxSerializer::Read<ResSendErrorReport>(Bytes{}));
+  EXPECT_EQ(VnxSerializer::Read<ResRecordResourceStatus>(FromHex("08 01"))->unknownFields,
+            FromHex("08 01"));
+  EXPECT_EQ(VnxSerializer::Write(
+                *VnxSerializer::Read<ResSendPacketArrivalTimeReport>(FromHex("12 01 41"))),
+            FromHex("12 01 41"));
 }
 
 TEST(OutgameBytes, Account) {
