@@ -260,10 +260,11 @@ TEST_F(GachaCommandsTest, AReinforceFitsTheBattleExperienceAndTheCapOfItsLimitBr
       client.Ask(ReqReinforceCard{.from = card, .to = MakePtr<structure::CardInfo>(to)});
   EXPECT_EQ(answer->cardInfo->exp, to.exp);
   EXPECT_EQ(answer->battleExp, battleExp - 1);
-  // A retry with the record from before is refused, so the experience is not paid twice.
+  // The record from before, as another device of the account still holds it, is told that the
+  // data has changed, so the experience is not paid twice.
   EXPECT_EQ(
       client.RefusalOf(ReqReinforceCard{.from = card, .to = MakePtr<structure::CardInfo>(to)}),
-      packet::Result::ERROR_BAD_PARAMERTER);
+      packet::Result::ERROR_DATA_MISMATCH);
 }
 
 // The control lines that a scenario uses to reach the caps add to what the account holds; a UR

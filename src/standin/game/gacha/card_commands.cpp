@@ -93,8 +93,10 @@ bool SameCard(const structure::CardInfo& a, const structure::CardInfo& b) {
          a.limitBreak == b.limitBreak;
 }
 
-// `from` must be the card as stored. The gain comes out of the player's battle experience and may
-// not pass the cap of `to`'s limit break, which rises by one only at the cap and with the copies.
+// `from` must be the card as stored: one that differs was read before a change that the game did
+// not see (a console line, another device of the account), so the game is told that its data has
+// changed and loads it again. The gain comes out of the player's battle experience and may not pass
+// the cap of `to`'s limit break, which rises by one only at the cap and with the copies.
 void ReinforceCard(const Call& call, const message::ReqReinforceCard& request,
                    message::ResReinforceCard& answer) {
   const Account me = call.Me();
@@ -102,7 +104,7 @@ void ReinforceCard(const Call& call, const message::ReqReinforceCard& request,
   const auto& cards = me.Owned().cards;
   Require(cards.contains(request.from->cardId));
   const Ptr<structure::CardInfo>& stored = cards.at(request.from->cardId);
-  Require(SameCard(*stored, *request.from));
+  Require(SameCard(*stored, *request.from), packet::Result::ERROR_DATA_MISMATCH);
   const structure::CardInfo& to = *request.to;
   const int gain = to.exp - stored->exp;
   Require(to.count == stored->count && gain >= 0);
