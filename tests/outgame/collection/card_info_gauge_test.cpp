@@ -113,6 +113,22 @@ TEST_F(CardInfoGaugeTest, TheLevelToTheMaximumAsksForExactlyTheLevelsInReach) {
   EXPECT_EQ(drive::Execute("standin commands"), "");
 }
 
+// At the cap of its limit break a card needs nothing for a next level, which it cannot reach: 1900
+// take the first card from level 1 to 20, and 100 are left over.
+TEST_F(CardInfoGaugeTest, AtTheCapNoLevelNeedsAnything) {
+  ShowWith(2000);
+  Do({fmt::format("tap {}/ButtonRoot/LvUPMaxButton", kPanel), "wait ConfirmDialog 5",
+      "tap ConfirmDialog/Ok", "seconds 12"});
+  ASSERT_EQ(CardExp(), 1900);
+  EXPECT_EQ(Shown("Level/Now"), "Now \"20\"\n");
+  EXPECT_EQ(Shown("Needs/Next/Value"), "Value \"0\"\n");
+  EXPECT_EQ(Shown("Needs/Max/Value"), "Value \"0\"\n");
+  Do({"key Escape"});
+  ShowWith(100);
+  EXPECT_EQ(Shown("Needs/Next/Value"), "Value \"0\"\n");
+  EXPECT_THAT(Shown("ButtonRoot"), testing::Not(testing::HasSubstr("Short")));
+}
+
 // A figure is written in the grown style only when the figure shown has grown, and each shows its
 // "+": the first card's guard, 45 at level 1, is still 45 at level 2 where its attack and life
 // have grown. The three bars stay as long, whichever figures grew.

@@ -74,12 +74,14 @@ void CardInfoView::InitChargeExp(int used) {
     }
   }
   if (!levels.empty()) {
-    const int next = levels.front().full - levels.front().start;
+    // What the level shown still lacks; at the cap it spans nothing, though the gauge's one
+    // segment keeps a length.
+    const int next = now.requireExp - now.acquiredExp;
     txtExpForLvelUp->SetText(std::to_string(next));
     txtExpForLvelUp1->SetText(std::to_string(next));
     txtExpForLvelMax->SetText(std::to_string(tmpExpForLvelMax));
     txtExpForLvelMax1->SetText(std::to_string(tmpExpForLvelMax));
-    imgLockButtonRootByShort->SetActive(BattleExp() < next + used);
+    imgLockButtonRootByShort->SetActive(now.requireExp > 0 && BattleExp() < next + used);
   }
   if (chargeButton) chargeButton->SetDataList(std::move(levels));
 }
