@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,19 @@
 #include "standin/udp/peer_address.h"
 
 namespace varnex::standin {
+
+// The clock of a battle, as its rules set it on every device: the host counts the countdown down,
+// runs the clock at the battle's speed and ends the battle once it has run out, or once one team
+// holds every land.
+struct BattleClock {
+  double countdownSeconds = 0;
+  double seconds = 0;
+  // The battle's game speed: how many seconds of the clock go by in a second.
+  double speed = 1;
+  // How many times as fast the clock runs while one team holds every land; 0 when holding them all
+  // ends the battle.
+  double afterConquest = 0;
+};
 
 // A matched battle, as the game server hands it to the relay.
 struct RoomPlan {
@@ -34,6 +48,9 @@ struct RoomPlan {
   // without the port. A seat named here is taken only from that address, or from the one that the
   // player's game connection has when it joins.
   std::map<int, std::string> seatHosts;
+  // The battle's clock as its rules set it; none for a room opened from the control line, which
+  // plays by no rules that the server knows.
+  std::optional<BattleClock> clock;
   // Opened from the control line, as its operator chose: it counts among the relay's rooms, and
   // for no address, and its players' other battles neither hold it back nor end for it.
   bool isByHand = false;

@@ -96,9 +96,12 @@ class TournamentCommandsTest : public testing::Test {
   }
 
   // Ann's tournament, joined by three more, in its battles.
-  int StartedWithFour(const std::vector<std::string>& others = {"Bob", "Cid", "Dee"}) {
+  int StartedWithFour(const std::vector<std::string>& others = {"Bob", "Cid", "Dee"},
+                      Ptr<common::BattleRegulationList> rules = nullptr) {
     BuyPaidMoney("r1");
-    const int roomId = client.Ask(Locked())->roomId;
+    ReqCreateCompetition request = Locked();
+    request.regulationList = std::move(rules);
+    const int roomId = client.Ask(request)->roomId;
     for (const std::string& name : others) {
       NewPlayer(name);
       client.Ask(ReqJoinCompetition{.roomId = roomId, .password = "1234"});
@@ -708,17 +711,35 @@ TEST_F(TournamentCommandsTest, ABattleFormedLateInThePhaseCountsAndTheResultsWai
   EXPECT_EQ(client.Ask(ReqGetCompetitionInfo{.roomId = roomId})->playerScore->score, 40);
 }
 
-// The results wait for a battle as long as its room on the relay may live: from its forming, the
-// join window of 30 s, the minute of loading, the countdown of 3 s and twice the longest clock of
-// the rule lists at their slowest speed (300 s at half speed), 1,293 s. A battle that ends 1,289 s
-// on counts; one played until 1,289 s has gone with its room by 1,297 s, whoever speaks in it, and
-// the results come without it.
-constexpr int kTournamentRoomLife = 30 + 60 + 3 + 2 * 600;
+// The results wait for a battle as long as its room on the relay may live, by the tournament's own
+// rules: from its forming, the join window of 30 s, the minute of loading, the countdown of 3 s and
+// twice its clock at its speed, which the tournament's rules set or leave at the standard 180 s:
+// 453 s. A battle that ends 449 s on counts; one played until 449 s has gone with its room by
+// 457 s, whoever speaks in it, and the results come without it. Once, every tournament's room
+// lived as long as the slowest of the rule lists let any battle take, 1,293 s.
+constexpr int kTournamentRoomLife = 30 + 60 + 3 + 2 * 180;
+// The tournament's rules that give its battles the longest that a rule list may set: 300 s at half
+// speed.
+Ptr<common::BattleRegulationList> SlowestRules() {
+  using Type = common::BattleRegulation::RegulationType;
+  auto rules = MakePtr<common::BattleRegulationList>();
+  rules->regulations.push_back(MakePtr<common::BattleRegulation>(
+      common::BattleRegulation{.type = Type::BATTLE_TIME, .enabled = true, .valueInt = 300}));
+  rules->regulations.push_back(MakePtr<common::BattleRegulation>(
+      common::BattleRegulation{.type = Type::GAME_SPEED, .enabled = true, .valueFloat = 0.5f}));
+  return rules;
+}
+constexpr int kSlowestRoomLife = 30 + 60 + 3 + 2 * 600;
 
-TEST_F(TournamentCommandsTest, ABattleThatEndsWithinItsRoomsLifeCounts) {
-  const int roomId = StartedWithFour();
+class TournamentRoomLife : public TournamentCommandsTest,
+                           public testing::WithParamInterface<int> {};
+
+TEST_P(TournamentRoomLife, ABattleThatEndsWithinItsRoomsLifeCounts) {
+  const int life = GetParam();
+  const int roomId =
+      StartedWithFour({"Bob", "Cid", "Dee"}, life == kSlowestRoomLife ? SlowestRules() : nullptr);
   LateBattle battle = FormLateBattle(roomId);
-  PlayUntil(battle, kTournamentRoomLife - 4);
+  PlayUntil(battle, life - 4);
   EXPECT_EQ(client.Ask(ReqGetCompetitionResult{.roomId = roomId})->competitionState,
             CompetitionState::STATE_AGGREGATE);
   battle.host->End({.winner = AnnsGroup(battle.push), .blueLands = 3, .redLands = 1});
@@ -729,6 +750,13 @@ TEST_F(TournamentCommandsTest, ABattleThatEndsWithinItsRoomsLifeCounts) {
   EXPECT_EQ(std::pair(result->blueTeamLandCount, result->redTeamLandCount), std::pair(3, 1));
   EXPECT_EQ(client.Ask(ReqGetCompetitionInfo{.roomId = roomId})->playerScore->score, 40);
 }
+
+INSTANTIATE_TEST_SUITE_P(TournamentCommandsTest, TournamentRoomLife,
+                         testing::Values(kTournamentRoomLife, kSlowestRoomLife),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return info.param == kSlowestRoomLife ? "OfTheSlowestRules"
+                                                                 : "OfTheStandardClock";
+                         });
 
 TEST_F(TournamentCommandsTest, ABattlePlayedPastItsRoomsLifeIsLeftOutOfTheResults) {
   const int roomId = StartedWithFour();

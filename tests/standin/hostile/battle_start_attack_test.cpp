@@ -50,8 +50,10 @@ struct Start {
 
 // The player opens a custom room, alone in it, and starts its battle, as one client of its own
 // does again and again.
-Start StartAlone(HostileBed& bed, GameClient& host) {
-  const auto opened = host.Ask(ReqCreateCustomRoom{.stageId = 1, .heroId = MainHero(bed, host)});
+Start StartAlone(HostileBed& bed, GameClient& host,
+                 Ptr<common::BattleRegulationList> rules = nullptr) {
+  const auto opened = host.Ask(ReqCreateCustomRoom{
+      .stageId = 1, .heroId = MainHero(bed, host), .regulationList = std::move(rules)});
   EXPECT_EQ(opened.result, Result::SUCCESS);
   if (!opened.message) return {.result = opened.result};
   Start start{.result = host.Ask(ReqFinishCustomRoom{.roomId = opened.message->roomId}).result};
@@ -442,17 +444,22 @@ TEST(HostileRelayRooms, AnEndedRoomGivesWayToTheNextOfItsAddress) {
 constexpr int kStaysAfterEndSeconds = 30;
 
 // Ann's custom battle ends and its room goes, her report still to come, and Mallory then plays
-// custom battle after custom battle alone to the end, each room of hers giving way to her next:
-// the battles that the stand-in keeps for their reports are her own that go first, and Ann's
-// report is settled. Once, the latest ended battles were kept whoever played them, and her 330
-// battles pushed Ann's out, so that Ann's report was refused as of a battle never played.
-TEST(HostileRelayRooms, EndedBattlesOfOneAddressPushOutNoOthersReport) {
+// custom battle after custom battle alone to the end, each room of hers giving way to her next,
+// from another address or from Ann's own, as a neighbour behind one router: the battles that the
+// stand-in keeps for their reports are her own that go first, and Ann's report is settled. Once,
+// the latest ended battles were kept whoever played them, and her 330 battles pushed Ann's out, so
+// that Ann's report was refused as of a battle never played; then those of the address that kept
+// the most went first, and from Ann's address they pushed Ann's out all the same.
+class EndedBattlesOfOnePlayer : public testing::TestWithParam<std::string> {};
+
+TEST_P(EndedBattlesOfOnePlayer, PushOutNoOthersReport) {
   HostileBed bed;
   GameClient& mallory = bed.SignUp("Mallory", kMallorysAddress);
-  GameClient& ann = bed.SignUp("Ann", "127.0.0.8");
+  const std::string& annsAddress = GetParam();
+  GameClient& ann = bed.SignUp("Ann", annsAddress);
   const Start honest = StartAlone(bed, ann);
   ASSERT_EQ(honest.result, Result::SUCCESS);
-  RelayHost(bed, honest.battleId, ann.UserId(), "127.0.0.8").End(1, 1, 0);
+  RelayHost(bed, honest.battleId, ann.UserId(), annsAddress).End(1, 1, 0);
   bed.Control(fmt::format("step {}", kStaysAfterEndSeconds + 1));
   ASSERT_FALSE(RelayOf(bed).HasRoom(honest.battleId));
   const int battles =
@@ -472,18 +479,39 @@ TEST(HostileRelayRooms, EndedBattlesOfOneAddressPushOutNoOthersReport) {
             Result::SUCCESS);
 }
 
+INSTANTIATE_TEST_SUITE_P(HostileRelayRooms, EndedBattlesOfOnePlayer,
+                         testing::Values("127.0.0.8", kMallorysAddress),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param == kMallorysAddress ? "FromTheSameAddress"
+                                                                 : "FromAnotherAddress";
+                         });
+
+// The rules of a custom room whose battles take the longest that a rule list may set: 300 s at half
+// speed.
+Ptr<common::BattleRegulationList> SlowestRules() {
+  using Type = common::BattleRegulation::RegulationType;
+  auto rules = MakePtr<common::BattleRegulationList>();
+  rules->regulations.push_back(MakePtr<common::BattleRegulation>(
+      common::BattleRegulation{.type = Type::BATTLE_TIME, .enabled = true, .valueInt = 300}));
+  rules->regulations.push_back(MakePtr<common::BattleRegulation>(
+      common::BattleRegulation{.type = Type::GAME_SPEED, .enabled = true, .valueFloat = 0.5f}));
+  return rules;
+}
+
 // Mallory starts a battle, and her device sends a land snapshot every 50 s and never ends it: the
-// room stays as long as the sample's rules let a battle of its kind take and not a second more,
-// and her report of the battle is refused, as of a lost one. That is the join window of 30 s, a
-// minute's loading, the countdown of 3 s, and twice the clock: for a rank battle the standard
-// clock of 180 s, for a custom one the longest of the rule lists, 300 s at half speed. Once, the
-// room was still open after 3,600 s.
+// room stays as long as the battle's own rules let it take and not a second more, and her report
+// of the battle is refused, as of a lost one. That is the join window of 30 s, a minute's loading,
+// the countdown of 3 s, and twice the clock at its speed: for a rank battle, and a custom one whose
+// rules leave it, the standard clock of 180 s; for a custom one of 300 s at half speed, 600 s.
+// Once, the room was still open after 3,600 s; then a custom room lived as long as the slowest of
+// the rule lists let any battle take, whatever its own rules.
 // Tunables without the loading's wait give it the minute that the client waits then.
 TEST(HostileRelayRooms, ARoomSpokenInGoesOnceItOutlivesTheLongestBattle) {
   struct Case {
     common::BattleType type;
     int longestSeconds;
     bool isLoadingWaitTuned = true;
+    bool isSlowest = false;
   };
   ContentWithRows untuned;
   {
@@ -498,15 +526,17 @@ TEST(HostileRelayRooms, ARoomSpokenInGoesOnceItOutlivesTheLongestBattle) {
   }
   for (const Case& kind :
        {Case{common::BattleType::BATTLE_TYPE_RANKING, 30 + 60 + 3 + 2 * 180},
-        Case{common::BattleType::BATTLE_TYPE_CUSTOM, 30 + 60 + 3 + 2 * 600},
+        Case{common::BattleType::BATTLE_TYPE_CUSTOM, 30 + 60 + 3 + 2 * 180},
+        Case{common::BattleType::BATTLE_TYPE_CUSTOM, 30 + 60 + 3 + 2 * 600, true, true},
         Case{common::BattleType::BATTLE_TYPE_RANKING, 30 + 60 + 3 + 2 * 180, false}}) {
-    SCOPED_TRACE(fmt::format("{}{}", EnumName(kind.type),
-                             kind.isLoadingWaitTuned ? "" : " without the loading's wait"));
+    SCOPED_TRACE(fmt::format("{}{}{}", EnumName(kind.type),
+                             kind.isLoadingWaitTuned ? "" : " without the loading's wait",
+                             kind.isSlowest ? " of the slowest rules" : ""));
     HostileBed bed(HostileBed::kStart, kind.isLoadingWaitTuned ? Path() : untuned.Folder());
     GameClient& mallory = bed.SignUp("Mallory", kMallorysAddress);
     std::string battleId;
     if (kind.type == common::BattleType::BATTLE_TYPE_CUSTOM) {
-      battleId = StartAlone(bed, mallory).battleId;
+      battleId = StartAlone(bed, mallory, kind.isSlowest ? SlowestRules() : nullptr).battleId;
     } else {
       ASSERT_EQ(QueueForRank(bed, mallory), Result::SUCCESS);
       bed.Control("step 2");

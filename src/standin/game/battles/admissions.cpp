@@ -17,9 +17,8 @@ const bool kRegistered = RegisterService<Admissions>();
 
 Admissions::Admissions(Standin& standin) {
   Relay& relay = standin.Get<RelayServer>().Rooms();
-  relay.Opened().Subscribe(this, [this, &relay](const RoomPlan& plan) {
-    m_open.insert_or_assign(plan.battleId,
-                            Battle{.plan = plan, .hostAddress = relay.AddressOf(plan.battleId)});
+  relay.Opened().Subscribe(this, [this](const RoomPlan& plan) {
+    m_open.insert_or_assign(plan.battleId, Battle{.plan = plan});
   });
   relay.Closed().Subscribe(this, [this](const std::string& battleId) {
     auto closed = m_open.extract(battleId);
@@ -43,12 +42,36 @@ Admissions::Admissions(Standin& standin) {
   });
 }
 
+// The oldest battle of the player who keeps the most goes, one that it played without any other
+// player if it has one: whoever shares its address, one player's battles push out another's only
+// while that one keeps more.
 void Admissions::ForgetOneClosed() {
-  std::map<std::string, int> kept;
-  for (const Battle& battle : m_closed) ++kept[battle.hostAddress];
-  const auto most = std::ranges::max_element(kept, {}, &std::pair<const std::string, int>::second);
-  const auto oldest = std::ranges::find(m_closed, most->first, &Battle::hostAddress);
+  std::map<int, int> kept;
+  for (const Battle& battle : m_closed) {
+    for (const int userId : HumansOf(battle)) ++kept[userId];
+  }
+  if (kept.empty()) {
+    m_closed.pop_front();
+    return;
+  }
+  const int most = std::ranges::max_element(kept, {}, &std::pair<const int, int>::second)->first;
+  const auto isOwn = [most](const Battle& battle) {
+    return std::ranges::count(HumansOf(battle), most) > 0;
+  };
+  const auto isAlone = [&isOwn](const Battle& battle) {
+    return isOwn(battle) && HumansOf(battle).size() == 1;
+  };
+  auto oldest = std::ranges::find_if(m_closed, isAlone);
+  if (oldest == m_closed.end()) oldest = std::ranges::find_if(m_closed, isOwn);
   m_closed.erase(oldest);
+}
+
+std::vector<int> Admissions::HumansOf(const Battle& battle) {
+  std::vector<int> userIds;
+  for (const Ptr<structure::Player>& player : battle.plan.players) {
+    if (!player->isBot && player->user) userIds.push_back(player->user->userId);
+  }
+  return userIds;
 }
 
 const Admissions::Battle* Admissions::Find(const std::string& battleId) const {

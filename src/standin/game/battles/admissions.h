@@ -33,16 +33,14 @@ class Admissions : public Service {
     // Of each team's captures, those that its players' reports have counted towards a mission of
     // all players, by group and the mission's row.
     std::map<std::pair<int, int>, int> sharedCaptures;
-    // The address of the host's game connection that the room counted for on the relay.
-    std::string hostAddress;
   };
 
   // Every battle is kept while the relay holds its room, which the relay's bounds bound, so that
   // no other battles push it out: reports come within seconds of the end, while the room waits for
   // its devices to leave. A room that closes without an end leaves no battle to report; of those
   // that ended, the latest are kept after, many rounds of every player. Past them the oldest of
-  // the host's address that keeps the most goes, so that one address's battles, however fast they
-  // end, push out another's only while that one keeps more.
+  // the player who keeps the most goes, so that one player's battles, however fast they end and
+  // whoever shares its address, push out another's only while that one keeps more.
   static constexpr size_t kRememberedBattles = 256;
 
   explicit Admissions(Standin& standin);
@@ -61,6 +59,8 @@ class Admissions : public Service {
  private:
   Battle* FindOpen(const std::string& battleId);
   void ForgetOneClosed();
+  // The battle's human players, by user id.
+  static std::vector<int> HumansOf(const Battle& battle);
 
   // By battle id, those whose rooms the relay holds, whose ids are their own.
   std::map<std::string, Battle> m_open;

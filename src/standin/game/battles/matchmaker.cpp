@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "masterdata/records/regulation_values.h"
 #include "masterdata/records/rows/arena_rows.h"
 #include "masterdata/records/rows/card_rows.h"
 #include "masterdata/records/rows/single_rows.h"
@@ -17,6 +18,7 @@
 #include "protocol/structure/player.h"
 #include "standin/control.h"
 #include "standin/game/account/costumes.h"
+#include "standin/game/battles/battle_clock.h"
 #include "standin/game/battles/stage_lands.h"
 #include "standin/game/commands.h"
 #include "standin/game/limits.h"
@@ -175,26 +177,32 @@ std::vector<float> RuleValues(PackedTables& tables, Regulation type) {
   return values;
 }
 
-// From a room's opening to its end, the longest that the rules let a battle of its kind take: every
-// player's loading, the countdown, and its clock at its game speed twice over, as the clock stands
-// still while a hero's skill holds the battle and while another device takes over from a host that
-// has gone. A rank battle plays the standard clock; the others play by a rule list, whose longest
+// The longest that a battle of a room opened from the control line may take, whose rules nobody
+// gave: a rank battle plays the standard clock; the others play by a rule list, whose longest
 // clock and slowest speed count.
-double LongestBattleSeconds(PackedTables& tables, common::BattleType type) {
-  float clock = tables.FigureOr({"BT_TIME_PARAM", 2}, 0);
-  float speed = 1;
+double LongestUnruledBattleSeconds(PackedTables& tables, common::BattleType type) {
+  BattleClock clock = ClockOf(tables, nullptr);
   if (type != common::BattleType::BATTLE_TYPE_RANKING) {
     for (const float seconds : RuleValues(tables, Regulation::BATTLE_TIME)) {
-      clock = std::max(clock, seconds);
+      clock.seconds = std::max<double>(clock.seconds, seconds);
     }
     for (const float ratio : RuleValues(tables, Regulation::GAME_SPEED)) {
-      if (ratio > 0) speed = std::min(speed, ratio);
+      if (ratio > 0) clock.speed = std::min<double>(clock.speed, ratio);
     }
   }
-  const double loading =
-      tables.FigureOr(Tunables::kLoadingWait, Tunables::kLoadingWaitWithoutFigure);
-  const double countdown = tables.FigureOr({"BT_TIME_PARAM", 1}, 0);
-  return loading + countdown + 2.0 * clock / speed;
+  return LongestBattleSeconds(tables, clock);
+}
+
+// The rules of an enjoy arena's battles, as its players' clients apply them; a rank battle plays
+// by none.
+Ptr<common::BattleRegulationList> ArenaRulesOf(PackedTables& tables, ArenaType type, int arenaId) {
+  const ArenaEnjoyMatchRow* arena = tables.Find(&ArenaEnjoyMatchRow::id, arenaId);
+  if (type != ArenaType::ARENA_TYPE_ENJOY || !arena) return nullptr;
+  auto rules = MakePtr<common::BattleRegulationList>();
+  for (const ArenaCustomRuleRow& row : tables.Rows<ArenaCustomRuleRow>()) {
+    if (row.id == arena->rule_list) rules->regulations.push_back(RegulationOf(row));
+  }
+  return rules;
 }
 
 }  // namespace
@@ -220,7 +228,8 @@ Matchmaker::Matchmaker(Standin& standin) : m_standin(standin), m_server(standin.
                          .lines = TextLimit(m_server, "LOBBY_INPUT_ITEM_LENGTH", 3)};
   });
   m_standin.Get<RelayServer>().Rooms().SetLongestBattle([this](const RoomPlan& plan) {
-    return LongestBattleSeconds(m_server.Tables(), plan.battleType);
+    return plan.clock ? LongestBattleSeconds(m_server.Tables(), *plan.clock)
+                      : LongestUnruledBattleSeconds(m_server.Tables(), plan.battleType);
   });
 }
 
@@ -382,7 +391,9 @@ void Matchmaker::Match(const std::vector<Entry>& players) {
           isEnjoy ? common::BattleType::BATTLE_TYPE_ENJOY : common::BattleType::BATTLE_TYPE_RANKING,
       .hostId = hostId,
       .landIds = m_standin.Get<StageLands>().Of(stage.stageId),
-      .stageId = stage.stageId};
+      .stageId = stage.stageId,
+      .clock = ClockOf(m_server.Tables(),
+                       ArenaRulesOf(m_server.Tables(), first.arenaType, first.arenaId))};
   PshRankMatch push{.type = PshRankMatch::EventType::EVENT_COMPLETE_MATCHING,
                     .arenaType = first.arenaType,
                     .arenaId = first.arenaId,

@@ -4,6 +4,7 @@
 #include "masterdata/records/rows/arena_rows.h"
 #include "protocol/structure/user.h"
 #include "standin/game/account/invitations.h"
+#include "standin/game/battles/battle_clock.h"
 #include "standin/game/battles/matchmaker.h"
 #include "standin/game/battles/stage_lands.h"
 #include "standin/game/commands.h"
@@ -246,7 +247,8 @@ void FinishCustomRoom(const Call& call, const ReqFinishCustomRoom& request, ResF
                 .players = push.player,
                 .audienceIds = room.audience,
                 .landIds = call.server.Host().Get<StageLands>().Of(room.stageId),
-                .stageId = room.stageId};
+                .stageId = room.stageId,
+                .clock = ClockOf(call.server.Tables(), room.regulations)};
   plan.bgmId = push.bgmId;
   // As a queue does, the start waits for each player's battle to end, and then ends the player's
   // seat in it; the relay holds no more rooms than it may.

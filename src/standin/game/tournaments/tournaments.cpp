@@ -12,6 +12,7 @@
 #include "protocol/structure/user.h"
 #include "standin/clock.h"
 #include "standin/game/account.h"
+#include "standin/game/battles/battle_clock.h"
 #include "standin/game/battles/matchmaker.h"
 #include "standin/game/battles/stage_lands.h"
 #include "standin/game/rooms/rooms.h"
@@ -331,7 +332,8 @@ void Tournaments::OpenBattle(TournamentDocument& tournament, std::vector<Entry> 
                 .battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
                 .hostId = hostId,
                 .landIds = m_standin.Get<StageLands>().Of(stage.stageId),
-                .stageId = stage.stageId};
+                .stageId = stage.stageId,
+                .clock = ClockOf(m_server.Tables(), room.regulationList)};
   Matchmaker& matchmaker = m_standin.Get<Matchmaker>();
   std::vector<int> admitted;
   // One draw of bots for both teams, so that no bot plays on both sides, and none named as a

@@ -1,0 +1,56 @@
+#include "standin/game/battles/battle_clock.h"
+
+#include "engine/base/math.h"
+#include "masterdata/records/packed_tables.h"
+#include "masterdata/records/regulation_values.h"
+#include "masterdata/records/tunable.h"
+#include "protocol/common/regulation.h"
+
+namespace varnex::standin {
+namespace {
+
+using common::BattleRegulation;
+using Regulation = BattleRegulation::RegulationType;
+
+// A rule's value as the client's rule set holds it: 0 for a rule that is off, the last of a type
+// that comes twice.
+float ValueOf(const common::BattleRegulationList& rules, Regulation type) {
+  float value = 0;
+  for (const Ptr<BattleRegulation>& rule : rules.regulations) {
+    if (!rule || rule->type != type) continue;
+    if (!rule->enabled) {
+      value = 0;
+      continue;
+    }
+    switch (ValueKindOf(type)) {
+      case RegulationValueKind::Integer: value = static_cast<float>(rule->valueInt); break;
+      case RegulationValueKind::Real: value = rule->valueFloat; break;
+      case RegulationValueKind::Flag: value = rule->valueBool ? 1 : 0; break;
+      case RegulationValueKind::None: value = 0; break;
+    }
+  }
+  return value;
+}
+
+}  // namespace
+
+BattleClock ClockOf(PackedTables& tables, const Ptr<common::BattleRegulationList>& rules) {
+  BattleClock clock{.countdownSeconds = tables.FigureOr({"BT_TIME_PARAM", 1}, 0),
+                    .seconds = tables.FigureOr({"BT_TIME_PARAM", 2}, 0)};
+  if (!rules) return clock;
+  const int battleTime = ToInt(ValueOf(*rules, Regulation::BATTLE_TIME));
+  if (battleTime >= 1) clock.seconds = battleTime;
+  const float speed = ValueOf(*rules, Regulation::GAME_SPEED);
+  if (speed > 0) clock.speed = speed;
+  const float afterConquest = ValueOf(*rules, Regulation::TIME_AFTER_CONQUERED);
+  if (afterConquest > kSmallestFloat) clock.afterConquest = afterConquest;
+  return clock;
+}
+
+double LongestBattleSeconds(PackedTables& tables, const BattleClock& clock) {
+  const double loading =
+      tables.FigureOr(Tunables::kLoadingWait, Tunables::kLoadingWaitWithoutFigure);
+  return loading + clock.countdownSeconds + 2.0 * clock.seconds / clock.speed;
+}
+
+}  // namespace varnex::standin
