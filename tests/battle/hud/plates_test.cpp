@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "battle/hud/controls/battle_deck_card_manager.h"
+#include "battle/hud/plates/battle_gui_name_sorter.h"
+#include "battle/hud/plates/battle_gui_player_name.h"
+#include "battle/players/battle_player.h"
+#include "engine/base/time.h"
+#include "engine/scene/schema.h"
+#include "support/battle/battle_fixture.h"
+#include "support/engine/frames.h"
+
+namespace varnex {
+namespace {
+
+// A plate at a depth that the test sets.
+struct DepthPlate : AcBattleGuiNameBase {
+  static void Describe(Schema<DepthPlate>& /*schema*/) {}
+  float GetSortPosZ() const override { return depth; }
+
+  float depth = 0;
+};
+VARNEX_COMPONENT(DepthPlate);
+
+class PlatesTest : public BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    StartBattle({.allies = {{}}, .enemies = {{}}});
+    StepSeconds(1);
+  }
+
+  // The plates of the sorter are these alone, under one parent, at these depths and numbered in
+  // their order.
+  static std::vector<DepthPlate*> SortOnly(std::initializer_list<float> depths) {
+    for (AcBattleGuiNameBase* plate : FindComponents<AcBattleGuiNameBase>())
+      AcBattleGuiNameSorter::UnregisterSortObject(plate);
+    SceneObject& parent = SceneObject::Create("Plates");
+    std::vector<DepthPlate*> plates;
+    for (const float depth : depths) {
+      SceneObject& object = SceneObject::Create("Plate", &parent);
+      DepthPlate& plate = object.AddComponent<DepthPlate>();
+      plate.depth = depth;
+      plate.SetSortIndex(object.SiblingIndex());
+      AcBattleGuiNameSorter::RegistSortObject(&plate);
+      plates.push_back(&plate);
+    }
+    return plates;
+  }
+
+  // Where each plate stands among its siblings, in the order given.
+  static std::vector<int> Drawn(const std::vector<DepthPlate*>& plates) {
+    std::vector<int> order;
+    for (const DepthPlate* plate : plates) order.push_back(plate->Object().SiblingIndex());
+    return order;
+  }
+
+  static AcBattleGuiPlayerName& OwnPlate() {
+    for (AcBattleGuiPlayerName* plate : FindComponents<AcBattleGuiPlayerName>()) {
+      if (plate->IsOwner()) return *plate;
+    }
+    throw std::runtime_error("no plate of the own hero");
+  }
+};
+
+// One pass of exchanges every two seconds: three plates at depths 1, 3 and 2 are not in order
+// after the first, and are after the second; the nearest is drawn last, in front.
+TEST_F(PlatesTest, TheSorterBringsNearerPlatesForwardOnePassEveryTwoSeconds) {
+  const std::vector<DepthPlate*> plates = SortOnly({1, 3, 2});
+  AcBattleGuiNameSorter::ForceSort();
+  StepFrames();
+  EXPECT_EQ(Drawn(plates), (std::vector{2, 1, 0}));
+  StepSeconds(2 - Time::kFrameSeconds);
+  EXPECT_EQ(Drawn(plates), (std::vector{2, 1, 0})) << "a pass before two seconds";
+  StepFrames(2);
+  EXPECT_EQ(Drawn(plates), (std::vector{2, 0, 1})) << "no pass at two seconds";
+}
+
+// Of plates at one depth, the one registered last is drawn in front.
+TEST_F(PlatesTest, ThePlateRegisteredLastComesForwardAmongEqualDepths) {
+  const std::vector<DepthPlate*> plates = SortOnly({5, 5, 5});
+  plates[2]->Object().SetSiblingIndex(0);
+  plates[1]->Object().SetSiblingIndex(1);
+  for (DepthPlate* plate : plates) plate->SetSortIndex(plate->Object().SiblingIndex());
+  ASSERT_EQ(Drawn(plates), (std::vector{2, 1, 0}));
+  AcBattleGuiNameSorter::ForceSort();
+  StepFrames();
+  EXPECT_EQ(Drawn(plates), (std::vector{0, 1, 2}));
+}
+
+// The plate follows a new card once the icon that flies from the card has reached it, 0.8 s on:
+// its bar pops then, and not before.
+TEST_F(PlatesTest, APlateFollowsItsHerosNewCardAfterEightTenthsOfASecond) {
+  SceneObject& bar = *OwnPlate().Object().FindChild("PlayerNameRoot00/imgHpWindow");
+  ASSERT_FLOAT_EQ(bar.LocalScale().x, 1);
+  const int before = PlayerOf(Own()).GetCurrentEquipCardSlotNo();
+  AcBattleDeckCardManager::EquipCard(before == 2 ? 3 : 2);
+  ASSERT_NE(PlayerOf(Own()).GetCurrentEquipCardSlotNo(), before);
+  int frames = 0;
+  while (bar.LocalScale().x <= 1 && frames < 90) {
+    StepFrames();
+    ++frames;
+  }
+  EXPECT_NEAR(frames * Time::kFrameSeconds, 0.8f, 1.5f * Time::kFrameSeconds);
+}
+
+}  // namespace
+}  // namespace varnex
