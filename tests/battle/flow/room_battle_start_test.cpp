@@ -21,6 +21,7 @@
 #include "core/time/game_timer.h"
 #include "data/observable_user_data.h"
 #include "drive/driver.h"
+#include "engine/base/global.h"
 #include "engine/base/time.h"
 #include "engine/scene/asset_unloading.h"
 #include "engine/scene/frame.h"
@@ -35,6 +36,8 @@
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "net/battle/network_controller.h"
+#include "net/battle/network_manager.h"
+#include "protocol/datagram/game_data.h"
 #include "protocol/message/matching.h"
 #include "protocol/structure/battle_game.h"
 #include "protocol/structure/matching.h"
@@ -330,24 +333,70 @@ TEST_F(RoomBattleStart, AGatesRankArenaRoomPlaysItsStagesSong) {
   ExpectTheRoomsSong(room, SongOfStage(room.stageId));
 }
 
-// The host is a whole client that queued first; this player takes the rule from it.
-TEST_F(RoomBattleStart, AGuestOfAMatchHearsTheSameSongAsItsHost) {
-  const int bob = bed.relay.AddPlayer("Bob");
+// A rank match whose host is Bob, a whole client that queued first; this player joins it.
+AcGameStatus::BattleRoom MatchHostedByAnother(RoomBattleBed& bed, int bob) {
   bed.relay.Send(bob, "home Bob");
   bed.relay.Send(bob, "tap ButtonBattle");
   bed.relay.Send(bob, "wait Rank/Random 60");
   bed.relay.Send(bob, "tap Rank/Random");
-  ASSERT_TRUE(bed.RunUntil([&] { return !bed.relay.Control("queued").empty(); }, 10));
-  const AcGameStatus::BattleRoom room = [&] {
-    bed.client.Ask(message::ReqJoinRankMatching{
-        .heroId = Main::CacheData::ObservableUserData::User()->mainHeroId,
-        .deckNo = Main::CacheData::ObservableUserData::User()->mainDeckNo,
-        .matchingTime = 1});
-    return bed.AwaitMatch(0);
-  }();
+  EXPECT_TRUE(bed.RunUntil([&] { return !bed.relay.Control("queued").empty(); }, 10));
+  bed.client.Ask(message::ReqJoinRankMatching{
+      .heroId = Main::CacheData::ObservableUserData::User()->mainHeroId,
+      .deckNo = Main::CacheData::ObservableUserData::User()->mainDeckNo,
+      .matchingTime = 1});
+  return bed.AwaitMatch(0);
+}
+
+// The host is a whole client that queued first; this player takes the rule from it.
+TEST_F(RoomBattleStart, AGuestOfAMatchHearsTheSameSongAsItsHost) {
+  const int bob = bed.relay.AddPlayer("Bob");
+  const AcGameStatus::BattleRoom room = MatchHostedByAnother(bed, bob);
   ASSERT_NE(room.hostId, bed.UserId());
   ExpectTheRoomsSong(room, SongOfStage(room.stageId));
   EXPECT_EQ(bed.relay.Stats(bob)["music"]["name"].TextOr(""), SongOfStage(room.stageId));
+}
+
+// What a guest hears of its host on a pace of the host's clock: the game state once more than half
+// a second has passed, and the scores of the host and its bots once five seconds have. Each hero
+// snapshot tells how long it is since the host's last, so their sum is the host's clock; each
+// message is timed by the last snapshot heard before it, as the host sends them in order, and so
+// comes at most a snapshot's interval early. The host sends in the first frame at or past the
+// pace, within a frame above it.
+TEST_F(RoomBattleStart, AGuestHearsItsHostsGameStateAndScoresAtTheirPace) {
+  const int bob = bed.relay.AddPlayer("Bob");
+  const AcGameStatus::BattleRoom room = MatchHostedByAnother(bed, bob);
+  ASSERT_NE(room.hostId, bed.UserId());
+  PlayUntilStart(room);
+  float hostClock = 0;
+  float longestSnapshotGap = 0;
+  std::vector<float> gameStates;
+  std::vector<float> scores;
+  const Subscription heard =
+      Global<AcNetworkManager>().Received().Subscribe([&](const datagram::GameData& datagram) {
+        if (!datagram.header || !datagram.data || datagram.header->userId != room.hostId) return;
+        if (const auto& snapshot = datagram.data->mltSyncHero;
+            snapshot && !snapshot->heroes.empty()) {
+          const float gap = snapshot->heroes.front()->elapsedTime;
+          if (!gameStates.empty()) longestSnapshotGap = std::max(longestSnapshotGap, gap);
+          hostClock += gap;
+        }
+        if (datagram.data->pshSyncGame) gameStates.push_back(hostClock);
+        if (datagram.data->mltSyncBattleScore) scores.push_back(hostClock);
+      });
+  bed.relay.RunRounds(260);
+  struct Pace {
+    const char* what;
+    const std::vector<float>& heard;
+    float seconds;
+  };
+  for (const Pace& pace : {Pace{"game state", gameStates, 0.5f}, Pace{"scores", scores, 5}}) {
+    ASSERT_GE(pace.heard.size(), 5U) << pace.what;
+    const auto intervals = static_cast<float>(pace.heard.size() - 1);
+    const float mean = (pace.heard.back() - pace.heard.front()) / intervals;
+    const float timing = longestSnapshotGap / intervals;
+    EXPECT_GE(mean, pace.seconds - timing) << pace.what;
+    EXPECT_LE(mean, pace.seconds + Time::kFrameSeconds + timing) << pace.what;
+  }
 }
 
 // A room that names no song, or one that the tables lack, plays the free music, and the panel
