@@ -95,7 +95,8 @@ void AcBattlePlayer::PresentDamage(const AttackParam& attack, int attackerId, in
                                    bool isWeak) {
   SceneObject& hero = m_heroControlLink->Object();
   const bool isHeal = attack.HasAttr(ATK_ATTR::HEAL);
-  if (ShowsDamageNumber(attack, attackerId)) {
+  // A heal shows what it healed: one that found the hero whole shows no number.
+  if (ShowsDamageNumber(attack, attackerId) && !(isHeal && damage <= 0)) {
     const auto power = static_cast<float>(attack.power);
     const Ptr<AcBattlePlayer> attacker = PlayerOf(attackerId);
     const float basePower = attacker ? attacker->BattleHeroReal()->TotalAttack() : power;

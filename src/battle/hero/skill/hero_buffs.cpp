@@ -178,7 +178,7 @@ void HeroBuffs::HealOverTime(Entry& entry, int hpAtStart) {
   heal.power = ToInt(static_cast<float>(hero.MaxHp()) * entry.Param());
   heal.attr = isQuiet ? ATK_ATTR::HEAL | ATK_ATTR::NO_DAMAGE_EFFECT : ATK_ATTR::HEAL;
   const int added = hero.AddHp(heal.power);
-  m_control.BattlePlayer()->OnDamage(heal, heal.power, false, hero.Hp());
+  m_control.BattlePlayer()->OnDamage(heal, added, false, hero.Hp());
 
   const bool isFirst = !std::exchange(entry.IsApplied, true);
   if (!giver) return;

@@ -102,7 +102,9 @@ void Announce(const Hit& hit) {
   }
   Controller::CreatePerAttackParamHitEffect(hit.victim, attack);
   if (attack.power > 0 && (hit.Has(ATK_ATTR::HEAL) || !hit.isMuteki)) {
-    AcBattlePlayerManager::OnDamage(&hit.body, attack, attack.power, hit.isWeak, hit.hpBefore);
+    // A heal tells what it healed, which a hero near its full life takes only in part.
+    const int amount = hit.Has(ATK_ATTR::HEAL) ? -hit.DamageDone() : attack.power;
+    AcBattlePlayerManager::OnDamage(&hit.body, attack, amount, hit.isWeak, hit.hpBefore);
   }
 }
 

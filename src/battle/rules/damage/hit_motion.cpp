@@ -95,7 +95,7 @@ void ReturnAndHeal(const Hit& hit) {
   const int added = hit.body.AddHp(heal.power);
   AcBattlePlayer& player = *hit.victim.BattlePlayer();
   if (Controller::IsManualPlayer(hit.victim)) player.BattlePlayerScore()->AddHeal(added);
-  player.OnDamage(heal, heal.power, false, before);
+  player.OnDamage(heal, added, false, before);
   Controller::CancelVarnexTarget(hit.victim);
   GlideCameraAfterTeleport(hit.victim);
 }

@@ -149,7 +149,7 @@ void AcStageLand::RewardCapturer(AcBattleHeroControl& hero) {
   heal.to_pos = body.Position();
   heal.power = body.MaxHp();
   heal.attr = battle::ATK_ATTR::HEAL;
-  hero.BattlePlayer()->OnDamage(heal, body.MaxHp(), false, hpBefore);
+  hero.BattlePlayer()->OnDamage(heal, body.Hp() - hpBefore, false, hpBefore);
 }
 
 void AcStageLand::ResetCaptureLand() {
