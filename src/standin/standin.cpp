@@ -102,6 +102,10 @@ Standin::~Standin() {
     const std::unique_ptr<Service> last = std::move(m_services.back());
     m_services.pop_back();
   }
+  // Then the loop, and with it the work that it still holds: connections whose reads or writes
+  // were under way end here, after the services, of which they keep none, and before the clock
+  // that they tick on. What they give back as they end is the process's, and outlives them all.
+  m_io.reset();
 }
 
 void Standin::StartServices() {

@@ -29,9 +29,11 @@ struct Holdings {
   double returnedAt = -std::numeric_limits<double>::infinity();
 };
 
+// Never destroyed, as a connection gives back what it held when it ends, which may be as late as
+// the end of the process (see OpenConnections in web_socket_listener.cpp).
 Holdings& Held() {
-  static Holdings held;
-  return held;
+  static auto* const held = new Holdings;
+  return *held;
 }
 
 void ReturnMemoryAfterAFall(Holdings& held) {

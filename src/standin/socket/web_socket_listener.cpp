@@ -74,10 +74,12 @@ class Connection;
 // The connections still open, by both their ends. A port that a closed one held may come back with
 // a new connection before the old one has gone, and a client's port may serve at once a
 // connection to the game port and one to the lobby port, which the system gives the same port
-// as they go to different places.
+// as they go to different places. Never destroyed: a connection takes itself off as it ends, which
+// may be as late as the end of the process, when a stand-in kept for the whole process abandons
+// its loop's pending reads after the process's records made since it began have gone.
 std::map<std::string, const Connection*>& OpenConnections() {
-  static std::map<std::string, const Connection*> open;
-  return open;
+  static auto* const open = new std::map<std::string, const Connection*>;
+  return *open;
 }
 
 struct Endpoint {
