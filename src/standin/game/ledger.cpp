@@ -13,7 +13,6 @@ namespace {
 
 using namespace structure;
 
-constexpr int kDuplicateCostumeRewardId = 9999;
 constexpr int kMostOfAnything = 999'999'999;
 constexpr int64_t kSecondsPerDay = TimeSpan::kTicksPerDay / TimeSpan::kTicksPerSecond;
 constexpr packet::Result kCannotPay = packet::Result::ERROR_MONEY_INSUFFICIENT;

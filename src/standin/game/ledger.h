@@ -36,6 +36,7 @@ class Ledger {
 
   // A costume that the player has already becomes the reward for duplicates.
   void GrantCostume(int heroId, int costumeNo);
+  static constexpr int kDuplicateCostumeRewardId = 9999;
 
   // The user, and the totals of all that was touched.
   Ptr<structure::RewardOverwrite> Overwrite() const;

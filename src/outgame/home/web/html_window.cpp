@@ -67,6 +67,9 @@ void HtmlWindow::OnStart() {
   if (btnClose) btnClose->Clicked().Subscribe(this, [this] { Close(); });
   webView->OnJavaScript().Subscribe(this,
                                     [this](const std::string& text) { FromJavaScript(text); });
+  webView->OnError().Subscribe(this, [this](const std::string&) {
+    if (failedNotice && m_isShowing) failedNotice->SetActive(true);
+  });
   if (!m_isShowing) Object().SetActive(false);
 }
 
@@ -79,6 +82,7 @@ void HtmlWindow::Open(const std::string& url, bool isClickToActivateBrowser) {
   Object().SetActive(true);
   StopAllRoutines();
   m_block = {};
+  if (failedNotice) failedNotice->SetActive(false);
   webView->Open(WebAddresses::Resolve(url), isClickToActivateBrowser);
   OnOpen.Emit();
   if (IsPlayTweenOnOpen) PlayTweens(false);
@@ -117,6 +121,7 @@ void HtmlWindow::FromJavaScript(const std::string& message) {
 void HtmlWindow::Describe(Schema<HtmlWindow>& schema) {
   schema.VARNEX_FIELD(webView).Required();
   schema.VARNEX_FIELD(btnClose);
+  schema.VARNEX_FIELD(failedNotice);
   schema.VARNEX_FIELD(OnOpen);
   schema.VARNEX_FIELD(OnClose);
   schema.VARNEX_FIELD(IsPlayTweenOnOpen);

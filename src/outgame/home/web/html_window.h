@@ -49,6 +49,8 @@ class HtmlWindow : public Component {
   void Hide();
 
   Ref<UiButton> btnClose;
+  // Says that the page could not be loaded, where it would stand.
+  Ref<SceneObject> failedNotice;
   bool IsPlayTweenOnOpen = true;
   bool IsPlayTweenOnClose = true;
   TweenList tweeners;

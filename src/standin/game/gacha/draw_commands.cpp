@@ -26,8 +26,6 @@ using message::ResPlayCardGacha;
 constexpr float kBattleExpPerStar = 10;
 constexpr int kRarityUr = 4;
 constexpr int kRaritySr = 3;
-// A hero's own medals are the reward of this id plus the hero's.
-constexpr int kHeroMedalRewardBase = 1000;
 
 int Rank(const Account& me) { return static_cast<int>(me.User().mostBattleRank); }
 
@@ -90,16 +88,10 @@ int DrawRarity(GameServer& server, const CardGachaPatternRow& pattern) {
   return 1;
 }
 
-// A card of that rarity, or of the nearest lower one that the table has.
 int DrawCard(GameServer& server, int rarity) {
-  for (; rarity >= 1; --rarity) {
-    std::vector<int> candidates;
-    for (const CardRow& card : server.Tables().Rows<CardRow>()) {
-      if (card.is_event == 0 && card.star_max == rarity) candidates.push_back(card.id);
-    }
-    if (!candidates.empty()) return server.Dice().Pick(candidates);
-  }
-  throw Refusal(packet::Result::ERROR_UNKOWN);
+  const std::vector<int> candidates = CardsDrawnAt(server, rarity);
+  Require(!candidates.empty(), packet::Result::ERROR_UNKOWN);
+  return server.Dice().Pick(candidates);
 }
 
 void PayCardGacha(Ledger& ledger, int currency, const CardButton& button,
@@ -138,13 +130,6 @@ ResPlayCardGacha::FixedResult FixedResultOf(int bestRarity, int draws) {
   if (bestRarity >= kRarityUr) return UR;
   if (bestRarity == kRaritySr) return draws > 1 ? SR_OVER : SR;
   return NONE;
-}
-
-// The gachas of the home tutorial: the card one by parameter 1, the hero one by parameter 2.
-bool IsTutorialGacha(GameServer& server, int gachaId, int param) {
-  PackedTables& tables = server.Tables();
-  return tables.HasTunable("TUTORIAL_GACHA_ID") &&
-         ToInt(tables.Figure({"TUTORIAL_GACHA_ID", param})) == gachaId;
 }
 
 bool IsInADeck(const Account& me, int cardId) {
@@ -235,22 +220,6 @@ void PlayCardGacha(const Call& call, const message::ReqPlayCardGacha& request,
 }
 
 // ---- heroes
-
-struct Variation {
-  int heroId = 0;
-  int costumeNo = 0;
-};
-
-// The listed costumes of the heroes whose own medals the reward table has.
-std::vector<Variation> DrawableVariations(GameServer& server) {
-  std::vector<Variation> drawable;
-  for (const HeroVariationRow& row : server.Tables().Rows<HeroVariationRow>()) {
-    const bool hasMedals =
-        server.Tables().Find(&RewardRow::id, kHeroMedalRewardBase + row.hero_id) != nullptr;
-    if (hasMedals && row.display_flag == 1) drawable.push_back({row.hero_id, row.costume_id});
-  }
-  return drawable;
-}
 
 void PayHeroGacha(Ledger& ledger, const Account& me, const HeroGachaRow& gacha,
                   const HeroGachaPriceRow& price, const message::ReqPlayHeroGacha& request,

@@ -1,7 +1,9 @@
 #include "standin/game/gacha/gacha_state.h"
 
+#include "engine/base/math.h"
 #include "masterdata/records/gacha_rules.h"
 #include "masterdata/records/rows/card_rows.h"
+#include "masterdata/records/rows/hero_rows.h"
 #include "masterdata/records/rows/reward_rows.h"
 #include "masterdata/records/schedule.h"
 #include "masterdata/records/vocabulary/gacha_ids.h"
@@ -72,6 +74,32 @@ void FillHeroTickets(const Account& account, structure::User& user) {
 const bool kRegistered = OnUserRecord(FillHeroTickets);
 
 }  // namespace
+
+std::vector<int> CardsDrawnAt(GameServer& server, int rarity) {
+  std::vector<int> cards;
+  for (; rarity >= 1 && cards.empty(); --rarity) {
+    for (const CardRow& card : server.Tables().Rows<CardRow>()) {
+      if (card.is_event == 0 && card.star_max == rarity) cards.push_back(card.id);
+    }
+  }
+  return cards;
+}
+
+std::vector<Variation> DrawableVariations(GameServer& server) {
+  std::vector<Variation> drawable;
+  for (const HeroVariationRow& row : server.Tables().Rows<HeroVariationRow>()) {
+    const bool hasMedals =
+        server.Tables().Find(&RewardRow::id, kHeroMedalRewardBase + row.hero_id) != nullptr;
+    if (hasMedals && row.display_flag == 1) drawable.push_back({row.hero_id, row.costume_id});
+  }
+  return drawable;
+}
+
+bool IsTutorialGacha(GameServer& server, int gachaId, int param) {
+  PackedTables& tables = server.Tables();
+  return tables.HasTunable("TUTORIAL_GACHA_ID") &&
+         ToInt(tables.Figure({"TUTORIAL_GACHA_ID", param})) == gachaId;
+}
 
 std::vector<int> DailyLineUp(GameServer& server) {
   std::vector<int> cards;

@@ -34,6 +34,24 @@ void RequirePlayable(const Account& me, int type, int param1, int lastPlay, int 
 
 }  // namespace GachaChecks
 
+// A hero's own medals are the reward of this id plus the hero's.
+inline constexpr int kHeroMedalRewardBase = 1000;
+
+// A hero in one of its costumes, as a hero draw gives it.
+struct Variation {
+  int heroId = 0;
+  int costumeNo = 0;
+};
+
+// The cards among which a card draw that rolled that rarity picks, each as likely: those of that
+// rarity, or of the nearest lower one that has any, event cards left out. Empty when none has.
+std::vector<int> CardsDrawnAt(GameServer& server, int rarity);
+// The listed costumes of the heroes whose own medals the reward table has, among which a hero
+// draw picks, each as likely.
+std::vector<Variation> DrawableVariations(GameServer& server);
+// The gachas of the home tutorial: the card one by parameter 1, the hero one by parameter 2.
+bool IsTutorialGacha(GameServer& server, int gachaId, int param);
+
 // The hero tickets that the player holds, of every kind, as the user record counts them.
 int HeroTicketsHeld(const Account& me);
 
