@@ -663,6 +663,20 @@ TEST_F(HomeHubTest, ACampaignLinkIsSentOnceAndItsRefusalExplained) {
   EXPECT_THAT(Do({"tree Dialogs"}), HasSubstr("not valid"));
 }
 
+// A refusal is told on any view that may be interrupted, a tab's top view or one above it such as
+// the missions; on a protected view, the shop, it is dropped, and the link is still sent.
+TEST_F(HomeHubTest, ACampaignRefusalIsToldOnEverySafeView) {
+  Do({"home", "view MissionView", "standin commands"});
+  Do({"launch-url varnex://x?Type=InviteComebackCampaign&Id=NOSUCHCODE", "frames 10"});
+  EXPECT_THAT(Do({"tree Dialogs"}), HasSubstr("not valid"));
+  Do({"tap InformationDialog/Frame/Body/Buttons/Ok", "view SNSMenu", "tap ButtonGacha",
+      "wait MenuGacha/Money/Shop 10", "tap MenuGacha/Money/Shop", "wait MenuShop 10"});
+  Do({"launch-url varnex://x?Type=InviteComebackCampaign&Id=NOSUCHCODE", "frames 10"});
+  EXPECT_EQ(CountOf(Do({"standin commands"}), "reqUrlSchemeStart"), 2);
+  EXPECT_EQ(View(), "MenuShop");
+  EXPECT_THAT(Do({"tree Dialogs"}), Not(HasSubstr("not valid")));
+}
+
 // The player's own code is refused without a word; the next link is still sent.
 TEST_F(HomeHubTest, TheOwnCampaignCodeIsRefusedSilently) {
   Do({"home"});

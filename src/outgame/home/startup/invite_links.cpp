@@ -5,16 +5,15 @@
 #include "engine/base/global.h"
 #include "engine/base/strings.h"
 #include "engine/reactive/message_broker.h"
-#include "engine/reactive/scene_observables.h"
+#include "engine/reactive/observe.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/result_exception.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
-#include "outgame/home/footer_menu.h"
-#include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/startup/main_url_scheme_controller.h"
-#include "outgame/home/windows_manager.h"
+#include "outgame/home/startup/url_scheme_invite_battle_controller.h"
+#include "outgame/home/web/html_window.h"
 #include "protocol/message/sign_in.h"
 
 namespace varnex::Main {
@@ -39,23 +38,13 @@ InviteComebackCampaign* Handler() {
   return links ? &links->InviteComebackCampaign : nullptr;
 }
 
-// No dialog, and a tab's own view, which may be interrupted.
+// No modal dialog, no web page and a view that a link may interrupt: the moment at which a
+// refusal is told, or else dropped.
 bool MayShowDialog() {
   if (!MainControl::IsValid() || OutgameDialogManager::Instance()->IsOpenedModalDialog()) {
     return false;
   }
-  return !FooterMenu::IsValid() || FooterMenu::Instance()->IsTopView();
-}
-
-// Besides, no window and no blocked input.
-bool IsSafeMoment() {
-  if (!MayShowDialog() || MainControl::Instance()->IsBlocking()) return false;
-  return !Windows::WindowsManager::IsValid() ||
-         !Windows::WindowsManager::Instance()->IsActiveWindow();
-}
-
-Observable<> NextSafeMoment() {
-  return Observe::EveryUpdate().Where([](int) { return IsSafeMoment(); }).First().AsUnit();
+  return !Windows::HtmlWindow::IsAnyVisible() && UrlScheme::UrlSchemeUtility::IsSafeView();
 }
 
 void ShowCampaignText(TextKey message, std::function<void()> onOk) {
@@ -65,7 +54,7 @@ void ShowCampaignText(TextKey message, std::function<void()> onOk) {
 }
 
 void OnCampaignCredited(SceneObject& owner) {
-  NextSafeMoment().Subscribe(&owner, [] {
+  UrlScheme::UrlSchemeUtility::InvokeSafeAsObservable(owner).Subscribe(&owner, [](Unit) {
     ShowCampaignText(TEXT_ID_MAIN("TX_MAIN_INVITE_COMEBACK_CAMPAIGN_DETECTION"), [] {
       AcSceneManager::Instance()->ChangeSceneWithCloseTransitionBlack(AcSceneNameDefine::Main);
     });
