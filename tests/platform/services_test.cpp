@@ -158,9 +158,12 @@ TEST(Location, FailuresAreExplainedBeforeTheyAreDelivered) {
   }
 }
 
+// An empty pattern, the whole text or a piece of it, names every model.
 TEST(Location, OnlyAModelThatAPatternNamesSkipsTheCheck) {
-  for (const auto& [patterns, exempt] : {std::pair{"Emulator;;", false},
-                                         {"", false},
+  for (const auto& [patterns, exempt] : {std::pair{"Emulator;;", true},
+                                         {"", true},
+                                         {"Emulator;;Phone", true},
+                                         {"Emulator;Phone", false},
                                          {"Emulator;Desktop", true},
                                          {"(Desktop;[;Desktop", true},
                                          {"Desk(;Emulator", false}}) {

@@ -24,9 +24,10 @@ struct Exemption {
   std::optional<bool> isKnown;
 };
 
-// A faulty pattern of the text names no model; the patterns after it still count.
+// A faulty pattern of the text names no model; the patterns after it still count. An empty one,
+// the whole text or a piece between two ";", names every model: an empty text exempts every
+// device, which is how the step is switched off for all.
 bool NamesModel(const std::string& pattern) {
-  if (pattern.empty()) return false;
   try {
     return std::regex_search(Device::GetFacts().model, std::regex(pattern));
   } catch (const std::regex_error&) {
