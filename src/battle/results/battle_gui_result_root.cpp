@@ -24,6 +24,13 @@ Routine RunPanel() {
   co_await Until(Panel::IsComplete);
 }
 
+// The rewards take their turn once their texts are there, and are passed over if they cannot be.
+Routine RunRewards() {
+  using Panel = AcBattleGuiResultRewardInfo;
+  while (Panel::IsValid() && !Panel::Open()) co_await NextFrame();
+  co_await Until([] { return !Panel::IsValid() || Panel::IsComplete(); });
+}
+
 }  // namespace
 
 VARNEX_COMPONENT(AcBattleGuiResultRoot);
@@ -74,7 +81,7 @@ Routine AcBattleGuiResultRoot::RunSequence() {
       !isCustom && !AcBattleController::IsEventBattle() && !AcBattleController::IsCompeBattle();
   if (isRanked) co_await RunPanel<AcBattleGuiResultBattleRank>();
   co_await RunPanel<AcBattleGuiResultRadarGraph>();
-  if (!isCustom) co_await RunPanel<AcBattleGuiResultRewardInfo>();
+  if (!isCustom) co_await RunRewards();
 
   AcBattleGuiController::AdaptBattleResultToUserData();
   AcBattleUtility::CloseChat();

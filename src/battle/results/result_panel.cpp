@@ -23,10 +23,14 @@ void ResultPanel::OnCreate() {
 
 void ResultPanel::Open() {
   if (IsOpenOrOpening()) return;
+  StartOpening();
+  Play(kOpen);
+}
+
+void ResultPanel::StartOpening() {
   m_wasOpened = true;
   m_windowState = EWindowState::Opening;
   m_twTarget.SetIsTargetActive(true);
-  Play(kOpen);
 }
 
 void ResultPanel::Close() {

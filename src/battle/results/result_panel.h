@@ -14,6 +14,9 @@ class ResultPanel final : public Component {
   static void Describe(Schema<ResultPanel>& schema);
 
   void Open();
+  // Open in two steps, for a panel that fills itself first: shown and opening, then faded in.
+  void StartOpening();
+  void PlayOpening() { Play(kOpen); }
   // These do nothing to a panel that is closed; Close also leaves one that is closing alone.
   void Close();
   void CloseAtOnce();

@@ -33,6 +33,8 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/reward/reward_table.h"
+#include "masterdata/text/ac_language_define.h"
+#include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "protocol/structure/mission.h"
 #include "protocol/structure/player.h"
@@ -535,6 +537,65 @@ TEST_F(ResultsTest, AMissionRowCountsUpToItsGoalAndTellsOnceThatItWasMet) {
     Destroy(&row);
     StepFrames();
   }
+}
+
+// The reward panel takes its turn only once the mission texts are there: an earlier Open is
+// refused and opens nothing, even after they come. Its turn ends with a button.
+TEST_F(ResultsTest, TheRewardPanelIsReadyForItsTurnOnlyOnceItsTextsAreThere) {
+  StartBattle(kBattle);
+  AcMasterDataText::RequestRelease(TEXT_GROUP_INDEX::MISSION);
+  InstantiatePrefab("Battle/UI/ResultRewardInfoRoot", &drive::RequireObject("ResultRoot"));
+  EXPECT_FALSE(AcBattleGuiResultRewardInfo::IsReadyStartSequence());
+  EXPECT_FALSE(AcBattleGuiResultRewardInfo::Open());
+  ASSERT_TRUE(StepUntil(AcBattleGuiResultRewardInfo::IsReadyStartSequence));
+  StepSeconds(1);
+  EXPECT_FALSE(AcBattleGuiResultRewardInfo::IsOpen());
+  EXPECT_FALSE(AcBattleGuiResultRewardInfo::IsComplete());
+
+  EXPECT_TRUE(AcBattleGuiResultRewardInfo::Open());
+  EXPECT_FALSE(AcBattleGuiResultRewardInfo::IsReadyStartSequence());
+  ASSERT_TRUE(StepUntil(AcBattleGuiResultRewardInfo::IsOpen, 2));
+  EXPECT_TRUE(drive::FindObject("ResultRewardInfoRoot(Clone)/NoMission"));
+  Execute("tap ResultRewardInfoRoot(Clone)/Rematch");
+  EXPECT_TRUE(AcBattleGuiResultRewardInfo::IsComplete());
+  EXPECT_TRUE(AcGameStatus::Instance()->IsRequestRematch());
+  // The turn is over: the other button, or a second Open, changes nothing.
+  EXPECT_TRUE(AcBattleGuiResultRewardInfo::Open());
+  EXPECT_TRUE(AcBattleGuiResultRewardInfo::IsComplete());
+  ASSERT_TRUE(StepUntil([] { return !drive::FindObject("ResultRewardInfoRoot(Clone)/Home"); }, 2));
+}
+
+// Without its row template the reward panel stays opening: it builds no row and never counts as
+// open, but its buttons still lead home.
+TEST_F(SignedInResultsTest, WithoutItsRowTemplateTheRewardPanelStaysOpeningAndStillLeads) {
+  AddTextAsset(std::string(AcBattleGuiResultRewardInfo::RESOURCE_PATH_REWARD_CELL) + ".text", "");
+  OpenScoreboard();
+  Execute("tap Scoreboard/Next");
+  Execute("tap Scoreboard/Next");
+  Execute("tap ResultBattleRank/Next");
+  Execute("tap ResultRadarGraph/Next");
+  StepSeconds(2);
+  EXPECT_FALSE(AcBattleGuiResultRewardInfo::IsOpen());
+  EXPECT_TRUE(drive::FindObject("ResultRewardInfoRoot/Home"));
+  EXPECT_EQ(FindComponents<AcBattleGuiResultRewardCell>().size(), 0u);
+  EXPECT_FALSE(IsLeaving());
+  Execute("tap ResultRewardInfoRoot/Home");
+  EXPECT_TRUE(StepUntil(IsLeaving, 1));
+}
+
+// Mission texts that cannot be loaded leave the reward panel out of the results, which go on home
+// without it.
+TEST_F(SignedInResultsTest, MissionTextsThatCannotLoadLeaveTheRewardPanelOut) {
+  OpenScoreboard();
+  AcMasterDataText::RequestRelease(TEXT_GROUP_INDEX::MISSION);
+  AddTextAsset(TextAssetName(TEXT_GROUP_INDEX::MISSION, AcLanguageDefine::Postfix()) + ".text", "");
+  Execute("tap Scoreboard/Next");
+  Execute("tap Scoreboard/Next");
+  Execute("tap ResultBattleRank/Next");
+  EXPECT_FALSE(AcBattleGuiResultRewardInfo::IsValid());
+  EXPECT_FALSE(AcBattleGuiResultRewardInfo::IsComplete());
+  Execute("tap ResultRadarGraph/Next");
+  EXPECT_TRUE(StepUntil(IsLeaving, 1));
 }
 
 // A tournament's battle offers no rematch: its next battle is the tournament room's to find, and

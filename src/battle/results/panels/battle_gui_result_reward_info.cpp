@@ -6,15 +6,16 @@
 #include "assets/observable_resources.h"
 #include "battle/hud/battle_gui_controller.h"
 #include "battle/hud/battle_gui_resource_holder.h"
-#include "battle/results/panels/battle_gui_result_reward_detail.h"
 #include "battle/results/result_panel.h"
 #include "battle/results/result_widgets.h"
 #include "core/time/game_timer.h"
 #include "data/observable_master_data.h"
 #include "engine/anim/tween/ease.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/prefab/prefab.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_table.h"
@@ -99,6 +100,12 @@ void AcBattleGuiResultRewardCell::Describe(Schema<AcBattleGuiResultRewardCell>& 
 }
 VARNEX_COMPONENT(AcBattleGuiResultRewardCell);
 
+void AcBattleGuiResultRewardCell::OnCreate() {
+  m_twtgtGet.SetIsTargetActive(false);
+  m_progressState = EProgressState::None;
+  m_txtDetail->SetText("");
+}
+
 void AcBattleGuiResultRewardCell::SetInfo(const AcBattleGuiResultRewardDetail& detail) {
   m_goTitle->SetActive(detail.IsTop);
   if (detail.IsTop) ShowHeader(detail.RecordType);
@@ -112,15 +119,22 @@ void AcBattleGuiResultRewardCell::SetInfo(const AcBattleGuiResultRewardDetail& d
 
   m_goGauge->SetActive(detail.IsShowCount);
   ShowProgress(detail.CurrentValue, detail.MaxValue);
-  const bool wasAchieved = detail.CurrentValue >= detail.MaxValue;
-  m_twtgtGet.SetIsTargetActive(wasAchieved);
-  if (wasAchieved) {
+  if (detail.CurrentValue >= detail.MaxValue) {
+    m_twtgtGet.SetIsTargetActive(true);
     m_twgrpGet.PlaySkip(true);
-    m_missionGet.Emit();
+    TellMet();
+    m_progressState = EProgressState::Complete;
   } else if (detail.GetValue > 0) {
+    m_progressState = EProgressState::WaitStart;
     const float end = Clamp(detail.CurrentValue + detail.GetValue, 0, detail.MaxValue);
-    m_count = StartRoutine(CountUp(detail.CurrentValue, end, detail.MaxValue));
+    StartRoutine(CountUp(detail.CurrentValue, end, detail.MaxValue));
+  } else {
+    m_progressState = EProgressState::Complete;
   }
+}
+
+void AcBattleGuiResultRewardCell::Skip() {
+  if (m_progressState != EProgressState::Complete) m_progressState = EProgressState::Skip;
 }
 
 void AcBattleGuiResultRewardCell::ShowHeader(int recordType) const {
@@ -151,19 +165,27 @@ void AcBattleGuiResultRewardCell::ShowProgress(float value, float goal) const {
   m_imgGauge->SetFillAmount(goal > 0 ? value / goal : 1);
 }
 
+void AcBattleGuiResultRewardCell::TellMet() {
+  if (!std::exchange(m_wasMet, true)) m_missionGet.Emit();
+}
+
 Routine AcBattleGuiResultRewardCell::CountUp(float from, float to, float goal) {
+  co_await NextFrame();
   co_await Until(AcBattleGuiResultRewardInfo::IsOpen);
   co_await Seconds(kCountDelay);
-  for (float elapsed = 0; elapsed <= kCountSeconds && !m_isSkipped;) {
+  if (m_progressState == EProgressState::WaitStart) m_progressState = EProgressState::Running;
+  for (float elapsed = 0; elapsed <= kCountSeconds && m_progressState != EProgressState::Skip;) {
     ShowProgress(EaseBetween(from, to, elapsed / kCountSeconds, Ease::OutCubic), goal);
     elapsed += AcGameTimer::Game().deltaTime();
     co_await NextFrame();
   }
   ShowProgress(to, goal);
-  if (to < goal) co_return;
-  m_twtgtGet.SetIsTargetActive(true);
-  m_twgrpGet.Play(true);
-  m_missionGet.Emit();
+  if (to >= goal) {
+    m_twtgtGet.SetIsTargetActive(true);
+    m_twgrpGet.Play(true);
+    TellMet();
+  }
+  m_progressState = EProgressState::Complete;
 }
 
 void AcBattleGuiResultRewardInfo::Describe(Schema<AcBattleGuiResultRewardInfo>& schema) {
@@ -176,49 +198,106 @@ void AcBattleGuiResultRewardInfo::Describe(Schema<AcBattleGuiResultRewardInfo>& 
 }
 VARNEX_COMPONENT(AcBattleGuiResultRewardInfo);
 
-void AcBattleGuiResultRewardInfo::Open() {
-  if (IsValid()) Instance()->StartRoutine(Instance()->LoadAndOpen());
+// Texts that cannot be loaded leave the panel out: it removes itself, and the results go on
+// without it as they do without a panel that never arrived.
+void AcBattleGuiResultRewardInfo::OnCreate() {
+  Singleton::OnCreate();
+  Main::CacheData::ObservableMasterData::LoadText(TEXT_GROUP_INDEX::MISSION)
+      .Subscribe(
+          this, [this](Unit) { BuildStateTable(); },
+          [this](const StreamError&) {
+            LogWarning("The missions' results are left out: their texts could not be loaded.");
+            Destroy(&Object());
+          });
+}
+
+void AcBattleGuiResultRewardInfo::BuildStateTable() {
+  using enum EState;
+  using Event = EEvent;
+  auto& table = m_stateTableTask;
+  table.RegistStateTransition(Empty, {{Event::Rematch, Setup}});
+  table.RegistStateTransition(Setup, {{Event::EndSetup, WaitMyTurn}});
+  table.RegistStateTransition(WaitMyTurn, {{Event::StartMyTurn, Running}});
+  table.RegistStateTransition(Running, {{Event::EndMyTurn, Empty}});
+  // Every other event leaves the state as it is.
+  for (const EState state : {Empty, Setup, WaitMyTurn, Running, EndMyTurn}) {
+    for (const EEvent event :
+         {Event::Rematch, Event::EndSetup, Event::StartMyTurn, Event::EndMyTurn}) {
+      table.RegistStateTransition(state, {{event, Exception}});
+    }
+  }
+  table.RegistStateTask(Setup,
+                        {.init = [this] { m_stateTableTask.TransitionState(Event::EndSetup); }});
+  table.RegistStateTask(Running,
+                        {.init = [this] { StartOpening(); }, .end = [this] { m_panel->Close(); }});
+  m_hasStateTable = true;
+  table.SetInitialState(Setup);
+}
+
+bool AcBattleGuiResultRewardInfo::IsReadyStartSequence() {
+  return IsValid() && Instance()->m_hasStateTable &&
+         Instance()->m_stateTableTask.GetCurrentState() == EState::WaitMyTurn;
+}
+
+bool AcBattleGuiResultRewardInfo::IsComplete() {
+  return IsValid() && Instance()->m_hasStateTable &&
+         Instance()->m_stateTableTask.GetCurrentState() == EState::Empty;
+}
+
+bool AcBattleGuiResultRewardInfo::Open() {
+  if (!IsValid() || !Instance()->m_hasStateTable) return false;
+  Instance()->m_stateTableTask.TransitionState(EEvent::StartMyTurn);
+  return true;
 }
 
 bool AcBattleGuiResultRewardInfo::IsOpen() { return !IsValid() || Instance()->m_panel->IsOpen(); }
 
-bool AcBattleGuiResultRewardInfo::IsComplete() { return IsValid() && Instance()->m_isComplete; }
-
 void AcBattleGuiResultRewardInfo::OnUpdate() {
+  if (m_panel->State() == EWindowState::Opening) ScrollToTop();
   if (m_panel->IsOpen() && ResultWidgets::WasBackPressed()) OnButtonHome();
 }
 
-Routine AcBattleGuiResultRewardInfo::LoadAndOpen() {
-  try {
-    co_await Main::CacheData::ObservableMasterData::LoadText(TEXT_GROUP_INDEX::MISSION);
-  } catch (const std::exception&) {
-    m_isComplete = true;
-    co_return;
-  }
-  const Ptr<Prefab> cell =
-      co_await ObservableResources::LoadAsset<Prefab>(RESOURCE_PATH_REWARD_CELL);
+// The rows are built at once; the panel fades in once their template is there, and without one it
+// stays opening, with its buttons, and builds none.
+void AcBattleGuiResultRewardInfo::StartOpening() {
+  m_details = AcBattleGuiResultRewardDetail::ListOf(AdvancedMissions());
+  ObservableResources::LoadAsset<Prefab>(RESOURCE_PATH_REWARD_CELL)
+      .Subscribe(this, [this](const Ptr<Prefab>& cell) {
+        if (!cell) return;
+        AddCells(cell);
+        m_panel->PlayOpening();
+      });
   if (m_goRematch) m_goRematch->SetActive(!IsTournamentBattle());
-  m_panel->Open();
-  const auto details = AcBattleGuiResultRewardDetail::ListOf(AdvancedMissions());
-  m_goNoMission->SetActive(details.empty());
-  if (!cell) co_return;
-  for (const AcBattleGuiResultRewardDetail& detail : details) AddCell(cell->Root(), detail);
+  m_panel->StartOpening();
 }
 
-void AcBattleGuiResultRewardInfo::AddCell(const SceneObject& original,
-                                          const AcBattleGuiResultRewardDetail& detail) {
-  auto& cell =
-      Instantiate(original, m_tfContentsRoot).RequireComponent<AcBattleGuiResultRewardCell>();
-  cell.OnMissionGet().Subscribe(this, [this] {
-    if (!std::exchange(m_hasPlayedClearSound, true)) AcAudioManager::ScriptOnlyPlayMissionClear();
-  });
-  cell.SetInfo(detail);
+void AcBattleGuiResultRewardInfo::AddCells(const Ptr<Prefab>& cell) {
+  m_goNoMission->SetActive(m_details.empty());
+  for (const AcBattleGuiResultRewardDetail& detail : m_details) {
+    SceneObject& row = Instantiate(cell->Root(), m_tfContentsRoot);
+    auto* const component = row.GetComponent<AcBattleGuiResultRewardCell>();
+    if (!component) {
+      Destroy(&row);
+      continue;
+    }
+    // The first mission met plays the sound, once for the whole list.
+    component->OnMissionGet().Subscribe(this, [this] {
+      if (!std::exchange(m_hasPlayedClearSound, true)) AcAudioManager::ScriptOnlyPlayMissionClear();
+    });
+    component->SetInfo(detail);
+    m_rewardCellList.emplace_back(component);
+  }
+}
+
+void AcBattleGuiResultRewardInfo::ScrollToTop() const {
+  if (auto* scroll = m_tfContentsRoot->GetComponentInParent<UiScrollView>()) {
+    scroll->SetVerticalPosition(1);
+  }
 }
 
 void AcBattleGuiResultRewardInfo::Finish(bool wantsRematch) {
-  if (std::exchange(m_isComplete, true)) return;
   AcGameStatus::Instance()->SetIsRequestRematch(wantsRematch);
-  m_panel->Close();
+  if (m_hasStateTable) m_stateTableTask.TransitionState(EEvent::EndMyTurn);
 }
 
 }  // namespace varnex

@@ -2,32 +2,39 @@
 
 #include "assets/ui/tween_target.h"
 #include "assets/ui/ui_tween_group.h"
+#include "battle/results/panels/battle_gui_result_reward_detail.h"
 #include "core/singleton.h"
+#include "core/state/lc_state_table_task.h"
 #include "engine/base/event.h"
 
 namespace varnex {
 
+class Prefab;
 class ResultPanel;
 class UiImage;
 class UiText;
-struct AcBattleGuiResultRewardDetail;
 struct AcMasterDataRewardRecord;
 
 // One mission, whose gauge counts up once the panel is open.
 class AcBattleGuiResultRewardCell final : public Component {
  public:
+  enum class EProgressState { None, WaitStart, Running, Complete, Skip };
+
   static void Describe(Schema<AcBattleGuiResultRewardCell>& schema);
 
+  void OnCreate() override;
   void SetInfo(const AcBattleGuiResultRewardDetail& detail);
-  void Skip() { m_isSkipped = true; }
-  bool IsComplete() const { return !m_count.IsRunning(); }
-  // Raised from within SetInfo for a mission that was achieved before.
+  // The running count jumps to its end.
+  void Skip();
+  bool IsComplete() const { return m_progressState == EProgressState::Complete; }
+  // Raised once, when the mission is met; from within SetInfo for one met before the battle.
   Event<>& OnMissionGet() { return m_missionGet; }
 
  private:
   void ShowHeader(int recordType) const;
   void ShowReward(const Ptr<const AcMasterDataRewardRecord>& reward) const;
   void ShowProgress(float value, float goal) const;
+  void TellMet();
   Routine CountUp(float from, float to, float goal);
 
   Ref<SceneObject> m_goTitle;
@@ -48,28 +55,38 @@ class AcBattleGuiResultRewardCell final : public Component {
   AcUiTweenGroup m_twgrpGet;
 
   Event<> m_missionGet;
-  RoutineHandle m_count;
-  bool m_isSkipped = false;
+  bool m_wasMet = false;
+  EProgressState m_progressState = EProgressState::None;
 };
 
-// The last result panel: the missions that the battle advanced.
+// The last result panel: the missions that the battle advanced. It takes its turn only once the
+// mission texts are there.
 class AcBattleGuiResultRewardInfo final : public Singleton<AcBattleGuiResultRewardInfo> {
  public:
   static constexpr const char* RESOURCE_PATH_REWARD_CELL = "Battle/UI/ResultRewardCell";
 
+  enum class EState { Exception, Empty, Setup, WaitMyTurn, Running, EndMyTurn, Ignore };
+  enum class EEvent { Rematch, EndSetup, StartMyTurn, EndMyTurn };
+
   static void Describe(Schema<AcBattleGuiResultRewardInfo>& schema);
-  // Opens once the mission texts are there. If they fail to load it is complete instead.
-  static void Open();
-  static bool IsOpen();
+  // All give false without an instance.
+  static bool IsReadyStartSequence();
   static bool IsComplete();
+  // Starts the panel's turn; false, and nothing done, before the mission texts are there.
+  static bool Open();
+  // Also true without an instance.
+  static bool IsOpen();
 
   void OnButtonHome() { Finish(false); }
   void OnButtonRematch() { Finish(true); }
+  void OnCreate() override;
   void OnUpdate() override;
 
  private:
-  Routine LoadAndOpen();
-  void AddCell(const SceneObject& original, const AcBattleGuiResultRewardDetail& detail);
+  void BuildStateTable();
+  void StartOpening();
+  void AddCells(const Ptr<Prefab>& cell);
+  void ScrollToTop() const;
   void Finish(bool wantsRematch);
 
   Ref<ResultPanel> m_panel;
@@ -78,7 +95,10 @@ class AcBattleGuiResultRewardInfo final : public Singleton<AcBattleGuiResultRewa
   // Offered outside tournaments only.
   Ref<SceneObject> m_goRematch;
 
-  bool m_isComplete = false;
+  LcStateTableTask<EState, EEvent> m_stateTableTask{EState::Exception, EState::Ignore};
+  bool m_hasStateTable = false;
+  std::vector<AcBattleGuiResultRewardDetail> m_details;
+  std::vector<Ref<AcBattleGuiResultRewardCell>> m_rewardCellList;
   bool m_hasPlayedClearSound = false;
 };
 
