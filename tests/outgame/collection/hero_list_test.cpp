@@ -142,6 +142,19 @@ TEST_F(HeroListTest, AProfileSavesOnLeavingOnlyAnotherHeroOrCostume) {
   EXPECT_EQ(ServerMainHero(), jotun);
 }
 
+// The tab holds one tile per hero: the forms a hero takes for a while, which report their hero's
+// id, have none of their own.
+TEST_F(HeroListTest, EachHeroHasOneTile) {
+  Do({"tap ButtonHero", "wait MenuHero/HeroList 20"});
+  std::map<int, int> tilesOf;
+  for (const auto* tile : drive::RequireObject("MenuHero/HeroList/Content")
+                              .GetComponentsInChildren<HeroListPanelComponent>()) {
+    ++tilesOf[tile->Item.hero->Id()];
+  }
+  for (const auto& [heroId, tiles] : tilesOf) EXPECT_EQ(tiles, 1) << heroId;
+  EXPECT_EQ(tilesOf.size(), AcMasterDataHero::GetRecordListForDisplay().size());
+}
+
 TEST_F(HeroListTest, AHeroNotOwnedIsLockedAndLeavesTheChoiceAlone) {
   Do({"tap ButtonHero", "wait MenuHero/HeroList 20"});
   for (const auto& hero : AcMasterDataHero::GetRecordListForDisplay()) {
