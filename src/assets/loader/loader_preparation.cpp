@@ -49,6 +49,9 @@ LoaderPreparation::LoaderPreparation() : m_serverBaseUrl(DefaultServerBaseUrl())
 
 void LoaderPreparation::SetServerBaseUrl(const std::string& url) {
   if (url == m_serverBaseUrl) return;
+  // The address comes in the server's answer, and every file of the content is fetched below it:
+  // another scheme, such as file:, would have the loader read this machine's files or speak to
+  // other services, so only the two web schemes are taken.
   const std::string lowered = ToLower(url);
   if (!lowered.starts_with("http://") && !lowered.starts_with("https://")) {
     LogWarning("the content address \"{}\" is refused", url);

@@ -18,7 +18,9 @@ struct AcMasterDataCompeRewardRecord : CompeRewardRow {
   bool IsFixSelection() const { return fix_selection > 0; }
 };
 
-// The prizes of tournaments. Each list holds the available prizes of one group, by `order`.
+// The prizes of tournaments. Each list holds the available prizes of one group, by `order`. The
+// lists are built anew at each ask, from the table as it stands: a list kept from an earlier load
+// would go on offering the prizes of before a reload, while GetRecordById answers from the new.
 class AcMasterDataCompeReward final
     : public KeyedTable<AcMasterDataCompeReward, AcMasterDataCompeRewardRecord> {
  public:

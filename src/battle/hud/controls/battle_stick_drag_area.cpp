@@ -79,7 +79,9 @@ void AcBattleStickDragArea::OnPointerUp(PointerEvent& event) {
 void AcBattleStickDragArea::OnBeginDrag(PointerEvent& event) {
   if (!IsFreeFor(event)) return;
   m_inputTouchId = event.pointerId;
-  // The base goes where the drag is counted from, and the first OnDrag brings this frame's move.
+  // The base goes where the finger was before this frame's move, not where it is now: the pull
+  // is counted from there, as the OnDrag that follows in the same frame adds this move to it. A
+  // base at the current place would put the head one move beyond the finger and leave it there.
   m_dragBeginPos = event.position - event.delta;
   m_dragDist = Vec2(0);
   m_isDragging = true;
