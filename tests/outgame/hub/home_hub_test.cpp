@@ -35,6 +35,7 @@
 #include "outgame/windows/notices/battle_rank_up.h"
 #include "outgame/windows/notices/follow_limit_up.h"
 #include "outgame/windows/notices/login_banner_popup.h"
+#include "outgame/windows/notices/prime_reminder.h"
 #include "outgame/windows/notices/review_reminder.h"
 #include "outgame/windows/rewards/login_reward_get.h"
 #include "outgame/windows/rewards/login_reward_serial.h"
@@ -771,9 +772,10 @@ TEST_F(HomeHubTest, TheSeasonResetNoticeIsHandledOnceAndARefusalEndsTheArrival) 
 
 }  // namespace
 // A player who comes back by another's code after two weeks, having achieved a secret mission in
-// the battles before, is greeted with the secret mission's reward and then, once that window has
-// closed, the comeback's: the second waits for the first.
-TEST_F(HomeHubTest, ASecretMissionsRewardComesBeforeTheComebacksWhichWaitsForIt) {
+// the battles before and with a prime pass that ran out meanwhile, meets the arrival's windows in
+// their order: the day's bonuses, the secret mission's reward, then, once that window has closed,
+// the comeback's, and only after both the reminder that the pass has run out.
+TEST_F(HomeHubTest, TheSecretMissionsAndTheComebacksRewardsComeInTheirPlaceOfTheArrival) {
   const TemporaryFolder folder;
   Launch({{.profile = ProfileSharingServer(folder.Location(), "bob")}});
   Do({"home Bob"});
@@ -786,6 +788,8 @@ TEST_F(HomeHubTest, ASecretMissionsRewardComesBeforeTheComebacksWhichWaitsForIt)
   Do({"home Ann"});
   // The sample's first secret mission: three battles with Kaze (40), the last played just before
   // the player went away.
+  // A gift of three days of the pass.
+  Do({fmt::format("standin grant 41 {}", AcGameStatus::Instance()->userId)});
   for (const char* room : {"a", "b", "c"}) {
     const int me = AcGameStatus::Instance()->userId;
     Do({fmt::format("standin room {} {} {}:40,b11:40,b12:40 b13:40,b14:40,b15:40", room, me, me)});
@@ -810,6 +814,7 @@ TEST_F(HomeHubTest, ASecretMissionsRewardComesBeforeTheComebacksWhichWaitsForIt)
         drive::RequireObject("SimpleRewardGet/Reward/Name").RequireComponent<UiText>());
   };
   while (drive::FindObject("SimpleRewardGet") && shown.size() < 3) {
+    EXPECT_FALSE(IsOpen<Windows::PrimeReminder>()) << "the reminder came before a reward";
     std::vector<std::string>& pages = shown.emplace_back(std::vector{shownName()});
     Do({"seconds 2"});
     EXPECT_EQ(shownName(), pages.front()) << "the next window came over this one";
@@ -826,6 +831,8 @@ TEST_F(HomeHubTest, ASecretMissionsRewardComesBeforeTheComebacksWhichWaitsForIt)
   ASSERT_TRUE(comeback);
   EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{
                        {name(3)}, {name(ToInt(TunableParam(*comeback, 1)))}}));
+  Do({"frames 5"});
+  EXPECT_TRUE(IsOpen<Windows::PrimeReminder>());
 }
 
 // Without the broadcast app each choice of the Live menu says so, and the menu closes; the watch
