@@ -16,6 +16,7 @@
 #include "battle/rules/formulas/damage_formula.h"
 #include "battle/stage/land/stage_land.h"
 #include "drive/driver.h"
+#include "engine/base/global.h"
 #include "engine/base/json.h"
 #include "engine/scene/scene.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"
@@ -29,10 +30,16 @@ constexpr size_t kFirstBotWord = 3;
 constexpr size_t kEnemyCount = 3;
 constexpr size_t kBotCount = 5;
 
+// How long the battles that `battle` starts last, for scripts that need no whole battle to see one
+// end.
+struct BattleLength {
+  int seconds = OfflineBattle{}.seconds;
+};
+
 OfflineBattle ParseBattle(const Arguments& arguments) {
   const std::string& mode = arguments.Word(0);
   if (mode != "single" && mode != "trial") throw CommandError("expected single or trial");
-  OfflineBattle battle{.isTrial = mode == "trial"};
+  OfflineBattle battle{.isTrial = mode == "trial", .seconds = Global<BattleLength>().seconds};
   if (arguments.Count() > 1) battle.own.heroId = arguments.Integer(1);
   if (arguments.Count() > 2) battle.stageId = arguments.Integer(2);
   const bool namesBots = arguments.Count() > kFirstBotWord;
@@ -57,6 +64,13 @@ std::string Battle(const Arguments& arguments) {
   Scenes::Load(AcSceneNameDefine::Game);
   StepUntil([&] { return !previous; }, kLoadSeconds, "the end of the battle before");
   StepUntil(PassBattleIntro, kLoadSeconds, "the battle's start");
+  return {};
+}
+
+std::string SetBattleSeconds(const Arguments& arguments) {
+  const int seconds = arguments.Integer(0);
+  if (seconds < 1) throw CommandError("a battle lasts a second at least");
+  Global<BattleLength>().seconds = seconds;
   return {};
 }
 
@@ -148,6 +162,8 @@ void AddBattleStats(Json& stats) {
 const bool kRegistered =
     RegisterCommand("battle", "single|trial [HERO] [STAGE] [ENEMY_HERO x3] [ALLY_HERO x2]",
                     Battle) &&
+    RegisterCommand("battle-seconds", "S (the length of the battles that battle starts)",
+                    SetBattleSeconds) &&
     RegisterCommand("autoplay", "on|off", Autoplay) &&
     RegisterCommand("wait-end", "[SECONDS]", WaitEnd) && RegisterStats(AddBattleStats);
 
