@@ -1,5 +1,8 @@
 #include "drive/driver.h"
 #include "engine/base/paths.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/ui_mesh.h"
 #include "engine/ui/rect.h"
 #include "masterdata/card/card_table.h"
 #include "support/home_test.h"
@@ -29,6 +32,35 @@ class CardRevealTest : public HomeTest {
 
   TemporaryFolder m_profile;
 };
+
+// How opaque the most opaque part of the object's own box is drawn, with the groups above it.
+float DrawnOpacity(SceneObject& object) {
+  float groups = 1;
+  for (SceneObject* at = &object; at != nullptr; at = at->Parent()) {
+    if (const auto* group = at->GetComponent<UiGroup>()) groups *= group->Alpha();
+  }
+  UiMesh mesh(1);
+  object.RequireComponent<UiImage>().Build(mesh, UiRect::Of(object).LocalRect());
+  float most = 0;
+  for (const Vertex2D& vertex : mesh.Vertices()) most = std::max(most, vertex.color.a);
+  return groups * most;
+}
+
+// The swiped pack flies off and fades whole, its border with its face, and leaves no outline
+// where it stood while the reveal begins.
+TEST_F(CardRevealTest, TheSwipedPackLeavesNoOutline) {
+  Do({"home", "standin seed 2", "tap ButtonGacha",
+      "wait MenuGacha/CardGachaList/Content/GachaList/Cell0/Buttons/Button1 10",
+      "tap MenuGacha/CardGachaList/Content/GachaList/Cell0/Buttons/Button1",
+      "wait SingleCardGachaSequence"});
+  SceneObject& pack = drive::RequireObject("SingleGachaStartRoot/CardButtonRoot/CardButton00/Pack");
+  Do({"wait SingleGachaStartRoot/CardButtonRoot/CardButton00 15", "seconds 2"});
+  EXPECT_EQ(DrawnOpacity(pack), 1);
+  OpenThePack();
+  Do({"seconds 0.6"});
+  ASSERT_TRUE(pack.IsActive());
+  EXPECT_EQ(DrawnOpacity(pack), 0);
+}
 
 TEST_F(CardRevealTest, ACardThatTheTablesLackShowsAsUnknownAndTheRevealEnds) {
   Do({"home", "standin seed 2", "tap ButtonGacha",
