@@ -12,6 +12,7 @@
 #include "protocol/structure/deck.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
+#include "support/signed_in_client.h"
 
 namespace varnex::Main::Account::DeckList {
 namespace {
@@ -139,6 +140,21 @@ TEST_F(DeckListTest, TheFiguresAddTheCardsAtLevelOne) {
   EXPECT_EQ(Text("Deck0/Params/Life/Value"), Format("{0:0}", life));
   EXPECT_EQ(Text("Deck0/Params/Speed/Value"), Format("{0:0}", speed * 100));
   EXPECT_EQ(Text("Deck0/Params/Attack/Value"), "490");
+}
+
+// Cards at level 10 keep the list's figures at those of level 1, which its note says, where the
+// Cards tab's panel counts the levels.
+TEST_F(DeckListTest, LevelledCardsKeepTheFiguresOfLevelOneAndTheListSaysSo) {
+  EXPECT_THAT(drive::Execute("tree DeckView/Body/Note"), testing::HasSubstr("at level 1"));
+  Do({"standin card-level 10"});
+  Await(ObservableUserData::GetCard(false));
+  Do({"key Escape", "view DeckView", "wait " + kRows + "Deck0", "frames 2"});
+  EXPECT_THAT(Text("Deck0/Cards/Card0/Plate/Level"), testing::MatchesRegex("Lv 10/[ 0-9][0-9]"));
+  EXPECT_EQ(Text("Deck0/Params/Attack/Value"), "490");
+  Do({"key Escape", "tap ButtonCard", "wait MenuCard/Params/Attack/Value 20", "frames 2"});
+  const std::string counted =
+      drive::RequireObject("MenuCard/Params/Attack/Value").RequireComponent<UiText>().Text();
+  EXPECT_GT(std::stoi(counted), 490);
 }
 
 TEST_F(DeckListTest, AnUnknownCardShowsTheDefaultFaceAndLeavesTheStatsAlone) {

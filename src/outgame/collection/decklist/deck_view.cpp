@@ -88,10 +88,11 @@ VARNEX_COMPONENT_AS(DeckCardList, "DeckListDeckCardList");
 
 void DeckParamPanel::SetData(const DeckListItem& item) { SetData(CardsOfDeck(item.deckIndex)); }
 
-// The deck list's rule: the cards' rows at level 1, attack, guard and life added from 0, as the
-// Cards tab's panel adds them; speed a product from 1, shown as a hundredfold. It leaves out the
-// hero and the cards' own levels, which the battle menu's and the deck edit's panels count. The
-// three stats are whole figures in the card table, whose product ran into the billions.
+// The deck list's rule: the cards' rows at level 1 whatever their levels, attack, guard and life
+// added from 0 as the Cards tab's panel adds them, though that panel takes each held card's row at
+// its level; speed a product from 1, shown as a hundredfold. It leaves out the hero too, which the
+// battle menu's panel counts, and the list's note says that its figures are of level 1. The three
+// stats are whole figures in the card table, whose product ran into the billions.
 void DeckParamPanel::SetData(const std::array<int, 4>& cardIds) {
   float attack = 0;
   float defence = 0;
