@@ -3,8 +3,11 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hud/markers/battle_gui_player_damage.h"
+#include "battle/hud/markers/battle_gui_player_damage_manager.h"
+#include "battle/hud/plates/battle_gui_player_name.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/records/text_id.h"
 #include "masterdata/text/text_table.h"
@@ -36,7 +39,60 @@ class DamageNumbersTest : public BattleTest {
     }
     return shown;
   }
+
+  static void Hit(AcBattleHeroControl& hero, int times) {
+    for (int i = 0; i < times; ++i) {
+      AcBattleGuiPlayerDamageManager::EmitDamage(&hero.Object(), 250 + i, 1, 1, i % 2 == 1,
+                                                 &hero == &Own(), true, false, false, kZero);
+    }
+  }
+
+  // The boxes on the screen of the words of every number shown.
+  static std::vector<Rect> NumberBoxes() {
+    std::vector<Rect> boxes;
+    for (const AcBattleGuiPlayerDamage* number : FindComponents<AcBattleGuiPlayerDamage>()) {
+      if (!number->Object().IsActive()) continue;
+      for (const UiText* text : number->Object().GetComponentsInChildren<UiText>()) {
+        if (!text->Text().empty()) boxes.push_back(UiRect::Of(text->Object()).ScreenRect());
+      }
+    }
+    return boxes;
+  }
+
+  static std::vector<Rect> PlateBoxes() {
+    std::vector<Rect> boxes;
+    for (const AcBattleGuiPlayerName* plate : FindComponents<AcBattleGuiPlayerName>()) {
+      if (SceneObject* layout = plate->ShownLayout())
+        boxes.push_back(plate->ShownScreenRect(*layout));
+    }
+    return boxes;
+  }
 };
+
+// Numbers over heroes that stand together, a burst on each, stay off every plate all their life,
+// the own hero's above all.
+TEST_F(DamageNumbersTest, NumbersStayClearOfThePlatesAllTheirLife) {
+  PlaceFacing(Own(), Enemy(), 1.5f);
+  Place(Ally(), Own().Hero()->Position() + kLeft * 1.2f);
+  StepSeconds(1);
+  ASSERT_EQ(PlateBoxes().size(), 3U);
+  Hit(Own(), 4);
+  Hit(Enemy(), 3);
+  Hit(Ally(), 2);
+  int frames = 0;
+  for (int frame = 0; frame < 30 && !NumberBoxes().empty(); ++frame, StepFrames()) {
+    ++frames;
+    for (const Rect& number : NumberBoxes()) {
+      for (const Rect& plate : PlateBoxes()) {
+        const Rect shared = number.Intersection(plate);
+        EXPECT_FALSE(shared.width > 1 && shared.height > 1)
+            << "frame " << frame << ": a number at " << number.x << ", " << number.y
+            << " meets a plate at " << plate.x << ", " << plate.y;
+      }
+    }
+  }
+  EXPECT_GT(frames, 20);
+}
 
 // A capture makes its hero whole, and the number tells only what that healed: none over a hero
 // that was whole already.

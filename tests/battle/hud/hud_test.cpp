@@ -34,6 +34,7 @@
 #include "battle/hud/panels/battle_gui_base_destruction.h"
 #include "battle/hud/panels/battle_gui_kill_player_info_manager.h"
 #include "battle/hud/panels/death_cause.h"
+#include "battle/hud/plates/battle_gui_player_name_manager.h"
 #include "battle/hud/plates/battle_gui_stage_land_name.h"
 #include "battle/hud/plates/battle_gui_stage_land_name_manager.h"
 #include "battle/players/battle_param.h"
@@ -1214,10 +1215,12 @@ TEST_F(HudTest, ADamageNumbersSizeFollowsTheHitsShareOfTheAttack) {
   }
 }
 
-// A number leaves from up to 30 canvas units either way of its place, and up to 10 units from the
-// camera the whole of that; farther off the start comes nearer in 10 / distance, down to half,
-// while the drift itself keeps its length.
+// A number with no plate on its way leaves from up to 30 canvas units either way of its place, and
+// up to 10 units from the camera the whole of that; farther off the start comes nearer in
+// 10 / distance, down to half, while the drift itself keeps its length.
 TEST_F(HudTest, ADamageNumberStartsWithinItsRangeShrunkWithDistance) {
+  AcBattleGuiPlayerNameManager::Hide();
+  StepFrames();
   const SceneObject& eye = App::MainCamera()->Object();
   const Vec3 ahead = eye.Forward();
   SceneObject& target = SceneObject::Create("Target");

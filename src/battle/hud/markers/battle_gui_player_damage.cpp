@@ -22,11 +22,35 @@ namespace {
 
 using namespace AcConfigQualityLevelDefine;
 
+using Span = AcBattleGuiPlayerDamage::Span;
+
 constexpr int kLargestNumber = 99999;
-// Between a number and the one that it starts above, in canvas units.
-constexpr float kGapAbove = 16;
-// A burst of numbers piles no higher than this over the first; those beyond it may meet.
+// Between a number and another, or a plate, in canvas units.
+constexpr float kGap = 16;
+// A number moves no farther than this off its start to stay clear; where it cannot, it may meet
+// the others of a burst, but not a plate.
 constexpr float kMostLift = 480;
+
+// The lift nearest to none, within `most` either way, that lies in none of the open spans: none
+// is taken if it can be, else an end of the run of spans that holds it. Up goes first on a tie.
+std::optional<float> NearestClear(std::vector<Span> blocked, float most) {
+  std::ranges::sort(blocked, {}, &Span::low);
+  const auto holdsNone = [](const Span& run) { return run.low < 0 && run.high > 0; };
+  std::optional<Span> run;
+  for (const Span& span : blocked) {
+    if (run && span.low < run->high) {
+      run->high = std::max(run->high, span.high);
+      continue;
+    }
+    if (run && holdsNone(*run)) break;
+    run = span;
+  }
+  if (!run || !holdsNone(*run)) return 0.0f;
+  if (run->high <= most && run->high <= -run->low) return run->high;
+  if (run->low >= -most) return run->low;
+  if (run->high <= most) return run->high;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -51,6 +75,19 @@ void AcBattleGuiPlayerDamage::_onAwake() {
   m_OrigPosTo = m_twPos->to;
 }
 
+AcBattleGuiPlayerDamage::Shape AcBattleGuiPlayerDamage::Measure() const {
+  UiRect& contents = UiRect::Of(m_twPos->Object());
+  contents.RebuildLayout();
+  const auto spanOf = [](const UiText& words) {
+    const Rect box = UiRect::Of(words.Object()).LocalRect();
+    const float base = words.Object().LocalPosition().y;
+    return Span{base + box.y, base + box.y + box.height};
+  };
+  return {.digits = spanOf(*m_txtDamage),
+          .label = spanOf(*m_txtWeak),
+          .halfWidth = contents.LocalRect().width / 2};
+}
+
 void AcBattleGuiPlayerDamage::EmitDamage(const Number& number) {
   Object().SetActive(true);
   m_transformLink = number.target;
@@ -60,7 +97,7 @@ void AcBattleGuiPlayerDamage::EmitDamage(const Number& number) {
   m_txtDamage->SetText(std::to_string(std::min(number.amount, kLargestNumber)));
   m_txtWeak->SetText(number.label);
   Paint(number.color);
-  PlayDrift(number.taken, number.size);
+  PlayDrift(number);
   PlayGrowthAndFade(number.size);
 }
 
@@ -68,20 +105,17 @@ bool AcBattleGuiPlayerDamage::IsShownOn(const SceneObject& target) const {
   return Object().IsActiveSelf() && m_LifeTime > 0 && m_transformLink.Get() == &target;
 }
 
-AcBattleGuiPlayerDamage::Span AcBattleGuiPlayerDamage::SpanAt(float height, float size) const {
-  Span span{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
-  for (const UiText* words : {m_txtDamage.Get(), m_txtWeak.Get()}) {
-    if (words->Text().empty()) continue;
-    const Rect box = UiRect::Of(words->Object()).LocalRect();
-    const float base = words->Object().LocalPosition().y;
-    span.low = std::min(span.low, height + (base + box.y) * size);
-    span.high = std::max(span.high, height + (base + box.y + box.height) * size);
+AcBattleGuiPlayerDamage::Span AcBattleGuiPlayerDamage::SpanAt(const Shape& shape, float height,
+                                                              float size) const {
+  Span span = shape.digits;
+  if (!m_txtWeak->Text().empty()) {
+    span = {std::min(span.low, shape.label.low), std::max(span.high, shape.label.high)};
   }
-  return span;
+  return {height + span.low * size, height + span.high * size};
 }
 
-AcBattleGuiPlayerDamage::Span AcBattleGuiPlayerDamage::CurrentSpan() const {
-  return SpanAt(UiRect::Of(m_twPos->Object()).AnchoredPosition().y, m_twScale->to.y);
+AcBattleGuiPlayerDamage::Span AcBattleGuiPlayerDamage::CurrentSpan(const Shape& shape) const {
+  return SpanAt(shape, UiRect::Of(m_twPos->Object()).AnchoredPosition().y, m_twScale->to.y);
 }
 
 void AcBattleGuiPlayerDamage::Paint(Color color) const {
@@ -94,24 +128,46 @@ void AcBattleGuiPlayerDamage::Paint(Color color) const {
   m_ImageFlash->SetEnabled(isOutlined);
 }
 
+std::vector<Span> AcBattleGuiPlayerDamage::Blocked(const Number& number, Vec2 start) const {
+  const Span own = SpanAt(number.shape, start.y, number.size);
+  std::vector<Span> blocked;
+  for (const Span& other : number.taken)
+    blocked.push_back({other.low - kGap - own.high, other.high + kGap - own.low});
+  // All the way along its drift, the number's box sweeps these.
+  const Vec2 drift = m_OrigPosTo - m_OrigPosFrom;
+  const float reach = number.shape.halfWidth * number.size;
+  const float left = start.x - reach + std::min(0.0f, drift.x);
+  const float right = start.x + reach + std::max(0.0f, drift.x);
+  const float low = own.low + std::min(0.0f, drift.y);
+  const float high = own.high + std::max(0.0f, drift.y);
+  const UiRect& space = UiRect::Of(Object());
+  for (const Rect& plate : number.plates) {
+    const std::optional<Vec2> corner = space.ScreenToLocal(plate.Min());
+    const std::optional<Vec2> across = space.ScreenToLocal(plate.Max());
+    if (!corner || !across) continue;
+    const Vec2 min = glm::min(*corner, *across);
+    const Vec2 max = glm::max(*corner, *across);
+    if (max.x <= left || min.x >= right) continue;
+    blocked.push_back({min.y - kGap - high, max.y + kGap - low});
+  }
+  return blocked;
+}
+
 // Numbers that come together would lie on each other all the way, as they drift alike, so one
-// that would start on another starts just above it instead.
-void AcBattleGuiPlayerDamage::PlayDrift(const std::vector<Span>& taken, float size) const {
+// that would start on another starts just off it instead; and none drifts over a plate, where it
+// would hide a name or a life. Where the numbers leave no room, the plates still keep theirs.
+void AcBattleGuiPlayerDamage::PlayDrift(const Number& number) const {
   const float x = Random::Range(-m_randomEmitPositionRangeX, m_randomEmitPositionRangeX);
   const float y = Random::Range(-m_randomEmitPositionRangeY, m_randomEmitPositionRangeY);
   Vec2 from =
       (m_OrigPosFrom + Vec2(x, y)) *
       HudHelpers::ScaleAtDistance(m_cameraDistance, m_offsetScalingThreshold, m_minOffsetScale);
-  // A widget just taken from the pool has not been laid out with its label yet.
-  if (!taken.empty()) UiRect::Of(m_twPos->Object()).RebuildLayout();
-  std::vector<Span> below = taken;
-  std::ranges::sort(below, {}, &Span::low);
-  float lift = 0;
-  for (const Span& other : below) {
-    const Span own = SpanAt(from.y + lift, size);
-    if (own.high > other.low && own.low < other.high) lift += other.high + kGapAbove - own.low;
+  std::optional<float> lift = NearestClear(Blocked(number, from), kMostLift);
+  if (!lift) {
+    const Number alone{.size = number.size, .shape = number.shape, .plates = number.plates};
+    lift = NearestClear(Blocked(alone, from), kMostLift);
   }
-  from.y += std::min(lift, kMostLift);
+  from.y += lift.value_or(0);
   m_twPos->from = from;
   m_twPos->to = m_twPos->from + (m_OrigPosTo - m_OrigPosFrom);
   m_twPos->ease = AcConfigParam::IsEnableQualityLevel(ENABLE_GUI_DAMAGE_TWEEN_ALPHA)

@@ -5,6 +5,7 @@
 
 #include "core/lc_behaviour.h"
 #include "engine/base/color.h"
+#include "engine/base/geometry.h"
 
 namespace varnex {
 
@@ -23,6 +24,13 @@ class AcBattleGuiPlayerDamage final : public LcBehaviour {
     float low = 0;
     float high = 0;
   };
+  // Where the digits and the label of a number of size 1 lie from the start of its drift, and how
+  // far it reaches to either side: alike for every number of one template, whatever it says.
+  struct Shape {
+    Span digits;
+    Span label;
+    float halfWidth = 0;
+  };
   struct Number {
     Ref<SceneObject> target;
     Vec3 offset = kZero;
@@ -30,23 +38,31 @@ class AcBattleGuiPlayerDamage final : public LcBehaviour {
     float size = 1;
     std::string label;
     Color color;
-    // Where the other numbers of the same target lie now; this one starts clear above them.
+    Shape shape;
+    // Where the other numbers of the same target lie now, and the plates on the screen: this one
+    // starts as near as it can to its place clear of the first, and drifts clear of the second.
     std::vector<Span> taken;
+    std::vector<Rect> plates;
   };
 
   static void Describe(Schema<AcBattleGuiPlayerDamage>& schema);
 
+  // Lays the number out as it stands, and measures it.
+  Shape Measure() const;
   void EmitDamage(const Number& number);
   void OnUpdate() override;
   bool IsShownOn(const SceneObject& target) const;
+  float RemainingLife() const { return m_LifeTime; }
   // At its full size, where it has drifted to.
-  Span CurrentSpan() const;
+  Span CurrentSpan(const Shape& shape) const;
 
  private:
   void _onAwake() override;
   void Paint(Color color) const;
-  Span SpanAt(float height, float size) const;
-  void PlayDrift(const std::vector<Span>& taken, float size) const;
+  Span SpanAt(const Shape& shape, float height, float size) const;
+  // The lifts off the start that would take the number onto others or, on its drift, onto a plate.
+  std::vector<Span> Blocked(const Number& number, Vec2 start) const;
+  void PlayDrift(const Number& number) const;
   void PlayGrowthAndFade(float size) const;
   void UpdatePosition();
 

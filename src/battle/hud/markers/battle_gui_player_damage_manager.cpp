@@ -3,6 +3,7 @@
 #include "app/config_param.h"
 #include "app/config_quality_level_define.h"
 #include "battle/hud/markers/battle_gui_player_damage.h"
+#include "battle/hud/plates/battle_gui_player_name_manager.h"
 #include "battle/players/combat_notices.h"
 #include "battle/presentation/camera/camera_effect_manager.h"
 #include "battle/rules/battle_controller.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr Vec3 OFFSET_POSITION{0, 0.8f, 0};
 constexpr float kGlitchOnHit = 0.6f;
+// More than the numbers that fit within a number's reach of its start.
+constexpr ptrdiff_t kNewestKeptClear = 24;
 // Keeps a hit that is exactly on a threshold from falling short by rounding.
 constexpr float kRatioSlack = 0.001f;
 
@@ -58,6 +61,23 @@ AcBattleGuiPlayerDamage& AcBattleGuiPlayerDamageManager::AddWidget() {
   return *m_CachedDamageObjects.emplace_back(Instantiate(*m_pfbDamage, &Object()));
 }
 
+// A burst piles only so many numbers within reach of a start before there is no room left, so
+// the newest few are all that a new one has to keep clear of.
+std::vector<AcBattleGuiPlayerDamage::Span> AcBattleGuiPlayerDamageManager::NewestSpansOn(
+    const SceneObject& target, const AcBattleGuiPlayerDamage& coming) const {
+  std::vector<const AcBattleGuiPlayerDamage*> shown;
+  for (const AcBattleGuiPlayerDamage* number : m_CachedDamageObjects) {
+    if (number != &coming && number->IsShownOn(target)) shown.push_back(number);
+  }
+  const auto newest = shown.begin() + std::min<ptrdiff_t>(kNewestKeptClear, std::ssize(shown));
+  std::ranges::nth_element(shown, newest, std::ranges::greater{},
+                           &AcBattleGuiPlayerDamage::RemainingLife);
+  std::vector<AcBattleGuiPlayerDamage::Span> spans;
+  for (auto number = shown.begin(); number != newest; ++number)
+    spans.push_back((*number)->CurrentSpan(*m_shape));
+  return spans;
+}
+
 AcBattleGuiPlayerDamage& AcBattleGuiPlayerDamageManager::FreeWidget() {
   for (AcBattleGuiPlayerDamage* widget : m_CachedDamageObjects) {
     if (!widget->Object().IsActiveSelf()) return *widget;
@@ -71,17 +91,20 @@ bool AcBattleGuiPlayerDamageManager::EmitDamage(SceneObject* node, int damage, f
                                                 const Vec3& offset) {
   if (!IsValid() || !node || !AcBattleUtility::IsBattleRunning()) return false;
   AcBattleGuiPlayerDamageManager& self = *Instance();
-  std::vector<AcBattleGuiPlayerDamage::Span> taken;
-  for (const AcBattleGuiPlayerDamage* shown : self.m_CachedDamageObjects) {
-    if (shown->IsShownOn(*node)) taken.push_back(shown->CurrentSpan());
+  AcBattleGuiPlayerDamage& widget = self.FreeWidget();
+  if (!self.m_shape) {
+    widget.Object().SetActive(true);
+    self.m_shape = widget.Measure();
   }
-  self.FreeWidget().EmitDamage({.target = node,
-                                .offset = overrideOffset ? offset : OFFSET_POSITION,
-                                .amount = damage,
-                                .size = SizeOfHit(calcPower, basePower),
-                                .label = LabelOf(isWeak, isHeal),
-                                .color = isHeal ? self.m_colHeal : self.m_colDamage,
-                                .taken = std::move(taken)});
+  widget.EmitDamage({.target = node,
+                     .offset = overrideOffset ? offset : OFFSET_POSITION,
+                     .amount = damage,
+                     .size = SizeOfHit(calcPower, basePower),
+                     .label = LabelOf(isWeak, isHeal),
+                     .color = isHeal ? self.m_colHeal : self.m_colDamage,
+                     .shape = *self.m_shape,
+                     .taken = self.NewestSpansOn(*node, widget),
+                     .plates = AcBattleGuiPlayerNameManager::ShownPlateBoxes()});
 
   const bool isOwnHeroHurt =
       isHero && isOwner && !isHeal && !AcBattleController::IsReplayOrSpectate();

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "battle/hud/markers/battle_gui_player_damage.h"
 #include "core/singleton.h"
 #include "engine/base/color.h"
 
 namespace varnex {
-
-class AcBattleGuiPlayerDamage;
 
 // Shows damage and heal numbers from a pool, and jitters the picture when the own hero is hit.
 class AcBattleGuiPlayerDamageManager final : public Singleton<AcBattleGuiPlayerDamageManager> {
@@ -28,6 +27,9 @@ class AcBattleGuiPlayerDamageManager final : public Singleton<AcBattleGuiPlayerD
  private:
   AcBattleGuiPlayerDamage& AddWidget();
   AcBattleGuiPlayerDamage& FreeWidget();
+  // Where the newest numbers shown on the target lie, but for the one coming.
+  std::vector<AcBattleGuiPlayerDamage::Span> NewestSpansOn(
+      const SceneObject& target, const AcBattleGuiPlayerDamage& coming) const;
   void SetGlitch(float power);
 
   Ref<AcBattleGuiPlayerDamage> m_pfbDamage;
@@ -37,6 +39,8 @@ class AcBattleGuiPlayerDamageManager final : public Singleton<AcBattleGuiPlayerD
   int m_InitCacheObjectNum = 5;
   float m_glitchPower = 0;
   std::vector<Ref<AcBattleGuiPlayerDamage>> m_CachedDamageObjects;
+  // Measured on the first number shown: every one has the template's.
+  std::optional<AcBattleGuiPlayerDamage::Shape> m_shape;
 };
 
 }  // namespace varnex

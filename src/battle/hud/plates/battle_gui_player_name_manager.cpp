@@ -12,6 +12,7 @@
 #include "battle/presentation/hero/card_effects.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_notices.h"
+#include "engine/base/time.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/rect.h"
 
@@ -180,6 +181,20 @@ SceneObject* Manager::GetAttributeIconTransformOwner() {
 
 void Manager::ClearLastEquipCardSlotNoOwner() {
   if (AcBattleGuiPlayerName* plate = OwnPlate()) plate->ClearLastEquipCardSlotNo();
+}
+
+const std::vector<Rect>& Manager::ShownPlateBoxes() {
+  static const std::vector<Rect> kNone;
+  if (!IsValid()) return kNone;
+  Manager& self = *Instance();
+  if (std::exchange(self.m_shownBoxesFrame, Time::FrameCount()) == Time::FrameCount())
+    return self.m_shownBoxes;
+  self.m_shownBoxes.clear();
+  for (const AcBattleGuiPlayerName* plate : PlayerPlates()) {
+    if (SceneObject* layout = plate->ShownLayout())
+      self.m_shownBoxes.push_back(plate->ShownScreenRect(*layout));
+  }
+  return self.m_shownBoxes;
 }
 
 // Heroes that stand close together would pile their plates on each other's names: the nearest

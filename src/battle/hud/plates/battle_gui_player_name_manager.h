@@ -2,11 +2,11 @@
 
 #include "battle/hud/plates/hero_plate.h"
 #include "core/singleton.h"
+#include "engine/base/geometry.h"
 
 namespace varnex {
 
 class AcBattleGuiPlayerName;
-struct Rect;
 class AcBattleGuiTrunkState;
 class AcBattlePlayer;
 class AcHeroActionTrunk;
@@ -36,6 +36,8 @@ class AcBattleGuiPlayerNameManager final : public Singleton<AcBattleGuiPlayerNam
   static SceneObject* GetAttributeIconTransform(int heroId);
   static SceneObject* GetAttributeIconTransformOwner();
   static void ClearLastEquipCardSlotNoOwner();
+  // The boxes on the screen of the heroes' plates that show, as they stood after the last frame.
+  static const std::vector<Rect>& ShownPlateBoxes();
 
   // After the plates have followed their heroes: lifts each plate that would cover a nearer one,
   // and each used card that would cover a plate.
@@ -53,6 +55,8 @@ class AcBattleGuiPlayerNameManager final : public Singleton<AcBattleGuiPlayerNam
   PlateSettings m_settings;
   std::vector<Ref<AcBattleGuiPlayerName>> m_guiPlayerNameList;
   std::vector<Ref<AcBattleGuiTrunkState>> m_guiOtherNameList;
+  std::vector<Rect> m_shownBoxes;
+  int m_shownBoxesFrame = -1;
 };
 
 }  // namespace varnex
