@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/hero/components/battle_hero_param.h"
 #include "battle/hud/controls/battle_deck_card_manager.h"
 #include "battle/hud/plates/battle_gui_name_sorter.h"
 #include "battle/hud/plates/battle_gui_player_name.h"
 #include "battle/players/battle_player.h"
+#include "battle/rules/battle_controller.h"
 #include "engine/base/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/rect.h"
 #include "support/battle/battle_fixture.h"
 #include "support/engine/frames.h"
 
@@ -101,6 +107,35 @@ TEST_F(PlatesTest, APlateFollowsItsHerosNewCardAfterEightTenthsOfASecond) {
     ++frames;
   }
   EXPECT_NEAR(frames * Time::kFrameSeconds, 0.8f, 1.5f * Time::kFrameSeconds);
+}
+
+// A hero that comes between the camera and the own hero, as one does past a low camera, has its
+// plate go up over the own hero's, which keeps its place over its hero's head.
+TEST_F(PlatesTest, TheOwnPlateKeepsItsPlaceWhenANearerHeroStandsBeforeIt) {
+  const Camera& camera = *AcBattleController::GetPlayerCamera();
+  const Vec3 toCamera =
+      glm::normalize((camera.Object().Position() - Own().Hero()->Position()) * Vec3(1, 0, 1));
+  Place(Ally(), Own().Hero()->Position() - toCamera * 6.0f + Vec3(4, 0, 0));
+  Place(Enemy(), Own().Hero()->Position() + toCamera * 1.0f);
+  StepSeconds(0.5f);
+  const Vec3 anchor = Own().Hero()->Position() + Own().HeroParam()->m_guiNamePosOffset;
+  const Vec2 head = Vec2(camera.WorldToScreenPoint(anchor));
+  ASSERT_LT(Enemy().Hero()->Position().y - 1, anchor.y);
+  std::vector<Rect> boxes;
+  for (AcBattleGuiPlayerName* plate : FindComponents<AcBattleGuiPlayerName>()) {
+    SceneObject* layout = plate->ShownLayout();
+    ASSERT_TRUE(layout) << plate->Object().Name();
+    const Rect box = UiRect::Of(*layout).ScreenRect();
+    if (plate->IsOwner()) {
+      EXPECT_NEAR(box.Center().x, head.x, 1);
+      EXPECT_NEAR(box.y, head.y, 1) << "the own plate went up " << box.y - head.y << " px";
+    }
+    boxes.push_back(plate->ShownScreenRect(*layout));
+  }
+  ASSERT_EQ(boxes.size(), 3U);
+  for (size_t a = 0; a < boxes.size(); ++a) {
+    for (size_t b = a + 1; b < boxes.size(); ++b) EXPECT_FALSE(boxes[a].Overlaps(boxes[b]));
+  }
 }
 
 }  // namespace

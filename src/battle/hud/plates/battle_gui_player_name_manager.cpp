@@ -197,12 +197,15 @@ const std::vector<Rect>& Manager::ShownPlateBoxes() {
   return self.m_shownBoxes;
 }
 
-// Heroes that stand close together would pile their plates on each other's names: the nearest
-// plate keeps its place over its hero, and each farther one goes up above those that it covers.
+// Heroes that stand close together would pile their plates on each other's names: the own plate
+// keeps its place over its hero, which the player watches, and so does the nearest of the others;
+// each farther one goes up above those that it covers. A hero that comes between the camera and
+// the own hero, as one does when the camera is low, has its plate go up over the own one.
 void Manager::OnLateUpdate() {
   std::vector<AcBattleGuiPlayerName*> plates = PlayerPlates();
   std::erase_if(plates, [](const AcBattleGuiPlayerName* plate) { return !plate->ShownLayout(); });
   std::ranges::stable_sort(plates, {}, &AcBattleGuiNameBase::GetSortPosZ);
+  std::ranges::stable_partition(plates, &AcBattleGuiPlayerName::IsOwner);
   Standing standing;
   for (const AcBattleGuiPlayerName* plate : plates) {
     SceneObject& layout = *plate->ShownLayout();
