@@ -4,6 +4,7 @@
 #include "engine/base/files.h"
 #include "fuzz/corpus_replay.h"
 #include "fuzz/standin_peers.h"
+#include "standin/socket/web_socket_listener.h"
 
 namespace varnex {
 namespace {
@@ -55,6 +56,17 @@ TEST(StandinCorpus, HostileRequestsReachTheirRefusals) {
   const std::string guesses = play("reports_and_guesses");
   EXPECT_EQ(CountOf(guesses, "reqTransferAccount ERROR_TRANSFER_NOT_FOUND"), 12) << guesses;
   EXPECT_THAT(guesses, testing::HasSubstr("reqSendPacketArrivalTimeReport SUCCESS"));
+  fuzz::StandinBed::End();
+}
+
+// A WebSocket close, which the server answers by ending its side and waiting for the client's end:
+// the connection is gone by the end of its input, so that whatever its going does belongs to it.
+TEST(StandinCorpus, AConnectionThatTheServerEndsFirstIsGoneWithItsInput) {
+  constexpr uint8_t kMaskedClose[] = {1, 0x88, 0x80, 0, 0, 0, 0};
+  for (const auto target : {fuzz::game_socket, fuzz::lobby_socket}) {
+    target(kMaskedClose);
+    EXPECT_THAT(standin::WebSocketMessagesWrittenByConnection(), testing::IsEmpty());
+  }
   fuzz::StandinBed::End();
 }
 

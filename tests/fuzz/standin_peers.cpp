@@ -98,9 +98,15 @@ class Socket {
     }
   }
 
-  // Says that nothing more comes, which the server reads after all that was sent before; false,
-  // and nothing said, if the server has ended the connection already.
-  bool Finish() { return State() == TCP_ESTABLISHED && ::shutdown(m_socket, SHUT_WR) == 0; }
+  // Says that nothing more comes, which the server reads after all that was sent before; also
+  // once the server has ended its side, as its answer to a WebSocket close does, so that the
+  // server's end of the connection comes within this input rather than the next. False, and
+  // nothing said, once the connection is gone.
+  bool Finish() {
+    const int state = State();
+    return (state == TCP_ESTABLISHED || state == TCP_CLOSE_WAIT) &&
+           ::shutdown(m_socket, SHUT_WR) == 0;
+  }
 
   // For a connection: whether bytes sent, or the end that Finish sent, wait for the server's end
   // to acknowledge them. On this machine's loopback it acknowledges them once they are in its
@@ -114,7 +120,8 @@ class Socket {
       }
       // The end is sent and not yet acknowledged.
       case TCP_FIN_WAIT1:
-      case TCP_CLOSING: return true;
+      case TCP_CLOSING:
+      case TCP_LAST_ACK: return true;
       default: return false;
     }
   }
