@@ -271,7 +271,9 @@ class Bed final : public StandinBed {
   }
 
   void OpenRelayRoom() {
-    standin::RoomPlan plan{.battleId = battleId, .hostId = userId};
+    // As the control line opens one, which takes any device of its address, so that the fuzzers'
+    // joins reach the room.
+    standin::RoomPlan plan{.battleId = battleId, .hostId = userId, .isByHand = true};
     for (int index = 0; index < 2; ++index) {
       plan.players.push_back(MakePtr<structure::Player>(structure::Player{
           .user = MakePtr<structure::User>(), .playerIndex = index + 1, .groupIndex = 1}));

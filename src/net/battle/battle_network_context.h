@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -29,6 +30,14 @@ struct BattleNetworkContext {
   std::function<PingParameters()> pingParameters;
 
   std::string appVersion;
+
+  // What the game server told this player alone as it answered the announcement of that battle
+  // (GamePipeline keeps it): the device shows it to the relay as it joins, to take its seat.
+  struct PreparedSeat {
+    std::string battleId;
+    int64_t token = 0;
+  };
+  PreparedSeat preparedSeat;
 
   // ObservableSocketManager sets these two.
   std::function<void(bool isShown)> showLoading;

@@ -21,20 +21,29 @@ int64_t NewDeviceToken() {
   return token;
 }
 
+// What the game server told this player of its seat in that battle; 0 where it told nothing.
+int64_t SeatTokenFor(const std::string& battleId) {
+  const auto& seat = Global<BattleNetworkContext>().preparedSeat;
+  return seat.battleId == battleId ? seat.token : 0;
+}
+
 }  // namespace
 
 void AcNetworkManager::BeginBattle(const Room& room, const Ptr<structure::Player>& player,
                                    std::vector<Ptr<structure::Player>> bots) {
   Begin(room, player->user->userId,
-        datagram::MakeData(battle::ReqJoinGame{
-            .player = player, .botPlayers = std::move(bots), .deviceToken = NewDeviceToken()}));
+        datagram::MakeData(battle::ReqJoinGame{.player = player,
+                                               .botPlayers = std::move(bots),
+                                               .deviceToken = NewDeviceToken(),
+                                               .seatToken = SeatTokenFor(room.battleId)}));
 }
 
 void AcNetworkManager::BeginAudience(const Room& room, structure::BattleRoomAudience watcher) {
   const auto audience = MakePtr<structure::BattleRoomAudience>(std::move(watcher));
   Begin(room, audience->userId,
-        datagram::MakeData(
-            battle::ReqJoinGameAudience{.audience = audience, .deviceToken = NewDeviceToken()}));
+        datagram::MakeData(battle::ReqJoinGameAudience{.audience = audience,
+                                                       .deviceToken = NewDeviceToken(),
+                                                       .seatToken = SeatTokenFor(room.battleId)}));
   m_session.spectator.emplace();
 }
 

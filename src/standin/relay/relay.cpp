@@ -144,6 +144,11 @@ void Relay::TieSeats(const std::string& battleId, const std::map<int, std::strin
   if (room != m_rooms.end()) room->second->TieSeats(hosts);
 }
 
+int64_t Relay::SeatTokenOf(const std::string& battleId, int userId) const {
+  const auto room = m_rooms.find(battleId);
+  return room == m_rooms.end() ? 0 : room->second->SeatTokenOf(userId);
+}
+
 bool Relay::IsPlaying(int userId) const {
   const auto battles = m_battlesOf.find(userId);
   if (battles == m_battlesOf.end()) return false;

@@ -75,6 +75,10 @@ class Relay {
   // Ties each named seat of that room to the address its player was admitted from (see
   // RoomPlan::seatHosts).
   void TieSeats(const std::string& battleId, const std::map<int, std::string>& hosts);
+  // What the player's device shows to take its seat in that room: told to the player alone, as
+  // the answer to its announcement of the battle. 0 for no such seat, or one of a room opened from
+  // the control line, which takes any device of its player's address.
+  int64_t SeatTokenOf(const std::string& battleId, int userId) const;
   bool HasRoom(const std::string& battleId) const { return m_rooms.contains(battleId); }
   size_t RoomCount() const { return m_rooms.size(); }
   // The rooms open for that host's address, as RefusalOf counts them.

@@ -1,7 +1,9 @@
 #include "standin/relay/relay_room.h"
 
 #include <array>
+#include <cstring>
 
+#include "engine/base/aes.h"
 #include "protocol/battle_enums.h"
 #include "protocol/wire_frame.h"
 #include "standin/relay/authority.h"
@@ -32,11 +34,18 @@ RelayRoom::RelayRoom(RoomPlan plan, SendDatagram send,
       m_checksHeroes(std::move(checksHeroes)),
       m_longestBattle(longestBattle),
       m_roster(m_plan),
-      m_recorder(chatLimit, std::move(recorded)) {}
+      m_recorder(chatLimit, std::move(recorded)) {
+  DealSeatTokens();
+}
 
 void RelayRoom::AdmitAudience(int userId, const std::string& host) {
   m_roster.AddSpectator(userId);
   if (!host.empty()) m_plan.seatHosts[userId] = host;
+}
+
+int64_t RelayRoom::SeatTokenOf(int userId) {
+  const Peer* peer = m_roster.Find(userId);
+  return peer ? peer->seatToken : 0;
 }
 
 void RelayRoom::TieSeats(const std::map<int, std::string>& hosts) {
@@ -70,6 +79,7 @@ void RelayRoom::Join(Peer& player, const PeerAddress& from, const datagram::Game
   const battle::ReqJoinGame& request = *datagram.data->reqJoinGame;
   const int packetId = datagram.header->packetId;
   if (player.isSpectator || !IsFromSeat(player.userId, from)) return;
+  if (!ShowsSeatToken(player, request.seatToken, from)) return;
   if (!MayBind(player, request.deviceToken, packetId)) return;
 
   const JoinResult result = Admit(player, from, request);
@@ -110,9 +120,11 @@ RelayRoom::JoinResult RelayRoom::Admit(Peer& player, const PeerAddress& from,
 
 void RelayRoom::JoinAudience(Peer& spectator, const PeerAddress& from,
                              const datagram::GameData& datagram) {
-  const int64_t deviceToken = datagram.data->reqJoinGameAudience->deviceToken;
+  const battle::ReqJoinGameAudience& request = *datagram.data->reqJoinGameAudience;
+  const int64_t deviceToken = request.deviceToken;
   const int packetId = datagram.header->packetId;
   if (!spectator.isSpectator || !IsFromSeat(spectator.userId, from)) return;
+  if (!ShowsSeatToken(spectator, request.seatToken, from)) return;
   if (!MayBind(spectator, deviceToken, packetId)) return;
   Bind(spectator, from, deviceToken, packetId);
   Push(spectator, battle::ResJoinGameAudience{});
@@ -125,6 +137,24 @@ bool RelayRoom::IsFromSeat(int userId, const PeerAddress& from) const {
   if (admitted == m_plan.seatHosts.end() || admitted->second == from.host) return true;
   const std::string connected = m_hostOf(userId);
   return !connected.empty() && connected == from.host;
+}
+
+// Each seat of a matched battle gets a number that the game server tells its player alone, as the
+// answer to the player's announcement of the battle: an address may be shared by a household or a
+// café, so the address alone does not say whose device it is. The control line's rooms, and the
+// watchers that it lets in, take any device of their addresses.
+void RelayRoom::DealSeatTokens() {
+  if (m_plan.isByHand) return;
+  for (Peer* peer : m_roster.Peers()) {
+    while (peer->seatToken == 0) std::memcpy(&peer->seatToken, aes::RandomIv().data(), 8);
+  }
+}
+
+// A device that shows another number is told that the seat is not its own, as from a lost room.
+bool RelayRoom::ShowsSeatToken(const Peer& peer, int64_t shown, const PeerAddress& from) {
+  if (peer.seatToken == 0 || shown == peer.seatToken) return true;
+  m_send(from, Seal(datagram::MakeData(battle::PshGameLost{})));
+  return false;
 }
 
 // The device that joined may move to a new socket. Another one has to wait until it has gone.

@@ -31,6 +31,8 @@ class RelayRoom {
             std::function<bool()> checksHeroes, double longestBattle);
 
   void AdmitAudience(int userId, const std::string& host);
+  // What the player's device must show to take its seat (see Peer::seatToken); 0 for nobody here.
+  int64_t SeatTokenOf(int userId);
   void TieSeats(const std::map<int, std::string>& hosts);
   void Receive(const PeerAddress& from, datagram::GameData& datagram, double now);
   void Tick(double now);
@@ -58,6 +60,8 @@ class RelayRoom {
   JoinResult Admit(Peer& player, const PeerAddress& from, const battle::ReqJoinGame& request);
   void JoinAudience(Peer& spectator, const PeerAddress& from, const datagram::GameData& datagram);
   bool IsFromSeat(int userId, const PeerAddress& from) const;
+  void DealSeatTokens();
+  bool ShowsSeatToken(const Peer& peer, int64_t shown, const PeerAddress& from);
   bool MayBind(const Peer& peer, int64_t deviceToken, int packetId) const;
   void Bind(Peer& peer, const PeerAddress& from, int64_t deviceToken, int packetId);
   void NoteHeard(Peer& peer, const datagram::Header& header);

@@ -26,6 +26,9 @@ struct Peer {
   structure::HeaderPlayerState state{};
 
   std::optional<PeerAddress> address;
+  // What only the player's own game connection was told, which its device shows as it joins; 0
+  // where the seat takes any device of the player's address (a room opened from the control line).
+  int64_t seatToken = 0;
   int64_t deviceToken = 0;
   int joinPacketId = 0;
   int highestPacketId = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/base/global.h"
 #include "engine/base/time.h"
+#include "net/battle/battle_network_context.h"
 
 namespace varnex {
 
@@ -109,14 +110,22 @@ void BattleBed::OpenRoom(int humans) {
   m_relay.OpenRoom(plan);
 }
 
+// What the game server tells each player of its seat as the player announces the battle.
+void BattleBed::PrepareSeat(int userId) {
+  Global<BattleNetworkContext>().preparedSeat = {.battleId = kBattleId,
+                                                 .token = m_relay.SeatTokenOf(kBattleId, userId)};
+}
+
 TestClient& BattleBed::Join(int userId) {
   AcNetworkManager& network = Client(userId).network;
+  PrepareSeat(userId);
   network.BeginBattle({kBattleId, 1}, PlayerOf(userId), {PlayerOf(kBot)});
   for (int other = 1; other <= m_humans; ++other) network.RegistRealPlayer(other);
   return Client(userId);
 }
 
 TestClient& BattleBed::Spectate() {
+  PrepareSeat(kSpectator);
   Client(kSpectator).network.BeginAudience({kBattleId, 1}, {.userId = kSpectator});
   return Client(kSpectator);
 }

@@ -50,6 +50,9 @@ class BattleBed : public testing::Test, public Owner {
 
   // Humans 1 to `humans`, of whom 1 hosts, and one bot.
   void OpenRoom(int humans);
+  // What the game server tells the player of its seat as the player announces the battle, for
+  // the next join of any client here.
+  void PrepareSeat(int userId);
   TestClient& Join(int userId);
   TestClient& Spectate();
   // Opens the room, and has everybody join and start fighting.

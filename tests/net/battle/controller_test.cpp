@@ -23,6 +23,7 @@ class BattleController : public BattleBed {
   void JoinAsSecondPlayer() {
     OpenRoom(2);
     Join(1);
+    PrepareSeat(2);
     Net::BeginBattle(PlayerOf(2), kBattleId, 1, 0, common::BattleType::BATTLE_TYPE_CUSTOM, {},
                      [this](const battle::ResJoinGame&) { ++m_joinAnswers; });
     RunFrames(1);

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/global.h"
 #include "engine/base/settings.h"
 #include "engine/io/loopback.h"
+#include "net/battle/battle_network_context.h"
 #include "net/battle/network_manager.h"
 #include "standin/relay/relay_server.h"
 #include "standin/relay/replay_store.h"
@@ -29,15 +31,21 @@ TEST(RelayServer, CarriesABattleOverBothPortsAndStoresItsReplay) {
   servers.Get<standin::ReplayStore>();
 
   standin::RoomPlan plan{.battleId = "b7", .hostId = 1};
-  std::array<AcNetworkManager, 2> clients;
   for (int index = 0; index < 2; ++index) {
     plan.players.push_back(MakePtr<structure::Player>(structure::Player{
         .user = MakePtr<structure::User>(), .playerIndex = index + 1, .groupIndex = 1}));
     plan.players.back()->user->userId = index + 1;
-    clients.at(index).BeginBattle({.battleId = "b7", .hostId = 1, .serverId = index},
-                                  plan.players.back(), {});
   }
-  servers.Get<standin::RelayServer>().Rooms().OpenRoom(plan);
+  standin::Relay& relay = servers.Get<standin::RelayServer>().Rooms();
+  relay.OpenRoom(plan);
+  std::array<AcNetworkManager, 2> clients;
+  for (int index = 0; index < 2; ++index) {
+    // As the game server tells each player as it announces the battle.
+    Global<BattleNetworkContext>().preparedSeat = {.battleId = "b7",
+                                                   .token = relay.SeatTokenOf("b7", index + 1)};
+    clients.at(index).BeginBattle({.battleId = "b7", .hostId = 1, .serverId = index},
+                                  plan.players.at(index), {});
+  }
   std::array<bool, 2> hasJoined{};
   std::vector<Subscription> joins;
   for (int index = 0; index < 2; ++index) {

@@ -12,6 +12,7 @@ using datagram::Data;
 using structure::HeaderPlayerState;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 using JoinResult = battle::ResJoinGame::ResultType;
 using AliveStatus = battle::ResCheckRoomAlive::RoomAliveStatus;
 
@@ -228,6 +229,7 @@ TEST_F(BattleBed, ARoomOfSixTakesOnlyTheBotsThatFit) {
     bots.back()->isBot = true;
   }
   AcNetworkManager& host = Client(1).network;
+  PrepareSeat(1);
   host.BeginBattle({kBattleId, 1}, PlayerOf(1), bots);
   for (const int userId : {1, 2}) host.RegistRealPlayer(userId);
   Join(2);
@@ -411,7 +413,9 @@ TEST_F(BattleBed, StrangersAndNoiseChangeNothing) {
   }
   Run(3);
   EXPECT_THAT(Client(2).received, IsEmpty());
-  EXPECT_THAT(Client(99).received, IsEmpty());
+  // The impostor shows no seat token of user 1's, and is told that the room is lost to it.
+  EXPECT_THAT(Client(99).received, SizeIs(1));
+  EXPECT_THAT(Client(99).Got(&Data::pshGameLost), SizeIs(1));
 
   Client(1).network.Send(battle::PshGameEnd{1});
   EXPECT_EQ(m_finished.at(0).winner, 1);

@@ -181,7 +181,8 @@ TEST(HostileAddressTotal, OneAddressesReplayFilesPushOutNoOthers) {
   HostileBed bed;
   GameClient& ann = bed.SignUp("Ann", "127.0.0.3");
   const std::string annBattle = Matched(bed, ann);
-  RelayHost annHost(bed, annBattle, ann.UserId(), bed.Game().HostOf(ann.UserId()));
+  RelayHost annHost(bed, annBattle, ann.UserId(), bed.Game().HostOf(ann.UserId()),
+                    PreparedSeat(ann, annBattle));
   for (int snapshot = 0; snapshot < 100; ++snapshot) annHost.SyncLands(3);
   annHost.End(1, 1, 0);
   ReplayStore& store = bed.Servers().Get<ReplayStore>();
@@ -202,7 +203,8 @@ TEST(HostileAddressTotal, OneAddressesReplayFilesPushOutNoOthers) {
   for (int round = 0; round < kRounds; ++round) {
     GameClient& player = *mallorys[round % 2];
     battles.push_back(Matched(bed, player));
-    RelayHost host(bed, battles.back(), player.UserId(), bed.Game().HostOf(player.UserId()));
+    RelayHost host(bed, battles.back(), player.UserId(), bed.Game().HostOf(player.UserId()),
+                   PreparedSeat(player, battles.back()));
     for (int snapshot = 0; snapshot < 140; ++snapshot) host.SyncNoisyLands(1100);
     host.End(1, 1, 0);
     store.AwaitWrites();

@@ -22,6 +22,7 @@
 #include "standin/game/rooms/rooms.h"
 #include "standin/hostile/hostile_bed.h"
 #include "standin/hostile/main_hero.h"
+#include "standin/hostile/relay_host.h"
 #include "standin/relay/replay_store.h"
 
 namespace varnex::standin::hostile {
@@ -39,13 +40,15 @@ class RelayDevice {
         m_battleId(std::move(battleId)),
         m_userId(userId) {}
 
-  // The relay's answer to a join, or nothing if it stays silent.
-  std::optional<battle::ResJoinGame::ResultType> Join(int hostId, int64_t deviceToken) {
+  // The relay's answer to a join that shows that seat token, or nothing if it gives none.
+  std::optional<battle::ResJoinGame::ResultType> Join(int hostId, int64_t deviceToken,
+                                                      int64_t seatToken = 0) {
     Say(battle::ReqJoinGame{.player = MakePtr<structure::Player>(structure::Player{
                                 .user =
                                     MakePtr<structure::User>(structure::User{.userId = m_userId})}),
                             .hostId = hostId,
-                            .deviceToken = deviceToken},
+                            .deviceToken = deviceToken,
+                            .seatToken = seatToken},
         HeaderPlayerState::LOADING);
     // The relay answers at once or never.
     m_socket.Sync();
@@ -54,21 +57,27 @@ class RelayDevice {
       const auto datagram = OpenFrame<datagram::GameData>(frame);
       if (datagram && datagram->data && datagram->data->resJoinGame)
         result = datagram->data->resJoinGame->result;
+      m_isToldLost = m_isToldLost || (datagram && datagram->data && datagram->data->pshGameLost);
     }
     return result;
   }
 
   // Whether the relay seats this device as a watcher.
-  bool Watch(int64_t deviceToken) {
-    Say(battle::ReqJoinGameAudience{.deviceToken = deviceToken}, HeaderPlayerState::LOADING);
+  bool Watch(int64_t deviceToken, int64_t seatToken = 0) {
+    Say(battle::ReqJoinGameAudience{.deviceToken = deviceToken, .seatToken = seatToken},
+        HeaderPlayerState::LOADING);
     m_socket.Sync();
     bool isSeated = false;
     for (const Bytes& frame : std::exchange(m_socket.Inbox(), {})) {
       const auto datagram = OpenFrame<datagram::GameData>(frame);
       isSeated = isSeated || (datagram && datagram->data && datagram->data->resJoinGameAudience);
+      m_isToldLost = m_isToldLost || (datagram && datagram->data && datagram->data->pshGameLost);
     }
     return isSeated;
   }
+
+  // Whether the relay has told this device that the room is lost to it.
+  bool IsToldLost() const { return m_isToldLost; }
 
   // The lands as given, then the end, once the relay has read them.
   void End(int winner, const std::vector<std::pair<int, int>>& landsAndGroups) {
@@ -100,6 +109,7 @@ class RelayDevice {
   std::string m_battleId;
   int m_userId;
   int m_packetId = 0;
+  bool m_isToldLost = false;
 };
 
 // Ann and Mallory queue for a rank battle, Ann first, and are matched onto opposite teams with Ann
@@ -147,7 +157,8 @@ TEST_F(HostileBattleSeats, AStrangerElsewhereCannotTakeAPlayersSeat) {
   RelayDevice thief(bed, battleId, ann.UserId(), Elsewhere());
   EXPECT_EQ(thief.Join(ann.UserId(), 66), std::nullopt);
   RelayDevice host(bed, battleId, ann.UserId(), Home());
-  EXPECT_EQ(host.Join(ann.UserId(), 11), battle::ResJoinGame::ResultType::SUCCESS);
+  EXPECT_EQ(host.Join(ann.UserId(), 11, PreparedSeat(ann, battleId)),
+            battle::ResJoinGame::ResultType::SUCCESS);
 
   thief.End(2, {{11, 2}, {12, 2}, {13, 2}});
   EXPECT_FALSE(Battle().end.has_value());
@@ -168,11 +179,61 @@ TEST_F(HostileBattleSeats, AStrangerElsewhereCannotTakeAPlayersSeat) {
   bed.ExpectServing(ann);
 }
 
+// Mallory shares Ann's address, as a household or a café does, and speaks in Ann's name on it:
+// before Ann's device joins, and again once it has been silent for longer than a sleeping phone
+// keeps a seat (5 s). Only a device that shows what Ann alone was told takes the seat: Mallory's
+// is told that the room is lost to it, passes nothing, and cannot end the battle as its host.
+TEST_F(HostileBattleSeats, ANeighbourOnThePlayersAddressCannotTakeTheSeat) {
+  RelayDevice neighbour(bed, battleId, ann.UserId(), Home());
+  EXPECT_EQ(neighbour.Join(ann.UserId(), 66), std::nullopt);
+  EXPECT_TRUE(neighbour.IsToldLost());
+  // Nor does a guess of her own battle's number take it.
+  EXPECT_EQ(neighbour.Join(ann.UserId(), 67, PreparedSeat(mallory, battleId)), std::nullopt);
+
+  RelayDevice host(bed, battleId, ann.UserId(), Home());
+  ASSERT_EQ(host.Join(ann.UserId(), 11, PreparedSeat(ann, battleId)),
+            battle::ResJoinGame::ResultType::SUCCESS);
+  bed.Control("step 6");
+  EXPECT_EQ(neighbour.Join(ann.UserId(), 68), std::nullopt);
+  neighbour.End(2, {{11, 2}, {12, 2}, {13, 2}});
+  EXPECT_FALSE(Battle().end.has_value());
+  bed.ExpectServing(mallory);
+}
+
+// A watcher's seat takes only the watcher's device, whoever shares its address.
+TEST(HostileWatchers, ANeighbourOnTheWatchersAddressCannotTakeTheSeat) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& ben = bed.SignUp("Ben");
+  ASSERT_EQ(
+      ann.Ask(ReqCreateCustomRoom{.stageId = 1, .maxAudienceNum = 5, .heroId = MainHero(bed, ann)})
+          .result,
+      Result::SUCCESS);
+  const int roomId = bed.Servers().Get<Rooms>().CustomOf(ann.UserId())->id;
+  ASSERT_EQ(ben.Ask(ReqJoinCustomRoomAsAudience{.roomId = roomId}).result, Result::SUCCESS);
+  ASSERT_EQ(ann.Ask(ReqFinishCustomRoom{.roomId = roomId}).result, Result::SUCCESS);
+  std::string battleId;
+  for (const Ptr<PshCustomRoom>& push : ben.TakePushes<PshCustomRoom>()) {
+    if (push->type == PshCustomRoom::EventType::EVENT_START_BATTLE) battleId = push->battleId;
+  }
+  ASSERT_FALSE(battleId.empty());
+  const std::string home = bed.Game().HostOf(ben.UserId());
+  RelayDevice neighbour(bed, battleId, ben.UserId(), home);
+  EXPECT_EQ(PreparedSeat(mallory, battleId), 0);
+  EXPECT_FALSE(neighbour.Watch(66, 12345));
+  EXPECT_TRUE(neighbour.IsToldLost());
+  RelayDevice watcher(bed, battleId, ben.UserId(), home);
+  EXPECT_TRUE(watcher.Watch(11, PreparedSeat(ben, battleId)));
+  bed.ExpectServing(ann);
+}
+
 // The host's last snapshot names one land thousands of times, lands that the stage lacks, and
 // more lands than the stage has: each of the stage's lands counts once, the others for nobody.
 TEST_F(HostileBattleSeats, ALandSnapshotCountsOnlyTheStagesLandsOnceEach) {
   RelayDevice host(bed, battleId, ann.UserId(), Home());
-  ASSERT_EQ(host.Join(ann.UserId(), 11), battle::ResJoinGame::ResultType::SUCCESS);
+  ASSERT_EQ(host.Join(ann.UserId(), 11, PreparedSeat(ann, battleId)),
+            battle::ResJoinGame::ResultType::SUCCESS);
   // Every stage numbers its lands from 11.
   std::vector<std::pair<int, int>> lands(3000, {11, 1});
   for (int landId = 1; landId <= 10; ++landId) lands.emplace_back(landId, 2);
@@ -190,7 +251,8 @@ TEST_F(HostileBattleSeats, ALandSnapshotCountsOnlyTheStagesLandsOnceEach) {
 // names the stage that the match chose, which is the one that a viewer's playback loads.
 TEST_F(HostileBattleSeats, AReportCannotChooseTheStageThatTheReplayListNames) {
   RelayDevice host(bed, battleId, ann.UserId(), Home());
-  ASSERT_EQ(host.Join(ann.UserId(), 11), battle::ResJoinGame::ResultType::SUCCESS);
+  ASSERT_EQ(host.Join(ann.UserId(), 11, PreparedSeat(ann, battleId)),
+            battle::ResJoinGame::ResultType::SUCCESS);
   host.End(1, {{11, 1}});
   const int otherStage = stageId + 1;
   ASSERT_EQ(mallory
@@ -266,7 +328,7 @@ TEST(HostileWatchers, AStrangerElsewhereCannotTakeAWatchersSeat) {
                     home == "127.0.0.1" ? bed.Address() : "127.0.0.1");
   EXPECT_FALSE(thief.Watch(66));
   RelayDevice watcher(bed, battleId, mallory.UserId(), home);
-  EXPECT_TRUE(watcher.Watch(11));
+  EXPECT_TRUE(watcher.Watch(11, PreparedSeat(mallory, battleId)));
   bed.ExpectServing(ann);
 }
 

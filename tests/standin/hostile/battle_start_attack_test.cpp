@@ -159,7 +159,8 @@ TEST_F(HostileBattleStarts, APlayerStartsOneBattleAtATimeByEveryRoad) {
   EXPECT_FALSE(RelayOf(bed).HasRoom(first.battleId)) << "the unjoined room stayed";
   const Start second = StartAlone(bed, mallory);
   ASSERT_EQ(second.result, Result::SUCCESS);
-  RelayHost device(bed, second.battleId, mallory.UserId(), bed.Game().HostOf(mallory.UserId()));
+  RelayHost device(bed, second.battleId, mallory.UserId(), bed.Game().HostOf(mallory.UserId()),
+                   PreparedSeat(mallory, second.battleId));
   device.SyncLands(3);
   EXPECT_EQ(StartAlone(bed, mallory).result, Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
   bed.Control("step 2");
@@ -353,7 +354,9 @@ TEST(HostileRelayRooms, AFloodOfBattlesPushesOutNoBattleInPlay) {
                                      .battleId = matched->battleId})
                 .result,
             Result::SUCCESS);
-  RelayHost(bed, matched->battleId, ann.UserId(), bed.Game().HostOf(ann.UserId())).End(1, 1, 0);
+  RelayHost(bed, matched->battleId, ann.UserId(), bed.Game().HostOf(ann.UserId()),
+            PreparedSeat(ann, matched->battleId))
+      .End(1, 1, 0);
   const int wins = bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().win; });
   EXPECT_EQ(ann.Ask(ReqFinishBattle{.roomId = matched->battleId,
                                     .result = common::BattleResult::BATTLE_RESULT_WIN,
@@ -431,7 +434,9 @@ TEST(HostileRelayRooms, AnEndedRoomGivesWayToTheNextOfItsAddress) {
   for (int battle = 0; battle <= Relay::kMostRoomsPerAddress; ++battle) {
     const Start start = StartAlone(bed, mallory);
     ASSERT_EQ(start.result, Result::SUCCESS) << "battle " << battle;
-    RelayHost(bed, start.battleId, mallory.UserId(), kMallorysAddress).End(1, 1, 0);
+    RelayHost(bed, start.battleId, mallory.UserId(), kMallorysAddress,
+              PreparedSeat(mallory, start.battleId))
+        .End(1, 1, 0);
     played.push_back(start.battleId);
   }
   EXPECT_EQ(RelayOf(bed).RoomsFrom(kMallorysAddress), Relay::kMostRoomsPerAddress);
@@ -459,7 +464,8 @@ TEST_P(EndedBattlesOfOnePlayer, PushOutNoOthersReport) {
   GameClient& ann = bed.SignUp("Ann", annsAddress);
   const Start honest = StartAlone(bed, ann);
   ASSERT_EQ(honest.result, Result::SUCCESS);
-  RelayHost(bed, honest.battleId, ann.UserId(), annsAddress).End(1, 1, 0);
+  RelayHost(bed, honest.battleId, ann.UserId(), annsAddress, PreparedSeat(ann, honest.battleId))
+      .End(1, 1, 0);
   bed.Control(fmt::format("step {}", kStaysAfterEndSeconds + 1));
   ASSERT_FALSE(RelayOf(bed).HasRoom(honest.battleId));
   const int battles =
@@ -467,7 +473,9 @@ TEST_P(EndedBattlesOfOnePlayer, PushOutNoOthersReport) {
   for (int battle = 0; battle < battles; ++battle) {
     const Start start = StartAlone(bed, mallory);
     ASSERT_EQ(start.result, Result::SUCCESS) << "battle " << battle;
-    RelayHost(bed, start.battleId, mallory.UserId(), kMallorysAddress).End(1, 1, 0);
+    RelayHost(bed, start.battleId, mallory.UserId(), kMallorysAddress,
+              PreparedSeat(mallory, start.battleId))
+        .End(1, 1, 0);
   }
   EXPECT_EQ(ann.Ask(ReqFinishBattle{.roomId = honest.battleId,
                                     .result = common::BattleResult::BATTLE_RESULT_WIN,
@@ -544,7 +552,8 @@ TEST(HostileRelayRooms, ARoomSpokenInGoesOnceItOutlivesTheLongestBattle) {
       battleId = mallory.AwaitPush<PshRankMatch>()->battleId;
     }
     ASSERT_FALSE(battleId.empty());
-    RelayHost device(bed, battleId, mallory.UserId(), kMallorysAddress);
+    RelayHost device(bed, battleId, mallory.UserId(), kMallorysAddress,
+                     PreparedSeat(mallory, battleId));
     constexpr int kSpeaksEvery = 50;
     int seconds = 0;
     for (; seconds + kSpeaksEvery < kind.longestSeconds; seconds += kSpeaksEvery) {
@@ -576,7 +585,8 @@ TEST(HostileRelayRooms, AnEndedRoomSpokenInGoesItsWhileAfterTheEnd) {
   GameClient& mallory = bed.SignUp("Mallory", kMallorysAddress);
   const Start start = StartAlone(bed, mallory);
   ASSERT_EQ(start.result, Result::SUCCESS);
-  RelayHost device(bed, start.battleId, mallory.UserId(), kMallorysAddress);
+  RelayHost device(bed, start.battleId, mallory.UserId(), kMallorysAddress,
+                   PreparedSeat(mallory, start.battleId));
   device.End(1, 1, 0);
   for (int seconds = 0; seconds < kStaysAfterEndSeconds - 5; seconds += 5) {
     bed.Control("step 5");

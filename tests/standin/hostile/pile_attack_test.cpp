@@ -776,7 +776,8 @@ TEST(HostilePiles, APlayerQueuesForOneBattleAtATime) {
   EXPECT_EQ(mallory.Ask(join).result, Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
   // A seat is taken from where its player's game connection is.
   const std::string home = bed.Game().HostOf(mallory.UserId());
-  RelayHost host(bed, matched->battleId, mallory.UserId(), home);
+  RelayHost host(bed, matched->battleId, mallory.UserId(), home,
+                 PreparedSeat(mallory, matched->battleId));
   host.SyncLands(3);
   EXPECT_EQ(mallory.Ask(join).result, Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
   host.End(1, 1, 0);
@@ -786,7 +787,8 @@ TEST(HostilePiles, APlayerQueuesForOneBattleAtATime) {
   bed.Control("step 2");
   const Ptr<PshRankMatch> next = mallory.AwaitPush<PshRankMatch>();
   ASSERT_EQ(next->type, PshRankMatch::EventType::EVENT_COMPLETE_MATCHING);
-  RelayHost silent(bed, next->battleId, mallory.UserId(), home);
+  RelayHost silent(bed, next->battleId, mallory.UserId(), home,
+                   PreparedSeat(mallory, next->battleId));
   silent.SyncLands(3);
   EXPECT_EQ(mallory.Ask(join).result, Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
   bed.Control("step 2");
@@ -808,7 +810,11 @@ TEST(HostilePiles, APlayerSignedInAgainAfterAQueuedBattleIsMatched) {
     bed.Control("step 2");
     const Ptr<PshRankMatch> matched = mallory.AwaitPush<PshRankMatch>();
     ASSERT_EQ(matched->type, PshRankMatch::EventType::EVENT_COMPLETE_MATCHING);
-    RelayHost(bed, matched->battleId, mallory.UserId(), bed.Game().HostOf(mallory.UserId()))
+    // The seat's token as the game server would tell it, taken from the relay so that the
+    // account's last request stays the queue.
+    const int64_t seat =
+        bed.Servers().Get<RelayServer>().Rooms().SeatTokenOf(matched->battleId, mallory.UserId());
+    RelayHost(bed, matched->battleId, mallory.UserId(), bed.Game().HostOf(mallory.UserId()), seat)
         .End(1, 1, 0);
 
     const int userId = mallory.UserId();
@@ -892,7 +898,9 @@ std::string QueuedBattle(HostileBed& bed, GameClient& player) {
 // player's game connection; gives the battle's id.
 std::string PlayAQueuedBattle(HostileBed& bed, GameClient& player) {
   const std::string battleId = QueuedBattle(bed, player);
-  RelayHost(bed, battleId, player.UserId(), bed.Game().HostOf(player.UserId())).End(1, 1, 0);
+  RelayHost(bed, battleId, player.UserId(), bed.Game().HostOf(player.UserId()),
+            PreparedSeat(player, battleId))
+      .End(1, 1, 0);
   return battleId;
 }
 
@@ -1084,7 +1092,7 @@ TEST(HostilePiles, ANewQueueEndsThePlayersSeatInTheOlderBattle) {
   GameClient& mallory = bed.SignUp("Mallory");
   const std::string older = QueuedBattle(bed, mallory);
   const std::string home = bed.Game().HostOf(mallory.UserId());
-  RelayHost device(bed, older, mallory.UserId(), home);
+  RelayHost device(bed, older, mallory.UserId(), home, PreparedSeat(mallory, older));
   device.SyncLands(3);
   bed.Control("step 2");
   ASSERT_EQ(mallory.Ask(QueueOf(bed, mallory)).result, Result::SUCCESS);
@@ -1107,7 +1115,7 @@ TEST(HostilePiles, ATeamRoomsQueueEndsItsMembersSeatsInOlderBattles) {
   GameClient& mallory = bed.SignUp("Mallory");
   const std::string older = QueuedBattle(bed, mallory);
   const std::string home = bed.Game().HostOf(mallory.UserId());
-  RelayHost device(bed, older, mallory.UserId(), home);
+  RelayHost device(bed, older, mallory.UserId(), home, PreparedSeat(mallory, older));
   device.SyncLands(3);
   ASSERT_EQ(mallory
                 .Ask(ReqCreateArenaRoom{.arenaId = 2,

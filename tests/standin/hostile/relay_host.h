@@ -9,6 +9,7 @@
 #include "protocol/battle/session.h"
 #include "protocol/battle_datagram.h"
 #include "protocol/battle_enums.h"
+#include "protocol/message/battle_start.h"
 #include "protocol/structure/battle_game.h"
 #include "protocol/structure/geometry.h"
 #include "protocol/structure/player.h"
@@ -18,12 +19,20 @@
 
 namespace varnex::standin::hostile {
 
+// What the game server tells the player of its seat in that battle as the player announces it, as
+// a client does before it joins (0 where the player is not of the battle).
+inline int64_t PreparedSeat(GameClient& player, const std::string& battleId) {
+  const auto prepared = player.Ask(message::ReqPrepareBattle{.battleId = battleId});
+  return prepared.message ? prepared.message->seatToken : 0;
+}
+
 // The host's device on the relay, which says what the test has it say: that it joins a room that
-// the control line opened, and how the battle ends. From the bed's address, or another one of this
-// machine.
+// the control line opened or a match made (showing the seat's token, see PreparedSeat), and how
+// the battle ends. From the bed's address, or another one of this machine.
 class RelayHost {
  public:
-  RelayHost(HostileBed& bed, std::string battleId, int hostId, const std::string& from = "")
+  RelayHost(HostileBed& bed, std::string battleId, int hostId, const std::string& from = "",
+            int64_t seatToken = 0)
       : m_socket(bed.OpenDatagram("relay_port", from)),
         m_battleId(std::move(battleId)),
         m_hostId(hostId) {
@@ -33,7 +42,8 @@ class RelayHost {
                                 .groupId = 1,
                                 .groupIndex = 1}),
                             .hostId = hostId,
-                            .deviceToken = 11},
+                            .deviceToken = 11,
+                            .seatToken = seatToken},
         structure::HeaderPlayerState::LOADING);
     // The relay has seated the host once it has read the join.
     m_socket.Sync();

@@ -2,7 +2,9 @@
 
 #include "app/game_status.h"
 #include "engine/base/format.h"
+#include "net/battle/battle_network_context.h"
 #include "net/server/result_exception.h"
+#include "protocol/message/battle_start.h"
 #include "protocol/message/sign_in.h"
 
 namespace varnex::Network::WebSocket {
@@ -80,6 +82,7 @@ void GamePipeline::Settle(const Frame& answer) {
   if (result >= kFirstGameRuleCode) return Fail(ResultException(result));
   if (result != SUCCESS) return AskPlayer(result, ResultException(result), answer->session);
   TakeCredentials(*answer);
+  TakeSeat(*answer);
   Deliver(*answer);
 }
 
@@ -124,6 +127,16 @@ void GamePipeline::TakeCredentials(const packet::GamePacket& answer) {
     m_session.userId = created->userId;
     m_session.ticket = created->ticket;
   }
+}
+
+// The battle that the request in flight announced is the one whose seat the answer tells of.
+void GamePipeline::TakeSeat(const packet::GamePacket& answer) const {
+  const Ptr<ResPrepareBattle> prepared = Carried<ResPrepareBattle>(answer);
+  const Ptr<ReqPrepareBattle> announced =
+      m_current ? Carried<ReqPrepareBattle>(*m_current) : nullptr;
+  if (!prepared || !announced) return;
+  Global<BattleNetworkContext>().preparedSeat = {.battleId = announced->battleId,
+                                                 .token = prepared->seatToken};
 }
 
 }  // namespace varnex::Network::WebSocket

@@ -32,6 +32,7 @@ class GamePipeline final : public RequestPipeline<packet::GamePacket> {
   void OnAuthenticatedAgain(const packet::GamePacket& answer);
   void MoveToReviewHost(const packet::GamePacket& answer);
   void TakeCredentials(const packet::GamePacket& answer);
+  void TakeSeat(const packet::GamePacket& answer) const;
 };
 
 }  // namespace varnex::Network::WebSocket

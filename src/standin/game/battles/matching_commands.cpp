@@ -52,10 +52,13 @@ void TerminateRankMatching(const Call& call, const ReqTerminateRankMatching& req
   Queues(call).Leave(call.userId, request.arenaType);
 }
 
-// Only a player of the battle may announce it.
-void PrepareBattle(const Call& call, const ReqPrepareBattle& request, ResPrepareBattle&) {
+// Only a player or watcher of the battle may announce it, and is told what its device shows the
+// relay to take its seat.
+void PrepareBattle(const Call& call, const ReqPrepareBattle& request, ResPrepareBattle& answer) {
   Require(Queues(call).IsMatched(request.battleId, call.userId),
           packet::Result::ERROR_GAME_ROOM_LOST);
+  answer.seatToken =
+      call.server.Host().Get<RelayServer>().Rooms().SeatTokenOf(request.battleId, call.userId);
 }
 
 const bool kRegistered = Handle(JoinRankMatching) && Handle(LeaveRankMatching) &&
