@@ -356,34 +356,56 @@ TEST_F(RoomBattleStart, AGuestOfAMatchHearsTheSameSongAsItsHost) {
   EXPECT_EQ(bed.relay.Stats(bob)["music"]["name"].TextOr(""), SongOfStage(room.stageId));
 }
 
-// What a guest hears of its host on a pace of the host's clock: the game state once more than half
-// a second has passed, and the scores of the host and its bots once five seconds have. Each hero
-// snapshot tells how long it is since the host's last, so their sum is the host's clock; each
-// message is timed by the last snapshot heard before it, as the host sends them in order, and so
-// comes at most a snapshot's interval early. The host sends in the first frame at or past the
-// pace, within a frame above it.
-TEST_F(RoomBattleStart, AGuestHearsItsHostsGameStateAndScoresAtTheirPace) {
+// What a guest hears of its host on a pace of the host's clock, from the room's loading to well
+// into the battle: hero snapshots every 2 s until the countdown and at least every 0.3 s from then
+// on (sooner while a hero that the host drives moves); the game state once more than half a second
+// has passed; the scores of the host and its bots every five seconds. Each hero snapshot tells how
+// long it is since the host's last, so their sum is the host's clock, and each other message is
+// timed by the last snapshot heard before it, as the host sends them in order: at most a snapshot's
+// interval early. The host sends in the first frame at or past a pace, within a frame above it.
+TEST_F(RoomBattleStart, AGuestHearsItsHostsSnapshotsGameStateAndScoresAtTheirPace) {
   const int bob = bed.relay.AddPlayer("Bob");
   const AcGameStatus::BattleRoom room = MatchHostedByAnother(bed, bob);
   ASSERT_NE(room.hostId, bed.UserId());
-  PlayUntilStart(room);
   float hostClock = 0;
-  float longestSnapshotGap = 0;
+  float longestGapInPlay = 0;
+  std::vector<float> beforeCountdown;
+  std::vector<float> fromCountdown;
   std::vector<float> gameStates;
   std::vector<float> scores;
   const Subscription heard =
       Global<AcNetworkManager>().Received().Subscribe([&](const datagram::GameData& datagram) {
         if (!datagram.header || !datagram.data || datagram.header->userId != room.hostId) return;
+        const bool isCounting = Flow().IsCountdown() || AcBattleController::IsGameRunning();
+        const bool isInPlay = AcBattleController::IsGameRunning();
         if (const auto& snapshot = datagram.data->mltSyncHero;
             snapshot && !snapshot->heroes.empty()) {
           const float gap = snapshot->heroes.front()->elapsedTime;
-          if (!gameStates.empty()) longestSnapshotGap = std::max(longestSnapshotGap, gap);
+          (isCounting ? fromCountdown : beforeCountdown).push_back(gap);
+          if (isInPlay) longestGapInPlay = std::max(longestGapInPlay, gap);
           hostClock += gap;
         }
+        if (!isInPlay) return;
         if (datagram.data->pshSyncGame) gameStates.push_back(hostClock);
         if (datagram.data->mltSyncBattleScore) scores.push_back(hostClock);
       });
+  PlayUntilStart(room);
   bed.relay.RunRounds(260);
+
+  // The first snapshot of the countdown may come on the timer of the loading's pace.
+  ASSERT_GE(fromCountdown.size(), 2U);
+  fromCountdown.erase(fromCountdown.begin());
+  struct Gaps {
+    const char* what;
+    float gap;
+    float seconds;
+  };
+  for (const Gaps& gaps :
+       {Gaps{"longest before the countdown", std::ranges::max(beforeCountdown), 2},
+        Gaps{"longest from the countdown", std::ranges::max(fromCountdown), 0.3f}}) {
+    EXPECT_GE(gaps.gap, gaps.seconds) << gaps.what;
+    EXPECT_LE(gaps.gap, gaps.seconds + Time::kFrameSeconds) << gaps.what;
+  }
   struct Pace {
     const char* what;
     const std::vector<float>& heard;
@@ -393,7 +415,7 @@ TEST_F(RoomBattleStart, AGuestHearsItsHostsGameStateAndScoresAtTheirPace) {
     ASSERT_GE(pace.heard.size(), 5U) << pace.what;
     const auto intervals = static_cast<float>(pace.heard.size() - 1);
     const float mean = (pace.heard.back() - pace.heard.front()) / intervals;
-    const float timing = longestSnapshotGap / intervals;
+    const float timing = longestGapInPlay / intervals;
     EXPECT_GE(mean, pace.seconds - timing) << pace.what;
     EXPECT_LE(mean, pace.seconds + Time::kFrameSeconds + timing) << pace.what;
   }
