@@ -358,19 +358,20 @@ TEST_F(RoomBattleStart, AGuestOfAMatchHearsTheSameSongAsItsHost) {
 
 // What a guest hears of its host on a pace of the host's clock, from the room's loading to well
 // into the battle: hero snapshots every 2 s until the countdown and at least every 0.3 s from then
-// on (sooner while a hero that the host drives moves); the game state once more than half a second
-// has passed; the scores of the host and its bots every five seconds. Each hero snapshot tells how
-// long it is since the host's last, so their sum is the host's clock, and each other message is
-// timed by the last snapshot heard before it, as the host sends them in order: at most a snapshot's
-// interval early. The host sends in the first frame at or past a pace, within a frame above it.
+// on (sooner while a hero that the host drives moves); the countdown, and in play the game state,
+// once more than half a second has passed; the scores of the host and its bots every five seconds.
+// Each hero snapshot tells how long it is since the host's last, so their sum is the host's clock,
+// and each other message is timed by the last snapshot heard before it, as the host sends them in
+// order: at most a snapshot's interval early. The host sends in the first frame at or past a pace,
+// within a frame above it.
 TEST_F(RoomBattleStart, AGuestHearsItsHostsSnapshotsGameStateAndScoresAtTheirPace) {
   const int bob = bed.relay.AddPlayer("Bob");
   const AcGameStatus::BattleRoom room = MatchHostedByAnother(bed, bob);
   ASSERT_NE(room.hostId, bed.UserId());
   float hostClock = 0;
-  float longestGapInPlay = 0;
   std::vector<float> beforeCountdown;
   std::vector<float> fromCountdown;
+  std::vector<float> countdowns;
   std::vector<float> gameStates;
   std::vector<float> scores;
   const Subscription heard =
@@ -382,9 +383,9 @@ TEST_F(RoomBattleStart, AGuestHearsItsHostsSnapshotsGameStateAndScoresAtTheirPac
             snapshot && !snapshot->heroes.empty()) {
           const float gap = snapshot->heroes.front()->elapsedTime;
           (isCounting ? fromCountdown : beforeCountdown).push_back(gap);
-          if (isInPlay) longestGapInPlay = std::max(longestGapInPlay, gap);
           hostClock += gap;
         }
+        if (datagram.data->pshGameCountdown) countdowns.push_back(hostClock);
         if (!isInPlay) return;
         if (datagram.data->pshSyncGame) gameStates.push_back(hostClock);
         if (datagram.data->mltSyncBattleScore) scores.push_back(hostClock);
@@ -411,11 +412,12 @@ TEST_F(RoomBattleStart, AGuestHearsItsHostsSnapshotsGameStateAndScoresAtTheirPac
     const std::vector<float>& heard;
     float seconds;
   };
-  for (const Pace& pace : {Pace{"game state", gameStates, 0.5f}, Pace{"scores", scores, 5}}) {
+  for (const Pace& pace : {Pace{"countdown", countdowns, 0.5f},
+                           Pace{"game state", gameStates, 0.5f}, Pace{"scores", scores, 5}}) {
     ASSERT_GE(pace.heard.size(), 5U) << pace.what;
     const auto intervals = static_cast<float>(pace.heard.size() - 1);
     const float mean = (pace.heard.back() - pace.heard.front()) / intervals;
-    const float timing = longestGapInPlay / intervals;
+    const float timing = std::ranges::max(fromCountdown) / intervals;
     EXPECT_GE(mean, pace.seconds - timing) << pace.what;
     EXPECT_LE(mean, pace.seconds + Time::kFrameSeconds + timing) << pace.what;
   }
