@@ -176,6 +176,21 @@ TEST_F(CardInfoGaugeTest, TheLockOverTheLevelButtonsHidesTheirWords) {
   }
 }
 
+// A card not owned cannot be levelled: its lock takes the tap that would pour experience into it.
+TEST_F(CardInfoGaugeTest, TheLockOfACardNotOwnedTakesTheTap) {
+  constexpr int kNotOwned = 110001;
+  ASSERT_EQ(ObservableUserData::Card().Get(kNotOwned), nullptr);
+  Common::MainViewArgs::Instance()->CardId = kNotOwned;
+  ShowWith(5000);
+  ASSERT_THAT(Shown("ButtonRoot"), testing::HasSubstr("You do not own this card yet."));
+  SceneObject& button = drive::RequireObject(fmt::format("{}/ButtonRoot/LvUPMaxButton", kPanel));
+  InputFeed::Press(Input::kMouseTouchId, UiRect::Of(button).ScreenRect().Center());
+  StepFrames(2);
+  InputFeed::Release(Input::kMouseTouchId);
+  StepSeconds(1);
+  EXPECT_EQ(drive::FindObject("ConfirmDialog"), nullptr);
+}
+
 // Back is refused while a finger holds the gauge, and taken once it lets go.
 TEST_F(CardInfoGaugeTest, BackIsRefusedWhileTheGaugeIsHeld) {
   ShowWith(75);
