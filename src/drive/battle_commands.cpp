@@ -8,6 +8,7 @@
 #include "battle/flow/offline/offline_battle.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hero/skill/hero_buffs.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
@@ -111,6 +112,15 @@ std::optional<Json> PoisonTick(const AcBattlePlayer& player) {
   return std::nullopt;
 }
 
+// The HP that each tick of the hero's heal over time gives it, if it has one.
+std::optional<int> HealTick(const AcBattleHero& hero) {
+  for (const BuffDebuffPtr& entry : hero.GetBuffDebuffList()) {
+    if (entry->EffectId() == MASTER_CARD_ID::SKILL_LIFE)
+      return HeroBuffs::HealOfATick(hero, *entry);
+  }
+  return std::nullopt;
+}
+
 Json Describe(const AcBattlePlayer& player) {
   const AcBattlePlayerScore& score = *player.BattlePlayerScore();
   Json entry = Json::Object();
@@ -139,6 +149,7 @@ Json Describe(const AcBattlePlayer& player) {
     for (int axis = 0; axis < 3; ++axis) position.Append(hero->Position()[axis]);
     entry.Set("position", position);
     if (const std::optional<Json> tick = PoisonTick(player)) entry.Set("poisonTick", *tick);
+    if (const std::optional<int> heal = HealTick(*hero)) entry.Set("healTick", *heal);
   }
   return entry;
 }

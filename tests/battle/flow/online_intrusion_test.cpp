@@ -735,10 +735,14 @@ TEST_F(AMembersSkillObjects, ItsObjectsStandOnTheStageWhateverPlaceItTells) {
 }
 
 // Player 3 holds card 200001 in its deck, whose skill CS_BUF_ME_ATTACK00 makes an attack of 1.4 to
-// 1.6 times for 10 s and comes round every 26 s, and card 420001, whose skill CS_BUF_FRIEND_ALL00
-// buffs attack 1.2 to 1.3 times, defence 1.4 times and speed 1.15 times for 10 s at once.
+// 1.6 times for 10 s and comes round every 26 s, card 220003, whose CS_CONTINUE_HEAL_ME00 heals 5
+// to 7 % of the HP a second for 10 s, and card 420001, whose skill CS_BUF_FRIEND_ALL00 buffs
+// attack 1.2 to 1.3 times, defence 1.4 times and speed 1.15 times for 10 s at once. The host plays
+// the trunk hero, bot 14 holds the poison card 220001, and bot 11 the first test deck, without any
+// of them; bot 15 plays the hero whose hero skill hands each member of its team a silencing aura.
 constexpr const char* kBuffRoom =
-    "b9 1 1:40,3:40:200001-300004-400001-420001,b11:40 2:40,b14:40,b15:40";
+    "b9 1 1:460,3:40:200001-220003-400001-420001,b11:40 "
+    "2:40,b14:40:220001-100002-120001-120002,b15:190";
 
 class AMembersBuffs : public OnlineBattleWithAMember {
  protected:
@@ -877,22 +881,101 @@ TEST_F(AMembersBuffs, ABuffIsHeldOnlyAsARoadOfItsSkillLeavesIt) {
 
 // The trunk hero's action HR_ACTION43 puts a speed buff of 600 s, longer than any battle, on the
 // ally that a trunk guards, and takes it back when the trunk leaves; a trunk goes to one ally at a
-// time and calls the other home. A member claims 300 such buffs of one giver on its own hero: each
-// device holds the one that stands and one whose end is not yet told, 2, where it held one a second
-// of the battle's 180 s.
+// time and calls the other home. A member claims 300 such buffs of the host's trunk hero on its own
+// hero: each device holds the one that stands and one whose end is not yet told, 2, where it held
+// one a second of the battle's 180 s.
 TEST_F(AMembersBuffs, AHeroActionsBuffThatOutlastsTheBattleIsHeldAsTheActionKeepsIt) {
   constexpr int kClaimed = 300;
   constexpr int kMostAtOnce = 2;
+  constexpr int kTrunkHero = 1;
   std::vector<Ptr<structure::BattleBuffParam>> flood;
   for (int i = 1; i <= kClaimed; ++i) {
-    flood.push_back(
-        Buff(i, MASTER_CARD_ID::HR_ACTION43, MASTER_CARD_ID::SKILL_UP_SPEED, 600, 1.1f));
+    flood.push_back(Buff(i, MASTER_CARD_ID::HR_ACTION43, MASTER_CARD_ID::SKILL_UP_SPEED, 600, 1.1f,
+                         kTrunkHero));
   }
   Say(BuffsOfItsOwnHero(flood));
   Say(BuffsOfItsOwnHero(flood));
   for (const int client : {host, guest}) {
     EXPECT_GE(Held(client), 1) << client;
     EXPECT_LE(Held(client), kMostAtOnce) << client;
+  }
+}
+
+// A hit names its skill by the record alone, and a record is a giver's only as its hero's own
+// skills or a card of its deck make it. A member claims on its own hero 300 attack buffs of card
+// 200001's CS_BUF_ME_ATTACK00, 1.6 times for 10 s, as bot 11 gave them, whose deck lacks the card,
+// and 300 of the action HR_ACTION18 of another hero, 1.8 times for 15 s, as it gave them itself. No
+// device holds any, where each held 12 and 17 at once, an attack of 281 and 21,859 times.
+TEST_F(AMembersBuffs, ABuffOfASkillThatItsGiverLacksIsDropped) {
+  constexpr int kClaimed = 300;
+  struct Case {
+    const char* name;
+    int record;
+    float factor;
+    float seconds;
+    int giver;
+  };
+  const Case cases[] = {
+      {"a card's buff from a deck without it", MASTER_CARD_ID::CS_BUF_ME_ATTACK00, 1.6f, 10, 11},
+      {"another hero's action", MASTER_CARD_ID::HR_ACTION18, 1.8f, 15, 3},
+  };
+  int id = 0;
+  for (const Case& c : cases) {
+    std::vector<Ptr<structure::BattleBuffParam>> flood;
+    for (int i = 0; i < kClaimed; ++i) {
+      flood.push_back(
+          Buff(++id, c.record, MASTER_CARD_ID::SKILL_UP_ATTACK, c.seconds, c.factor, c.giver));
+    }
+    Say(BuffsOfItsOwnHero(flood));
+    Say(BuffsOfItsOwnHero(flood));
+    for (const int client : {host, guest}) {
+      const std::string name = fmt::format("{}, client {}", c.name, client);
+      EXPECT_EQ(Held(client), 0) << name;
+      EXPECT_NEAR(HeroIn(bed.Stats(client), 3)["attackFactor"].AsFloat(), 1, 0.001f) << name;
+    }
+  }
+}
+
+// The hero skill SP_SKILL16 of bot 15 hands each member of the red team an aura that silences the
+// enemies near it for 1.5 s in the member's own name. A member tells of such silences on its own
+// hero: every device holds those of bot 14, bot 15's team mate, and none of bot 11 on the blue
+// team.
+TEST_F(AMembersBuffs, ATeamsSilencingAuraSilencesInEachCarriersName) {
+  constexpr float kSilence = 1.5f;
+  const auto silence = [](int id, int giver) {
+    return Buff(id, MASTER_CARD_ID::SP_SKILL16, MASTER_CARD_ID::SKILL_SILENT, kSilence, 0, giver);
+  };
+  Say(BuffsOfItsOwnHero({silence(1, 11)}));
+  for (const int client : {host, guest}) EXPECT_EQ(Held(client), 0) << client;
+  Say(BuffsOfItsOwnHero({silence(1, 11), silence(2, 14)}));
+  for (const int client : {host, guest}) EXPECT_EQ(Held(client), 1) << client;
+}
+
+// The member's CS_CONTINUE_HEAL_ME00 heals a share of the HP a tick, 5 to 7 % by its record, grown
+// by the buffs of its giver, which has none here. The member tells of it on its own hero, of 6 % by
+// its record, with a heal of its own: -1e30, 1e30 or an honest 6 %. Every device heals the hero 6 %
+// each tick and keeps its HP within 0 and its most, where a heal of -1e30 showed it alive at
+// -2,147,483,648 HP.
+TEST_F(AMembersBuffs, ItsHealOverTimeHealsAsItsRecordMakesIt) {
+  constexpr int kHealth = 1000;
+  constexpr float kShare = 0.06f;
+  int id = 0;
+  for (const float told : {-1e30f, 1e30f, kShare}) {
+    Say(battle::MltSyncPlayer{.hp = kHealth});
+    Ptr<structure::BattleBuffParam> heal =
+        Buff(++id, MASTER_CARD_ID::CS_CONTINUE_HEAL_ME00, MASTER_CARD_ID::SKILL_LIFE, 10, kShare);
+    heal->param = told;
+    Say(BuffsOfItsOwnHero({heal}));
+    Wait(1.5f);
+    for (const int client : {host, guest}) {
+      const Json hero = HeroIn(bed.Stats(client), 3);
+      const std::string name = fmt::format("a heal of {}, client {}", told, client);
+      ASSERT_TRUE(hero["healTick"].IsNumber()) << name;
+      EXPECT_NEAR(hero["healTick"].AsFloat(), kShare * hero["maxHp"].AsFloat(), 1) << name;
+      EXPECT_GT(hero["hp"].AsInt(), kHealth) << name;
+      EXPECT_LE(hero["hp"].AsInt(), hero["maxHp"].AsInt()) << name;
+    }
+    Wait(9);
   }
 }
 

@@ -31,6 +31,10 @@ TEST(BattleObject, HpStaysWithinItsBounds) {
   EXPECT_EQ(object.AddHp(INT32_MAX), 10);
   EXPECT_EQ(object.AddDamage(150), 100);
   EXPECT_EQ(object.AddDamage(20), 0);
+  // A heal of less than nothing takes no HP below 0.
+  object.ResetHp();
+  EXPECT_EQ(object.AddHp(INT32_MIN), -100);
+  EXPECT_EQ(object.Hp(), 0);
 }
 
 // Counts what the hooks were told.

@@ -30,6 +30,7 @@
 #include "battle/rules/formulas/buff_formulas.h"
 #include "battle/skills/battle_network_utility.h"
 #include "battle/skills/buffs/buff_bound.h"
+#include "battle/skills/buffs/record_maker.h"
 #include "battle/skills/heroes/battle_skill_super_neet.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "battle/skills/range/skill_object_bound.h"
@@ -270,7 +271,8 @@ void AcRelayBattleManager::_syncHeroBuff(AcBattleHeroControl& control, int buffD
           AcNetworkUtility::ConvertBuffAreaType(record->area), skill.area_shape, nullptr,
           skill.category, static_cast<ESkillSourceType>(record->sourceType), &control);
       if (!entry || !_hasRoomForBuff(body, *entry, *growth, record->skillParam->user_id)) continue;
-      if (BuffBound::IsValueOfItsOwn(entry->EffectId())) entry->RawParam = record->param;
+      entry->RawParam = BuffBound::ValueOfItsOwn(*entry, record->param, control,
+                                                 *GetPlayerHero(record->skillParam->user_id));
       entry->LastTime = std::isfinite(record->lastTime) ? std::max(0.0f, record->lastTime) : 0;
       entry->OutsideDelay = record->outsideDelay;
       entry->IsEnable = record->isEnable;
@@ -323,9 +325,10 @@ Ptr<AcSkillParamGrowth> AcRelayBattleManager::_findSkillParamGrowth(
       }
       return nullptr;
     }
+    // A hit names its skill by the record alone: one that the hero or a card of its deck makes.
     case GrowthType::Skill: {
       const auto record = AcMasterDataCardSkill::GetRecordById(skill->data_id);
-      if (!record) return nullptr;
+      if (!record || !RecordMaker::Of(record->id, *control)) return nullptr;
       auto growth = MakePtr<AcSkillParamGrowth>();
       growth->SetParam(record);
       return growth;

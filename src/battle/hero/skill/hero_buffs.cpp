@@ -161,6 +161,10 @@ void HeroBuffs::Apply(Entry& entry, Tally& tally) {
   }
 }
 
+int HeroBuffs::HealOfATick(const AcBattleObject& holder, const Entry& entry) {
+  return ToInt(static_cast<float>(holder.MaxHp()) * entry.Param());
+}
+
 void HeroBuffs::HealOverTime(Entry& entry, int hpAtStart) {
   AcBattleHero& hero = Hero();
   const bool isOwn = entry.UserId == m_control.UserId();
@@ -175,7 +179,7 @@ void HeroBuffs::HealOverTime(Entry& entry, int hpAtStart) {
   const bool isQuiet = isOwn && entry.SkillRecordId() == HR_PASSIVE15 && hero.Hp() >= hero.MaxHp();
   AttackParam heal;
   if (giver) heal.owner = heal.sender = giver->Hero();
-  heal.power = ToInt(static_cast<float>(hero.MaxHp()) * entry.Param());
+  heal.power = HealOfATick(hero, entry);
   heal.attr = isQuiet ? ATK_ATTR::HEAL | ATK_ATTR::NO_DAMAGE_EFFECT : ATK_ATTR::HEAL;
   const int added = hero.AddHp(heal.power);
   m_control.BattlePlayer()->OnDamage(heal, added, false, hero.Hp());

@@ -5,6 +5,8 @@
 
 namespace varnex {
 
+class AcBattleObject;
+
 // Carries out what the buffs and debuffs on a hero's body do to it.
 class HeroBuffs : public HeroUnit {
  public:
@@ -12,6 +14,9 @@ class HeroBuffs : public HeroUnit {
 
   void InitializeBuffDebuffSubscriptions();
   void ApplyBuffDebuff();
+
+  // The HP that one tick of the entry, a heal over time, gives the hero that holds it.
+  static int HealOfATick(const AcBattleObject& holder, const AcBattleObjectBuffDebuff& entry);
 
  private:
   using Entry = AcBattleObjectBuffDebuff;

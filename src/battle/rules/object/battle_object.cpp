@@ -55,10 +55,11 @@ float AcBattleObject::GetRatioHp() const {
   return m_MaxHp == 0 ? 0 : static_cast<float>(m_Hp) / static_cast<float>(m_MaxHp);
 }
 
-// Amounts come from peers too, so the sums are made in 64 bits.
+// Amounts come from peers too, so the sums are made in 64 bits, and no heal takes HP below 0.
 int AcBattleObject::AddHp(int amount) {
   const int64_t before = m_Hp;
-  m_Hp = static_cast<int>(std::clamp<int64_t>(before + amount, INT32_MIN, m_MaxHp));
+  const int64_t most = std::max(m_MaxHp, 0);
+  m_Hp = static_cast<int>(std::clamp<int64_t>(before + amount, std::min<int64_t>(before, 0), most));
   return static_cast<int>(m_Hp - before);
 }
 

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/cards/battle_card_system.h"
 #include "battle/players/cards/card_deck.h"
 #include "battle/players/cards/card_real.h"
 #include "battle/players/stats/battle_hero_real.h"
+#include "battle/rules/formulas/buff_formulas.h"
 #include "battle/rules/object/battle_object_buff_debuff.h"
+#include "battle/skills/buffs/record_maker.h"
 #include "battle/skills/range/skill_object_bound.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"
@@ -111,6 +114,15 @@ std::vector<Made> MadeBy(const AcMasterDataCardSkillRecord& record, const Slot& 
   return made;
 }
 
+const AcCardReal* CardOf(const AcSkillParamGrowth& skill, const AcBattleHeroControl& owner) {
+  const Ptr<AcCardDeck>& deck = owner.BattlePlayer()->CardDeckLink();
+  if (!deck) return nullptr;
+  for (const Ptr<AcCardReal>& card : deck->CardRealList()) {
+    if (card && card->SkillParamGrowth().get() == &skill) return card.get();
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::optional<Parameter> WithinSkill(const AcSkillParamGrowth& skill, const Parameter& told) {
@@ -128,30 +140,49 @@ std::optional<Parameter> WithinSkill(const AcSkillParamGrowth& skill, const Para
   return nearest;
 }
 
-bool IsValueOfItsOwn(int effectId) {
-  using namespace MASTER_CARD_ID;
-  return effectId == SKILL_LIFE || effectId == SKILL_COUNTER_ATTACK ||
-         effectId == SKILL_DAMAGE_TO_ATTACK;
+float ValueOfItsOwn(const AcBattleObjectBuffDebuff& made, float told,
+                    const AcBattleHeroControl& holder, const AcBattleHeroControl& giver) {
+  switch (made.EffectId()) {
+    // The record's heal grown by the healer's buffs, as the hit made it.
+    case SKILL_LIFE: {
+      const float own = made.Param2();
+      const SkillRecordPtr record = made.ParamLink ? made.ParamLink->SkillParamLink() : nullptr;
+      const float grown = AcBattleUtility::CalcBuffDebuffParam(
+          own, giver.Hero()->GetBuffDebuffList(), EBuffDebuffPotencyType::SkillAttack,
+          battle::ATK_ATTR::NONE, record);
+      return Within(told, own, grown);
+    }
+    // The card of the holder's deck that strikes back; no card strikes back for any other.
+    case SKILL_COUNTER_ATTACK: {
+      const Ptr<AcCardDeck>& deck = holder.BattlePlayer()->CardDeckLink();
+      const bool isOfTheDeck =
+          deck && std::ranges::any_of(deck->CardRealList(), [&](const Ptr<AcCardReal>& card) {
+            return card && static_cast<float>(card->Id()) == told;
+          });
+      return isOfTheDeck ? told : 0;
+    }
+    // The damage that the holder has taken in, which the hits on it tell and its own device works
+    // out; the entry's record knows nothing of them.
+    case SKILL_DAMAGE_TO_ATTACK: return told;
+    default: return made.RawParam;
+  }
 }
 
 Pace PaceOf(const AcSkillParamGrowth& skill, const AcBattleHeroControl& owner) {
   Pace pace;
-  const bool isRecord = skill.SkillType() == AcSkillParamGrowth::Type::Skill;
-  if (skill.SkillType() != AcSkillParamGrowth::Type::Card && !isRecord) return pace;
-  const Ptr<AcCardDeck>& deck = owner.BattlePlayer()->CardDeckLink();
-  if (!deck) return pace;
-  // A hit names a card's skill by its record alone.
-  const auto isOf = [&](const AcCardReal& card) {
-    const Ptr<AcSkillParamGrowth>& own = card.SkillParamGrowth();
-    return own && (isRecord ? own->RecordId() == skill.RecordId() : own.get() == &skill);
-  };
-  for (const Ptr<AcCardReal>& card : deck->CardRealList()) {
-    if (!card || !isOf(*card) || !card->BattleCardSystem()) continue;
-    pace.isCard = true;
-    const float cooldown =
-        card->BattleCardSystem()->CoolDownSeconds(&owner, owner.HeroReal().TotalCoolTimeRatio());
-    if (std::isfinite(cooldown)) pace.seconds = std::max(pace.seconds, cooldown);
+  const AcCardReal* card = nullptr;
+  if (skill.SkillType() == AcSkillParamGrowth::Type::Skill) {
+    // A hit names a card's skill by its record alone.
+    const std::optional<RecordMaker::Maker> maker = RecordMaker::Of(skill.RecordId(), owner);
+    if (maker) card = maker->card;
+  } else if (skill.SkillType() == AcSkillParamGrowth::Type::Card) {
+    card = CardOf(skill, owner);
   }
+  if (!card || !card->BattleCardSystem()) return pace;
+  pace.isCard = true;
+  const float cooldown =
+      card->BattleCardSystem()->CoolDownSeconds(&owner, owner.HeroReal().TotalCoolTimeRatio());
+  if (std::isfinite(cooldown)) pace.seconds = std::max(pace.seconds, cooldown);
   return pace;
 }
 

@@ -22,19 +22,22 @@ struct AcBattleObjectBuffDebuff;
 // entry of it. Of one skill, effect and giver a hero holds at once the use just made, one whose end
 // the owner's next snapshot has yet to tell, and those made within the entry's life at one use a
 // pace; a card's pace is its cooldown, and no skill comes round more often than once a second. A
-// hit names a card's skill by its record alone, and a record of a card of the owner's deck comes
-// round at that card's pace. The hero's own skills keep an entry that outlasts the battle until
-// they take it back, and give the next only then.
+// hit names a card's skill by its record alone, and a record that a card of the owner's deck makes
+// comes round at that card's pace (RecordMaker). The hero's own skills keep an entry that outlasts
+// the battle until they take it back, and give the next only then.
 namespace BuffBound {
 
 // The effect as the skill's record can make it, or none if no road of the skill leaves its kind.
 std::optional<AcSkillParamGrowth::Parameter> WithinSkill(const AcSkillParamGrowth& skill,
                                                          const AcSkillParamGrowth::Parameter& told);
 
-// Whether the entry's value is what a hit or the holder's own play gave it rather than its skill:
-// a heal grown by the healer's buffs, the card that a counter answers, the damage that an attack
-// buff has taken in.
-bool IsValueOfItsOwn(int effectId);
+// The value of `made` that a hit or the holder's own play gave it rather than its skill, of what
+// the holder's device tells: a heal over time within the record's and the record's grown by the
+// giver's buffs as this device holds them; the card that a counter answers only as a card of the
+// holder's deck, else none; the damage that an attack buff has taken in as told. Any other keeps
+// what its skill gives it.
+float ValueOfItsOwn(const AcBattleObjectBuffDebuff& made, float told,
+                    const AcBattleHeroControl& holder, const AcBattleHeroControl& giver);
 
 // How often the skill of `owner` comes round at the quickest, and whether it is a card's.
 struct Pace {
