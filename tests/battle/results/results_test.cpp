@@ -32,8 +32,10 @@
 #include "engine/ui/input/pointer.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/mission/mission_tables.h"
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/text/ac_language_define.h"
+#include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "protocol/structure/mission.h"
@@ -42,6 +44,7 @@
 #include "support/battle/battle_fixture.h"
 #include "support/engine/text_assets.h"
 #include "support/layout_checks.h"
+#include "support/master_data.h"
 #include "support/signed_in_client.h"
 
 namespace varnex {
@@ -501,9 +504,43 @@ TEST_F(ResultsTest, MissionsAreGroupedAndStartFromTheirEarlierProgress) {
   std::vector<std::tuple<int, bool, float>> rows;
   for (const auto& row : AcBattleGuiResultRewardDetail::ListOf(missions)) {
     rows.emplace_back(row.RecordType, row.IsTop, row.CurrentValue);
-    EXPECT_FALSE(row.TimeLimit);
+    EXPECT_FALSE(row.IsShowTimeLimit());
   }
   EXPECT_EQ(rows, (decltype(rows){{10, true, 5}, {40, true, 5}, {30, true, 3}, {30, false, 5}}));
+}
+
+// A row keeps its records and its mission. Only an event shows a time limit: a shared one always,
+// one of the player's own only while its term ends within a hundred years of its start; a daily
+// never. The text is the end of the term, or of the shared mission, as the time left.
+TEST_F(ResultsTest, OnlyAnEventsRowShowsItsTimeLimit) {
+  SetRows<AcMasterDataMission>(
+      "id,type,start_day,end_day,reward00,param0\n"
+      "1,10,2020-01-01,2119-12-31,1,5\n2,10,2020-01-01,2120-01-01,1,5\n3,30,2020-01-01,2020-02-01,"
+      "1,5");
+  SetRows<AcMasterDataMissionForAll>("id,type,end_day,reward00,param0\n4,10,2030-07-01,1,5");
+  using structure::Mission;
+  std::vector<Ptr<Mission>> missions;
+  for (const int id : {1, 2, 3, 4}) {
+    missions.push_back(MakePtr<Mission>(Mission{
+        .missionType = id == 4 ? Mission::Type::ALL : Mission::Type::PERSONAL, .missionId = id}));
+  }
+  const auto rows = AcBattleGuiResultRewardDetail::ListOf(missions);
+  ASSERT_EQ(rows.size(), 4u);
+  std::vector<std::pair<int, bool>> shown;
+  for (const auto& row : rows) {
+    ASSERT_TRUE(row.MissionLink);
+    const int id = row.MissionLink->missionId;
+    shown.emplace_back(id, row.IsShowTimeLimit());
+    EXPECT_EQ(row.MissionForAllRecordLink != nullptr, id == 4);
+    EXPECT_EQ(row.MissionRecordLink != nullptr, id != 4);
+    EXPECT_FALSE(row.GetTimeLimitText().empty()) << id;
+  }
+  EXPECT_EQ(shown,
+            (std::vector<std::pair<int, bool>>{{1, true}, {2, false}, {4, true}, {3, false}}));
+  using Network::WebSocket::DateTimeExt;
+  EXPECT_EQ(rows[2].GetTimeLimitText(),
+            DateTimeExt::Format04(Network::WebSocket::ServerDateTime::FromUnixTimeTicks(
+                rows[2].MissionForAllRecordLink->end_day)));
 }
 
 // A row counts from its earlier progress to its goal at most, and tells once that it was met, also

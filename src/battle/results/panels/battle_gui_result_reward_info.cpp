@@ -23,7 +23,6 @@
 #include "masterdata/mission/mission_tables.h"
 #include "masterdata/records/vocabulary/reward_ids.h"
 #include "masterdata/reward/reward_table.h"
-#include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
 #include "protocol/message/battle_finish.h"
 
@@ -112,10 +111,8 @@ void AcBattleGuiResultRewardCell::SetInfo(const AcBattleGuiResultRewardDetail& d
   m_txtMissionTitle->SetText(detail.Title);
   m_txtDetail->SetText(detail.Detail);
   ShowReward(detail.RewardRecordLink);
-  m_goTimeLimit->SetActive(detail.TimeLimit.has_value());
-  if (detail.TimeLimit) {
-    m_txtTimeLimist->SetText(Network::WebSocket::DateTimeExt::Format04(*detail.TimeLimit));
-  }
+  m_goTimeLimit->SetActive(detail.IsShowTimeLimit());
+  if (detail.IsShowTimeLimit()) m_txtTimeLimist->SetText(detail.GetTimeLimitText());
 
   m_goGauge->SetActive(detail.IsShowCount);
   ShowProgress(detail.CurrentValue, detail.MaxValue);
