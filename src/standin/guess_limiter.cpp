@@ -1,9 +1,17 @@
 #include "standin/guess_limiter.h"
 
+#include <vector>
+
+#include "standin/address_shares.h"
+
 namespace varnex::standin {
 
 void GuessLimiter::Forget(std::deque<double>& times, double window, double now) {
   while (!times.empty() && now - times.front() >= window) times.pop_front();
+}
+
+void GuessLimiter::Forget(std::deque<Guess>& guesses, double window, double now) {
+  while (!guesses.empty() && now - guesses.front().at >= window) guesses.pop_front();
 }
 
 bool GuessLimiter::MayGuess(const Guesser& guesser, const std::string& target, double now) {
@@ -12,10 +20,7 @@ bool GuessLimiter::MayGuess(const Guesser& guesser, const std::string& target, d
   const bool isPlayerHeld = std::ssize(mine) >= m_maxWrong;
   if (mine.empty()) m_byPlayer.erase({guesser.userId, target});
 
-  std::deque<double>& fromHere = m_byAddress[guesser.address];
-  Forget(fromHere, kLongWindowSeconds, now);
-  const bool isAddressHeld = std::ssize(fromHere) >= kAddressWrong;
-  if (fromHere.empty()) m_byAddress.erase(guesser.address);
+  const bool isAddressHeld = IsAddressHeld(guesser, now);
 
   std::deque<double>& atTarget = m_byTarget[target];
   Forget(atTarget, kLongWindowSeconds, now);
@@ -29,6 +34,22 @@ void GuessLimiter::Wrong(const Guesser& guesser, const std::string& target, doub
   m_byTarget[target].push_back(now);
 }
 
+bool GuessLimiter::IsAddressHeld(const Guesser& guesser, double now) {
+  std::deque<Guess>& fromHere = m_byAddress[guesser.address];
+  Forget(fromHere, kLongWindowSeconds, now);
+  std::vector<uint64_t> made;
+  for (const Guess& guess : fromHere) made.push_back(guess.moment);
+  if (fromHere.empty()) m_byAddress.erase(guesser.address);
+
+  std::deque<double>& ofAccount = m_byAccount[guesser.userId];
+  Forget(ofAccount, kLongWindowSeconds, now);
+  const auto own = std::ssize(ofAccount);
+  if (ofAccount.empty()) m_byAccount.erase(guesser.userId);
+  const AddressBound bound{
+      .most = kAddressWrong, .perAccount = m_share.perAccount, .kept = m_share.kept};
+  return !bound.Allows(std::move(made), static_cast<int>(own), guesser.signedIn);
+}
+
 void GuessLimiter::LetGoOfLapsed(double now) {
   if (now < m_nextSweep) return;
   m_nextSweep = now + kLongWindowSeconds;
@@ -40,6 +61,7 @@ void GuessLimiter::LetGoOfLapsed(double now) {
   };
   sweep(m_byPlayer, m_windowSeconds);
   sweep(m_byAddress, kLongWindowSeconds);
+  sweep(m_byAccount, kLongWindowSeconds);
   sweep(m_byTarget, kLongWindowSeconds);
 }
 
@@ -48,7 +70,10 @@ void GuessLimiter::WrongOfGuesser(const Guesser& guesser, const std::string& tar
   std::deque<double>& mine = m_byPlayer[{guesser.userId, target}];
   Forget(mine, m_windowSeconds, now);
   mine.push_back(now);
-  m_byAddress[guesser.address].push_back(now);
+  m_byAddress[guesser.address].push_back({.at = now, .moment = guesser.moment});
+  if (m_share.kept > 0 || m_share.perAccount < kAddressWrong) {
+    m_byAccount[guesser.userId].push_back(now);
+  }
 }
 
 }  // namespace varnex::standin

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -12,7 +14,10 @@ namespace varnex::standin {
 //   `windowSeconds`, it may not guess that target again until the oldest of them is that old; a
 //   right guess clears the count;
 // - per address, over every target and account: kAddressWrong within kLongWindowSeconds, so that
-//   fresh accounts guess no faster than one;
+//   fresh accounts guess no faster than one; where it is shared (AddressShare), an account makes
+//   no more than its part of them, and the last of them are, once the rest are made, for accounts
+//   that had signed in from the address before, so that a neighbour on a player's address (a
+//   household behind one router, a café's network) uses them up only with as many accounts;
 // - per target, over everyone: kTargetWrong within kLongWindowSeconds, so that a four-digit secret
 //   takes weeks to find however many guess. One address alone guesses slower than that, so it
 //   never holds the target back from the players who know its secret. WrongOfGuesser() leaves
@@ -23,14 +28,25 @@ class GuessLimiter {
   static constexpr int kTargetWrong = 20;
   static constexpr double kLongWindowSeconds = 60 * 60;
 
-  // Who guesses: the account and the address of its connection, without the port.
+  // Who guesses: the account and the address of its connection, without the port; with a shared
+  // address, when the account first signed in from the address and the moment of this guess
+  // (SignIns).
   struct Guesser {
     int userId = 0;
     std::string address;
+    uint64_t signedIn = std::numeric_limits<uint64_t>::max();
+    uint64_t moment = 0;
+  };
+  // Of kAddressWrong, what one account may make, and those kept for accounts of before.
+  struct AddressShare {
+    int perAccount = kAddressWrong;
+    int kept = 0;
   };
 
   GuessLimiter(int maxWrong, double windowSeconds)
       : m_maxWrong(maxWrong), m_windowSeconds(windowSeconds) {}
+  GuessLimiter(int maxWrong, double windowSeconds, AddressShare share)
+      : m_maxWrong(maxWrong), m_windowSeconds(windowSeconds), m_share(share) {}
 
   bool MayGuess(const Guesser& guesser, const std::string& target, double now);
   void Wrong(const Guesser& guesser, const std::string& target, double now);
@@ -45,16 +61,28 @@ class GuessLimiter {
   // all older than their window are let go at the first wrong guess once kLongWindowSeconds have
   // passed since the last such sweep, so that no more are held than guessed within the last two
   // windows, where each stayed for good.
-  size_t Held() const { return m_byPlayer.size() + m_byAddress.size() + m_byTarget.size(); }
+  size_t Held() const {
+    return m_byPlayer.size() + m_byAddress.size() + m_byAccount.size() + m_byTarget.size();
+  }
 
  private:
+  struct Guess {
+    double at = 0;
+    uint64_t moment = 0;
+  };
+
   static void Forget(std::deque<double>& times, double window, double now);
+  static void Forget(std::deque<Guess>& guesses, double window, double now);
+  bool IsAddressHeld(const Guesser& guesser, double now);
   void LetGoOfLapsed(double now);
 
   int m_maxWrong;
   double m_windowSeconds;
+  AddressShare m_share{};
   std::map<std::pair<int, std::string>, std::deque<double>> m_byPlayer;
-  std::map<std::string, std::deque<double>> m_byAddress;
+  std::map<std::string, std::deque<Guess>> m_byAddress;
+  // Over every target, within kLongWindowSeconds, where the address is shared.
+  std::map<int, std::deque<double>> m_byAccount;
   std::map<std::string, std::deque<double>> m_byTarget;
   double m_nextSweep = 0;
 };

@@ -8,6 +8,7 @@
 #include "engine/base/strings.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/wire_frame.h"
+#include "standin/address_shares.h"
 #include "standin/game/sessions.h"
 
 namespace varnex::standin {
@@ -181,6 +182,8 @@ std::string GameServer::Run(const CommandEntry& command, const PeerPtr& peer,
     return Written(answer);
   }
   Sessions::CheckTicket(*this, header);
+  // The account's first signed-in request from the address, for its share of the address's bounds.
+  Host().Get<SignIns>().Note(header.userId, peer->Address());
   // A connection hears the pushes of its latest user only.
   std::erase_if(m_peers, [&](const auto& entry) { return entry.second.lock() == peer; });
   m_peers[header.userId] = peer;

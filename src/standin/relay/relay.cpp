@@ -1,6 +1,7 @@
 #include "standin/relay/relay.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <fmt/format.h>
 #include <malloc.h>
@@ -8,6 +9,7 @@
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
 #include "protocol/wire_frame.h"
+#include "standin/address_shares.h"
 #include "standin/relay/relay_room.h"
 
 namespace varnex::standin {
@@ -51,17 +53,40 @@ std::string Relay::AddressOf(const std::string& battleId) const {
   return counted == m_counted.end() ? std::string() : counted->second.address;
 }
 
-bool Relay::MayHostFrom(const std::string& address) const {
-  return address.empty() || RoomsFrom(address) < kMostRoomsPerAddress ||
-         !OldestSettledFrom(address).empty();
+bool Relay::MayHostFrom(const std::string& address, int hostId) const {
+  return address.empty() || IsWithinShare(address, hostId) || !GiveWayFor(address, hostId).empty();
 }
 
-std::string Relay::OldestSettledFrom(const std::string& address) const {
+bool Relay::IsWithinShare(const std::string& address, int hostId) const {
+  // Fewer than one account may host are within every share, and are told without a look at all.
+  if (RoomsFrom(address) < kHostedPerAccount) return true;
+  std::vector<uint64_t> taken;
+  int own = 0;
+  for (const auto& [battleId, counted] : m_counted) {
+    if (counted.address != address) continue;
+    taken.push_back(counted.openedAt);
+    if (counted.hostId == hostId) ++own;
+  }
+  const AddressBound bound{
+      .most = kMostRoomsPerAddress, .perAccount = kHostedPerAccount, .kept = kKeptPerAddress};
+  const uint64_t signedIn = m_signIns ? m_signIns->SignedInAt(hostId, address) : UINT64_MAX;
+  return bound.Allows(std::move(taken), own, signedIn);
+}
+
+std::string Relay::GiveWayFor(const std::string& address, int hostId) const {
+  const auto hosted = std::ranges::count_if(m_counted, [&](const auto& entry) {
+    return entry.second.address == address && entry.second.hostId == hostId;
+  });
+  return OldestSettledFrom(address, hosted >= kHostedPerAccount ? hostId : 0);
+}
+
+std::string Relay::OldestSettledFrom(const std::string& address, int hostId) const {
   std::string oldest;
   double endedAt = 0;
   for (const auto& [battleId, counted] : m_counted) {
     const RelayRoom& room = *m_rooms.at(battleId);
     if (counted.address != address || !room.IsEndSettled()) continue;
+    if (hostId != 0 && counted.hostId != hostId) continue;
     if (oldest.empty() || room.EndedAt() < endedAt) {
       oldest = battleId;
       endedAt = room.EndedAt();
@@ -72,7 +97,7 @@ std::string Relay::OldestSettledFrom(const std::string& address) const {
 
 int Relay::HostAmong(const std::vector<int>& userIds) const {
   for (const int userId : userIds) {
-    if (MayHostFrom(m_hostOf ? m_hostOf(userId) : std::string())) return userId;
+    if (MayHostFrom(m_hostOf ? m_hostOf(userId) : std::string(), userId)) return userId;
   }
   return 0;
 }
@@ -81,8 +106,8 @@ std::string Relay::RefusalOf(const RoomPlan& plan) const {
   if (m_rooms.size() >= kMostRooms) return fmt::format("the relay holds {} rooms", kMostRooms);
   if (plan.isByHand) return "";
   const std::string address = HostAddressOf(plan);
-  if (!MayHostFrom(address)) {
-    return fmt::format("{} hosts {} rooms", address, kMostRoomsPerAddress);
+  if (!MayHostFrom(address, plan.hostId)) {
+    return fmt::format("{} hosts all the rooms that its share lets {} host", address, plan.hostId);
   }
   for (const int userId : HumansOf(plan)) {
     if (IsPlaying(userId)) return fmt::format("player {} plays another battle", userId);
@@ -96,10 +121,11 @@ void Relay::OpenRoom(RoomPlan plan) {
     throw std::invalid_argument("a room needs a battle id of its own");
   }
   if (const std::string refusal = RefusalOf(plan); !refusal.empty()) throw RoomRefused(refusal);
-  Counted counted{.address = HostAddressOf(plan)};
-  if (!counted.address.empty() && RoomsFrom(counted.address) >= kMostRoomsPerAddress) {
-    Close(OldestSettledFrom(counted.address));
+  Counted counted{.address = HostAddressOf(plan), .hostId = plan.hostId};
+  if (!counted.address.empty() && !IsWithinShare(counted.address, plan.hostId)) {
+    Close(GiveWayFor(counted.address, plan.hostId));
   }
+  counted.openedAt = m_signIns ? m_signIns->Next() : ++m_openings;
   auto room = std::make_unique<RelayRoom>(
       plan, m_send, [this](int userId) { return m_hostOf ? m_hostOf(userId) : std::string(); },
       m_chatLimit ? m_chatLimit() : ChatLineLimit{}, m_recorded,

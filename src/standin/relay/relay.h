@@ -13,6 +13,7 @@
 namespace varnex::standin {
 
 class RelayRoom;
+class SignIns;
 
 // A room that the relay does not open; what() tells why.
 class RoomRefused : public std::runtime_error {
@@ -44,6 +45,9 @@ class Relay {
   void SetLongestBattle(LongestBattleSource longestBattle) {
     m_longestBattle = std::move(longestBattle);
   }
+  // When the players first signed in from their addresses, for each address's share of its rooms
+  // (kHostedPerAccount, kKeptPerAddress); without it every host counts as signed in after them.
+  void SetSignIns(SignIns* signIns) { m_signIns = signIns; }
   // What a room's battle may take when nobody has told the relay the rules: some minutes more
   // than a standard battle of three.
   static constexpr double kLongestBattleWithoutRules = 300;
@@ -55,6 +59,12 @@ class Relay {
   // A room whose end every player has seen gives way to the next room of its address.
   static constexpr int kMostRoomsPerAddress = 64;
   static constexpr size_t kMostRooms = 4096;
+  // Of an address's rooms, those that one account hosts, so that the address's are reached only by
+  // as many accounts as sit behind it (a household, a café), and those kept, once the rest are
+  // open, for hosts that had signed in from the address before: an honest player hosts one battle
+  // in play and a few that ended within the last half minute.
+  static constexpr int kHostedPerAccount = 16;
+  static constexpr int kKeptPerAddress = 16;
 
   // Why the relay would not open a room of that plan: one of its players still plays a battle
   // (IsPlaying), or its host's address, or the relay, holds as many rooms as it may. Empty when
@@ -112,9 +122,14 @@ class Relay {
   // The address that the room counts for: its host's, none for a room opened from the control
   // line.
   std::string HostAddressOf(const RoomPlan& plan) const;
-  bool MayHostFrom(const std::string& address) const;
-  // The room of that address whose end every player saw first, if any.
-  std::string OldestSettledFrom(const std::string& address) const;
+  bool MayHostFrom(const std::string& address, int hostId) const;
+  // Whether the address's share of rooms lets that host open one more, none giving way.
+  bool IsWithinShare(const std::string& address, int hostId) const;
+  // The room that gives way to the host's next: of the host's own when it hosts all that an
+  // account may, else of the address's; empty for none.
+  std::string GiveWayFor(const std::string& address, int hostId) const;
+  // The room of that address, and of that host unless 0, whose end every player saw first, if any.
+  std::string OldestSettledFrom(const std::string& address, int hostId = 0) const;
   void Close(const std::string& battleId);
   // Gives the allocator's free memory back once many rooms have gone, as a flood of rooms leaves
   // it at the flood's height.
@@ -125,6 +140,9 @@ class Relay {
   ChatLimitSource m_chatLimit;
   std::function<bool()> m_checksHeroes;
   LongestBattleSource m_longestBattle;
+  SignIns* m_signIns = nullptr;
+  // Moments of the rooms' openings when the relay has no SignIns.
+  uint64_t m_openings = 0;
   std::shared_ptr<RecordedBytes> m_recorded = std::make_shared<RecordedBytes>();
   std::map<std::string, std::unique_ptr<RelayRoom>> m_rooms;
   // Of each open room, by its battle id: the host's address that it counts for, and its human
@@ -132,6 +150,9 @@ class Relay {
   struct Counted {
     std::string address;
     std::vector<int> players;
+    int hostId = 0;
+    // When it opened, among the sign-ins (SignIns).
+    uint64_t openedAt = 0;
   };
   std::map<std::string, Counted> m_counted;
   std::map<std::string, int> m_roomsFrom;

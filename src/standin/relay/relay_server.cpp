@@ -1,6 +1,7 @@
 #include "standin/relay/relay_server.h"
 
 #include "engine/base/settings.h"
+#include "standin/address_shares.h"
 
 namespace varnex::standin {
 namespace {
@@ -20,6 +21,7 @@ RelayServer::RelayServer(Standin& standin)
                    m_relay.Receive(from, frame, standin.GetClock().Seconds());
                  }) {
   m_relay.SetChecksHeroes([&standin] { return !standin.GetFaults().IsOn("unchecked-heroes"); });
+  m_relay.SetSignIns(&standin.Get<SignIns>());
   Clock& clock = standin.GetClock();
   clock.OnTick(this, [this, &clock](Clock::Due& due) {
     m_relay.Tick(clock.Seconds());

@@ -18,6 +18,7 @@
 #include "protocol/message/custom_room.h"
 #include "protocol/message/matching.h"
 #include "protocol/message/replay_list.h"
+#include "protocol/message/sign_in.h"
 #include "protocol/structure/replay_list.h"
 #include "protocol/structure/user.h"
 #include "standin/game/account.h"
@@ -92,6 +93,8 @@ TEST(HostileAddressTotal, OneAddressHoldsAFewTensOfMegabytesInAll) {
   for (int account = 0; account < kAccounts + kBattles; ++account) {
     GameClient& player = bed.SignUp(fmt::format("Mallory{}", account), mallory);
     bed.Control(fmt::format("rank 5 {}", player.UserId()));
+    // Each signs in before any opens a room, so the address's rooms kept for such take them too.
+    ASSERT_EQ(player.Ask(ReqLogin{.userId = player.UserId()}).result, Result::SUCCESS);
     accounts.push_back(&player);
   }
   bed.Control("charge 100000");

@@ -2,6 +2,7 @@
 // a team room's queue, a rank queue and a tournament's; the rooms that the relay holds for one
 // address and in all, what a room that nobody joined leaves behind, and the battles in play that
 // strangers' battles might push out.
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
@@ -18,8 +19,10 @@
 #include "protocol/message/competition_battle.h"
 #include "protocol/message/custom_room.h"
 #include "protocol/message/matching.h"
+#include "protocol/message/sign_in.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
+#include "standin/address_shares.h"
 #include "standin/game/account.h"
 #include "standin/game/battles/admissions.h"
 #include "standin/game/rooms/rooms.h"
@@ -97,6 +100,11 @@ RoomPlan PlanOfOne(std::string battleId, int userId) {
 // holds all that the relay lets it host.
 void FillAddress(HostileBed& bed, const std::string& address) {
   Relay& relay = RelayOf(bed);
+  for (int number = relay.RoomsFrom(address); number < Relay::kMostRoomsPerAddress; ++number) {
+    const int userId = 200'000 + number;
+    // Its hosts signed in from there before its rooms filled, so they take its kept ones too.
+    bed.Servers().Get<SignIns>().Note(userId, address);
+  }
   for (int number = relay.RoomsFrom(address); number < Relay::kMostRoomsPerAddress; ++number) {
     const int userId = 200'000 + number;
     RoomPlan plan = PlanOfOne(fmt::format("{}/{}", address, number), userId);
@@ -269,6 +277,10 @@ TEST(HostileRelayRooms, TheRelayHoldsRoomsBoundedPerAddressAndInAll) {
   ASSERT_EQ(relay.RoomCount(), 0U);
 
   int number = 0;
+  // Their hosts signed in from there before, so they take the rooms kept for such hosts too.
+  for (int host = 0; host < Relay::kMostRoomsPerAddress; ++host) {
+    bed.Servers().Get<SignIns>().Note(FillerOf(plan, host, crowded).hostId, crowded);
+  }
   for (; number < Relay::kMostRoomsPerAddress; ++number) {
     relay.OpenRoom(FillerOf(plan, number, crowded));
   }
@@ -423,9 +435,9 @@ TEST(HostileRelayRooms, AnAddressThatMayHostNoMoreRoomsHoldsBackNoOthersCustomBa
 }
 
 // Mallory plays custom battle after custom battle alone to its end, and her device goes on
-// speaking in each: a room whose end every player has seen gives way to her next, and her
-// address holds no more rooms than it may. Once, each ended room counted against the address
-// for as long as her device spoke in it, and her 65th start was refused.
+// speaking in each: a room whose end every player has seen gives way to her next, and she holds no
+// more rooms than one account may host. Once, each ended room counted against the address for as
+// long as her device spoke in it, and her 65th start was refused.
 TEST(HostileRelayRooms, AnEndedRoomGivesWayToTheNextOfItsAddress) {
   HostileBed bed;
   GameClient& mallory = bed.SignUp("Mallory", kMallorysAddress);
@@ -439,10 +451,41 @@ TEST(HostileRelayRooms, AnEndedRoomGivesWayToTheNextOfItsAddress) {
         .End(1, 1, 0);
     played.push_back(start.battleId);
   }
-  EXPECT_EQ(RelayOf(bed).RoomsFrom(kMallorysAddress), Relay::kMostRoomsPerAddress);
+  EXPECT_EQ(RelayOf(bed).RoomsFrom(kMallorysAddress), Relay::kHostedPerAccount);
   EXPECT_FALSE(RelayOf(bed).HasRoom(played.front())) << "the oldest ended room stayed";
   EXPECT_TRUE(RelayOf(bed).HasRoom(played.back()));
   bed.ExpectServing(ann);
+}
+
+// Ann signs in from Mallory's address (a household behind one router, a café's network), and
+// hosts of Mallory's who had not come before fill the address's rooms: they take all but those
+// kept for accounts that signed in from there before the rest filled, which Ann's battle takes, and
+// no account made after. Once, Mallory's took all 64 and Ann was refused 5 times of 5.
+TEST(HostileRelayRooms, ANeighboursRoomsLeaveTheAddressesKeptShare) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann", kMallorysAddress);
+  ASSERT_EQ(ann.Ask(ReqLogin{.userId = ann.UserId()}).result, Result::SUCCESS);
+  GameClient& bob = bed.SignUp("Bob", "127.0.0.8");
+  const Start model = StartAlone(bed, bob);
+  ASSERT_EQ(model.result, Result::SUCCESS);
+  const RoomPlan plan = bed.Servers().Get<Admissions>().Find(model.battleId)->plan;
+  Relay& relay = RelayOf(bed);
+  bed.Control(fmt::format("step {}", kJoinWindowSeconds + 1));
+  ASSERT_EQ(relay.RoomCount(), 0U);
+
+  int opened = 0;
+  for (int number = 0; number < Relay::kMostRoomsPerAddress; ++number) {
+    try {
+      relay.OpenRoom(FillerOf(plan, number, kMallorysAddress));
+      ++opened;
+    } catch (const RoomRefused&) {
+    }
+  }
+  EXPECT_EQ(opened, Relay::kMostRoomsPerAddress - Relay::kKeptPerAddress);
+  GameClient& late = bed.SignUp("Mallory", kMallorysAddress);
+  ASSERT_EQ(late.Ask(ReqLogin{.userId = late.UserId()}).result, Result::SUCCESS);
+  EXPECT_EQ(StartAlone(bed, late).result, Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+  EXPECT_EQ(StartAlone(bed, ann).result, Result::SUCCESS);
 }
 
 // How long after the end a room stays.

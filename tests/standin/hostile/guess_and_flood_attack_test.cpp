@@ -1,5 +1,7 @@
 // Guessing a secret, flooding a store with what the tables do not know, coming back into a guild
 // at once, and asking the shop to deliver more than was paid.
+#include <map>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -7,9 +9,11 @@
 #include "protocol/message/chat_room.h"
 #include "protocol/message/competition.h"
 #include "protocol/message/competition_chat.h"
+#include "protocol/message/friend.h"
 #include "protocol/message/guild.h"
 #include "protocol/message/guild_member.h"
 #include "protocol/message/purchase.h"
+#include "protocol/message/sign_in.h"
 #include "protocol/message/tutorial.h"
 #include "protocol/structure/user.h"
 #include "standin/game/account.h"
@@ -170,6 +174,39 @@ TEST(HostileGuesses, TransferCodesFromOneAddressStopAtTheBound) {
   bed.RenewTicket(mallory);
   EXPECT_EQ(mallory.Ask(guess(code, "Ann")).result, Result::SUCCESS);
   EXPECT_EQ(bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().sno; }), "7002");
+}
+
+// Ann shares Mallory's address (a household behind one router, a café's network) and signs in
+// first; Mallory guesses friend codes from there, wrong, with an account of before Ann's and one of
+// after: the first makes only its own part of the address's ten wrong guesses an hour, the next is
+// held with them, and Ann, who signed in before the address's part filled, still enters a friend's
+// code. Once, Mallory's one account used all ten and Ann was refused 5 times of 5.
+TEST(HostileGuesses, ANeighboursWrongFriendCodesLeaveThePlayerAShare) {
+  HostileBed bed;
+  const auto signIn = [&](const std::string& name, const std::string& from) -> GameClient& {
+    GameClient& player = bed.SignUp(name, from);
+    EXPECT_EQ(player.Ask(ReqLogin{.userId = player.UserId()}).result, Result::SUCCESS);
+    return player;
+  };
+  GameClient& mallory = signIn("Mallory", "127.0.0.2");
+  GameClient& ann = signIn("Ann", "127.0.0.2");
+  GameClient& bob = signIn("Bob", "127.0.0.3");
+  const std::string bobsCode =
+      bed.Read([&] { return bed.Game().AccountOf(bob.UserId()).User().friendCode; });
+  std::map<Result, int> answers;
+  for (int guess = 0; guess < GuessLimiter::kAddressWrong; ++guess) {
+    ++answers[mallory.Ask(ReqFriendInvite{.friendCode = "ZZZZZZZZZZ"}).result];
+  }
+  EXPECT_EQ(answers[Result::ERROR_FRIEND_INVITE_NOT_FOUND], GuessLimiter::kAddressWrong / 2);
+  GameClient& late = signIn("Mallory2", "127.0.0.2");
+  EXPECT_EQ(late.Ask(ReqFriendInvite{.friendCode = "ZZZZZZZZZZ"}).result,
+            Result::ERROR_FRIEND_INVITE_INVLID_CODE);
+  EXPECT_EQ(ann.Ask(ReqFriendInvite{.friendCode = "ZZZZZZZZZZ"}).result,
+            Result::ERROR_FRIEND_INVITE_NOT_FOUND);
+  EXPECT_EQ(ann.Ask(ReqFriendInvite{.friendCode = bobsCode}).result, Result::SUCCESS);
+  EXPECT_TRUE(bed.Read([&] {
+    return bed.Game().AccountOf(ann.UserId()).State<Relations>().follows.contains(bob.UserId());
+  }));
 }
 
 // Ann's code, issued where her device stood, is taken only near there: neither from another

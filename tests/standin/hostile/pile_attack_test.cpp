@@ -1137,8 +1137,9 @@ TEST(HostilePiles, ATeamRoomsQueueEndsItsMembersSeatsInOlderBattles) {
 }
 
 // A player enters friend code after friend code among thousands of accounts: a guess reads what
-// it read among a few, and from one address ten wrong ones an hour are tried, after which even a
-// right one waits; suggestions, however many are asked for, stay a page within the budget.
+// it read among a few, and of an address's ten wrong ones an hour, one account tries half, after
+// which even a right one waits; suggestions, however many are asked for, stay a page within the
+// budget.
 TEST(HostilePiles, FriendCodeGuessesAndSuggestionsStayCheap) {
   constexpr int kAccounts = 2000;
   HostileBed bed;
@@ -1160,7 +1161,7 @@ TEST(HostilePiles, FriendCodeGuessesAndSuggestionsStayCheap) {
     return true;
   });
   EXPECT_LE(guess(), 2 * fresh) << "bytes read for a guess among many accounts";
-  while (wrong < GuessLimiter::kAddressWrong) guess();
+  while (wrong < GuessLimiter::kAddressWrong / 2) guess();
   EXPECT_EQ(mallory.Ask(ReqFriendInvite{.friendCode = annsCode}).result,
             Result::ERROR_FRIEND_INVITE_INVLID_CODE);
   EXPECT_FALSE(bed.Read([&] {

@@ -9,6 +9,7 @@
 #include "protocol/message/arena_room.h"
 #include "protocol/message/custom_room.h"
 #include "protocol/message/follow.h"
+#include "protocol/message/sign_in.h"
 #include "protocol/message/timeline.h"
 #include "standin/game/account.h"
 #include "standin/game/account/invitations.h"
@@ -113,29 +114,53 @@ TEST(HostileRooms, AHostWhoJoinsAnotherRoomClosesTheOwn) {
   bed.ExpectServing(ann);
 }
 
-// Accounts of Mallory's address each open a team room, as they opened custom rooms: the address
-// holds twenty, as many as of custom rooms, where each of its accounts held one of the game's
-// room numbers; a host opens the own again, and another address still opens one.
-TEST(HostileRooms, OneAddressHoldsAShareOfTheTeamRooms) {
-  HostileBed bed;
-  const auto open = [&](GameClient& host) {
-    return host
-        .Ask(ReqCreateArenaRoom{.heroId = MainHero(bed, host),
-                                .arenaType = structure::ArenaType::ARENA_TYPE_RANK})
-        .result;
-  };
-  std::vector<GameClient*> hosts;
-  std::map<Result, int> results;
-  for (int account = 0; account < Rooms::kMostArenaPerAddress + 5; ++account) {
-    hosts.push_back(&bed.SignUp(fmt::format("Mallory{}", account), "127.0.0.2"));
-    ++results[open(*hosts.back())];
+// Accounts of Mallory's address each open a team room, or a custom room, one after another as each
+// signs up: the address holds twenty of each, where each of its accounts held one of the game's
+// room numbers, and the last five of them are kept for its accounts that had signed in before the
+// rest were open, such as Ann, who shares the address (a household behind one router, a café's
+// network): fresh accounts take fifteen, and Ann and four others of before take the five. Once,
+// Mallory's accounts took all twenty, and Ann was refused 5 times of 5. A host opens the own
+// again, and another address still opens one.
+TEST(HostileRooms, AnAddressesRoomsKeepAShareForItsAccountsOfBefore) {
+  for (const bool isCustom : {false, true}) {
+    SCOPED_TRACE(isCustom ? "custom rooms" : "team rooms");
+    HostileBed bed;
+    const auto open = [&](GameClient& host) {
+      if (isCustom) {
+        return host.Ask(ReqCreateCustomRoom{.stageId = 1, .heroId = MainHero(bed, host)}).result;
+      }
+      return host
+          .Ask(ReqCreateArenaRoom{.heroId = MainHero(bed, host),
+                                  .arenaType = structure::ArenaType::ARENA_TYPE_RANK})
+          .result;
+    };
+    // Each signs in from there, as the game does first.
+    const auto signIn = [&](const std::string& name) -> GameClient& {
+      GameClient& player = bed.SignUp(name, "127.0.0.2");
+      EXPECT_EQ(player.Ask(ReqLogin{.userId = player.UserId()}).result, Result::SUCCESS);
+      return player;
+    };
+    GameClient& ann = signIn("Ann");
+    std::vector<GameClient*> before;
+    for (int account = 1; account < Rooms::kKeptPerAddress; ++account) {
+      before.push_back(&signIn(fmt::format("Early{}", account)));
+    }
+    std::vector<GameClient*> hosts;
+    std::map<Result, int> results;
+    for (int account = 0; account < Rooms::kMostArenaPerAddress + 5; ++account) {
+      hosts.push_back(&signIn(fmt::format("Mallory{}", account)));
+      ++results[open(*hosts.back())];
+    }
+    EXPECT_EQ(results[Result::SUCCESS], Rooms::kMostArenaPerAddress - Rooms::kKeptPerAddress);
+    EXPECT_EQ(results[Result::ERROR_MATCHING_ROOM_NOT_PERMITTED], 10);
+    EXPECT_EQ(open(ann), Result::SUCCESS);
+    for (GameClient* early : before) EXPECT_EQ(open(*early), Result::SUCCESS);
+    EXPECT_EQ(open(*hosts.back()), Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+    EXPECT_EQ(open(*hosts.front()), Result::SUCCESS) << "the host's own room is not counted";
+    GameClient& bob = bed.SignUp("Bob", "127.0.0.3");
+    EXPECT_EQ(open(bob), Result::SUCCESS);
+    bed.ExpectServing(ann);
   }
-  EXPECT_EQ(results[Result::SUCCESS], Rooms::kMostArenaPerAddress);
-  EXPECT_EQ(results[Result::ERROR_MATCHING_ROOM_NOT_PERMITTED], 5);
-  EXPECT_EQ(open(*hosts.front()), Result::SUCCESS) << "the host's own room is not counted";
-  GameClient& ann = bed.SignUp("Ann", "127.0.0.3");
-  EXPECT_EQ(open(ann), Result::SUCCESS);
-  bed.ExpectServing(ann);
 }
 
 // Mallory opens room after room and invites her timeline to each, as nobody reads it: each new

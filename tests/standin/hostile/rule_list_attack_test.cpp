@@ -297,6 +297,8 @@ TEST(HostileRuleLists, OneAddressHoldsAFewMegabytesThroughRoomsAndTournaments) {
   for (int account = 0; account < 21; ++account) {
     GameClient& mallory = bed.SignUp(fmt::format("Mallory{}", account), "127.0.0.2");
     bed.Control(fmt::format("rank 5 {}", mallory.UserId()));
+    // Each signs in before any opens a room, so the address's rooms kept for such take them too.
+    ASSERT_EQ(mallory.Ask(ReqLogin{.userId = mallory.UserId()}).result, Result::SUCCESS);
     mallorys.push_back(&mallory);
   }
   const auto megabytes = [](size_t bytes) { return static_cast<double>(bytes) / kMiB; };

@@ -13,6 +13,7 @@
 #include "protocol/structure/card.h"
 #include "protocol/structure/deck.h"
 #include "protocol/structure/profile.h"
+#include "standin/address_shares.h"
 #include "standin/control.h"
 #include "standin/game/account.h"
 #include "standin/game/battles/matchmaker.h"
@@ -76,11 +77,13 @@ int Rooms::NewRoomId() {
 
 ArenaRoom& Rooms::OpenArena(ArenaRoom room) {
   room.id = NewRoomId();
+  room.openedAt = m_server.Host().Get<SignIns>().Next();
   return m_arena[room.id] = std::move(room);
 }
 
 CustomRoom& Rooms::OpenCustom(CustomRoom room) {
   room.id = NewRoomId();
+  room.openedAt = m_server.Host().Get<SignIns>().Next();
   return m_custom[room.id] = std::move(room);
 }
 
@@ -111,20 +114,29 @@ CustomRoom* Rooms::CustomOf(int userId) {
   return nullptr;
 }
 
+namespace {
+
+// The host's own room closes as it opens another.
+template <class Room>
+bool MayOpen(GameServer& server, const std::map<int, Room>& rooms, const std::string& address,
+             int hostId, int most) {
+  std::vector<uint64_t> taken;
+  for (const auto& [id, room] : rooms) {
+    if (room.hostAddress == address && room.hostId != hostId) taken.push_back(room.openedAt);
+  }
+  const AddressBound bound{.most = most, .perAccount = 1, .kept = Rooms::kKeptPerAddress};
+  return bound.Allows(std::move(taken), 0,
+                      server.Host().Get<SignIns>().SignedInAt(hostId, address));
+}
+
+}  // namespace
+
 bool Rooms::MayOpenCustom(const std::string& address, int hostId) const {
-  const auto others = std::ranges::count_if(m_custom, [&](const auto& entry) {
-    const CustomRoom& room = entry.second;
-    return room.hostAddress == address && room.hostId != hostId;
-  });
-  return others < kMostCustomPerAddress;
+  return MayOpen(m_server, m_custom, address, hostId, kMostCustomPerAddress);
 }
 
 bool Rooms::MayOpenArena(const std::string& address, int hostId) const {
-  const auto others = std::ranges::count_if(m_arena, [&](const auto& entry) {
-    const ArenaRoom& room = entry.second;
-    return room.hostAddress == address && room.hostId != hostId;
-  });
-  return others < kMostArenaPerAddress;
+  return MayOpen(m_server, m_arena, address, hostId, kMostArenaPerAddress);
 }
 
 void Rooms::LeaveAll(int userId) {

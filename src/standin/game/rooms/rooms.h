@@ -29,6 +29,8 @@ struct ArenaRoom {
   std::string hostAddress;
   int teamSize = 0;
   std::vector<RoomMember> members;
+  // When it opened, among the address's sign-ins and rooms (SignIns).
+  uint64_t openedAt = 0;
 };
 
 // Two teams and an audience for a battle with rules of their own.
@@ -48,6 +50,8 @@ struct CustomRoom {
   std::vector<int> audience;
   // Whose team change waits for an answer; 0 for none.
   int changeTeamId = 0;
+  // When it opened, among the address's sign-ins and rooms (SignIns).
+  uint64_t openedAt = 0;
 };
 
 // The arena and custom rooms, in memory. Their numbers have four digits and are unique among the
@@ -60,6 +64,10 @@ class Rooms : public Service {
   static constexpr int kMostCustomPerAddress = 20;
   // Arena rooms open at once whose hosts opened them from one address, for the same reasons.
   static constexpr int kMostArenaPerAddress = 20;
+  // Of each, those kept, once the rest are open, for the hosts that had signed in from the address
+  // before (AddressBound): an account holds one room at a time, so a neighbour who shares the
+  // address fills its rooms only with as many accounts, signed in before the player's own.
+  static constexpr int kKeptPerAddress = 5;
 
   explicit Rooms(Standin& standin);
 
@@ -71,7 +79,8 @@ class Rooms : public Service {
   ArenaRoom* ArenaOf(int userId);
   CustomRoom* CustomOf(int userId);
   // Whether a host may open one more custom room from that address, once the room that the host
-  // holds has closed.
+  // holds has closed: one of the address's rooms of before the kept ones filled, or one of the kept
+  // ones for a host who signed in from there before that.
   bool MayOpenCustom(const std::string& address, int hostId) const;
   // The same for an arena room, which an address holds as many of as custom rooms, apart.
   bool MayOpenArena(const std::string& address, int hostId) const;
