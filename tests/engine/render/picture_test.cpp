@@ -325,7 +325,7 @@ TEST_F(Picture, AHitsJitterSlipsRowsAFewPixelsWithinThePicture) {
 // so does a figure of its kind that passes before it; a camera inside a block sees through the
 // block, and one just behind a wall sees the shape on the wall. A picture drawn into a texture,
 // such as a hero skill's cut-in, shows no shape at all. A model shown whole, as the followed hero
-// in its skill's shot, stands over the scenery in its own colours.
+// in its skill's shot, stands over the scenery and the figures before it in its own colours.
 TEST_F(Picture, AModelShowsThroughTheSceneryBeforeItButNotThroughItselfOrAFigure) {
   const auto model = [](float z, const std::string& behind) {
     return &Spawn("{shape: quad, size: 4, position: [0, 0, " + std::to_string(z) +
@@ -369,6 +369,10 @@ TEST_F(Picture, AModelShowsThroughTheSceneryBeforeItButNotThroughItselfOrAFigure
        "{shape: box, size: [6, 6, 0.2], position: [0, 0, -9.4], material: {shader: Unlit/Opaque}, "
        "color: '#808080'}",
        false, false, "808080", true},
+      {"a figure, the model shown whole",
+       "{shape: quad, size: 2, position: [0, 0, -3], material: {shader: Toon, _Color: "
+       "'#40c040'}}",
+       false, false, "3db83d", true},
       {"a block, into a texture",
        "{shape: quad, size: 2, position: [0, 0, -3], material: {shader: Unlit/Opaque}, color: "
        "'#808080'}",

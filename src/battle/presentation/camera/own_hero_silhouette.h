@@ -10,8 +10,9 @@ class AcBattleHeroBase;
 // Lets the hero that the player camera follows show through what stands between it and the
 // camera, a block or a land's crystal, as a flat shape in its team's colour, so that the player
 // never loses it from sight. While a camera clip frames the hero, as its hero skill's shot does,
-// the hero shows as itself over the scenery instead: a clip may well set the camera behind a block
-// beside it, and the shot would be one flat shape. It sits beside the camera director.
+// the hero shows as itself over the scenery and the other heroes instead: a clip may well set the
+// camera behind a block or a hero beside it, and the shot would be one flat shape or the other
+// hero. It sits beside the camera director.
 class AcOwnHeroSilhouette final : public Component {
  public:
   static void Describe(Schema<AcOwnHeroSilhouette>& schema);

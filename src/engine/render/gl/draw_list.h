@@ -59,10 +59,12 @@ struct DrawList {
   }
 
   // Adds a call that is drawn after all the others, when everything in front of it is there;
-  // the calls that show behind go before the rest of them, and before the figures.
+  // the calls that show behind go before the rest of them, and before the figures, unless they
+  // clear the way for a model shown whole, which then stands over the figures too.
   void AddLastCall(const DrawState& state, size_t firstIndex, size_t endIndex) {
     if (endIndex > firstIndex) {
-      (state.showsBehind ? behindCalls : lastCalls)
+      const bool isBehindFigures = state.showsBehind && !state.writesDepth;
+      (isBehindFigures ? behindCalls : lastCalls)
           .push_back({state, firstIndex, endIndex - firstIndex});
     }
   }

@@ -47,7 +47,8 @@ std::optional<DrawState> OutlineOf(const Material& material) {
 
 // A model hidden by what stands before it shows through as a flat shape of this colour, solid, so
 // that its parts that lie over each other show as one. With `_BehindWhole` it shows as itself over
-// all that was drawn before it: the shape clears the depth under the model, which then draws there.
+// all that was drawn before it, the figures too: the shape clears the depth under the model, which
+// then draws there.
 std::optional<DrawState> BehindOf(const Material& material) {
   const Vec4 color = material.GetVector("_BehindColor");
   if (color.a <= 0) {
