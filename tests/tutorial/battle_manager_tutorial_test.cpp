@@ -286,6 +286,40 @@ TEST_F(TutorialBattleTest, TheAttackLessonGoesOnForAHeroThatWalkedPastTheDummy) 
   EXPECT_THAT(TaskWindow(), HasSubstr("Your hero is attacking"));
 }
 
+// The approach's bar tells the attack: a hero walked straight through the dummy with the stick
+// held, its reach on the dummy all the way, does not swing, and the bar stays short of full; once
+// the hero stands by the dummy, let go, it swings and the bar is full.
+TEST_F(TutorialBattleTest, TheAttackLessonsBarIsFullOnlyOnceTheHeroStrikes) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("key W down", 2);
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  const Vec3 line = Normalize(WithY(Dummy().Position() - HeroPosition(), 0));
+  AcBattleController::SetBattleCameraTargetRotation(LookRotation(line));
+  Run({"seconds 1", "key W down"});
+  hero.Warp(Dummy().Position() - line * 6.0f, LookRotation(line), false);
+  const auto value = [] {
+    const char* path = "TutorialWindowTop(Clone)/Frame/Progress/Value";
+    return drive::FindObject(path) ? drive::Execute(fmt::format("tree {}", path)) : std::string();
+  };
+  std::string fullBeforeTheSwing;
+  for (int frame = 0; frame < 60 && !hero.Hero()->IsAttacking(); ++frame) {
+    Run({"frames 1"});
+    if (!hero.Hero()->IsAttacking() && value().find("\"100\"") != std::string::npos)
+      fullBeforeTheSwing = fmt::format("at {} from the dummy",
+                                       Distance(HeroPosition(), Dummy().Position()));
+  }
+  Run({"key W up"});
+  EXPECT_EQ(fullBeforeTheSwing, "") << "the bar was full";
+  hero.Warp(Dummy().Position() - line * 2.0f, LookRotation(line), false);
+  std::string last;
+  for (int frame = 0; frame < 60 && !Shows("Your hero is attacking"); ++frame) {
+    if (!value().empty()) last = value();
+    Run({"frames 1"});
+  }
+  EXPECT_TRUE(Shows("Your hero is attacking"));
+  EXPECT_THAT(last, HasSubstr("\"100\""));
+}
+
 // From behind the hero a dummy a step beyond its reach looks touched: a hero let go there strikes
 // within a second, as one let go beside the dummy, outside its swing.
 TEST_F(TutorialBattleTest, TheAttackLessonsHeroStrikesADummyThatItWalkedStraightUpTo) {

@@ -29,6 +29,10 @@ namespace {
 constexpr const char* kAttackHeader = "攻撃のチュートリアル";
 constexpr float kEnemyArrivalSeconds = 2;
 constexpr int kRed = static_cast<int>(EGroupId::Red);
+// The walk fills the approach's bar this far; the hero's swing, which the window asks for, fills
+// the rest. A hero whose reach touches the dummy while the stick is held walks on without swinging,
+// and a full bar then would say that the task is done.
+constexpr float kWalkShare = 0.9f;
 
 }  // namespace
 
@@ -113,7 +117,7 @@ void AcBattleAttackTutorial::StepIntoSwing() const {
   }
 }
 
-// A start inside the reach has no way to go, and shows a full bar.
+// A start inside the reach has no way to go, and shows the walk's whole share.
 Routine AcBattleAttackTutorial::StateStartAttack(Ref<AcTutorialProgressBar> progress) {
   AcBattleHudParts::EnableStickInput();
   AcBattleHudParts::DisableDashInput();
@@ -126,7 +130,8 @@ Routine AcBattleAttackTutorial::StateStartAttack(Ref<AcTutorialProgressBar> prog
     co_await NextFrame();
     const float gap = std::max(Gap(), 0.0f);
     maximum = std::max(maximum, gap);
-    const float rate = maximum > LessonKit::kEpsilon ? 1 - gap / maximum : 1;
+    const float walked = maximum > LessonKit::kEpsilon ? 1 - gap / maximum : 1;
+    const float rate = walked * kWalkShare;
     progress->SetParam(rate, std::clamp(rate * 100, 0.0f, 100.0f));
     // A hero that walked up to the dummy, or past it, can stand outside its own swing.
     if (m_enemyHero) LessonKit::FaceGoal(m_enemyHero->Position(), LessonKit::kInViewCosine);
