@@ -305,8 +305,8 @@ TEST_F(TutorialBattleTest, TheAttackLessonsBarIsFullOnlyOnceTheHeroStrikes) {
   for (int frame = 0; frame < 60 && !hero.Hero()->IsAttacking(); ++frame) {
     Run({"frames 1"});
     if (!hero.Hero()->IsAttacking() && value().find("\"100\"") != std::string::npos)
-      fullBeforeTheSwing = fmt::format("at {} from the dummy",
-                                       Distance(HeroPosition(), Dummy().Position()));
+      fullBeforeTheSwing =
+          fmt::format("at {} from the dummy", Distance(HeroPosition(), Dummy().Position()));
   }
   Run({"key W up"});
   EXPECT_EQ(fullBeforeTheSwing, "") << "the bar was full";

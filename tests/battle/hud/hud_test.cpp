@@ -166,6 +166,28 @@ TEST_F(HudTest, TheStickSnapsDragsAndTurnsAHoldIntoADash) {
   EXPECT_EQ(*last, std::pair(false, -1));
 }
 
+// A long drag steers as a short one, and the stick's head stops at the full pull's reach from its
+// base, the line with it, so that it stays by the thumb and off the hero that walks above it.
+TEST_F(HudTest, TheStickHeadStopsAtTheFullPullsReach) {
+  auto& stick = *FindComponent<AcBattleStickInput>();
+  const auto last = std::make_shared<int>();
+  stick.SetPivotTransform(SceneObject::Create("Unturned"));
+  stick.SetInputCallback([last](const Vec3&, bool, int step) { *last = step; });
+  const UiRect& head = UiRect::Of(At("StickRoot/Head"));
+  const UiRect& line = UiRect::Of(At("StickRoot/Line"));
+  // Screen pixels up, three units of the canvas to four pixels: within the full pull, at it and
+  // well past it (the full pull is 96 units).
+  const std::pair<float, float> cases[] = {{30, 40}, {72, 96}, {200, 96}};
+  for (const auto& [drag, reach] : cases) {
+    Drag("DragArea", {{0, drag}});
+    StepFrames(2);
+    EXPECT_EQ(*last, 0) << drag;
+    EXPECT_NEAR(Length(head.AnchoredPosition()), reach, 0.5f) << drag;
+    EXPECT_NEAR(line.Height(), reach, 0.5f) << drag;
+    Release();
+  }
+}
+
 class SprinterHudTest : public HudTest {
  protected:
   OfflineBattle Battle() const override {

@@ -36,6 +36,8 @@ struct AcBattleStickInput::Reading {
   int step = -1;
   std::optional<float> lineAngle;
   Vec2 head{0};
+  // The drag's length in canvas units, which the head shows no further than the full pull.
+  float pull = 0;
   float headScale = 1;
   float rate = kEasedRate;
   float ringX = 0;
@@ -140,9 +142,14 @@ AcBattleStickInput::Reading AcBattleStickInput::ReadDash() const {
 
 AcBattleStickInput::Reading AcBattleStickInput::ReadMove() {
   const Vec2 drag = m_dragArea->DragDist();
-  // Measured against the base, since the head's own scale falls to zero in a dash.
+  // Measured against the base, since the head's own scale falls to zero in a dash. The head goes
+  // no further than the full pull: past it the drag only steers, and a head that followed the
+  // finger all the way up the screen would sit on the hero that walks there.
+  const Vec2 pull = drag / Vec2(m_StickRoot->WorldScale());
+  const float length = Length(pull);
   Reading reading{.lineAngle = HudHelpers::HeadingOf(drag),
-                  .head = drag / Vec2(m_StickRoot->WorldScale()),
+                  .head = length > m_maxMoveDragDist ? pull * (m_maxMoveDragDist / length) : pull,
+                  .pull = length,
                   .rate = kAtOnce};
   if (Length(drag) <= m_dragArea->DragDetectDist()) {
     m_inputPivotRot.reset();
@@ -184,8 +191,8 @@ void AcBattleStickInput::Draw(const Reading& reading) {
   m_transReactionRing->SetAnchoredX(
       Approach(m_transReactionRing->AnchoredPosition().x, reading.ringX, reading.ringRate));
 
-  const float blend =
-      Approach(m_stickColorRate, pull >= m_maxMoveDragDist ? 1.0f : 0.0f, m_colorChangeInter);
+  const float blend = Approach(m_stickColorRate, reading.pull >= m_maxMoveDragDist ? 1.0f : 0.0f,
+                               m_colorChangeInter);
   if (std::exchange(m_stickColorRate, blend) != blend) TintPull();
 }
 
