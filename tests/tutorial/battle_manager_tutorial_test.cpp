@@ -173,6 +173,21 @@ class TutorialBattleTest : public HomeTest {
     throw std::runtime_error("no dummy");
   }
 
+  static void ExpectTheTaskWindowToLeaveTheTurnButtonsAndTheLandsMarkerFree() {
+    const Rect window =
+        UiRect::Of(drive::RequireObject("TutorialWindowTop(Clone)/Frame")).ScreenRect();
+    for (const char* button : {"Turn/Left", "Turn/Right"}) {
+      const Rect turn = UiRect::Of(drive::RequireObject(button)).ScreenRect();
+      EXPECT_FALSE(turn.IsEmpty()) << button;
+      EXPECT_FALSE(window.Overlaps(turn)) << button;
+    }
+    const UiRect* marker = AcTutorialManager::GetLandNameImage();
+    ASSERT_TRUE(marker);
+    const Rect mark = marker->ScreenRect();
+    EXPECT_FALSE(window.Overlaps(mark))
+        << "the window " << Text(window) << ", the marker " << Text(mark);
+  }
+
   // Plays a scenario until the predicate holds after one of its lines.
   static void PlayUntil(const char* file, const std::function<bool()>& isThere) {
     std::ifstream script(file);
@@ -552,18 +567,20 @@ TEST_F(TutorialBattleTest, TheLevelLessonsSquareFramesTheOwnLevelStar) {
 }
 
 // The land lesson's task window stays up while the player looks for the land, and leaves the
-// camera's turn buttons in sight.
-TEST_F(TutorialBattleTest, TheLandLessonsWindowLeavesTheTurnButtonsFree) {
+// camera's turn buttons in sight, and the land's marker that its guide rings.
+TEST_F(TutorialBattleTest, TheLandLessonsWindowLeavesTheTurnButtonsAndTheLandsMarkerFree) {
   Launch({.seed = 3});
   PlaySettingsTutorialUpTo("key W down", 3);
   ASSERT_THAT(TaskWindow(), HasSubstr("Step onto the ring"));
-  const Rect window =
-      UiRect::Of(drive::RequireObject("TutorialWindowTop(Clone)/Frame")).ScreenRect();
-  for (const char* button : {"Turn/Left", "Turn/Right"}) {
-    const Rect turn = UiRect::Of(drive::RequireObject(button)).ScreenRect();
-    EXPECT_FALSE(turn.IsEmpty()) << button;
-    EXPECT_FALSE(window.Overlaps(turn)) << button;
-  }
+  ExpectTheTaskWindowToLeaveTheTurnButtonsAndTheLandsMarkerFree();
+}
+
+// So does the capture lesson's, which has the hero dash to the land.
+TEST_F(TutorialBattleTest, TheCaptureLessonsWindowLeavesTheTurnButtonsAndTheLandsMarkerFree) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("key space down");
+  ASSERT_THAT(TaskWindow(), HasSubstr("Press and hold the stick to dash"));
+  ExpectTheTaskWindowToLeaveTheTurnButtonsAndTheLandsMarkerFree();
 }
 
 // A player who keeps away from the enemies' lands still gets the fight that the level lesson
