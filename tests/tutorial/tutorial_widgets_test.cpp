@@ -352,5 +352,43 @@ TEST_F(TutorialWidgetsTest, ATappingFingerKeepsOffTheWordsWithItsTipOnTheTarget)
   }
 }
 
+// A finger by a control at the screen's edge, which would be drawn past the edge, lies wholly on
+// the screen, its tip still on the control; one that the screen holds stays where it is drawn.
+TEST_F(TutorialWidgetsTest, AFingerByTheScreensEdgeStaysOnTheScreen) {
+  const std::pair<const char*, bool> cases[] = {
+      {"center", false}, {"bottom", true}, {"bottom_right", true}, {"right", true}};
+  for (const auto& [anchor, moves] : cases) {
+    SCOPED_TRACE(anchor);
+    SceneObject& panel = Spawn(fmt::format(
+        R"({{canvas: 0, children: [{{name: Aim, anchor: {}, size: [160, 96], box: white}}]}})",
+        anchor));
+    StepFrames(2);
+    UiRect& aim = UiRect::Of(*Ref(panel.FindDescendant("Aim")));
+    const Ref<AcTutorialUIObject> hint =
+        Await(AcTutorialManager::Instance()->ShowTapAsObservable());
+    hint->SetTargetRectTransform(&aim);
+    StepFrames(4);
+    UiRect& finger = UiRect::Of(*Ref(hint->Object().FindChild("Finger")));
+    const Rect beaten = finger.ScreenRect();
+    const Vec2 size = beaten.Size() / finger.Object().LocalScale().y;
+    const Rect box = Rect::FromMinMax(beaten.Center() - size * 0.5f, beaten.Center() + size * 0.5f);
+    const Rect screen = UiRect::Of(panel).ScreenRect();
+    EXPECT_TRUE(screen.Contains(box.Min()) && screen.Contains(box.Max()))
+        << "the finger " << fmt::format("{} {} {} {}", box.x, box.y, box.width, box.height)
+        << " on " << fmt::format("{} x {}", screen.width, screen.height);
+    const bool turned = hint->Object().LocalScale().y < 0;
+    const Vec2 tip(box.x + 0.45f * box.width,
+                   turned ? box.y + 0.07f * box.height : box.Max().y - 0.07f * box.height);
+    const Rect target = aim.ScreenRect();
+    EXPECT_TRUE(target.x <= tip.x && tip.x <= target.Max().x && target.y <= tip.y &&
+                tip.y <= target.Max().y)
+        << "the tip is off the target";
+    if (!moves) EXPECT_EQ(finger.AnchoredPosition(), Vec2(40, -70));
+    hint->Close();
+    Destroy(&panel);
+    StepFrames(2);
+  }
+}
+
 }  // namespace
 }  // namespace varnex

@@ -29,6 +29,12 @@ bool MeetsAWord(const std::vector<UiText*>& labels, const Rect& box) {
   return false;
 }
 
+// Whether the rectangle lies wholly on the screen, give or take a pixel.
+bool IsWithin(const Rect& box, const Rect& screen) {
+  return box.x >= screen.x - 1 && box.y >= screen.y - 1 && box.Max().x <= screen.Max().x + 1 &&
+         box.Max().y <= screen.Max().y + 1;
+}
+
 // The rectangle at its full size, while the finger's beat shrinks it about its middle.
 Rect Unbeaten(const Rect& box, float beat) {
   if (beat <= 0) return box;
@@ -40,7 +46,7 @@ Rect Unbeaten(const Rect& box, float beat) {
 
 void AcTutorialUIObject::OnLateUpdate() {
   UpdatePosition();
-  if (keepsFingerOffWords) PlaceFinger();
+  PlaceFinger();
 }
 
 void AcTutorialUIObject::SetTargetRectTransform(UiRect* rect, bool reverseScaleY,
@@ -48,6 +54,7 @@ void AcTutorialUIObject::SetTargetRectTransform(UiRect* rect, bool reverseScaleY
   target.Set(rect);
   fixedPoint.reset();
   placedAtPass = -1;
+  isTurnedForScreen = false;
   UpdatePosition();
   Object().SetLocalScale(reverseScaleY ? Vec3(1, -1, 1) : Vec3(1));
 }
@@ -107,16 +114,28 @@ void AcTutorialUIObject::PlaceFinger() {
                        {right, tip.y},
                        {left, farEdge},
                        {right, farEdge}};
-  const std::vector<UiText*> labels = canvas->Object().GetComponentsInChildren<UiText>();
+  const std::vector<UiText*> labels = keepsFingerOffWords
+                                          ? canvas->Object().GetComponentsInChildren<UiText>()
+                                          : std::vector<UiText*>();
+  const Rect screen = UiRect::Of(own->Object()).ScreenRect();
   for (const Vec2& place : tips) {
     const Vec2 shift = place - tip;
     Rect box = home;
     box.x += shift.x;
     box.y += shift.y;
-    if (MeetsAWord(labels, box)) continue;
+    if (!IsWithin(box, screen) || MeetsAWord(labels, box)) continue;
     const float perUnit = own->ScaleFactor();
     finger.SetAnchoredPosition(*fingerHome + Vec2(shift.x, shift.y * flip) / perUnit);
     return;
+  }
+  // A target too short for the hand to hang on the screen below it, or stand above it: the hand
+  // turns over, once, and is placed again.
+  if (!isTurnedForScreen && !IsWithin(home, screen)) {
+    isTurnedForScreen = true;
+    const Vec3 scale = Object().LocalScale();
+    Object().SetLocalScale({scale.x, -scale.y, scale.z});
+    finger.SetAnchoredPosition(*fingerHome);
+    placedAtPass = -1;
   }
 }
 

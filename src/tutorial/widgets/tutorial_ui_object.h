@@ -19,10 +19,11 @@ class AcTutorialUIObject final : public UiComponent {
   void SetScreenPositionOnce(Vec2 screenPoint);
   void SetScale(const Vec3& scale) { Object().SetLocalScale(scale); }
   void SetScale(float scale) { SetScale(Vec3(scale)); }
-  // The finger keeps off the words of the screen that its target is on: where it would lie on one,
-  // its tip touches the target from inside the edge that its hand hangs from, else the other edge
-  // with the hand over the target, else the left or the right edge, else a corner of the other
-  // edge, whichever first lies on no word; where all would, it stays where it was drawn.
+  // The finger keeps off the words of the screen that its target is on, as it always keeps on the
+  // screen: where it would lie on one or past the screen's edge, its tip touches the target from
+  // inside the edge that its hand hangs from, else the other edge with the hand over the target,
+  // else the left or the right edge, else a corner of the other edge, whichever first lies clear;
+  // where none does, it stays where it was drawn.
   void KeepFingerOffWords() { keepsFingerOffWords = true; }
 
   void Close();
@@ -43,6 +44,7 @@ class AcTutorialUIObject final : public UiComponent {
   Rect placedOn;
   int placedAtPass = -1;
   bool keepsFingerOffWords = false;
+  bool isTurnedForScreen = false;
   bool isDestroyed = false;
 };
 
