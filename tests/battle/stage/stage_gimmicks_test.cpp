@@ -9,7 +9,10 @@
 #include "battle/stage/gimmicks/stage_land_falling_floor_signal.h"
 #include "battle/stage/gimmicks/stage_titan.h"
 #include "battle/stage/land/stage_land.h"
+#include "core/app.h"
 #include "engine/anim/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "protocol/structure/sync_land.h"
 #include "support/battle/battle_fixture.h"
 #include "support/master_data.h"
@@ -150,6 +153,38 @@ TEST_F(StageGimmickTest, AGiantToleratesASmallLagOrLead) {
     giant.SyncInfo(host);
     EXPECT_EQ(AnimatorReading(giant.animator()).normalizedTime == 0, lag.isCorrected);
   }
+}
+
+// A giant that stamps past the camera leaves out of the picture the parts of it that come within
+// 3.5 units of the camera, which would fill the view, and keeps the rest; once the camera is clear
+// of it again, it is whole.
+TEST_F(StageGimmickTest, AGiantLeavesOutThePartsThatComeCloseToTheCamera) {
+  StartBattle({.stageId = kQuarry, .enemies = {{}}});
+  StepFrames(5);
+  const Camera& camera = *App::MainCamera();
+  const Vec3 behind = camera.Object().Position() - Own().Position();
+  const AcStageTitan& giant = *FindComponent<AcStageTitan>();
+  const SceneObject& hips = *giant.Object().FindDescendant("Hips");
+  const auto parts = giant.Object().GetComponentsInChildren<ModelPart>();
+  const auto distance = [&](const ModelPart& part) {
+    const Vec3 eye = camera.Object().Position();
+    const Bounds box = part.GetMesh()->LocalBounds().Transformed(part.Object().WorldMatrix());
+    return Distance(box.ClosestPoint(eye), eye);
+  };
+  // The camera, which follows the hero, at the giant's hips.
+  Place(Own(), WithY(hips.Position() - behind, 0));
+  StepFrames(2);
+  int left = 0;
+  int kept = 0;
+  for (const ModelPart* part : parts) {
+    EXPECT_EQ(part->IsEnabled(), distance(*part) > 3.5f) << part->Object().Name();
+    (part->IsEnabled() ? kept : left) += 1;
+  }
+  EXPECT_GT(left, 0);
+  EXPECT_GT(kept, 0);
+  Place(Own(), WithY(hips.Position() - behind * 3.0f, 0));
+  StepFrames(2);
+  for (const ModelPart* part : parts) EXPECT_TRUE(part->IsEnabled()) << part->Object().Name();
 }
 
 TEST_F(StageGimmickTest, AGiantsCycleWrapsAroundAndTheGiantsAreFoundByTheirIds) {
