@@ -848,6 +848,45 @@ TEST_F(TutorialBattleTest, TheLastBattleBeginsWithTheHeroWhole) {
   EXPECT_EQ(body.Hp(), body.MaxHp());
 }
 
+// A team that holds every land as the last battle begins has a battle to fight all the same: the
+// lands end it only once the team has taken them all, after one of them was out of its hands.
+TEST_F(TutorialBattleTest, TheLastBattleBegunOnEveryLandIsWonByTakingThemAllAgain) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("key q");
+  // The team takes the rest while the hero skill plays.
+  Run({"key q"});
+  const StageLandList lands = AcBattleController::GetAllLandPoint();
+  for (const Ref<AcStageLand>& land : lands) land->CaptureLand(static_cast<int>(EGroupId::Blue));
+  for (int window = 0; window < 5; ++window) {
+    Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 60", "seconds 0.4"});
+    if (Shows("Now finish the battle")) break;
+    Run({"tap TutorialWindowTop(Clone)/Frame/Buttons/Ok", "frames 1"});
+  }
+  ASSERT_TRUE(Shows("Now finish the battle")) << TaskWindow();
+  for (const Ref<AcStageLand>& land : lands) {
+    ASSERT_EQ(land->CompleteGroupId(), static_cast<int>(EGroupId::Blue)) << land->LandId();
+  }
+  Run({"tap TutorialWindowTop(Clone)/Frame/Buttons/Ok", "seconds 3"});
+  const Ref<AcBattleManagerTutorial> manager = AcBattleManagerTutorial::Current();
+  EXPECT_FALSE(Flow().IsGameEnded());
+  EXPECT_GT(manager->GameTimer(), 50) << "the last battle runs";
+  ASSERT_TRUE(Shows("Win it on the lands"));
+  const auto heldBy = [&](EGroupId group) {
+    for (int frame = 0; frame < 60 && lands[0]->CompleteGroupId() != static_cast<int>(group);
+         ++frame) {
+      Run({"frames 1"});
+    }
+    Run({"frames 2"});
+    return lands[0]->CompleteGroupId() == static_cast<int>(group);
+  };
+  lands[0]->CaptureLand(static_cast<int>(EGroupId::Red));
+  ASSERT_TRUE(heldBy(EGroupId::Red));
+  EXPECT_FALSE(Flow().IsGameEnded());
+  lands[0]->CaptureLand(static_cast<int>(EGroupId::Blue));
+  ASSERT_TRUE(heldBy(EGroupId::Blue));
+  EXPECT_TRUE(Flow().IsGameEnded());
+}
+
 // The last battle runs on the clock under a box of its own, which says how it is won and counts the
 // lands that the team holds out of all five, and which goes when the battle ends.
 TEST_F(TutorialBattleTest, TheLastBattleSaysHowItIsWonAndCountsTheLands) {

@@ -81,7 +81,10 @@ Routine AcBattleDataChipTutorial::StateSetup() {
 
 // The clock runs in unscaled time, a frame's worth a frame, and the battle ends at zero or when the
 // player's team holds every land. It is the player's win either way, which the results say as it
-// is given: the lands stay as the battle left them.
+// is given: the lands stay as the battle left them. A team that holds every land as the battle
+// begins, as the hero skill's lesson may leave it, has to take them all: the lands end the battle
+// only once one of them has been out of its hands, and the box's "take every land" is not met by
+// the FINISH that follows it at once.
 Routine AcBattleDataChipTutorial::StateWaitBattleEnd(Ref<AcTutorialProgressBar> aProgress) {
   const Ref<AcBattleManagerTutorial> manager = Manager();
   const Ref<AcBattleHeroControl> hero = Hero();
@@ -103,12 +106,15 @@ Routine AcBattleDataChipTutorial::StateWaitBattleEnd(Ref<AcTutorialProgressBar> 
   }
   show();
   co_await NextFrame();
+  bool wasOneOut = false;
   while (true) {
     m_waitingEnemies.LetGoOfThoseLeft(*hero);
     show();
     manager->SetGameTimer(std::max(0.0f, manager->GameTimer() - Time::UnscaledDelta()));
     if (manager->GameTimer() <= LessonKit::kEpsilon) break;
-    if (held() == static_cast<int>(lands.size())) break;
+    const bool holdsAll = held() == static_cast<int>(lands.size());
+    if (holdsAll && (wasOneOut || lands.empty())) break;
+    wasOneOut = wasOneOut || !holdsAll;
     co_await NextFrame();
   }
   m_waitingEnemies.LetAllGo();
