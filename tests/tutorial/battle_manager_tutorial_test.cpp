@@ -29,6 +29,7 @@
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
+#include "support/layout_checks.h"
 #include "support/monkey_rounds.h"
 #include "support/signed_in_client.h"
 #include "tutorial/lessons/team_lessons.h"
@@ -564,6 +565,42 @@ TEST_F(TutorialBattleTest, TheLevelLessonsSquareFramesTheOwnLevelStar) {
   Run({"frames 2"});
   ASSERT_GT(star.ScreenRect().y, before + 1) << "the own plate rises over the other's";
   framesTheStar("risen");
+}
+
+// A lesson box at the top of the team battle leaves the team mates' faces and the banners of lands
+// and heroes down in sight, under it, and they are back where they stand whenever no box is open.
+TEST_F(TutorialBattleTest, TheTeamLessonsBoxesLeaveTheTeamMatesAndTheBannersInSight) {
+  Launch({.seed = 3});
+  const char* hud[] = {"Allies", "Capture1", "Capture2", "Death1", "Death2", "Skill1", "Skill2"};
+  int banners = 0;
+  std::set<std::string> alliesWithoutABox;
+  PlayFirstRun([&] {
+    SceneObject* allies = SceneObject::Find("Allies");
+    if (!allies || !allies->IsActive()) return;
+    SceneObject* frame = drive::FindObject("TutorialWindowTop(Clone)/Frame");
+    if (!frame) {
+      // Against the top bar, which slides in and out on its own.
+      const Rect row = UiRect::Of(*allies).ScreenRect();
+      const Rect bar = UiRect::Of(*allies->Parent()).ScreenRect();
+      if (!row.IsEmpty()) alliesWithoutABox.insert(fmt::format("{}", bar.Max().y - row.Max().y));
+      return;
+    }
+    // Once it has opened: it opens from nothing in a fifth of a second.
+    if (frame->LocalScale().x < 1) return;
+    const Rect box = UiRect::Of(*frame).ScreenRect();
+    for (const char* name : hud) {
+      SceneObject* object = SceneObject::Find(name);
+      if (!object || !object->IsActive()) continue;
+      const Rect rect = UiRect::Of(*object).ScreenRect();
+      EXPECT_FALSE(LayoutChecks::Meet(box, rect))
+          << name << " " << Text(rect) << " under the box " << Text(box);
+      if (name != std::string_view("Allies")) ++banners;
+    }
+  });
+  EXPECT_GT(banners, 0) << "no banner came while a box was open";
+  std::string places;
+  for (const std::string& place : alliesWithoutABox) places += place + "; ";
+  EXPECT_EQ(alliesWithoutABox.size(), 1u) << places;
 }
 
 // The land lesson's task window stays up while the player looks for the land, and leaves the

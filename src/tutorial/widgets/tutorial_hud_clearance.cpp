@@ -1,0 +1,115 @@
+#include "tutorial/widgets/tutorial_hud_clearance.h"
+
+#include <algorithm>
+#include <array>
+
+#include "battle/hud/notices/battle_gui_cut_in_death_manager.h"
+#include "battle/hud/panels/battle_gui_ally_hero_manager.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/canvas.h"
+
+namespace varnex {
+namespace {
+
+// The HUD's widgets that a box keeps clear of, each column from its top down: the column moves as
+// one, so that its widgets keep their order. The faces' row is found by its manager, the banners
+// below the banners' object.
+constexpr const char* kFaces = "";
+constexpr std::array<const char*, 4> kLeftColumn = {kFaces, "Capture1", "Death1", "Skill1"};
+constexpr std::array<const char*, 3> kRightColumn = {"Capture2", "Death2", "Skill2"};
+
+// Where a moved widget stood, kept on it while it is moved.
+class AcTutorialHudShift final : public Component {
+ public:
+  static void Describe(Schema<AcTutorialHudShift>& schema) {}
+
+  Vec2 home{0};
+};
+VARNEX_COMPONENT(AcTutorialHudShift);
+
+// Hidden ones too, as a banner is while it waits.
+UiRect* Widget(const char* name) {
+  SceneObject* object = nullptr;
+  if (name == kFaces) {
+    const auto* faces = FindComponent<AcBattleGuiAllyHeroManager>();
+    object = faces ? &faces->Object() : nullptr;
+  } else if (const auto* banners = FindComponent<AcBattleGuiCutInDeathManager>()) {
+    object = banners->Object().FindChild(name);
+  }
+  return object ? object->GetComponent<UiRect>() : nullptr;
+}
+
+// Its place on the screen where it stands unmoved.
+Rect HomeRect(UiRect& widget) {
+  Rect box = widget.ScreenRect();
+  if (const auto* shift = widget.Object().GetComponent<AcTutorialHudShift>()) {
+    const UiCanvas* canvas = UiCanvas::Root(widget.Object());
+    const float perUnit = canvas ? canvas->ScaleFactor() : 1;
+    box.y += (shift->home.y - widget.AnchoredPosition().y) * perUnit;
+  }
+  return box;
+}
+
+void MoveDown(UiRect& widget, float pixels) {
+  auto* shift = widget.Object().GetComponent<AcTutorialHudShift>();
+  if (!shift && pixels <= 0) return;
+  if (!shift) {
+    shift = &widget.Object().AddComponent<AcTutorialHudShift>();
+    shift->home = widget.AnchoredPosition();
+  }
+  const UiCanvas* canvas = UiCanvas::Root(widget.Object());
+  const float perUnit = canvas ? canvas->ScaleFactor() : 1;
+  widget.SetAnchoredPosition({shift->home.x, shift->home.y - pixels / perUnit});
+}
+
+// Moves the column down so that the highest of its widgets that the box lies over, and all below
+// it, start under the box; the screen's y goes up.
+template <size_t N>
+void KeepColumnClear(const std::array<const char*, N>& column, const Rect& box, float gap) {
+  float drop = 0;
+  for (const char* path : column) {
+    UiRect* widget = Widget(path);
+    if (!widget) continue;
+    if (!widget->Object().IsActive()) continue;
+    const Rect home = HomeRect(*widget);
+    const bool isAcross = home.x < box.Max().x && box.x < home.Max().x;
+    if (isAcross && home.y < box.Max().y) drop = std::max(drop, home.Max().y - (box.y - gap));
+  }
+  for (const char* path : column) {
+    if (UiRect* widget = Widget(path)) MoveDown(*widget, drop);
+  }
+}
+
+}  // namespace
+
+void AcTutorialHudClearance::Describe(Schema<AcTutorialHudClearance>& schema) {
+  schema.VARNEX_FIELD(m_gap);
+}
+VARNEX_COMPONENT(AcTutorialHudClearance);
+
+void AcTutorialHudClearance::OnLateUpdate() {
+  SceneObject* frame = Object().FindChild("Frame");
+  if (!frame || !frame->IsActive()) return;
+  const Rect box = UiRect::Of(*frame).ScreenRect();
+  KeepColumnClear(kLeftColumn, box, m_gap);
+  KeepColumnClear(kRightColumn, box, m_gap);
+}
+
+// The last box to go puts them back.
+void AcTutorialHudClearance::OnDestroy() {
+  for (const AcTutorialHudClearance* other :
+       FindComponents<AcTutorialHudClearance>(Inactive::Include)) {
+    if (other != this) return;
+  }
+  const auto back = [](const char* path) {
+    UiRect* widget = Widget(path);
+    auto* shift = widget ? widget->Object().GetComponent<AcTutorialHudShift>() : nullptr;
+    if (!shift) return;
+    widget->SetAnchoredPosition(shift->home);
+    Destroy(shift);
+  };
+  for (const char* path : kLeftColumn) back(path);
+  for (const char* path : kRightColumn) back(path);
+}
+
+}  // namespace varnex
