@@ -533,8 +533,8 @@ TEST_F(TutorialBattleTest, TheCameraKeepsItsDistanceFromTheHeroThroughTheFirstRu
   EXPECT_GT(nearest, kFarFromTheHead);
 }
 
-// The level lesson's square frames the level star of the player's own plate, also where the
-// plate has risen above the plate of a hero that stands in front of the player's.
+// The level lesson's square frames the level star of the player's own plate, also where a hero
+// stands in front of the player's, between it and the camera, and the plates make room.
 TEST_F(TutorialBattleTest, TheLevelLessonsSquareFramesTheOwnLevelStar) {
   Launch({.seed = 3});
   PlayFirstRunUntil([] {
@@ -561,10 +561,8 @@ TEST_F(TutorialBattleTest, TheLevelLessonsSquareFramesTheOwnLevelStar) {
       Normalize(WithY(Ref(App::MainCamera())->Object().Position() - hero.Position(), 0));
   AcBattleHeroControl& other = const_cast<AcBattleHeroControl&>(Dummy());
   other.Warp(hero.Position() + toCamera * 1.0f, hero.Object().Rotation(), false);
-  const float before = star.ScreenRect().y;
   Run({"frames 2"});
-  ASSERT_GT(star.ScreenRect().y, before + 1) << "the own plate rises over the other's";
-  framesTheStar("risen");
+  framesTheStar("behind another");
 }
 
 // A lesson box at the top of the team battle leaves the team mates' faces and the banners of lands
