@@ -678,6 +678,28 @@ TEST_F(HomeHubTest, ACampaignRefusalIsToldOnEverySafeView) {
   EXPECT_THAT(Do({"tree Dialogs"}), Not(HasSubstr("not valid")));
 }
 
+// A link that counts is welcomed on the view that the player is on, a tab's own or one above it
+// such as the missions, and the welcome's OK starts the home again.
+TEST_F(HomeHubTest, AWelcomeBackComesOnAnyViewThatALinkMayInterrupt) {
+  const TemporaryFolder folder;
+  Launch({{.profile = ProfileSharingServer(folder.Location(), "bob")}});
+  Do({"home Bob"});
+  const std::string code =
+      Await(Network::WebSocket::ObservableSocket::Request(message::ReqIssueInviteCharacterCode{}))
+          ->characterCode;
+  Quit();
+  Launch({{.profile = ProfileSharingServer(folder.Location(), "ann")}});
+  Do({"home Ann", "view MissionView"});
+  // Two weeks later, in the same run.
+  const int now = std::stoi(Do({"standin clock"}));
+  Do({fmt::format("standin clock hold {}", now + 15 * kDay)});
+  Do({"launch-url varnex://x?Type=InviteComebackCampaign&Id=" + code, "seconds 1"});
+  EXPECT_EQ(View(), "MissionView");
+  EXPECT_THAT(Do({"tree Dialogs"}), HasSubstr("invitation counts"));
+  Do({"tap InformationDialog/Frame/Body/Buttons/Ok", "wait ButtonHome 60"});
+  EXPECT_THAT(Do({"tree Dialogs"}), Not(HasSubstr("invitation counts")));
+}
+
 // The player's own code is refused without a word; the next link is still sent.
 TEST_F(HomeHubTest, TheOwnCampaignCodeIsRefusedSilently) {
   Do({"home"});
