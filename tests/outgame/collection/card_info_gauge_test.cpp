@@ -129,6 +129,38 @@ TEST_F(CardInfoGaugeTest, AtTheCapNoLevelNeedsAnything) {
   EXPECT_THAT(Shown("ButtonRoot"), testing::Not(testing::HasSubstr("Short")));
 }
 
+// A hold that fills the last level below the cap gives way to the limit break, which the server
+// takes from the card as the hold's answer left it; the next cap's hold and break follow on the
+// same page.
+TEST_F(CardInfoGaugeTest, AHoldToTheCapIsFollowedByItsLimitBreak) {
+  drive::Execute(fmt::format("standin card {} 20", m_cardId));
+  Await(ObservableUserData::GetCard(false));
+  for (const int breaks : {1, 2}) {
+    SCOPED_TRACE(breaks);
+    // The levels up to the one below the cap, then that last level by a hold.
+    ShowWith(1000000);
+    const auto toCap = Gauge();
+    ASSERT_GT(toCap.size(), 1u);
+    int belowCap = 0;
+    for (std::size_t i = 0; i + 1 < toCap.size(); ++i)
+      belowCap += std::get<1>(toCap[i]) - std::get<0>(toCap[i]);
+    const int lastLevel = std::get<2>(toCap.back());
+    Do({"key Escape"});
+    ShowWith(belowCap);
+    Do({fmt::format("tap {}/ButtonRoot/LvUPMaxButton", kPanel), "wait ConfirmDialog 5",
+        "tap ConfirmDialog/Ok", "seconds 12", "key Escape"});
+    ShowWith(lastLevel);
+    const int before = CardExp();
+    Do({fmt::format("long-press 2.3 {}/ButtonRoot/LvUPButton", kPanel), "seconds 2",
+        fmt::format("tap {}/ButtonRoot/LimitBreakButton", kPanel), "seconds 8"});
+    EXPECT_EQ(drive::FindObject("NetworkError"), nullptr);
+    EXPECT_THAT(drive::Execute("standin commands"), testing::Not(testing::HasSubstr("ERROR")));
+    EXPECT_EQ(CardExp(), before + lastLevel);
+    EXPECT_EQ(ObservableUserData::Card().Get(m_cardId)->limitBreak, breaks);
+    Do({"key Escape"});
+  }
+}
+
 // A figure is written in the grown style only when the figure shown has grown, and each shows its
 // "+": the first card's guard, 45 at level 1, is still 45 at level 2 where its attack and life
 // have grown. The three bars stay as long, whichever figures grew.
