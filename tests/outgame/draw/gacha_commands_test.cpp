@@ -1,4 +1,8 @@
+#include <regex>
+
 #include "data/observable_user_data.h"
+#include "engine/base/settings.h"
+#include "engine/io/http_request.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/gacha/card_gacha_tables.h"
 #include "protocol/message/card.h"
@@ -13,6 +17,7 @@
 #include "protocol/structure/hero.h"
 #include "protocol/structure/user.h"
 #include "protocol/user_print.h"
+#include "support/engine/frames.h"
 #include "support/signed_in_client.h"
 
 namespace varnex {
@@ -283,6 +288,113 @@ TEST_F(GachaCommandsTest, GrantedCopiesAndBattleExperienceAddToTheAccount) {
   EXPECT_EQ(client.RefusalOf(ReqRecycleCard{.cardId = kUrCard}),
             packet::Result::ERROR_BAD_PARAMERTER);
   EXPECT_THROW(client.Command("card 400001 0"), std::exception);
+}
+
+// A draw's details page, as the game's page viewer loads it.
+HttpResult DetailsPage(const std::string& name) {
+  HttpRequest request(fmt::format("http://{}:{}/web/gacha/{}", Settings::Text("host"),
+                                  Settings::Int("content_port"), name));
+  if (!StepUntil([&] { return request.IsDone(); })) return {};
+  return request.Result();
+}
+
+// The page's list items that end in a share, "NAME 12.34%", by name.
+std::map<std::string, double> SharesOf(const std::string& html) {
+  std::map<std::string, double> shares;
+  const std::regex item("<li>(.*) ([0-9.]+)%</li>");
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator();
+       ++it) {
+    shares[(*it)[1]] += std::stod((*it)[2]) / 100;
+  }
+  return shares;
+}
+
+// Whether `drawn` of `draws` is as near `share` as the draws' spread lets it be, four deviations.
+testing::AssertionResult NearShare(int drawn, int draws, double share) {
+  const double expected = share * draws;
+  const double spread = 4 * std::sqrt(draws * share * (1 - share)) + 1;
+  if (std::abs(drawn - expected) <= spread) return testing::AssertionSuccess();
+  return testing::AssertionFailure()
+         << drawn << " of " << draws << " where the page says " << share * 100 << "%";
+}
+
+// The standard draw's page gives the rates that its draws follow: 3,000 cards drawn fall by
+// rarity and by card as its page says, and each card drawn is one that it lists.
+TEST_F(GachaCommandsTest, ADrawsPageGivesTheRatesOfItsDraws) {
+  const HttpResult page = DetailsPage(fmt::format("card_{}_1.html", kStandardGacha));
+  ASSERT_EQ(page.status, 200) << page.error;
+  const auto shares = SharesOf(page.body);
+  const std::map<int, std::string> stars = {{1, "\u2605"},
+                                            {2, "\u2605\u2605"},
+                                            {3, "\u2605\u2605\u2605"},
+                                            {4, "\u2605\u2605\u2605\u2605"}};
+  double whole = 0;
+  for (const auto& [rarity, mark] : stars) whole += shares.contains(mark) ? shares.at(mark) : 0;
+  EXPECT_NEAR(whole, 1, 0.01);
+
+  client.Command("seed 7");
+  constexpr int kPlays = 300;
+  constexpr int kDraws = kPlays * 10;
+  for (int i = 0; i < kPlays * 270 / 1000 + 1; ++i) client.Command("grant 6");
+  std::map<int, int> byRarity;
+  std::map<std::string, int> byCard;
+  for (int i = 0; i < kPlays; ++i) {
+    const auto drawn = client.Ask(CardDraw(kStandardGacha, 10, 270));
+    for (const Ptr<structure::CardInfo>& card : drawn->forEffect) {
+      const auto record = AcMasterDataCard::GetRecordById(card->cardId);
+      ASSERT_TRUE(record);
+      byRarity[record->star_max] += card->count;
+      byCard[record->Name()] += card->count;
+    }
+  }
+  for (const auto& [rarity, mark] : stars) {
+    SCOPED_TRACE(mark);
+    ASSERT_TRUE(shares.contains(mark));
+    EXPECT_TRUE(NearShare(byRarity[rarity], kDraws, shares.at(mark)));
+  }
+  for (const auto& [name, count] : byCard) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(shares.contains(name));
+    EXPECT_TRUE(NearShare(count, kDraws, shares.at(name)));
+  }
+  for (const auto& [name, share] : shares) {
+    if (!name.starts_with("\u2605")) EXPECT_TRUE(byCard.contains(name)) << name << " never drawn";
+  }
+}
+
+// The hero draw's page lists each hero and costume that its draws give, each as likely.
+TEST_F(GachaCommandsTest, AHeroDrawsPageListsWhatItsDrawsGive) {
+  const HttpResult page = DetailsPage(fmt::format("hero_{}_1.html", kHeroTicketGacha));
+  ASSERT_EQ(page.status, 200) << page.error;
+  const auto shares = SharesOf(page.body);
+  ASSERT_FALSE(shares.empty());
+  const double each = shares.begin()->second;
+  for (const auto& [name, share] : shares) EXPECT_NEAR(share, 1.0 / shares.size(), 0.0001) << name;
+  client.Command("seed 5");
+  constexpr int kDraws = 700;
+  for (int i = 0; i < kDraws; ++i) client.Command("grant 21");
+  std::map<std::pair<int, int>, int> drawn;
+  for (int i = 0; i < kDraws; ++i) {
+    const auto answer = client.Ask(ReqPlayHeroGacha{
+        .gachaId = kHeroTicketGacha,
+        .pattern = 1,
+        .cost = 1,
+        .userPrint = UserEx::UserPrintForHeroTicket(*Me(), *Tickets(kHeroTicket))});
+    ++drawn[{answer->forEffect.at(0)->heroId, answer->forEffect.at(0)->costumeNo}];
+  }
+  EXPECT_EQ(drawn.size(), shares.size());
+  for (const auto& [variation, count] : drawn) EXPECT_TRUE(NearShare(count, kDraws, each));
+}
+
+// A page of a draw that the tables do not have, or of a pattern that its draw does not have, is
+// not found, whatever the spelling of its name.
+TEST_F(GachaCommandsTest, APageOfNoDrawIsNotFound) {
+  for (const std::string name :
+       {"card_99_1.html", "card_2_9.html", "hero_99_1.html", "hero_2_0.html", "card_2_1",
+        "card_2_1_1.html", "card_x_1.html", "gem_2_1.html", "card__1.html", "card_2_.html"}) {
+    EXPECT_EQ(DetailsPage(name).status, 404) << name;
+  }
+  EXPECT_EQ(DetailsPage("card_2_1.html").status, 200);
 }
 
 }  // namespace
