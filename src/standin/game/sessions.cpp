@@ -170,6 +170,10 @@ std::string IssueTicket(const Account& account) {
 }
 
 void RevokeTicket(const Account& account) { account.State<Ticket>() = {}; }
+
+std::string SessionMark(const Account& account) {
+  return account.Server().GetStore().Read<Ticket>(account.Id()).digest;
+}
 void ExpireTicket(const Account& account) { account.State<Ticket>().expiresAt = 0; }
 
 void AskToReload(const Account& account) { account.State<Ticket>().mustReload = true; }

@@ -35,6 +35,8 @@ void ForgetAuthenticatedElsewhere(const Call& call, const std::string& member);
 // An account has one ticket at a time.
 std::string IssueTicket(const Account& account);
 void RevokeTicket(const Account& account);
+// Tells the account's sessions apart: the same while its ticket lasts, another after each sign-in.
+std::string SessionMark(const Account& account);
 void ExpireTicket(const Account& account);
 // Ends the session that the account's ticket holds at its next look at the server: its game is
 // told that the data changed and signs in anew, which brings the account as it now is.

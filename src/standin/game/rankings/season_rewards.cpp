@@ -11,16 +11,21 @@
 #include "standin/game/ledger.h"
 #include "standin/game/rankings/season_records.h"
 #include "standin/game/rewards/highlight.h"
+#include "standin/game/sessions.h"
 
 namespace varnex::standin {
 namespace {
 
-// The seasons that have paid this player, or found nothing to pay.
+// The seasons that have paid this player, or found nothing to pay; and the last payment's tell,
+// until a later summary of the session that was told, or the first of the session after it.
 struct SeasonPayments {
   static constexpr const char* kKind = "season payments";
-  auto Fields() { return std::tie(settled); }
+  auto Fields() { return std::tie(settled, toldSession, toldRanking, toldGuild); }
 
   std::set<int> settled;
+  std::string toldSession;
+  std::vector<int> toldRanking;
+  std::vector<int> toldGuild;
 };
 
 template <class Row>
@@ -70,11 +75,27 @@ std::vector<int> GuildsAtTheEnd(const Account& me, const SeasonRow& season) {
   return guilds;
 }
 
+// A tell kept for a session that ended before its next summary goes to the one after it.
+void TellAgainIfUnseen(const Account& me, message::ResGetHighlight& answer) {
+  const SeasonPayments& payments = me.Server().GetStore().Read<SeasonPayments>(me.Id());
+  if (payments.toldSession.empty()) return;
+  SeasonPayments& kept = me.State<SeasonPayments>();
+  if (kept.toldSession != Sessions::SessionMark(me)) {
+    answer.rankingRewardList = kept.toldRanking;
+    answer.guildRankingRewardList = kept.toldGuild;
+  }
+  kept.toldSession.clear();
+  kept.toldRanking.clear();
+  kept.toldGuild.clear();
+}
+
 void PaySeasonRewards(const Account& me, message::ResGetHighlight& answer) {
   GameServer& server = me.Server();
   PackedTables& tables = server.Tables();
   const DateTicks now = server.Date().Ticks();
+  TellAgainIfUnseen(me, answer);
   const SeasonPayments& payments = server.GetStore().Read<SeasonPayments>(me.Id());
+  const size_t toldBefore = answer.rankingRewardList.size() + answer.guildRankingRewardList.size();
   for (const SeasonRow& season : tables.Rows<SeasonRow>()) {
     if (season.end01 > now || payments.settled.contains(season.id)) continue;
     me.State<SeasonPayments>().settled.insert(season.id);
@@ -87,6 +108,11 @@ void PaySeasonRewards(const Account& me, message::ResGetHighlight& answer) {
       Pay(me, GradeRewardRow(tables, standing.place), answer.guildRankingRewardList);
     }
   }
+  if (answer.rankingRewardList.size() + answer.guildRankingRewardList.size() == toldBefore) return;
+  SeasonPayments& kept = me.State<SeasonPayments>();
+  kept.toldSession = Sessions::SessionMark(me);
+  kept.toldRanking = answer.rankingRewardList;
+  kept.toldGuild = answer.guildRankingRewardList;
 }
 
 const bool kRegistered = OnHighlight(PaySeasonRewards);

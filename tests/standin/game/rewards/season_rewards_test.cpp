@@ -4,6 +4,7 @@
 #include "protocol/message/guild.h"
 #include "protocol/message/guild_member.h"
 #include "protocol/message/highlight.h"
+#include "protocol/message/ranking.h"
 #include "protocol/structure/guild.h"
 #include "protocol/structure/user.h"
 #include "standin/game/account.h"
@@ -61,6 +62,52 @@ TEST(SeasonRewards, APaymentIsToldAgainToARepeatedSummaryAndPaidOnce) {
   const auto late = cid.Ask(message::ReqGetHighlight{});
   ASSERT_EQ(late.result, Result::SUCCESS);
   EXPECT_TRUE(late.message->guildRankingRewardList.empty()) << "joined once the season was final";
+}
+
+// Two devices of one account at the season's end: the first asks the summary that pays, then the
+// second signs in and the first's session ends before it goes on. The device that goes on is told
+// of the payment at its own summary, which pays nothing more, and only once.
+TEST(SeasonRewards, APaymentToldToASessionThatEndedIsToldToTheOneThatGoesOn) {
+  HostileBed bed(kInPlay);
+  GameClient& first = bed.SignUp("Ann");
+  bed.Control(fmt::format("rank 6 {}", first.UserId()));
+  bed.Control(fmt::format("season {} {} 900 5 2", first.UserId(), kSeason));
+  bed.Control(fmt::format("clock hold {}", static_cast<int64_t>(kFinal)));
+  bed.RenewTicket(first);
+  const auto money = [&] {
+    return bed.Read([&] { return bed.Game().AccountOf(first.UserId()).User().moneyFree; });
+  };
+  const auto paid = first.Ask(message::ReqGetHighlight{});
+  ASSERT_EQ(paid.result, Result::SUCCESS);
+  ASSERT_FALSE(paid.message->rankingRewardList.empty());
+  const int afterPayment = money();
+
+  GameClient& second = bed.SignIn(first.UserId());
+  EXPECT_EQ(first.Ask(message::ReqGetRankResetInfo{}).result, Result::ERROR_INVALID_TICKET);
+  ASSERT_EQ(second.Ask(message::ReqGetRankResetInfo{}).result, Result::SUCCESS);
+  const auto told = second.Ask(message::ReqGetHighlight{});
+  ASSERT_EQ(told.result, Result::SUCCESS);
+  EXPECT_EQ(told.message->rankingRewardList, paid.message->rankingRewardList);
+  EXPECT_EQ(money(), afterPayment);
+  EXPECT_TRUE(second.Ask(message::ReqGetHighlight{}).message->rankingRewardList.empty());
+}
+
+// The sample's third season, the one in play at the tests' instant, has its ranking final on 21
+// March 2027, 00:00 on the servers' clock (16:00 UTC the day before), which the console's clock
+// reaches: a second before, nothing is paid; from then on, its rewards.
+TEST(SeasonRewards, TheSamplesSeasonInPlayPaysAtItsEndOnTheServersClock) {
+  constexpr int64_t kThirdFinal = 1'805'558'400;
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  bed.Control(fmt::format("rank 6 {}", ann.UserId()));
+  bed.Control(fmt::format("season {} 3 900 5 2", ann.UserId()));
+  for (const int64_t at : {kThirdFinal - 1, kThirdFinal}) {
+    bed.Control(fmt::format("clock hold {}", at));
+    bed.RenewTicket(ann);
+    const auto summary = ann.Ask(message::ReqGetHighlight{});
+    ASSERT_EQ(summary.result, Result::SUCCESS);
+    EXPECT_EQ(summary.message->rankingRewardList.empty(), at < kThirdFinal) << at;
+  }
 }
 
 // The sample's season reward rows give places 1 to 10 the rewards 61 and 6, and places 11 to 100
