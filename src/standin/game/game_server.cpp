@@ -86,6 +86,13 @@ GameServer::GameServer(Standin& standin)
        .mayBeLarge =
            [this](const PeerPtr&, std::span<const uint8_t> head) {
              return Sessions::HeadHoldsTicket(*this, head);
+           },
+       .claimOf =
+           [this](const PeerPtr& peer, const Bytes& message) {
+             const int userId = Sessions::TicketHolderOf(*this, message);
+             return PlaceClaim{
+                 .userId = userId,
+                 .signedIn = Host().Get<SignIns>().SignedInAt(userId, peer->Address())};
            }}));
   standin.GetClock().OnTick(this, [this](Clock::Due& due) {
     ServePostponed(true);

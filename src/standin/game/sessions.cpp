@@ -195,24 +195,24 @@ namespace {
 
 // Both envelopes hold their session first, with the user and the ticket in the same fields.
 template <class Session>
-bool HeadHolds(GameServer& server, std::span<const uint8_t> head) {
+int TicketHolder(GameServer& server, std::span<const uint8_t> head) {
   // A session with its ticket takes some tens of bytes.
   constexpr size_t kMostSessionBytes = 1024;
   const std::optional<Bytes> plain =
       LcAes::DecryptHeadWithIV(head.first(std::min(head.size(), kMostSessionBytes)));
-  if (!plain) return false;
+  if (!plain) return 0;
   Ptr<Session> session;
   try {
     wire::ByteReader reader(*plain);
-    if (reader.Key() != wire::MakeKey(1, wire::WireType::Delimited)) return false;
+    if (reader.Key() != wire::MakeKey(1, wire::WireType::Delimited)) return 0;
     session = VnxSerializer::Read<Session>(reader.Delimited());
   } catch (const WireError&) {
-    return false;
+    return 0;
   }
   bool holds = false;
   server.GetStore().Transaction(
       [&] { holds = HoldsTicket(server, session->userId, session->ticket); });
-  return holds;
+  return holds ? session->userId : 0;
 }
 
 }  // namespace
@@ -223,11 +223,19 @@ bool HoldsTicket(GameServer& server, int userId, const std::string& ticket) {
 }
 
 bool HeadHoldsTicket(GameServer& server, std::span<const uint8_t> head) {
-  return HeadHolds<packet::Session>(server, head);
+  return TicketHolder<packet::Session>(server, head) != 0;
 }
 
 bool LobbyHeadHoldsTicket(GameServer& server, std::span<const uint8_t> head) {
-  return HeadHolds<lobbypacket::Session>(server, head);
+  return TicketHolder<lobbypacket::Session>(server, head) != 0;
+}
+
+int TicketHolderOf(GameServer& server, std::span<const uint8_t> head) {
+  return TicketHolder<packet::Session>(server, head);
+}
+
+int LobbyTicketHolderOf(GameServer& server, std::span<const uint8_t> head) {
+  return TicketHolder<lobbypacket::Session>(server, head);
 }
 
 }  // namespace varnex::standin::Sessions

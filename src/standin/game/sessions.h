@@ -56,6 +56,9 @@ bool HoldsTicket(GameServer& server, int userId, const std::string& ticket);
 bool HeadHoldsTicket(GameServer& server, std::span<const uint8_t> head);
 // The same of a frame to a lobby server, whose envelope holds its session in the same way.
 bool LobbyHeadHoldsTicket(GameServer& server, std::span<const uint8_t> head);
+// The user whose ticket the first bytes of such a frame hold, as those two tell it; 0 for none.
+int TicketHolderOf(GameServer& server, std::span<const uint8_t> head);
+int LobbyTicketHolderOf(GameServer& server, std::span<const uint8_t> head);
 
 }  // namespace Sessions
 }  // namespace varnex::standin

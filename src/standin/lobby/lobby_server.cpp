@@ -14,6 +14,7 @@
 #include "protocol/lobbymessage/session.h"
 #include "protocol/structure/user.h"
 #include "protocol/wire_frame.h"
+#include "standin/address_shares.h"
 #include "standin/game/account.h"
 #include "standin/game/account/costumes.h"
 #include "standin/game/game_server.h"
@@ -65,6 +66,13 @@ LobbyServer::LobbyServer(Standin& standin)
        .mayBeLarge =
            [this](const PeerPtr&, std::span<const uint8_t> head) {
              return Sessions::LobbyHeadHoldsTicket(m_game, head);
+           },
+       .claimOf =
+           [this](const PeerPtr& peer, const Bytes& message) {
+             const int userId = Sessions::LobbyTicketHolderOf(m_game, message);
+             return PlaceClaim{
+                 .userId = userId,
+                 .signedIn = m_standin.Get<SignIns>().SignedInAt(userId, peer->Address())};
            }}));
   // A member who is gone leaves the lounge, as if it had said so.
   m_lounges.FellSilent().Subscribe(this, [this](Lounge& lounge, int userId) {

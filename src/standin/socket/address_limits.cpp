@@ -71,32 +71,83 @@ double ConnectionPace::Delay(const std::string& address, double now) {
   return allowance.left >= 0 ? 0 : -allowance.left / kPerSecond;
 }
 
-AddressSlot ConnectionsByAddress::Take(const std::string& address) {
+AddressSlot ConnectionsByAddress::Take(const std::string& address, uint64_t moment,
+                                       std::function<void()> giveUp) {
   AddressSlot slot;
-  int& count = (*m_counts)[address];
-  if (count >= kMostPerAddress) return slot;
-  ++count;
-  slot.m_counts = m_counts;
+  std::map<uint64_t, Place>& places = (*m_places)[address];
+  const int kept = m_keepsPlaces ? kKeptPerAddress : 0;
+  const bool isKept = std::ssize(places) >= kMostPerAddress - kept;
+  if (std::ssize(places) >= kMostPerAddress) {
+    const auto unclaimed = std::ranges::find_if(
+        places, [](const auto& place) { return place.second.isKept && place.second.userId == 0; });
+    if (!m_keepsPlaces || unclaimed == places.end()) {
+      if (places.empty()) m_places->erase(address);
+      return slot;
+    }
+    const std::function<void()> close = std::move(unclaimed->second.giveUp);
+    places.erase(unclaimed);
+    if (close) close();
+  }
+  // Moments of no sign-in come after those before them, however many.
+  moment = std::max(moment, m_taken + 1);
+  m_taken = moment;
+  places[moment] = {.isKept = isKept, .giveUp = std::move(giveUp)};
+  slot.m_places = m_places;
   slot.m_address = address;
+  slot.m_moment = moment;
   return slot;
+}
+
+bool ConnectionsByAddress::Claim(const AddressSlot& slot, int userId, uint64_t signedIn) {
+  const auto address = m_places->find(slot.m_address);
+  if (address == m_places->end()) return false;
+  std::map<uint64_t, Place>& places = address->second;
+  const auto place = places.find(slot.m_moment);
+  if (place == places.end()) return false;
+  if (!place->second.isKept || place->second.userId != 0) return true;
+  // The others filled when the one that made them all was taken.
+  const int others = kMostPerAddress - kKeptPerAddress;
+  const auto filled = std::next(places.begin(), std::min<int>(others, std::ssize(places)) - 1);
+  const auto claimed = std::ranges::count_if(places, [userId](const auto& entry) {
+    return entry.second.isKept && entry.second.userId == userId;
+  });
+  const bool isOther = std::ssize(places) <= others;
+  const bool isBefore = userId != 0 && signedIn < filled->first && claimed < kKeptPerAccount;
+  if (!isOther && !isBefore) return false;
+  place->second.isKept = !isOther;
+  place->second.userId = userId;
+  place->second.giveUp = {};
+  return true;
 }
 
 AddressSlot& AddressSlot::operator=(AddressSlot&& other) noexcept {
   if (this != &other) {
     Release();
-    m_counts = std::move(other.m_counts);
+    m_places = std::move(other.m_places);
     m_address = std::move(other.m_address);
+    m_moment = other.m_moment;
   }
   return *this;
 }
 
 AddressSlot::~AddressSlot() { Release(); }
 
+bool AddressSlot::IsUnclaimed() const {
+  const auto places = m_places.lock();
+  if (!places) return false;
+  const auto address = places->find(m_address);
+  if (address == places->end()) return false;
+  const auto place = address->second.find(m_moment);
+  return place != address->second.end() && place->second.isKept && place->second.userId == 0;
+}
+
 void AddressSlot::Release() {
-  const auto counts = std::exchange(m_counts, {}).lock();
-  if (!counts) return;
-  const auto counted = counts->find(m_address);
-  if (counted != counts->end() && --counted->second <= 0) counts->erase(counted);
+  const auto places = std::exchange(m_places, {}).lock();
+  if (!places) return;
+  const auto address = places->find(m_address);
+  if (address == places->end()) return;
+  address->second.erase(m_moment);
+  if (address->second.empty()) places->erase(address);
 }
 
 bool HeldBytes::Set(size_t bytes) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,18 +17,45 @@ inline constexpr int kSendBufferBytes = 256 << 10;
 class AddressSlot;
 
 // One listener's connections by their client's address (without the port): a listener keeps
-// kMostPerAddress of them from one address at a time, upgrading, requesting or served.
+// kMostPerAddress of them from one address at a time, upgrading, requesting or served. One that
+// keeps places for accounts (a WebSocket listener's, whose first message tells whose it is) holds
+// its last kKeptPerAddress, once the rest are taken, for connections whose first message shows an
+// account that signed in from the address before the rest filled, kKeptPerAccount of them an
+// account (Claim): so that a neighbour on a player's address (a household behind one router, a
+// café's network) who holds the others leaves the player a place. Until its claim, a connection
+// in a kept place gives it up to the next that comes for one, oldest first.
 class ConnectionsByAddress {
  public:
   static constexpr int kMostPerAddress = 64;
+  static constexpr int kKeptPerAddress = 16;
+  static constexpr int kKeptPerAccount = 4;
+
+  explicit ConnectionsByAddress(bool keepsPlaces = false) : m_keepsPlaces(keepsPlaces) {}
 
   // A slot that counts one connection from the address while it lives; an empty one when the
-  // address has all its connections already.
-  AddressSlot Take(const std::string& address);
+  // address has all its connections already. `moment` orders it among the sign-ins (SignIns),
+  // and `giveUp` closes its connection, for a slot in a kept place that has not been claimed.
+  AddressSlot Take(const std::string& address, uint64_t moment = 0,
+                   std::function<void()> giveUp = {});
+  // Whether a slot in a kept place stays its connection's, whose first message shows `userId`,
+  // 0 for nobody, who first signed in from the address at the moment `signedIn`; a slot of the
+  // others stays anyway.
+  bool Claim(const AddressSlot& slot, int userId, uint64_t signedIn);
 
  private:
-  std::shared_ptr<std::map<std::string, int>> m_counts =
-      std::make_shared<std::map<std::string, int>>();
+  friend class AddressSlot;
+  struct Place {
+    bool isKept = false;
+    // The account that claimed it; 0 while none has.
+    int userId = 0;
+    std::function<void()> giveUp;
+  };
+  // Each address's places by the moments that they were taken at.
+  using Places = std::map<std::string, std::map<uint64_t, Place>>;
+
+  bool m_keepsPlaces;
+  uint64_t m_taken = 0;
+  std::shared_ptr<Places> m_places = std::make_shared<Places>();
 };
 
 // Counts a connection under its address until it goes, also when its listener has gone first.
@@ -37,14 +66,17 @@ class AddressSlot {
   AddressSlot& operator=(AddressSlot&& other) noexcept;
   ~AddressSlot();
 
-  explicit operator bool() const { return !m_counts.expired(); }
+  explicit operator bool() const { return !m_places.expired(); }
+  // Whether it holds a kept place that no account has claimed yet.
+  bool IsUnclaimed() const;
 
  private:
   friend class ConnectionsByAddress;
   void Release();
 
-  std::weak_ptr<std::map<std::string, int>> m_counts;
+  std::weak_ptr<ConnectionsByAddress::Places> m_places;
   std::string m_address;
+  uint64_t m_moment = 0;
 };
 
 // How fast one address's new connections are served over every listener of a stand-in, on the

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
+#include "standin/address_shares.h"
 #include "standin/socket/address_limits.h"
 #include "standin/socket/fair_turns.h"
 #include "standin/socket/waiting_connections.h"
@@ -87,7 +88,7 @@ struct Endpoint {
   std::string pathPrefix;
   WebSocketHandlers handlers;
   ServingTurns& turns;
-  ConnectionsByAddress connections;
+  ConnectionsByAddress connections{true};
 };
 
 class Connection final : public WebSocketPeer,
@@ -115,7 +116,7 @@ class Connection final : public WebSocketPeer,
     m_address = m_stream.next_layer().remote_endpoint(ignored).address().to_string();
     const auto endpoint = m_endpoint.lock();
     if (!endpoint) return;
-    m_slot = endpoint->connections.Take(m_address);
+    m_slot = TakePlace(*endpoint);
     if (!m_slot) return Close();
     m_outboxHeld = std::make_unique<HeldBytes>(m_address);
     m_inboxHeld = std::make_unique<HeldBytes>(m_address);
@@ -250,11 +251,31 @@ class Connection final : public WebSocketPeer,
     if (!endpoint) return;
     // A connection closed while its message waited is not served; the next read tells the
     // handlers that it went.
+    if (!m_isClosed && !ClaimsPlace(*endpoint, message)) Close();
     if (!m_isClosed) {
       Guarded("web socket", [&] { endpoint->handlers.received(shared_from_this(), message); });
     }
     m_inboxHeld->Set(0);
     ReadUnlessBehind();
+  }
+
+  // A place of the address's, which one kept for accounts of before gives up to the next
+  // connection that comes for one until this connection's first message claims it.
+  AddressSlot TakePlace(Endpoint& endpoint) {
+    return endpoint.connections.Take(m_address, m_standin.Get<SignIns>().Next(),
+                                     [weak = weak_from_this()] {
+                                       if (const auto self = weak.lock()) self->Close();
+                                     });
+  }
+
+  bool ClaimsPlace(Endpoint& endpoint, const Bytes& message) {
+    if (!m_slot.IsUnclaimed()) return true;
+    PlaceClaim claim;
+    if (endpoint.handlers.claimOf) {
+      Guarded("web socket",
+              [&] { claim = endpoint.handlers.claimOf(shared_from_this(), message); });
+    }
+    return endpoint.connections.Claim(m_slot, claim.userId, claim.signedIn);
   }
 
   void Ended() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <span>
@@ -33,12 +34,24 @@ using PeerPtr = std::shared_ptr<WebSocketPeer>;
 // What one message may hold before a server is asked whether it may hold more.
 inline constexpr size_t kSmallMessage = 16 << 10;
 
+// Whose a connection's first message is, as its server tells: the account whose ticket it shows,
+// 0 for none, and the moment that account first signed in from the connection's address
+// (SignIns).
+struct PlaceClaim {
+  int userId = 0;
+  uint64_t signedIn = std::numeric_limits<uint64_t>::max();
+};
+
 struct WebSocketHandlers {
   std::function<void(const PeerPtr& peer, const Bytes& message)> received;
   std::function<void(const PeerPtr& peer)> closed;
   // Asked once of a message that passes kSmallMessage, with what has come of it, before the rest
   // is read; false closes the connection. Unset, a message may hold as much as a frame does.
   std::function<bool(const PeerPtr& peer, std::span<const uint8_t> head)> mayBeLarge;
+  // Asked of the first message of a connection in a place that its address keeps for accounts
+  // that signed in from it before its other places filled (ConnectionsByAddress); the connection
+  // stays if the claim holds, and is closed unserved if not. Unset, no claim holds.
+  std::function<PlaceClaim(const PeerPtr& peer, const Bytes& message)> claimOf;
 };
 
 // Serves connections whose path starts with `pathPrefix`, until the subscription ends. Throws if

@@ -319,7 +319,9 @@ TEST(HostilePiles, ReadersThatNeverReadHoldAFewMegabytesAnAddress) {
 // that what is held never rises far; once their connections have closed, the stand-in gives the
 // memory of the flood back on its own loop within a second of its clock.
 TEST(HostilePiles, AFloodOfReportsGivesItsMemoryBackOnceItsConnectionsClose) {
-  constexpr int kGuests = 60;
+  // As many as the address keeps for anyone.
+  constexpr int kGuests =
+      ConnectionsByAddress::kMostPerAddress - ConnectionsByAddress::kKeptPerAddress;
   constexpr int kReportsEach = 4;
   constexpr size_t kReport = kMiB - 4096;
   HostileBed bed;

@@ -26,7 +26,9 @@ namespace {
 
 using packet::Result;
 
-constexpr int kConnections = 64;
+// All that an address keeps for connections in nobody's name.
+constexpr int kConnections =
+    ConnectionsByAddress::kMostPerAddress - ConnectionsByAddress::kKeptPerAddress;
 
 // The messages that the stand-in has begun to write to one address's connections.
 uint64_t WrittenTo(const std::string& address) {
@@ -136,7 +138,7 @@ TEST(HostileTurns, AnHonestRequestWaitsBehindOneFragmentOfAnAddressOfManyConnect
   flood.bed.ExpectServing(flood.ann);
 }
 
-// Downloads are answered by the same turns: 64 requests of one address whose heads end at once
+// Downloads are answered by the same turns: 48 requests of one address whose heads end at once
 // are answered one a turn, so that the honest request that came with them waits behind one.
 TEST(HostileTurns, AnHonestRequestWaitsBehindOneDownloadOfAnAddressOfManyConnections) {
   Flood flood;
@@ -172,9 +174,9 @@ TEST(HostileTurns, AnHonestRequestWaitsBehindOneDownloadOfAnAddressOfManyConnect
   for (const auto& wire : flood.wires) EXPECT_TRUE(wire->Heard().starts_with("HTTP/1.1 200"));
 }
 
-// Upgrades are read and answered by the same turns: 64 connections of one address whose upgrades
+// Upgrades are read and answered by the same turns: 48 connections of one address whose upgrades
 // end at once are upgraded one a turn, so that the honest request that came with them waits behind
-// one, where all 64 were upgraded first. Counted by what the clients have heard when the honest
+// one, where all 48 were upgraded first. Counted by what the clients have heard when the honest
 // answer comes, all on the bed's loop, in the order in which the stand-in wrote it.
 TEST(HostileTurns, AnHonestRequestWaitsBehindOneUpgradeOfAnAddressOfManyConnections) {
   Flood flood;
