@@ -62,6 +62,7 @@
 #include "engine/anim/tween/tweens.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/time.h"
 #include "engine/io/input.h"
 #include "engine/io/screen.h"
 #include "engine/render/camera.h"
@@ -984,11 +985,21 @@ TEST_F(HudTest, HoldingTheEyeButtonLooksDownOnTheStage) {
   EXPECT_EQ(director.PlayerOwner(), &Own().Object());
 }
 
-TEST_F(HudTest, AShortHoldOfTheEyeButtonKeepsThePlayerCamera) {
+// The eye button looks down once held for more than half a second, and a shorter hold changes no
+// camera.
+TEST_F(HudTest, TheEyeButtonLooksDownOnlyOnceHeldPastHalfASecond) {
   const AcCameraManager& director = *AcBattleController::CameraManager();
   Drag("Buttons/Overhead", {});
-  StepSeconds(0.4f);
+  StepSeconds(0.5f - 2 * Time::kFrameSeconds);
+  EXPECT_EQ(director.PlayerOwner(), &Own().Object()) << "looked down before half a second";
+  StepFrames(3);
+  EXPECT_FALSE(director.PlayerOwner()) << "still the player camera past half a second";
+  Release();
+  StepSeconds(4);
   EXPECT_EQ(director.PlayerOwner(), &Own().Object());
+
+  Drag("Buttons/Overhead", {});
+  StepSeconds(0.4f);
   Release();
   StepSeconds(1);
   EXPECT_EQ(director.PlayerOwner(), &Own().Object());
