@@ -423,6 +423,21 @@ TEST_F(RoomBattleStart, AGuestHearsItsHostsSnapshotsGameStateAndScoresAtTheirPac
   }
 }
 
+// The host of a room whose players are all ready at once shows the stage for six seconds from when
+// the cover opens on it, and then the teams.
+TEST_F(RoomBattleStart, TheStageShowsForSixSecondsBeforeTheTeams) {
+  bed.Play(bed.RankMatch(ArenaType::ARENA_TYPE_RANK));
+  const AcSceneManager& cover = *AcSceneManager::Instance();
+  ASSERT_TRUE(bed.RunUntil([&] { return !cover.IsOpened(); }, kLoadSeconds));
+  ASSERT_TRUE(bed.RunUntil([&] { return cover.IsOpened(); }, kLoadSeconds));
+  const double opened = Time::Real();
+  ASSERT_TRUE(bed.RunUntil([] { return Flow().IsTeamAppearance(); }, 10));
+  const double seconds = Time::Real() - opened;
+  const double round = RelayBed::kFramesPerRound * Time::kFrameSeconds;
+  EXPECT_GE(seconds, 6 - round);
+  EXPECT_LE(seconds, 6 + round + Time::kFrameSeconds);
+}
+
 // A room that names no song, or one that the tables lack, plays the free music, and the panel
 // shows it and goes on to count the players.
 class RoomWithoutAKnownSong : public RoomBattleStart, public testing::WithParamInterface<int> {};
