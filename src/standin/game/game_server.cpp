@@ -89,7 +89,9 @@ GameServer::GameServer(Standin& standin)
            },
        .claimOf =
            [this](const PeerPtr& peer, const Bytes& message) {
-             const int userId = Sessions::TicketHolderOf(*this, message);
+             // A client that starts again authenticates first.
+             int userId = Sessions::TicketHolderOf(*this, message);
+             if (userId == 0) userId = Sessions::AuthenticatedUserOf(*this, message);
              return PlaceClaim{
                  .userId = userId,
                  .signedIn = Host().Get<SignIns>().SignedInAt(userId, peer->Address())};

@@ -7,6 +7,10 @@
 #include "protocol/codec/byte_reader.h"
 #include "protocol/lc_aes.h"
 #include "protocol/lobbypacket/lobby_packet.h"
+#include "protocol/message/sign_in.h"
+#include "protocol/packet/game_packet.h"
+#include "protocol/platform_ticket.h"
+#include "protocol/wire_frame.h"
 
 namespace varnex::standin::Sessions {
 namespace {
@@ -236,6 +240,22 @@ int TicketHolderOf(GameServer& server, std::span<const uint8_t> head) {
 
 int LobbyTicketHolderOf(GameServer& server, std::span<const uint8_t> head) {
   return TicketHolder<lobbypacket::Session>(server, head);
+}
+
+bool ProvesMember(const packet::Session& header, const message::ReqAuth& request) {
+  const bool isDeveloper = !header.useQLM && request.onetiemPass.empty();
+  // Takes as long wherever the two differ.
+  return isDeveloper || Sha256(request.onetiemPass) == Sha256(PlatformTicketOf(request.sno));
+}
+
+int AuthenticatedUserOf(GameServer& server, std::span<const uint8_t> frame) {
+  const Ptr<packet::GamePacket> packet = OpenFrame<packet::GamePacket>(frame);
+  if (!packet || !packet->session || !packet->rpc) return 0;
+  const Ptr<message::ReqAuth> auth = packet->rpc->Get<message::ReqAuth>();
+  if (!auth || !ProvesMember(*packet->session, *auth)) return 0;
+  int userId = 0;
+  server.GetStore().Transaction([&] { userId = UserIdOf(server, auth->sno); });
+  return userId;
 }
 
 }  // namespace varnex::standin::Sessions

@@ -56,8 +56,13 @@ bool HoldsTicket(GameServer& server, int userId, const std::string& ticket);
 bool HeadHoldsTicket(GameServer& server, std::span<const uint8_t> head);
 // The same of a frame to a lobby server, whose envelope holds its session in the same way.
 bool LobbyHeadHoldsTicket(GameServer& server, std::span<const uint8_t> head);
+// Whether an authentication proves its member: by the platform's ticket, or by the developer path,
+// which has none and is trusted.
+bool ProvesMember(const packet::Session& header, const message::ReqAuth& request);
 // The user whose ticket the first bytes of such a frame hold, as those two tell it; 0 for none.
 int TicketHolderOf(GameServer& server, std::span<const uint8_t> head);
+// The account of the member whose authentication the whole frame is and proves; 0 for none.
+int AuthenticatedUserOf(GameServer& server, std::span<const uint8_t> frame);
 int LobbyTicketHolderOf(GameServer& server, std::span<const uint8_t> head);
 
 }  // namespace Sessions

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "protocol/message/sign_in.h"
+#include "standin/game/sessions.h"
 #include "standin/hostile/hostile_bed.h"
 #include "standin/socket/address_limits.h"
+#include "standin/socket/web_socket_listener.h"
 
 namespace varnex::standin::hostile {
 namespace {
@@ -47,6 +49,42 @@ TEST(HostileSharedAddress, ANeighboursConnectionsLeaveASignedInPlayerAPlace) {
   EXPECT_TRUE(bed.Until([&] { return !guest.IsOpen(); }));
   EXPECT_TRUE(again.IsOpen());
   EXPECT_EQ(again.Ask(ReqLogin{.userId = ann.UserId()}).result, Result::SUCCESS);
+}
+
+// Ann signed up and in from the address, and Mallory holds its other connections to the game
+// server. Ann's game starts again: its first message authenticates her member, which takes the
+// place of Mallory's oldest kept one, and she is answered as herself; a member without an account
+// there is closed unserved.
+TEST(HostileSharedAddress, APlayerWhoseGameStartsAgainHasAPlace) {
+  HostileBed bed;
+  const std::string home = "127.0.0.5";
+  GameClient& signUp = bed.Guest(home);
+  ASSERT_EQ(bed.SignUpAsGuest(signUp, "8001", "Ann"), Result::SUCCESS);
+  const int annId = bed.Read([&] { return Sessions::UserIdOf(bed.Game(), "8001"); });
+  GameClient& ann = bed.Connect(bed.SignIn(annId), home);
+  ASSERT_EQ(ann.Ask(ReqLogin{.userId = annId}).result, Result::SUCCESS);
+  while (WebSocketConnectionsFrom(home) < size_t{ConnectionsByAddress::kMostPerAddress}) {
+    bed.Guest(home);
+    bed.Control("clock");
+  }
+
+  // A developer's client, which authenticates without the platform's ticket.
+  const auto authenticate = [](GameClient& client, const std::string& member) {
+    packet::GamePacket envelope{.session = MakePtr<packet::Session>(client.NextSession()),
+                                .rpc = MakePtr<packet::Rpc>()};
+    envelope.session->useQLM = false;
+    envelope.rpc->Set(MakePtr<ReqAuth>(
+        ReqAuth{.sno = member, .protoVer = static_cast<int>(ReqAuth::ProtocolVersion::VERSION)}));
+    client.SendPacket(envelope);
+    return envelope.session->reqestId;
+  };
+  GameClient& restarted = bed.Guest(home);
+  const auto answer = restarted.AnswerTo<ReqAuth>(authenticate(restarted, "8001"));
+  ASSERT_EQ(answer.result, Result::SUCCESS);
+  EXPECT_EQ(answer.message->userId, annId);
+  GameClient& stranger = bed.Guest(home);
+  authenticate(stranger, "8002");
+  EXPECT_TRUE(bed.Until([&] { return !stranger.IsOpen(); }));
 }
 
 }  // namespace

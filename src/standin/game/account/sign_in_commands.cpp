@@ -5,7 +5,6 @@
 #include "protocol/message/account.h"
 #include "protocol/message/friend.h"
 #include "protocol/message/sign_in.h"
-#include "protocol/platform_ticket.h"
 #include "standin/clock.h"
 #include "standin/content/content_server.h"
 #include "standin/game/account/account_facts.h"
@@ -59,9 +58,7 @@ void Auth(const Call& call, const ReqAuth& request, ResAuth& answer) {
   Require(request.protoVer == static_cast<int>(ReqAuth::ProtocolVersion::VERSION),
           ERROR_VERSION_PROTOCOL);
   Require(!request.sno.empty() && request.sno.size() <= kMaxMemberLength);
-  const bool isDeveloper = !call.header.useQLM && request.onetiemPass.empty();
-  Require(isDeveloper || IsSameSecret(request.onetiemPass, PlatformTicketOf(request.sno)),
-          ERROR_AUTH);
+  Require(Sessions::ProvesMember(call.header, request), ERROR_AUTH);
   answer.assetBundleServerUrl = Content(call).BundleUrl();
   answer.webViewUrl = Content(call).Origin() + "/web";
 
