@@ -44,6 +44,7 @@
 #include "protocol/structure/card.h"
 #include "protocol/structure/follow.h"
 #include "protocol/structure/guild.h"
+#include "protocol/structure/hero.h"
 #include "protocol/structure/highlight.h"
 #include "protocol/structure/user.h"
 
@@ -163,7 +164,7 @@ void FollowWindow::BeforeOpen(const Ptr<OpenContext>& context) {
 }
 
 void FollowWindow::Fill(const OpenContext& context) {
-  if (context.user2) FillPlayer(*context.user2);
+  if (context.user2) FillPlayer(*context.user2, context.mainHero);
   tglFavorite->Object().SetActive(false);
   const bool hasTwitter = context.user2 && !context.user2->twitterScreenName.empty();
   if (m_goTwitter) m_goTwitter->SetActive(hasTwitter);
@@ -180,10 +181,16 @@ void FollowWindow::Fill(const OpenContext& context) {
   SetReportControls(context);
 }
 
-void FollowWindow::FillPlayer(const structure::Profile& profile) {
+void FollowWindow::FillPlayer(const structure::Profile& profile,
+                              const Ptr<structure::HeroInfo>& mainHero) {
   const auto shared = MakePtr<structure::Profile>(profile);
   LoadedImage::Load(*imgIcon, ProfileExt::IconPath(shared));
-  LoadedImage::Load(*imgHero, AcMasterDataHero::GetMenuListImageFileById(profile.mainHeroId));
+  // The player's hero as others see it in battles and lounges, in the costume that it wears.
+  const int heroId = profile.mainHeroId;
+  const bool isWorn = mainHero && mainHero->heroId == heroId && AcMasterDataHero::GetById(heroId);
+  LoadedImage::Load(*imgHero,
+                    isWorn ? AcMasterDataHero::GetDeckIconFileById(heroId, mainHero->costumeNo)
+                           : AcMasterDataHero::GetMenuListImageFileById(heroId));
   imgPremium->SetActive(profile.isPrime);
   m_pictures.Own(ProfileExt::SetOfficialIcon(shared, *imgOfficial));
   txtName->SetText(ProfileExt::Name(shared));

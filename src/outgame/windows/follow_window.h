@@ -68,7 +68,7 @@ class FollowWindow final
   void BeforeOpen(const Ptr<OpenContext>& context) override;
 
   void Fill(const OpenContext& context);
-  void FillPlayer(const structure::Profile& profile);
+  void FillPlayer(const structure::Profile& profile, const Ptr<structure::HeroInfo>& mainHero);
   void SetTypeTexts(const OpenContext& context);
   void SetButtonIcon(const std::string& assetPath);
   void SetReportControls(const OpenContext& context);
@@ -137,6 +137,9 @@ struct FollowWindowOpenContext {
 
   Type type = Type::Follow;
   Ptr<structure::Profile> user2;
+  // The player's main hero as the server keeps it, in the costume that it wears; without it the
+  // card shows the hero's own picture.
+  Ptr<structure::HeroInfo> mainHero;
   // The deck's four cards, in slot order.
   std::vector<Ptr<structure::CardInfo>> cardInfoList;
   bool isFollowingAndFavorite = false;

@@ -36,6 +36,7 @@ Ptr<FollowWindow::OpenContext> FollowContextOf(const structure::FriendDeckInfo& 
   return MakePtr<FollowWindow::OpenContext>(
       FollowWindow::OpenContext{.type = type,
                                 .user2 = std::move(player),
+                                .mainHero = entry.heroInfo,
                                 .cardInfoList = FollowWindow::CardsOf(entry),
                                 .isFollowingAndFavorite = entry.isFollowFavorite});
 }

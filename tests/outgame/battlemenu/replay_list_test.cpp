@@ -5,10 +5,12 @@
 #include "data/observable_user_data.h"
 #include "engine/base/settings.h"
 #include "engine/device/device.h"
+#include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/hero/hero_table.h"
 #include "outgame/battlemenu/replay/replay_view.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
@@ -100,6 +102,31 @@ TEST_F(ReplayListTest, ARowNamesItsKindAndFillsEachTeamToThree) {
       "tap MenuReplay/Body/List/Content/Latest/Replay0/BlueTeam/Player2"});
   EXPECT_THAT(drive::Execute("standin commands"),
               testing::Not(testing::HasSubstr("reqGetFriendDeck")));
+}
+
+// Each player's place shows the hero that the player played in the costume that it wore, as the
+// replay itself shows it.
+TEST_F(ReplayListTest, APlayersPlaceShowsTheHeroInTheCostumeThatItWore) {
+  ShowRankRow("b1");
+  const int hero = AcMasterDataHero::FAIL_SAFE_HERO_ID;
+  const auto replay = MakePtr<structure::BattleReplayInfo>(structure::BattleReplayInfo{
+      .players = {MakePtr<structure::BattleReplayPlayer>(structure::BattleReplayPlayer{
+                      .userId = 77, .groupId = 1, .heroId = hero, .costumeNo = 2, .name = "Kit"}),
+                  MakePtr<structure::BattleReplayPlayer>(structure::BattleReplayPlayer{
+                      .userId = 78, .groupId = 2, .heroId = hero, .name = "Lu"})},
+      .battleType = common::BattleType::BATTLE_TYPE_RANKING});
+  FindComponents<ReplayList>(Inactive::Include).at(1)->SetData({replay});
+  StepSeconds(0.2f);
+  const auto picture = [](const char* place) {
+    const Ptr<Texture>& sprite =
+        drive::RequireObject(
+            fmt::format("MenuReplay/Body/List/Content/Latest/Replay0/{}/Face/Hero", place))
+            .RequireComponent<UiImage>()
+            .Sprite();
+    return sprite ? sprite->Path() : "";
+  };
+  EXPECT_EQ(picture("BlueTeam/Player0"), AcMasterDataHero::GetDeckIconFileById(hero, 2));
+  EXPECT_EQ(picture("RedTeam/Player0"), AcMasterDataHero::GetDeckIconFileById(hero, 0));
 }
 
 TEST_F(ReplayListTest, AnARReplayAsksForTheTermsOnceAndPlaysAfterThem) {

@@ -1,5 +1,6 @@
 #include "data/observable_user_data.h"
 #include "engine/base/format.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -140,6 +141,26 @@ TEST_F(HeroListTest, AProfileSavesOnLeavingOnlyAnotherHeroOrCostume) {
   EXPECT_EQ(CountOf(drive::Execute("standin commands"), "reqSetHeroList SUCCESS"), 1);
   EXPECT_EQ(ObservableUserData::User()->mainHeroId, jotun);
   EXPECT_EQ(ServerMainHero(), jotun);
+}
+
+// The chosen hero's picture is the player's hero in the costume it wears, as the home shows it;
+// the tiles keep each hero's own picture, as the roster of heroes that they are.
+TEST_F(HeroListTest, TheChosenHeroShowsTheCostumeThatItWears) {
+  const auto path = [](const std::string& image) {
+    const Ptr<Texture>& sprite = drive::RequireObject(image).RequireComponent<UiImage>().Sprite();
+    return sprite ? sprite->Path() : "";
+  };
+  Do({"standin grant 201"});
+  Await(ObservableUserData::GetHero(false));
+  Do({"tap ButtonHero", "wait MenuHero/HeroList 20", "tap MenuHero/Chosen/Info/Buttons/Custom",
+      "wait HeroProfile/Bottom/Costumes/Scroll/Content/Costume1 20",
+      "tap HeroProfile/Bottom/Costumes/Scroll/Content/Costume1", "tap HeroProfile/Head/Return",
+      "wait MenuHero/HeroList 20", "seconds 1"});
+  ASSERT_EQ(ObservableUserData::Hero().Get(kaze)->costumeNo, 1);
+  EXPECT_EQ(path("MenuHero/Chosen/Picture/Image"), AcMasterDataHero::GetDeckIconFileById(kaze, 1));
+  EXPECT_EQ(path(Tile(kaze) + "/Portrait/Picture"), AcMasterDataHero::GetById(kaze)->UiManMenu());
+  Do({"tap " + Tile(jotun)});
+  EXPECT_EQ(path("MenuHero/Chosen/Picture/Image"), AcMasterDataHero::GetDeckIconFileById(jotun, 0));
 }
 
 // The tab holds one tile per hero: the forms a hero takes for a while, which report their hero's

@@ -1,10 +1,15 @@
 #include "outgame/windows/follow_window.h"
 
 #include "data/observable_user_data.h"
+#include "engine/render/texture.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "masterdata/hero/hero_table.h"
 #include "outgame/windows/follow_notices.h"
+#include "outgame/windows/follow_window_opening.h"
 #include "protocol/message/follow.h"
 #include "protocol/message/friend.h"
+#include "protocol/message/hero.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/deck.h"
 #include "protocol/structure/follow.h"
@@ -94,6 +99,26 @@ TEST_F(FollowWindowTest, AFollowReachesBothEndsAndTheCaches) {
   EXPECT_FALSE(Windows().IsActiveWindow());
   client.SignIn("Bob");
   EXPECT_EQ(client.Ask(message::ReqGetFollowerIdList{})->followerUserId, std::vector{ann});
+}
+
+// Another player's card shows their main hero in the costume that it wears, as their battles and
+// lounges show it: the entry that the card opens with carries the hero as the server keeps it.
+TEST_F(FollowWindowTest, TheCardShowsThePlayersHeroInTheCostumeThatItWears) {
+  client.SignIn("Bob");
+  const int hero = ObservableUserData::User()->mainHeroId;
+  drive::Execute(fmt::format("standin grant 201 {}", bob));
+  client.Ask(message::ReqSetHeroList{
+      .mainHeroId = hero,
+      .variationlist = {MakePtr<message::ReqSetHeroList::Variation>(
+          message::ReqSetHeroList::Variation{.heroId = hero, .variationNo = 1})}});
+  client.SignIn("Ann");
+  const auto answer = client.Ask(message::ReqGetFriendDeck{.followUserId = {bob}});
+  const Ptr<structure::FriendDeckInfo> deck = FollowWindow::DeckOf(*answer, bob);
+  Show(FollowContextOf(*deck, Context::Type::Follow, deck->profile));
+  const Ptr<Texture>& shown =
+      drive::RequireObject("FollowWindow/Hero").RequireComponent<UiImage>().Sprite();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->Path(), AcMasterDataHero::GetDeckIconFileById(hero, 1));
 }
 
 TEST_F(FollowWindowTest, AFollowAtTheLimitSendsNothingAndTellsTheLimit) {

@@ -106,7 +106,8 @@ void PlayerComponent::SetData(const Ptr<structure::BattleReplayPlayer>& player) 
     LoadedImage::Load(*imgUserIcon, icon ? icon->Path() : "");
     LoadedImage::Load(*imgUserRank, EnumeExt::RankPath(player->battleRank));
     const auto hero = AcMasterDataHero::GetById(player->heroId);
-    LoadedImage::Load(*imgHero, hero ? hero->UiManMenu() : "");
+    // The hero as the player played it, in the costume that it wore.
+    LoadedImage::Load(*imgHero, hero ? hero->UiGameDeck(player->costumeNo) : "");
     const auto& deck = player->deckInfo;
     const auto cardOf = [&](const Ptr<structure::CardInfo>& card) {
       return AcMasterDataCard::GetFileById(card ? card->cardId : 0);

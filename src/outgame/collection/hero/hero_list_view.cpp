@@ -145,7 +145,9 @@ void HeroListView::SetSelectHeroData() {
   const auto hero = AcMasterDataHero::GetById(tmpMainHeroId);
   if (!hero) return;
   txtName->SetText(hero->Name());
-  ShowOnce(*imgMenu, hero->UiManMenu(), m_menuPath);
+  // The player's hero, in the costume that it wears, as the home shows it.
+  const Ptr<structure::HeroInfo> owned = ObservableUserData::Hero().Get(tmpMainHeroId);
+  ShowOnce(*imgMenu, hero->UiGameDeck(owned ? owned->costumeNo : 0), m_menuPath);
   ShowOnce(*imgRole, hero->UiIcon(), m_rolePath);
   const auto skill = AcMasterDataCardSkill::GetRecordById(hero->skill_id);
   txtSkillName->SetText(skill ? skill->Name() : "");
