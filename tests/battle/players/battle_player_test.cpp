@@ -1,13 +1,11 @@
 #include "battle/players/battle_player.h"
 
 #include "app/audio/audio_manager.h"
-#include "app/audio/audio_player.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player_manager.h"
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
 #include "protocol/structure/player.h"
+#include "support/audio_players.h"
 #include "support/battle/battle_fixture.h"
 #include "support/master_data.h"
 
@@ -114,10 +112,7 @@ TEST_F(BattlePlayerTest, TheBestOfATeamIsTheHighestScoreThenKillsThenTheFirstSea
 // starts the count again. A bot counts its own row but records no best streak here.
 TEST_F(BattlePlayerTest, KillsInARowAreCalledOutAtTheirMarks) {
   const auto spoken = [](std::string_view line) {
-    return std::ranges::count_if(
-        AcAudioManager::Instance()->AudioJinglePlayers(), [&](const auto* p) {
-          return p->IsPlaying() && p->Source->Clip() && p->Source->Clip()->Path().ends_with(line);
-        });
+    return PlayingClip(AcAudioManager::Instance()->AudioJinglePlayers(), line);
   };
   const char* const calls[] = {"", "death10", "death20", "", "death30"};
   // The announcer speaks one line at a time.

@@ -2,6 +2,7 @@
 #include "battle/hud/battle_gui_controller.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
+#include "battle/results/panels/battle_gui_result_reward_info.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/stage/land/stage_land.h"
@@ -10,11 +11,15 @@
 #include "engine/base/files.h"
 #include "engine/base/time.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/mission/mission_tables.h"
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/season/season_ranking_tables.h"
 #include "masterdata/season/season_table.h"
+#include "protocol/message/battle_finish.h"
+#include "protocol/structure/mission.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
+#include "support/audio_players.h"
 #include "support/home_test.h"
 
 // A whole client plays a rank match against the stand-in's bots and goes home through the results.
@@ -119,6 +124,48 @@ TEST_F(RankedRoadLong, AWinGoesThroughEveryPanelToTheHomeWithTheNewUser) {
   const structure::User& after = *AcGameStatus::Instance()->user;
   EXPECT_GT(after.battlePoint, m_before.battlePoint);
   EXPECT_GT(after.exp + 1000 * after.level, m_before.exp + 1000 * m_before.level);
+}
+
+// The missions that a won match advanced come from the game server's answer, grouped under their
+// headers in the order event, weekly, daily; the one that the battle met shows its effect and the
+// mission clear sound plays once. Escape leaves for the home without a rematch.
+TEST_F(RankedRoadLong, AWinsMissionsComeFromTheAnswerAndEscapeGoesHome) {
+  constexpr const char* kClearSound = "se_game_result_mission_clear00";
+  StartRankMatch();
+  EndAtTimeUp(true);
+  AcGameStatus::Instance()->SetIsRequestRematch(true);
+  Do({"wait Scoreboard/Next 60", "tap Scoreboard/Next", "wait Scoreboard/Next 30",
+      "tap Scoreboard/Next", "wait ResultBattleRank/Next 30", "tap ResultBattleRank/Next",
+      "wait ResultRadarGraph/Next 30", "tap ResultRadarGraph/Next",
+      "wait ResultRewardInfoRoot/Home 30"});
+  const Ptr<message::ResFinishBattle> answer = AcBattleGuiController::GetBattleResult();
+  ASSERT_TRUE(answer);
+  const auto rows = FindComponents<AcBattleGuiResultRewardCell>();
+  ASSERT_TRUE(StepUntil(
+      [&] { return std::ranges::all_of(rows, &AcBattleGuiResultRewardCell::IsComplete); }, 5));
+  std::vector<std::string> headers;
+  int met = 0;
+  for (const AcBattleGuiResultRewardCell* row : rows) {
+    const SceneObject& header = *row->Object().FindChild("Header");
+    if (header.IsActiveSelf()) {
+      headers.push_back(header.FindChild("heading")->RequireComponent<UiText>().Text());
+    }
+    met += row->Object().FindChild("panel/Object/Get")->IsActive();
+  }
+  EXPECT_EQ(rows.size(), answer->missionResults.size());
+  EXPECT_EQ(headers, (std::vector<std::string>{"Event", "Weekly", "Daily"}));
+  const int metInBattle =
+      static_cast<int>(std::ranges::count_if(answer->missionResults, [](const auto& mission) {
+        const auto goal = mission->missionType == structure::Mission::Type::RANDOM
+                              ? AcMasterDataRandomMission::GetById(mission->missionId)->param0
+                              : AcMasterDataMission::GetById(mission->missionId)->param0;
+        return mission->total >= goal;
+      }));
+  EXPECT_EQ(met, metInBattle);
+  EXPECT_EQ(PlayingClip(AcAudioManager::Instance()->AudioSePlayers(), kClearSound),
+            metInBattle > 0 ? 1 : 0);
+  Do({"key Escape", "wait-scene Main 60"});
+  EXPECT_FALSE(AcGameStatus::Instance()->IsRequestRematch());
 }
 
 // A won rank match calls the chip that the game server's answer brings; with every slot taken the

@@ -7,6 +7,7 @@
 #include "app/game_status.h"
 #include "app/scene_manager.h"
 #include "battle/hero/battle_hero_control.h"
+#include "battle/hud/battle_gui_controller.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/battle_player_score.h"
@@ -27,6 +28,7 @@
 #include "engine/prefab/prefab.h"
 #include "engine/render/texture.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/radar.h"
 #include "engine/ui/input/pointer.h"
@@ -38,9 +40,11 @@
 #include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
+#include "protocol/message/battle_finish.h"
 #include "protocol/structure/mission.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
+#include "support/audio_players.h"
 #include "support/battle/battle_fixture.h"
 #include "support/engine/text_assets.h"
 #include "support/layout_checks.h"
@@ -778,6 +782,93 @@ TEST(RadarGraphTest, TheAverageLiesHalfWayOut) {
   EXPECT_FLOAT_EQ(value(20, 10), 1);
   EXPECT_FLOAT_EQ(value(0, 10), 0.1f);
   EXPECT_FLOAT_EQ(value(50, 0.9f), 0.1f);
+}
+
+}  // namespace
+}  // namespace varnex
+
+namespace varnex {
+namespace {
+
+// A battle scene started by itself lists the sample missions 990000 to 990014 that the table
+// holds, grouped event, first steps, weekly, daily and then the other daily kind, each group under
+// its header, and a kind of no group left out. Two missions met before the battle play the mission
+// clear sound once; the list is at its top while the panel opens; Escape on the open panel goes
+// home.
+TEST_F(ResultsTest, ABattleStartedByItselfShowsTheSampleMissionsInTheirGroups) {
+  SetRows<AcMasterDataMission>(
+      "id,type,start_day,end_day,reward00,param0,count\n"
+      "990014,50,2020-01-01,2030-01-01,1,0,1\n990001,30,2020-01-01,2030-01-01,1,0,1\n"
+      "990002,40,2020-01-01,2030-01-01,1,6,1\n990003,20,2020-01-01,2030-01-01,1,6,1\n"
+      "990004,10,2020-01-01,2030-01-01,1,6,1\n990005,60,2020-01-01,2030-01-01,1,6,1\n"
+      "990015,10,2020-01-01,2030-01-01,1,6,1\n12,10,2020-01-01,2030-01-01,1,6,1");
+  StartBattle(kBattle);
+  ASSERT_TRUE(AcSceneManager::Instance()->GetPrevSceneName().empty());
+  AcGameStatus::Instance()->SetIsRequestRematch(true);
+  InstantiatePrefab("Battle/UI/ResultRewardInfoRoot", &drive::RequireObject("ResultRoot"));
+  ASSERT_TRUE(StepUntil(AcBattleGuiResultRewardInfo::IsReadyStartSequence));
+  ASSERT_TRUE(AcBattleGuiResultRewardInfo::Open());
+  auto& scroll =
+      drive::RequireObject("ResultRewardInfoRoot(Clone)/Missions").RequireComponent<UiScrollView>();
+  ASSERT_TRUE(StepUntil([] { return !FindComponents<AcBattleGuiResultRewardCell>().empty(); }));
+  ASSERT_FALSE(AcBattleGuiResultRewardInfo::IsOpen());
+  scroll.SetVerticalPosition(0);
+  StepFrames();
+  EXPECT_FLOAT_EQ(scroll.VerticalPosition(), 1);
+
+  EXPECT_EQ(
+      PlayingClip(AcAudioManager::Instance()->AudioSePlayers(), "se_game_result_mission_clear00"),
+      1);
+  std::vector<std::pair<std::string, std::string>> groups;
+  const auto rows = FindComponents<AcBattleGuiResultRewardCell>();
+  for (const AcBattleGuiResultRewardCell* row : rows) {
+    const SceneObject* header = row->Object().FindChild("Header");
+    if (!header || !header->IsActiveSelf()) continue;
+    groups.emplace_back(header->FindChild("heading")->RequireComponent<UiText>().Text(),
+                        header->FindChild("caption")->RequireComponent<UiText>().Text());
+  }
+  EXPECT_EQ(rows.size(), 5u);
+  EXPECT_EQ(groups, (decltype(groups){{"Event", ""},
+                                      {"First steps", ""},
+                                      {"Weekly", "Renewed every week"},
+                                      {"Daily", "Renewed every day"},
+                                      {"Daily", "Renewed every day"}}));
+
+  // Escape waits for the panel to be open.
+  Execute("key Escape");
+  EXPECT_FALSE(AcBattleGuiResultRewardInfo::IsComplete());
+  ASSERT_TRUE(StepUntil(AcBattleGuiResultRewardInfo::IsOpen, 2));
+  EXPECT_FLOAT_EQ(scroll.VerticalPosition(), 1);
+  Execute("key Escape");
+  EXPECT_TRUE(AcBattleGuiResultRewardInfo::IsComplete());
+  EXPECT_FALSE(AcGameStatus::Instance()->IsRequestRematch());
+}
+
+// The count eases out over a second and shows its value cut to a whole number, so the goal shows
+// only as the count ends, with the get effect.
+TEST_F(ResultsTest, AMissionRowsCountShowsItsValueCutAndTheGoalOnlyAtItsEnd) {
+  StartBattle(kBattle);
+  SceneObject& row =
+      InstantiatePrefab("Battle/UI/ResultRewardCell", &drive::RequireObject("ResultRoot"));
+  auto& cell = row.RequireComponent<AcBattleGuiResultRewardCell>();
+  cell.SetInfo({.RecordType = 30,
+                .CurrentValue = 1,
+                .MaxValue = 5,
+                .GetValue = 4,
+                .IsShowCount = true,
+                .RewardRecordLink = AcMasterDataReward::GetRecordList().front()});
+  const auto& shown =
+      drive::RequireObject(row.Name() + "/Progress/Label").RequireComponent<UiText>();
+  std::vector<std::string> seen;
+  int framesOfGoalBeforeGet = 0;
+  for (int frame = 0; frame < 90 && !cell.IsComplete(); ++frame) {
+    StepFrames();
+    if (seen.empty() || seen.back() != shown.Text()) seen.push_back(shown.Text());
+    if (shown.Text() == "5/5" && !drive::FindObject(row.Name() + "/Get")) ++framesOfGoalBeforeGet;
+  }
+  EXPECT_TRUE(cell.IsComplete());
+  EXPECT_EQ(seen, (std::vector<std::string>{"1/5", "2/5", "3/5", "4/5", "5/5"}));
+  EXPECT_EQ(framesOfGoalBeforeGet, 0);
 }
 
 }  // namespace
