@@ -26,6 +26,7 @@
 #include "net/server/observable_socket.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/main_utility.h"
+#include "outgame/home/web/html_window.h"
 #include "outgame/home/widgets/locked_entry.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/hub/home/hub_rules.h"
@@ -678,6 +679,21 @@ TEST_F(HomeHubTest, ACampaignRefusalIsToldOnEverySafeView) {
   EXPECT_THAT(Do({"tree Dialogs"}), Not(HasSubstr("not valid")));
 }
 
+// A refusal is told only over a view that nothing covers: with the news' web page up, or while
+// another refusal's text is up, the link is sent and its refusal dropped.
+TEST_F(HomeHubTest, ACampaignRefusalIsDroppedUnderAWebPageOrADialog) {
+  const std::string link = "launch-url varnex://x?Type=InviteComebackCampaign&Id=NOSUCHCODE";
+  Do({"home", "view HighlightView", "tap Tabs/Tab3", "standin commands"});
+  ASSERT_TRUE(Windows::HtmlWindow::IsAnyVisible());
+  Do({link, "frames 10"});
+  EXPECT_THAT(Do({"tree Dialogs"}), Not(HasSubstr("not valid")));
+  Do({"tap Tabs/Tab0", link, "frames 10"});
+  EXPECT_THAT(Do({"tree Dialogs"}), HasSubstr("not valid"));
+  Do({link, "frames 10", "tap InformationDialog/Frame/Body/Buttons/Ok", "frames 10"});
+  EXPECT_EQ(CountOf(Do({"standin commands"}), "reqUrlSchemeStart"), 3);
+  EXPECT_THAT(Do({"tree Dialogs"}), Not(HasSubstr("not valid")));
+}
+
 // A link that counts is welcomed on the view that the player is on, a tab's own or one above it
 // such as the missions, and the welcome's OK starts the home again.
 TEST_F(HomeHubTest, AWelcomeBackComesOnAnyViewThatALinkMayInterrupt) {
@@ -698,6 +714,29 @@ TEST_F(HomeHubTest, AWelcomeBackComesOnAnyViewThatALinkMayInterrupt) {
   EXPECT_THAT(Do({"tree Dialogs"}), HasSubstr("invitation counts"));
   Do({"tap InformationDialog/Frame/Body/Buttons/Ok", "wait ButtonHome 60"});
   EXPECT_THAT(Do({"tree Dialogs"}), Not(HasSubstr("invitation counts")));
+}
+
+// A link that counts, sent while the shop is up, is welcomed only once the player has left it.
+TEST_F(HomeHubTest, AWelcomeBackWaitsForThePlayerToLeaveTheShop) {
+  const TemporaryFolder folder;
+  Launch({{.profile = ProfileSharingServer(folder.Location(), "bob")}});
+  Do({"home Bob"});
+  const std::string code =
+      Await(Network::WebSocket::ObservableSocket::Request(message::ReqIssueInviteCharacterCode{}))
+          ->characterCode;
+  Quit();
+  Launch({{.profile = ProfileSharingServer(folder.Location(), "ann")}});
+  Do({"home Ann", "tap ButtonGacha", "wait MenuGacha/Money/Shop 10", "tap MenuGacha/Money/Shop",
+      "wait MenuShop 10"});
+  const int now = std::stoi(Do({"standin clock"}));
+  Do({fmt::format("standin clock hold {}", now + 15 * kDay), "standin commands"});
+  Do({"launch-url varnex://x?Type=InviteComebackCampaign&Id=" + code, "seconds 1"});
+  EXPECT_EQ(CountOf(Do({"standin commands"}), "reqUrlSchemeStart SUCCESS"), 1);
+  EXPECT_EQ(View(), "MenuShop");
+  EXPECT_THAT(Do({"tree Dialogs"}), Not(HasSubstr("invitation counts")));
+  Do({"tap MenuCloseButtons/OneHierarchy/ButtonClose/ButtonClose", "seconds 1"});
+  EXPECT_NE(View(), "MenuShop");
+  EXPECT_THAT(Do({"tree Dialogs"}), HasSubstr("invitation counts"));
 }
 
 // The player's own code is refused without a word; the next link is still sent.
