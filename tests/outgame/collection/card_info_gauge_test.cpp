@@ -1,5 +1,6 @@
 #include "data/observable_user_data.h"
 #include "engine/io/input.h"
+#include "engine/scene/stepped_run.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
@@ -159,6 +160,31 @@ TEST_F(CardInfoGaugeTest, AHoldToTheCapIsFollowedByItsLimitBreak) {
     EXPECT_EQ(ObservableUserData::Card().Get(m_cardId)->limitBreak, breaks);
     Do({"key Escape"});
   }
+}
+
+// The limit break waits for the answer to the hold that reached the cap: from the card as the page
+// held it before the hold, the server, which has levelled the card meanwhile, would be told of a
+// card that it no longer holds and the game would load its data again. 1710 take the first card to
+// level 19, and its last 190 to the cap.
+TEST_F(CardInfoGaugeTest, TheLimitBreakWaitsForTheAnswerToTheHoldThatReachedTheCap) {
+  drive::Execute(fmt::format("standin card {} 20", m_cardId));
+  Await(ObservableUserData::GetCard(false));
+  ShowWith(1710);
+  Do({fmt::format("tap {}/ButtonRoot/LvUPMaxButton", kPanel), "wait ConfirmDialog 5",
+      "tap ConfirmDialog/Ok", "seconds 12", "key Escape"});
+  ASSERT_EQ(CardExp(), 1710);
+  ShowWith(190);
+  // The frames go on while the answer is missing.
+  SteppedRun::SetLongestHold(0);
+  drive::Execute("standin fault unanswered reqReinforceCard");
+  // The level fills a second into the hold, and the hold's request goes as the gauge gives way.
+  drive::Execute(fmt::format("long-press 1.6 {}/ButtonRoot/LvUPButton", kPanel));
+  StepFrames(2);
+  ASSERT_EQ(Shown("Level/Now"), "Now \"20\"\n");
+  EXPECT_THAT(Shown("ButtonRoot/LimitBreakButton"),
+              testing::AllOf(testing::StartsWith("LimitBreakButton"),
+                             testing::Not(testing::HasSubstr("[tap]"))));
+  drive::Execute("standin fault unanswered off");
 }
 
 // A figure is written in the grown style only when the figure shown has grown, and each shows its

@@ -230,6 +230,9 @@ void CardInfoView::SetZoomInteractable(bool interactable) {
 void CardInfoView::SetLevelButtonsInteractable(bool interactable) {
   btnLvUpMax->SetInteractable(interactable);
   btnLvUp->SetInteractable(interactable);
+  // A hold that reached the cap shows the limit break at once; the break is asked from the card
+  // that the hold's answer brings.
+  btnLimitBreak->SetInteractable(interactable);
   if (chargeButton) chargeButton->SetEnabled(interactable);
 }
 

@@ -67,6 +67,8 @@ class CardInfoView final : public Common::MainContentView {
   void LimitBreak();
   void ShowLimitBreakPresentation();
   void SetZoomInteractable(bool interactable);
+  // The level-up buttons, the gauge and the limit break, which are off while a level-up is on its
+  // way to the server.
   void SetLevelButtonsInteractable(bool interactable);
   void RefreshPlayerInfo();
   // The player's battle experience in the cache.
