@@ -1,3 +1,4 @@
+#include "app/settings/config_menue_window.h"
 #include "data/observable_user_data.h"
 #include "engine/reactive/message_broker.h"
 #include "net/server/observable_socket.h"
@@ -58,6 +59,15 @@ TEST_F(ArenaRoomTest, AnInvitationWaitsWhileTheShopIsOpen) {
       "expect MenuInputRoomId/Digits/Slot3 4"});
   Do({"key Escape", "seconds 2"});
   EXPECT_NE(View(), "MenuInputRoomId");
+}
+
+// Nor is the settings menu: the invitation waits for it to close, then moves to the room once.
+TEST_F(ArenaRoomTest, AnInvitationWaitsWhileTheSettingsAreOpen) {
+  Do({"key Escape", "wait ButtonBattle 10", "tap MenuButton", "seconds 1"});
+  ASSERT_TRUE(AcConfigMenueWindow::IsOpen());
+  Do({"launch-url varnex://?Type=InviteCustomBattle&RoomId=1234", "seconds 2"});
+  EXPECT_NE(View(), "MenuInputRoomId");
+  Do({"key Escape", "wait MenuInputRoomId 10", "expect MenuInputRoomId/Digits/Slot3 4"});
 }
 
 TEST_F(ArenaRoomTest, AHostGetsANumberAndAPlaceThatALeavingMemberLeavesWaiting) {
