@@ -90,9 +90,27 @@ class HomeHubTest : public HomeTest {
   // As the footer does when the hub is asked for while it is shown.
   void BackToTheHub() { Do({"view SNSMenu"}); }
 
-  void NextServerDay() {
+  void NextServerDay() { ServerDaysOn(1); }
+
+  void ServerDaysOn(int days) {
     const int now = std::stoi(Do({"standin clock"}));
-    Do({fmt::format("standin clock hold {}", now + kDay)});
+    Do({fmt::format("standin clock hold {}", now + days * kDay)});
+  }
+
+  // The signed-in player's own comeback code.
+  static std::string IssueCampaignCode() {
+    return Await(Network::WebSocket::ObservableSocket::Request(
+                     message::ReqIssueInviteCharacterCode{}))
+        ->characterCode;
+  }
+
+  // Bob's code, from a run on the folder's stand-in that has ended.
+  std::string BobsCampaignCode(const TemporaryFolder& folder) {
+    Launch({{.profile = ProfileSharingServer(folder.Location(), "bob")}});
+    Do({"home Bob"});
+    std::string code = IssueCampaignCode();
+    Quit();
+    return code;
   }
 };
 
@@ -698,17 +716,11 @@ TEST_F(HomeHubTest, ACampaignRefusalIsDroppedUnderAWebPageOrADialog) {
 // such as the missions, and the welcome's OK starts the home again.
 TEST_F(HomeHubTest, AWelcomeBackComesOnAnyViewThatALinkMayInterrupt) {
   const TemporaryFolder folder;
-  Launch({{.profile = ProfileSharingServer(folder.Location(), "bob")}});
-  Do({"home Bob"});
-  const std::string code =
-      Await(Network::WebSocket::ObservableSocket::Request(message::ReqIssueInviteCharacterCode{}))
-          ->characterCode;
-  Quit();
+  const std::string code = BobsCampaignCode(folder);
   Launch({{.profile = ProfileSharingServer(folder.Location(), "ann")}});
   Do({"home Ann", "view MissionView"});
   // Two weeks later, in the same run.
-  const int now = std::stoi(Do({"standin clock"}));
-  Do({fmt::format("standin clock hold {}", now + 15 * kDay)});
+  ServerDaysOn(15);
   Do({"launch-url varnex://x?Type=InviteComebackCampaign&Id=" + code, "seconds 1"});
   EXPECT_EQ(View(), "MissionView");
   EXPECT_THAT(Do({"tree Dialogs"}), HasSubstr("invitation counts"));
@@ -719,17 +731,12 @@ TEST_F(HomeHubTest, AWelcomeBackComesOnAnyViewThatALinkMayInterrupt) {
 // A link that counts, sent while the shop is up, is welcomed only once the player has left it.
 TEST_F(HomeHubTest, AWelcomeBackWaitsForThePlayerToLeaveTheShop) {
   const TemporaryFolder folder;
-  Launch({{.profile = ProfileSharingServer(folder.Location(), "bob")}});
-  Do({"home Bob"});
-  const std::string code =
-      Await(Network::WebSocket::ObservableSocket::Request(message::ReqIssueInviteCharacterCode{}))
-          ->characterCode;
-  Quit();
+  const std::string code = BobsCampaignCode(folder);
   Launch({{.profile = ProfileSharingServer(folder.Location(), "ann")}});
   Do({"home Ann", "tap ButtonGacha", "wait MenuGacha/Money/Shop 10", "tap MenuGacha/Money/Shop",
       "wait MenuShop 10"});
-  const int now = std::stoi(Do({"standin clock"}));
-  Do({fmt::format("standin clock hold {}", now + 15 * kDay), "standin commands"});
+  ServerDaysOn(15);
+  Do({"standin commands"});
   Do({"launch-url varnex://x?Type=InviteComebackCampaign&Id=" + code, "seconds 1"});
   EXPECT_EQ(CountOf(Do({"standin commands"}), "reqUrlSchemeStart SUCCESS"), 1);
   EXPECT_EQ(View(), "MenuShop");
@@ -742,9 +749,7 @@ TEST_F(HomeHubTest, AWelcomeBackWaitsForThePlayerToLeaveTheShop) {
 // The player's own code is refused without a word; the next link is still sent.
 TEST_F(HomeHubTest, TheOwnCampaignCodeIsRefusedSilently) {
   Do({"home"});
-  const std::string code =
-      Await(Network::WebSocket::ObservableSocket::Request(message::ReqIssueInviteCharacterCode{}))
-          ->characterCode;
+  const std::string code = IssueCampaignCode();
   ASSERT_FALSE(code.empty());
   Do({"standin commands"});
   Do({"launch-url varnex://x?Type=InviteComebackCampaign&Id=" + code, "frames 10"});
@@ -838,12 +843,7 @@ TEST_F(HomeHubTest, TheSeasonResetNoticeIsHandledOnceAndARefusalEndsTheArrival) 
 // the comeback's, and only after both the reminder that the pass has run out.
 TEST_F(HomeHubTest, TheSecretMissionsAndTheComebacksRewardsComeInTheirPlaceOfTheArrival) {
   const TemporaryFolder folder;
-  Launch({{.profile = ProfileSharingServer(folder.Location(), "bob")}});
-  Do({"home Bob"});
-  const std::string code =
-      Await(Network::WebSocket::ObservableSocket::Request(message::ReqIssueInviteCharacterCode{}))
-          ->characterCode;
-  Quit();
+  const std::string code = BobsCampaignCode(folder);
   const Path ann = ProfileSharingServer(folder.Location(), "ann");
   Launch({{.profile = ann}});
   Do({"home Ann"});
