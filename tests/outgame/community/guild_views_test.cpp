@@ -115,6 +115,47 @@ TEST_F(GuildViewsTest, AnApplicationIsSentApprovedAndShownToBoth) {
       drive::RequireObject("GuildTopView/Master/Requests").FindChild("Badge")->IsActiveSelf());
 }
 
+// A member who left meanwhile is gone from the page once the player comes back to it, as one who
+// joined is there, and from the count that the dissolve asks about.
+TEST_F(GuildViewsTest, AMemberWhoLeftLeavesThePageOnReturnAndTheDissolvesCount) {
+  const int id = Create(Guild::JoinType::FREE);
+  client.SignIn("Bob");
+  client.Ask(message::ReqJoinGuild{.guildId = id});
+  client.SignIn("Ann");
+  Await(ObservableUserData::GetGuildList());
+  OpenTop(id);
+  EXPECT_THAT(Tree("GuildTopView/Members"), HasSubstr("Bob"));
+  EXPECT_THAT(Tree("GuildTopView/Card/Texts/Count/Members"), HasSubstr("\"2\""));
+  Do({"tap GuildTopView/Master/Edit", "seconds 1"});
+  client.SignIn("Bob");
+  client.Ask(message::ReqLeaveGuild{.guildId = id});
+  client.SignIn("Ann");
+  Await(ObservableUserData::GetGuildList());
+
+  Common::MainContentViewManager::Instance()->OnClickBackButton();
+  StepSeconds(1.5f);
+  EXPECT_THAT(Tree("GuildTopView/Members"), testing::Not(HasSubstr("Bob")));
+  EXPECT_THAT(Tree("GuildTopView/Card/Texts/Count/Members"), HasSubstr("\"1\""));
+}
+
+// The dissolve's confirmation counts the members as they stand when it opens, not as the list of
+// own guilds read them when it was shown.
+TEST_F(GuildViewsTest, TheDissolveCountsTheMembersAsTheyStandWhenItOpens) {
+  const int id = Create(Guild::JoinType::FREE, 0, "Alder");
+  client.SignIn("Bob");
+  client.Ask(message::ReqJoinGuild{.guildId = id});
+  client.SignIn("Ann");
+  Await(ObservableUserData::GetGuildList());
+  GuildMenuManager::Instance()->ShowDissolve(true);
+  StepSeconds(1);
+  client.SignIn("Bob");
+  client.Ask(message::ReqLeaveGuild{.guildId = id});
+  client.SignIn("Ann");
+  Do({"tap GuildDissolveView/Body/List/Content/{Alder}/Info/Dissolve/Button",
+      "wait GuildConfirmDissolve 20", "seconds 1"});
+  EXPECT_THAT(Tree("GuildConfirmDissolve"), HasSubstr("All 1 members"));
+}
+
 TEST_F(GuildViewsTest, AJoinOverTheLimitIsRefusedBeforeItIsSent) {
   SetTunable("GUILD_JOIN_LIMIT", {1});
   const int id = Create(Guild::JoinType::FREE);

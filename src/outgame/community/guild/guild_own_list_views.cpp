@@ -1,5 +1,6 @@
 #include "outgame/community/guild/guild_own_list_views.h"
 
+#include "data/observable_user_data.h"
 #include "data/social_extensions.h"
 #include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"
@@ -21,7 +22,13 @@ void OnRowButton(const GuildItem& row) {
   switch (row.Type) {
     case EGuildComponentType::Leave: windows.Show<Windows::GuildConfirmLeave>(row.GuildInfo); break;
     case EGuildComponentType::Dissolve:
-      windows.Show<Windows::GuildConfirmDissolve>(row.GuildInfo);
+      // The confirmation counts the members as they now stand: some may have left or joined
+      // since the list was read.
+      CacheData::ObservableUserData::GetGuildInfo(row.GuildInfo)
+          .CatchIgnore()
+          .Subscribe(GuildMenuManager::Instance(), [](const Ptr<structure::Guild>& guild) {
+            Windows::WindowsManager::Instance()->Show<Windows::GuildConfirmDissolve>(guild);
+          });
       break;
     case EGuildComponentType::Migration:
       GuildMenuManager::Instance()->ShowMigrationSelect(true, row.GuildInfo);

@@ -108,7 +108,18 @@ Observable<bool> GuildTopView::BeforeDisplay(MainContentView* preview) {
       });
 }
 
-void GuildTopView::BeforeDisplayOnBack(MainContentView*) { _setData(); }
+// Back on the page, the record held is shown at once and then read again, so that members who
+// joined or left meanwhile come and go from the list, the count and what the dissolve counts.
+void GuildTopView::BeforeDisplayOnBack(MainContentView*) {
+  _setData();
+  if (!m_targetGuild || m_targetGuild->joinStatus != JoinStatus::JOINED) return;
+  ObservableUserData::GetGuildInfo(m_targetGuild)
+      .CatchIgnore()
+      .Subscribe(this, [this](const Ptr<Guild>& guild) {
+        m_targetGuild = guild;
+        _setData();
+      });
+}
 
 void GuildTopView::_setData() {
   const Guild& guild = *m_targetGuild;
