@@ -37,14 +37,14 @@ class GachaListTest : public HomeTest {
 
   // One draw, sent as the gacha's screen sends it, whose state the cache takes as the screen's
   // answer writes it.
-  void Play(int price) {
+  void Play(int price, int draws = 1) {
     const auto user =
         Ask(message::ReqUser{.userId = ObservableUserData::User()->userId, .currentFlg = true})
             ->user;
     const auto drawn =
         Ask(message::ReqPlayCardGacha{.gachaId = kStandard,
                                       .pattern = 1,
-                                      .playNum = 1,
+                                      .playNum = draws,
                                       .cost = price,
                                       .userPrint = UserEx::UserPrintForZudOzori(*user)});
     ASSERT_TRUE(drawn && drawn->gachaInfo);
@@ -83,6 +83,24 @@ TEST_F(GachaListTest, ThePlaysLeftToATicketShowInTheTextOfTheirBand) {
         EXPECT_EQ(drive::ShownText(count->RequireComponent<UiText>()), std::to_string(left));
     }
   }
+}
+
+// A play counts once towards a ticket reward, however many cards it draws, and the countdown says
+// plays: one ten-card draw of the standard draw leaves 29 of its 30 to the hero ticket.
+TEST_F(GachaListTest, TheCountdownToATicketCountsPlays) {
+  Do({"home", "standin grant 6", "tap ButtonBattle", "wait NetworkError 10",
+      "tap NetworkError/Frame/Body/Object/Close", "wait ButtonBattle 30"});
+  const auto gacha = AcMasterDataCardGacha::GetRecordById(kStandard);
+  ASSERT_TRUE(gacha);
+  const auto price = AcMasterDataCardGachaPrice::GetRecord(kStandard, 0);
+  ASSERT_EQ(price->button2_count, 10);
+  Play(price->button2_price, price->button2_count);
+  const std::string ticket = fmt::format(
+      "MenuGacha/CardGachaList/Content/GachaList/{{gacha {}}}/Info/Tickets/HeroTicket", kStandard);
+  Do({"tap ButtonGacha", "wait " + ticket + " 10"});
+  const std::string shown = drive::Execute("tree " + ticket);
+  EXPECT_THAT(shown, testing::HasSubstr(fmt::format("\"{}\"", gacha->ticket_reward_num - 1)));
+  EXPECT_THAT(shown, testing::HasSubstr("\"plays\""));
 }
 
 // A banner's locks cover its price buttons until its picture has come, and stay while a picture
