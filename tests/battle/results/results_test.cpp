@@ -871,5 +871,34 @@ TEST_F(ResultsTest, AMissionRowsCountShowsItsValueCutAndTheGoalOnlyAtItsEnd) {
   EXPECT_EQ(framesOfGoalBeforeGet, 0);
 }
 
+// A count that is skipped shows its end on its next frame, with the get effect; a skip of a row
+// that is complete leaves it so.
+TEST_F(ResultsTest, ASkippedCountJumpsToItsEnd) {
+  StartBattle(kBattle);
+  SceneObject& row =
+      InstantiatePrefab("Battle/UI/ResultRewardCell", &drive::RequireObject("ResultRoot"));
+  auto& cell = row.RequireComponent<AcBattleGuiResultRewardCell>();
+  cell.SetInfo({.RecordType = 30,
+                .CurrentValue = 1,
+                .MaxValue = 5,
+                .GetValue = 4,
+                .IsShowCount = true,
+                .RewardRecordLink = AcMasterDataReward::GetRecordList().front()});
+  const auto& shown =
+      drive::RequireObject(row.Name() + "/Progress/Label").RequireComponent<UiText>();
+  // Half a second's wait, then a fifth of the count's second.
+  StepSeconds(0.7f);
+  ASSERT_FALSE(cell.IsComplete());
+  ASSERT_NE(shown.Text(), "1/5");
+  ASSERT_NE(shown.Text(), "5/5");
+  cell.Skip();
+  StepFrames();
+  EXPECT_TRUE(cell.IsComplete());
+  EXPECT_EQ(shown.Text(), "5/5");
+  EXPECT_TRUE(drive::FindObject(row.Name() + "/Get"));
+  cell.Skip();
+  EXPECT_TRUE(cell.IsComplete());
+}
+
 }  // namespace
 }  // namespace varnex
