@@ -386,6 +386,24 @@ TEST_F(GachaCommandsTest, AHeroDrawsPageListsWhatItsDrawsGive) {
   for (const auto& [variation, count] : drawn) EXPECT_TRUE(NearShare(count, kDraws, each));
 }
 
+// The standard draw's page names its ticket rewards at the plays that bring them, 30 for a hero
+// ticket and 50 for three card tickets, as the draws count them (one play of ten cards counting
+// once); a draw without them names none.
+TEST_F(GachaCommandsTest, ADrawsPageNamesItsTicketsAtThePlaysThatBringThem) {
+  const HttpResult standard = DetailsPage(fmt::format("card_{}_1.html", kStandardGacha));
+  ASSERT_EQ(standard.status, 200);
+  EXPECT_THAT(standard.body, testing::HasSubstr("<li>Hero ticket x1 every 30 plays</li>"));
+  EXPECT_THAT(standard.body, testing::HasSubstr("<li>Card ticket x3 every 50 plays</li>"));
+  const HttpResult free = DetailsPage(fmt::format("card_{}_1.html", kFreeGacha));
+  ASSERT_EQ(free.status, 200);
+  EXPECT_THAT(free.body, testing::Not(testing::HasSubstr("ticket")));
+  // Three plays of ten cards are three of the 30.
+  client.Command("grant 6");
+  for (int play = 1; play <= 3; ++play) {
+    EXPECT_EQ(client.Ask(CardDraw(kStandardGacha, 10, 270))->gachaInfo->current_count, play);
+  }
+}
+
 // A page of a draw that the tables do not have, or of a pattern that its draw does not have, is
 // not found, whatever the spelling of its name.
 TEST_F(GachaCommandsTest, APageOfNoDrawIsNotFound) {

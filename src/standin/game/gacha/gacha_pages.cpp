@@ -128,6 +128,26 @@ std::map<int, std::map<int, double>, std::greater<>> CardShares(GameServer& serv
   return shares;
 }
 
+// The tickets that a number of plays brings, each play counting once however many cards it draws,
+// as the draw counts them.
+void DescribeTicketRewards(GameServer& server, const CardGachaRow& gacha, Page& page) {
+  const Texts texts(server.Tables());
+  bool hasHeading = false;
+  for (const auto& [plays, rewardId] :
+       {std::pair(gacha.ticket_reward_num, gacha.ticket_reward_id),
+        std::pair(gacha.ticket_reward_num2, gacha.ticket_reward_id2)}) {
+    const RewardRow* reward = server.Tables().Find(&RewardRow::id, rewardId);
+    if (plays <= 0 || !reward) continue;
+    if (!std::exchange(hasHeading, true)) {
+      page.Heading(2, "Tickets");
+      page.Paragraph("A play counts once, of one card or of ten.");
+    }
+    page.Item(fmt::format("{} x{} every {} plays",
+                          texts.Of(TEXT_GROUP_INDEX::REWARD, reward->name_id), reward->value,
+                          plays));
+  }
+}
+
 void DescribeCardDraws(GameServer& server, const CardGachaRow& gacha,
                        const CardGachaPatternRow& row, Page& page) {
   const Texts texts(server.Tables());
@@ -153,6 +173,7 @@ void DescribeCardDraws(GameServer& server, const CardGachaRow& gacha,
       page.Item(fmt::format("{} {}", texts.Card(cardId), Percent(share)));
     }
   }
+  DescribeTicketRewards(server, gacha, page);
 }
 
 void DescribeExchange(GameServer& server, const CardGachaRow& gacha, Page& page) {
