@@ -635,6 +635,33 @@ TEST_F(TutorialBattleTest, AnEnemyComesToAHeroThatMetNoneAndASkipLetsItGo) {
   EXPECT_EQ(ScriptedHeroes(), 0);
 }
 
+// The hero skill lesson stops the battle under its windows: a team mate that walks with the
+// player's hero and stands in it then, as it comes to the same land, is first set a step aside,
+// so that it does not wait inside the hero through the windows.
+TEST_F(TutorialBattleTest, TheHeroSkillLessonStopsTheBattleWithNoMateInsideTheHero) {
+  Launch({.seed = 3});
+  PlayFirstRunUntil([] { return Shows("Once it holds"); });
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  AcBattleHeroControl* mate = nullptr;
+  for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
+    if (other.Get() != &hero && other->Hero()->GroupId() == hero.Hero()->GroupId()) {
+      mate = other.Get();
+    }
+  }
+  ASSERT_TRUE(mate);
+  for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
+    land->CaptureLand(hero.Hero()->GroupId());
+  }
+  // It keeps walking into the hero until the battle stops.
+  for (int frame = 0; frame < 180 && !Shows("Your team holds many lands"); ++frame) {
+    if (!AcGameTimer::IsStopTime())
+      mate->Warp(hero.Position() + hero.Object().Right() * 0.3f, false);
+    Run({"frames 1"});
+  }
+  ASSERT_TRUE(Shows("Your team holds many lands"));
+  EXPECT_GE(Distance(WithY(mate->Position(), 0), WithY(hero.Position(), 0)), 1.2f - 0.01f);
+}
+
 // Until the team holds three lands the hero skill lesson keeps a box up that says so and counts the
 // lands that the team holds; the lesson's first window takes its place.
 TEST_F(TutorialBattleTest, TheHeroSkillLessonSaysItWaitsForThreeLandsAndCountsThem) {

@@ -18,6 +18,7 @@
 #include "battle/rules/battle_flow.h"
 #include "battle/stage/land/stage_land.h"
 #include "battle/stage/land/stage_land_fx_key_color.h"
+#include "core/time/game_timer.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/nav/navigation.h"
 #include "engine/reactive/observable.h"
@@ -127,6 +128,23 @@ Routine DummyEnemyHolder::BringDummyEnemy(Ref<Component> lesson, Ptr<structure::
       [](AcBattleHeroControl* enemy) { enemy->SetIsScriptControllableAI(true); });
   co_await Until([this, manager] { return m_canSkip || !manager->IsCreatingHeroes(); });
   m_canSkip = true;
+}
+
+void StopTimeClearOfTheHero() {
+  if (const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer()) {
+    const Vec3 centre = hero->Position();
+    for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
+      if (!other || other.Get() == hero.Get() || other->Hero()->IsDead()) continue;
+      const Vec3 apart = WithY(other->Position() - centre, 0);
+      if (Length(apart) >= kStandingRoom) continue;
+      const Vec3 way = Length(apart) > kEpsilon ? Normalize(apart) : hero->Object().Right();
+      const Vec3 aside = centre + way * kStandingRoom;
+      if (const std::optional<Vec3> ground =
+              Navigation::SamplePosition(aside, kStandingRoom * 0.5f))
+        other->Warp(*ground, false);
+    }
+  }
+  AcGameTimer::StopTime();
 }
 
 void HealFully(AcBattleHeroControl& hero) {

@@ -52,6 +52,11 @@ class DummyEnemyHolder {
   bool m_canSkip = true;
 };
 
+// Stops the battle's time under a lesson's windows. A hero that stands in the player's then, as a
+// team mate that walks with it does, would wait inside it through them: each living hero nearer
+// than `kStandingRoom` is first set that far off it, on the ground that heroes walk.
+void StopTimeClearOfTheHero();
+inline constexpr float kStandingRoom = 1.2f;
 // Brings a living hero back to its full health, as a heal that the battle shows.
 void HealFully(AcBattleHeroControl& hero);
 

@@ -6,6 +6,7 @@
 #include "engine/render/texture.h"
 #include "masterdata/text/text_table.h"
 #include "tutorial/battle_tutorial_base.h"
+#include "tutorial/lessons/lesson_kit.h"
 #include "tutorial/lessons/team_lessons.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_guide.h"
@@ -85,7 +86,7 @@ Routine AcTutorialManager::UseSkillUnderWindow(Ref<AcBattleSkillUseTutorialBase>
   co_await lesson->WaitInputSkill();
   AcGameTimer::ResumeTime();
   co_await Observe::WhenAllDone(lesson->WaitExecSkill(), cachedWindow->CloseAsObservable());
-  AcGameTimer::StopTime();
+  LessonKit::StopTimeClearOfTheHero();
 }
 
 Observable<Ref<AcTutorialGuide>> AcTutorialManager::ShowLessonGuide(UiRect* (*target)(),

@@ -415,7 +415,7 @@ Routine AcTutorialManager::PlayBattleSpAttackTutorial() {
     landsWindow = co_await ShowTaskWindow(Top, kSpAttackHeader, body);
   }
   co_await lesson->WaitBattle(landsWindow ? landsWindow->ProgressBar() : nullptr);
-  AcGameTimer::StopTime();
+  LessonKit::StopTimeClearOfTheHero();
   if (landsWindow) co_await landsWindow->CloseAsObservable();
   co_await ReadLessonWindows(Top, kSpAttackHeader,
                              {TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE17"),
