@@ -182,6 +182,8 @@ constexpr Entry kEntries[] = {
     {TX_NETWORK_URGENT_ERROR_MESSAGE_CONNECTING, "接続に失敗しました", "連線失敗", "连接失败"},
     {TX_NETWORK_URGENT_ERROR_MESSAGE_TIMEOUT, "接続がタイムアウトしました", "連線逾時", "连接超时"},
     {TX_NETWORK_URGENT_ERROR_MESSAGE_COMMON, "エラーが発生しました", "發生錯誤", "发生错误"},
+    {TX_NETWORK_URGENT_ERROR_MESSAGE_IN_USE, "このアカウントは別の端末で使用中です",
+     "此帳號正在其他裝置上使用", "此账号正在其他设备上使用"},
     {TX_NETWORK_URGENT_DIALOG_TITLE, "通信", "連線", "通信"},
     {TX_HOME_DATARESCUE_BUTTON_NAME, "データ復旧の\nお問い合わせ"},
     {TX_LOCAL_SERVER_STOPPED, "ローカルサーバーが停止しました", "本機伺服器已停止",

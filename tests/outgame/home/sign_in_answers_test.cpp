@@ -12,6 +12,8 @@
 #include "engine/base/global.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/text/text.h"
+#include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/signup/sign_up_control.h"
 #include "outgame/home/startup/account_notices.h"
@@ -145,6 +147,25 @@ TEST_F(SignInAnswersTest, ALoginAnswerThatCannotBeUsedIsOfferedAgain) {
     ASSERT_TRUE(request->rpc && request->rpc->Get<message::ReqLogin>());
     EXPECT_EQ(request->rpc->Get<message::ReqLogin>()->userId, 7);
   }
+}
+
+// A second device that signed in to the account right after this one's authentication takes its
+// ticket: the login is refused with the ticket's code before any text has been downloaded, and the
+// dialog says that the account is in use on another device, where it said that something went
+// wrong.
+TEST_F(SignInAnswersTest, ALoginWhoseTicketAnotherDeviceTookSaysTheAccountIsInUseThere) {
+  AcMasterDataText::RequestRelease(TEXT_GROUP_INDEX::NETWORK);
+  chain->LoginRequest("1234567890");
+  Answer({}, kRegistered);
+  Answer({.result = packet::Result::ERROR_INVALID_TICKET});
+  ASSERT_TRUE(StepUntil(ObservableSocket::IsOpenedModalDialog, 5)) << "no dialog";
+  std::string message;
+  for (SceneObject* child : SceneObject::Find("ServerConnection/ConnectionCanvas")->Children()) {
+    if (child->Name() == "NetworkError" && child->IsActive()) {
+      message = child->FindDescendant("Message")->RequireComponent<UiText>().Text();
+    }
+  }
+  EXPECT_THAT(message, testing::HasSubstr("in use on another device"));
 }
 
 // The sign-up's Start authenticates again and then makes the account: an answer to either that

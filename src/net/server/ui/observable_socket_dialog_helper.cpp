@@ -24,6 +24,9 @@ SystemText SystemMessageOf(int code) {
     case packet::Result::ERROR_TIMEOUT: return SystemText::TX_NETWORK_URGENT_ERROR_MESSAGE_TIMEOUT;
     case packet::Result::ERROR_CONNECTTING:
       return SystemText::TX_NETWORK_URGENT_ERROR_MESSAGE_CONNECTING;
+    // Another device signed in to the account, perhaps at the same moment as this one.
+    case packet::Result::ERROR_INVALID_TICKET:
+      return SystemText::TX_NETWORK_URGENT_ERROR_MESSAGE_IN_USE;
     default: return SystemText::TX_NETWORK_URGENT_ERROR_MESSAGE_COMMON;
   }
 }
