@@ -215,6 +215,7 @@ void RecommendComponent::OnClickfollowButton() {
                 self->followType->SetActive(self->Item.follow &&
                                             ObservableUserData::IsFollower(profile->userId));
               }
+              if (auto* list = self->GetComponentInParent<RecommendList>()) list->Followed.Emit();
             });
       });
 }

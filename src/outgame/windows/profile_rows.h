@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "outgame/home/widgets/list_panels.h"
 #include "outgame/home/widgets/list_views.h"
 #include "protocol/fwd.h"
@@ -95,6 +96,9 @@ class RecommendList final : public Common::FixedListPanel<RecommendComponent, Re
 
   // Asks for that many suggestions and shows them.
   void SetData(int recommendNum);
+
+  // After the player followed a suggested player, or took the follow back.
+  Event<> Followed;
 
  private:
   Subscription m_request;

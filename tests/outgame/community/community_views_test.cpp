@@ -315,6 +315,28 @@ TEST_F(CommunityViewsTest, TheTimelineLeavesOutWhatBlockedPlayersWrote) {
               HasSubstr("Carl replies"));
 }
 
+// A player followed from the empty timeline's suggestions leaves them with the follow made, and
+// their posts take the place of the words that the timeline is empty.
+TEST_F(CommunityViewsTest, APlayerFollowedFromTheSuggestionsBringsTheirPostsToTheTimeline) {
+  client.SignIn("Bob");
+  client.Ask(message::ReqTweet{.message = "Bob here", .hashTag = {0}});
+  client.SignIn("Ann");
+  Open<Sns::Follow::TimeLineView>();
+  const auto suggestions = [] {
+    return drive::DescribeTree(drive::RequireObject("TimeLineView/Follow/Suggestions"));
+  };
+  ASSERT_THAT(suggestions(), HasSubstr("Bob"));
+  ASSERT_THAT(suggestions(), HasSubstr("Nothing here yet"));
+  Do({"tap TimeLineView/Follow/Suggestions/{Bob}/Follow", "wait FollowWindow/Main 20",
+      "tap FollowWindow/Main", "seconds 2"});
+  ASSERT_TRUE(ObservableUserData::IsFollow(bob));
+  EXPECT_THAT(drive::DescribeTree(drive::RequireObject("TimeLineView/Follow/List")),
+              HasSubstr("Bob here"));
+  const SceneObject* left = drive::FindObject("TimeLineView/Follow/Suggestions");
+  EXPECT_TRUE(left == nullptr ||
+              drive::DescribeTree(*left).find("Nothing here yet") == std::string::npos);
+}
+
 // An older page that is refused keeps the rows that are shown, and lets the next scroll ask
 // again.
 // A post typed one unit past the tables' limit is refused whole and kept in the open window, and

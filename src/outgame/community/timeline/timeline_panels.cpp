@@ -119,6 +119,8 @@ void FollowPanel::OnCreate() {
 
 void FollowPanel::OnStart() {
   m_TweetButton->Clicked().Subscribe(this, [] { ShowTweetInput(ETimeLineType::General, 0); });
+  // A player followed from the suggestions brings their posts, where the timeline was empty.
+  if (recommendList) recommendList->Followed.Subscribe(this, [this] { SetVisible(true); });
   Wire();
 }
 
