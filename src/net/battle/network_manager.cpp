@@ -103,6 +103,7 @@ void AcNetworkManager::SendPacket(const Ptr<datagram::Data>& data, int userId, i
   }
   m_session.hasGameEnded = m_session.hasGameEnded || EndsGame(*data);
   Transmit(data, speaker, toId, packetId);
+  m_sent.Emit(*data, speaker);
 }
 
 void AcNetworkManager::Transmit(const Ptr<datagram::Data>& data, int userId, int toId,

@@ -30,6 +30,8 @@ class AcNetworkManager {
   Event<const datagram::GameData&>& Received() { return m_received; }
   // The room has been joined again; gives its host.
   Event<int>& Rejoined() { return m_rejoined; }
+  // Each message that the battle sends, as it goes to the link, with the user that speaks it.
+  Event<const datagram::Data&, int>& Sent() { return m_sent; }
 
   void BeginBattle(const Room& room, const Ptr<structure::Player>& player,
                    std::vector<Ptr<structure::Player>> bots);
@@ -139,6 +141,7 @@ class AcNetworkManager {
   DatagramLink m_link;
   ReplayFeeder m_replay;
   Event<const datagram::GameData&> m_received;
+  Event<const datagram::Data&, int> m_sent;
   Event<int> m_rejoined;
 };
 

@@ -356,71 +356,82 @@ TEST_F(RoomBattleStart, AGuestOfAMatchHearsTheSameSongAsItsHost) {
   EXPECT_EQ(bed.relay.Stats(bob)["music"]["name"].TextOr(""), SongOfStage(room.stageId));
 }
 
-// What a guest hears of its host on a pace of the host's clock, from the room's loading to well
-// into the battle: hero snapshots every 2 s until the countdown and at least every 0.3 s from then
-// on (sooner while a hero that the host drives moves); the countdown, and in play the game state,
-// once more than half a second has passed; the scores of the host and its bots every five seconds.
-// Each hero snapshot tells how long it is since the host's last, so their sum is the host's clock,
-// and each other message is timed by the last snapshot heard before it, as the host sends them in
-// order: at most a snapshot's interval early. The host sends in the first frame at or past a pace,
-// within a frame above it.
-TEST_F(RoomBattleStart, AGuestHearsItsHostsSnapshotsGameStateAndScoresAtTheirPace) {
-  const int bob = bed.relay.AddPlayer("Bob");
-  const AcGameStatus::BattleRoom room = MatchHostedByAnother(bed, bob);
-  ASSERT_NE(room.hostId, bed.UserId());
-  float hostClock = 0;
-  std::vector<float> beforeCountdown;
-  std::vector<float> fromCountdown;
-  std::vector<float> countdowns;
-  std::vector<float> gameStates;
-  std::vector<float> scores;
-  const Subscription heard =
-      Global<AcNetworkManager>().Received().Subscribe([&](const datagram::GameData& datagram) {
-        if (!datagram.header || !datagram.data || datagram.header->userId != room.hostId) return;
+// What the engine's 32-bit clock loses in a difference of times, far less than a frame.
+constexpr float kClockSlack = 1e-3f;
+
+// The median of the times between one send and the next, or since the last of another kind.
+float MedianGap(const std::vector<double>& sends, const std::vector<double>& after = {}) {
+  std::vector<double> gaps;
+  for (size_t i = 0; i < sends.size(); ++i) {
+    if (after.empty()) {
+      if (i > 0) gaps.push_back(sends[i] - sends[i - 1]);
+      continue;
+    }
+    const auto last = std::ranges::upper_bound(after, sends[i]);
+    if (last != after.begin()) gaps.push_back(sends[i] - *std::prev(last));
+  }
+  if (gaps.empty()) return 0;
+  std::ranges::nth_element(gaps, gaps.begin() + std::ssize(gaps) / 2);
+  return static_cast<float>(gaps[gaps.size() / 2]);
+}
+
+float LongestGap(const std::vector<double>& sends) {
+  float longest = 0;
+  for (size_t i = 1; i < sends.size(); ++i)
+    longest = std::max(longest, static_cast<float>(sends[i] - sends[i - 1]));
+  return longest;
+}
+
+// What the host of a room sends the others on a pace of its clock, from the room's loading to
+// well into the battle: hero snapshots every 2 s until the countdown and at least every 0.3 s from
+// then on (sooner while a hero moves or jumps); buff snapshots 0.1 s after hero snapshots; the
+// countdown, and in play the game state, once more than half a second has passed; the scores of
+// the host and its bots every five seconds. Each goes in the first frame at or past its time,
+// within a frame above it, as the clock counts. (Buffs are told apart from the hero snapshots since
+// the host drives several bots.)
+TEST_F(RoomBattleStart, AHostSendsItsSnapshotsGameStateAndScoresAtTheirPace) {
+  const AcGameStatus::BattleRoom room = bed.RankMatch(ArenaType::ARENA_TYPE_RANK);
+  ASSERT_EQ(room.hostId, bed.UserId());
+  std::vector<double> heroesBefore;
+  std::vector<double> heroes;
+  std::vector<double> buffs;
+  std::vector<double> countdowns;
+  std::vector<double> gameStates;
+  std::vector<double> scores;
+  const Subscription sent =
+      Global<AcNetworkManager>().Sent().Subscribe([&](const datagram::Data& data, int) {
+        const double now = Time::UnscaledNow();
         const bool isCounting = Flow().IsCountdown() || AcBattleController::IsGameRunning();
-        const bool isInPlay = AcBattleController::IsGameRunning();
-        if (const auto& snapshot = datagram.data->mltSyncHero;
-            snapshot && !snapshot->heroes.empty()) {
-          const float gap = snapshot->heroes.front()->elapsedTime;
-          (isCounting ? fromCountdown : beforeCountdown).push_back(gap);
-          hostClock += gap;
-        }
-        if (datagram.data->pshGameCountdown) countdowns.push_back(hostClock);
-        if (!isInPlay) return;
-        if (datagram.data->pshSyncGame) gameStates.push_back(hostClock);
-        if (datagram.data->mltSyncBattleScore) scores.push_back(hostClock);
+        if (data.mltSyncHero) (isCounting ? heroes : heroesBefore).push_back(now);
+        if (data.mltSyncHeroBuff && isCounting) buffs.push_back(now);
+        if (data.pshGameCountdown) countdowns.push_back(now);
+        if (data.pshSyncGame && AcBattleController::IsGameRunning()) gameStates.push_back(now);
+        if (data.mltSyncBattleScore) scores.push_back(now);
       });
   PlayUntilStart(room);
   bed.relay.RunRounds(260);
 
-  // The first snapshot of the countdown may come on the timer of the loading's pace.
-  ASSERT_GE(fromCountdown.size(), 2U);
-  fromCountdown.erase(fromCountdown.begin());
-  struct Gaps {
+  // The first hero snapshot of the countdown may come on the timer of the loading's pace.
+  ASSERT_GE(heroes.size(), 2U);
+  heroes.erase(heroes.begin());
+  // A buff snapshot goes with hero snapshots of several heroes, several at once.
+  buffs.erase(std::ranges::unique(buffs).begin(), buffs.end());
+  struct Pace {
     const char* what;
     float gap;
     float seconds;
   };
-  for (const Gaps& gaps :
-       {Gaps{"longest before the countdown", std::ranges::max(beforeCountdown), 2},
-        Gaps{"longest from the countdown", std::ranges::max(fromCountdown), 0.3f}}) {
-    EXPECT_GE(gaps.gap, gaps.seconds) << gaps.what;
-    EXPECT_LE(gaps.gap, gaps.seconds + Time::kFrameSeconds) << gaps.what;
+  for (const Pace& pace :
+       {Pace{"hero snapshots before the countdown", LongestGap(heroesBefore), 2},
+        Pace{"hero snapshots from the countdown", LongestGap(heroes), 0.3f},
+        Pace{"buffs after hero snapshots", MedianGap(buffs, heroes), 0.1f},
+        Pace{"countdown", MedianGap(countdowns), 0.5f},
+        Pace{"game state", MedianGap(gameStates), 0.5f}, Pace{"scores", MedianGap(scores), 5}}) {
+    EXPECT_GE(pace.gap, pace.seconds - kClockSlack) << pace.what;
+    EXPECT_LE(pace.gap, pace.seconds + Time::kFrameSeconds + kClockSlack) << pace.what;
   }
-  struct Pace {
-    const char* what;
-    const std::vector<float>& heard;
-    float seconds;
-  };
-  for (const Pace& pace : {Pace{"countdown", countdowns, 0.5f},
-                           Pace{"game state", gameStates, 0.5f}, Pace{"scores", scores, 5}}) {
-    ASSERT_GE(pace.heard.size(), 5U) << pace.what;
-    const auto intervals = static_cast<float>(pace.heard.size() - 1);
-    const float mean = (pace.heard.back() - pace.heard.front()) / intervals;
-    const float timing = std::ranges::max(fromCountdown) / intervals;
-    EXPECT_GE(mean, pace.seconds - timing) << pace.what;
-    EXPECT_LE(mean, pace.seconds + Time::kFrameSeconds + timing) << pace.what;
-  }
+  EXPECT_GE(scores.size(), 4U);
+  EXPECT_GE(buffs.size(), 20U);
 }
 
 // The host of a room whose players are all ready at once shows the stage for six seconds from when
