@@ -354,6 +354,25 @@ TEST_F(HudTest, TheHeroSkillNeedsAFullGauge) {
   EXPECT_TRUE(fires(31));
 }
 
+// The player whose camera follows the own hero sees its hero skill in the camera's own shot, and
+// no banner of it; an enemy's hero skill comes as a banner on the other side.
+TEST_F(HudTest, TheOwnHeroSkillShowsNoBannerAndAnEnemysDoes) {
+  const auto shows = [](const char* banner) { return At(banner).FindChild("Banner")->IsActive(); };
+  const auto& gauge = PlayerOf(Own()).BattlePlayerSkillGauge();
+  gauge->SetCurrentValue(gauge->GaugeMax());
+  StepFrames();
+  Drag("HeroButton", {{0, 40}});
+  Release();
+  ASSERT_TRUE(StepUntil([] { return Own().Hero()->IsSpecialAttaking(); }, 0.5f));
+  StepSeconds(0.3f);
+  EXPECT_FALSE(shows("Skill1"));
+  EXPECT_FALSE(shows("Skill2"));
+  AcBattleController::BeginSpecialAttack(&Enemy());
+  StepSeconds(0.3f);
+  EXPECT_FALSE(shows("Skill1"));
+  EXPECT_TRUE(shows("Skill2"));
+}
+
 // A negative slot blocks all four cards, a slot past the deck none, and one slot only itself.
 TEST_F(HudTest, TheDeckSwitchesBlockAllOrOneSlot) {
   EXPECT_TRUE(AcBattleDeckCardManager::IsReady());
