@@ -449,6 +449,46 @@ TEST_F(RoomBattleStart, TheStageShowsForSixSecondsBeforeTheTeams) {
   EXPECT_LE(seconds, 6 + round + Time::kFrameSeconds);
 }
 
+// A guest waiting in the stage view for the host's teams tells it that it is ready once more than
+// half a second has passed since it last did.
+TEST_F(RoomBattleStart, AGuestSaysItIsReadyEveryHalfSecondUntilTheTeamsAppear) {
+  const int bob = bed.relay.AddPlayer("Bob");
+  const AcGameStatus::BattleRoom room = MatchHostedByAnother(bed, bob);
+  ASSERT_NE(room.hostId, bed.UserId());
+  std::vector<double> readies;
+  const Subscription sent =
+      Global<AcNetworkManager>().Sent().Subscribe([&](const datagram::Data& data, int) {
+        if (data.pshGameReady) readies.push_back(Time::Real());
+      });
+  PlayUntilStart(room);
+  ASSERT_GE(readies.size(), 5U);
+  const float gap = MedianGap(readies);
+  EXPECT_GE(gap, 0.5f - kClockSlack);
+  EXPECT_LE(gap, 0.5f + Time::kFrameSeconds + kClockSlack);
+}
+
+// Once a battle is over, its host sends the heroes' state as it stands at the end three times, a
+// second apart, as each may be lost.
+TEST_F(RoomBattleStart, AHostSendsTheHeroesAtTheEndThreeTimesASecondApart) {
+  using Type = common::BattleRegulation::RegulationType;
+  const AcGameStatus::BattleRoom room =
+      bed.CustomRoomBattle(3, {{.type = Type::BATTLE_TIME, .enabled = true, .valueInt = 60}});
+  ASSERT_EQ(room.hostId, bed.UserId());
+  std::vector<double> atTheEnd;
+  const Subscription sent =
+      Global<AcNetworkManager>().Sent().Subscribe([&](const datagram::Data& data, int) {
+        if (data.mltSyncHero && Flow().IsGameEnded()) atTheEnd.push_back(Time::UnscaledNow());
+      });
+  PlayUntilStart(room);
+  ASSERT_TRUE(bed.RunUntil([] { return Flow().IsGameEnded(); }, 70));
+  bed.relay.RunRounds(40);
+  ASSERT_EQ(atTheEnd.size(), 3U);
+  for (size_t i = 1; i < atTheEnd.size(); ++i) {
+    EXPECT_GE(atTheEnd[i] - atTheEnd[i - 1], 1 - kClockSlack) << i;
+    EXPECT_LE(atTheEnd[i] - atTheEnd[i - 1], 1 + Time::kFrameSeconds + kClockSlack) << i;
+  }
+}
+
 // A room that names no song, or one that the tables lack, plays the free music, and the panel
 // shows it and goes on to count the players.
 class RoomWithoutAKnownSong : public RoomBattleStart, public testing::WithParamInterface<int> {};
