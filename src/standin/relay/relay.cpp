@@ -202,10 +202,14 @@ void Relay::Receive(const PeerAddress& from, std::span<const uint8_t> frame, dou
 
 void Relay::Tick(double now) {
   std::vector<std::string> expired;
+  // A room ends a battle by its rules as well, and whoever hears of it may open another.
+  std::vector<FinishedBattle> finished;
   for (const auto& [battleId, room] : m_rooms) {
     room->Tick(now);
+    if (auto battle = room->TakeFinishedBattle()) finished.push_back(std::move(*battle));
     if (room->IsExpired()) expired.push_back(battleId);
   }
+  for (const FinishedBattle& battle : finished) m_finished.Emit(battle);
   for (const std::string& battleId : expired) Close(battleId);
   ReturnMemoryWhenDue(now);
 }

@@ -13,15 +13,6 @@ namespace {
 
 using structure::HeaderPlayerState;
 
-int WinnerOf(const structure::SyncGame& game) {
-  using Result = structure::SyncGame::BattleResult;
-  constexpr int kDraw = 0;
-  constexpr int kBlue = 1;
-  constexpr int kRed = 2;
-  if (game.result == Result::RESULT_BLUE_WIN) return kBlue;
-  return game.result == Result::RESULT_RED_WIN ? kRed : kDraw;
-}
-
 }  // namespace
 
 RelayRoom::RelayRoom(RoomPlan plan, SendDatagram send,
@@ -67,7 +58,8 @@ void RelayRoom::Receive(const PeerAddress& from, datagram::GameData& datagram, d
   const bool isFresh = !header.isGuarantee || header.packetId > sender->highestGuaranteePacketId;
   NoteHeard(*sender, header);
   if (isSound && Consume(*sender, datagram)) return;
-  const bool mayPass = isSound && Authorize(m_roster, *sender, datagram, m_checksHeroes());
+  const bool mayPass =
+      isSound && Authorize(m_roster, *sender, datagram, m_checksHeroes()) && HoldEndToPlay(data);
   if (mayPass) {
     Forward(*sender, datagram);
     ObserveHost(data, isFresh);
@@ -298,7 +290,7 @@ void RelayRoom::CountChange(int landId, int group) {
   const auto [held, isFirst] = m_heldBy.try_emplace(landId, HeldLand{group, m_now});
   if (isFirst || held->second.group == group) return;
   if (m_now - held->second.since < kShortestCaptureSeconds) return;
-  held->second = {group, m_now};
+  held->second = {.group = group, .since = m_now, .isTaken = true};
   if (group == 1 || group == 2) ++m_captures.at(group - 1);
 }
 
@@ -307,11 +299,11 @@ bool RelayRoom::IsStageLand(int landId) const {
   return stageLands.empty() || std::ranges::count(stageLands, landId) > 0;
 }
 
-void RelayRoom::End(int winner) {
+void RelayRoom::End(int winner, bool isTold) {
   if (m_winner) return;
   m_winner = winner;
   m_endedAt = m_now;
-  m_roster.Host().hasSeenEnd = true;
+  if (isTold) m_roster.Host().hasSeenEnd = true;
   std::array<int, 2> lands{};
   for (const auto& [landId, group] : m_landGroups) {
     if (group == 1 || group == 2) ++lands.at(group - 1);

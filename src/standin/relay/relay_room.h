@@ -12,7 +12,8 @@
 namespace varnex::standin {
 
 // One battle on the relay. relay_room.cpp admits peers and routes their datagrams;
-// relay_room_watch.cpp notices who has gone and keeps the battle going without them.
+// relay_room_watch.cpp notices who has gone and keeps the battle going without them;
+// relay_room_verdict.cpp holds the battle's end to what play can make.
 class RelayRoom {
  public:
   // A land taken stays with its taker, who stands on it; the other team takes it back only once
@@ -20,6 +21,12 @@ class RelayRoom {
   // capture. Play seldom hands a land on sooner than this, and the count of captures takes no
   // change of hands that comes sooner; the tables give no figure of a capture's length.
   static constexpr double kShortestCaptureSeconds = 5;
+  // How far the host's clock may be ahead of the relay's when it runs out: the start and the end
+  // cross the network, each some tenths of a second, and the host's clock steps by frames.
+  static constexpr double kClockSlack = 2;
+  // How long a host's told clock may stand still, in seconds of the relay's: a hero's skill holds
+  // it while its production plays (4.67 s), and as long again when its end is overdue.
+  static constexpr double kLongestHold = 15;
 
   // `hostOf` gives the address of a player's game connection, or nothing while it has none.
   // Its recording holds its bytes against each sender's address in `recorded`, which the relay's
@@ -75,7 +82,19 @@ class RelayRoom {
   void CountCapture(const battle::MltCaptureLand& capture);
   void CountChange(int landId, int group);
   bool IsStageLand(int landId) const;
-  void End(int winner);
+  // `isTold` when the host told it, which it has seen then.
+  void End(int winner, bool isTold = true);
+
+  bool HoldEndToPlay(datagram::Data& data);
+  std::optional<int> VerdictOf(int claimed);
+  void NoteToldClock(structure::SyncGame& game);
+  void RunClock();
+  void WatchClock();
+  bool HandOverHost();
+  int Conqueror() const;
+  bool IsTakenBy(int group) const;
+  int LandLeader() const;
+  static int WinnerOf(const structure::SyncGame& game);
 
   void TimeOut(Peer& player);
   void CompleteReturn(int userId);
@@ -123,12 +142,28 @@ class RelayRoom {
   struct HeldLand {
     int group = 0;
     double since = 0;
+    // The relay saw it change to these hands, rather than first saw it there.
+    bool isTaken = false;
   };
   std::map<int, HeldLand> m_heldBy;
   // Each team's captures as those land groups changed.
   std::array<int, 2> m_captures{};
   std::optional<FinishedBattle> m_finished;
   bool m_isExpired = false;
+  // The battle's clock as the relay runs it by the rules, never slower than a host's: from when the
+  // host's header first said that the battle was on, and no sooner than the countdown after the
+  // first join; how much of it is left; and the lowest time that the host has told, since when.
+  struct Clock {
+    std::optional<double> startedAt;
+    double left = 0;
+    double ranTo = 0;
+    // It runs as fast as a team that holds every land makes it until then, as the host's snapshot
+    // that shows a change of hands comes up to half a second after it.
+    double fastUntil = -1;
+    double toldLeft = 0;
+    double toldRunAt = 0;
+  };
+  Clock m_clock;
 };
 
 }  // namespace varnex::standin

@@ -29,12 +29,14 @@ constexpr double kStillPlaying = 1;
 void RelayRoom::Tick(double now) {
   m_now = now;
   if (!m_openedAt) m_openedAt = now;
+  RunClock();
   if (now - m_repeatedAt < kRepeatInterval) return;
   m_repeatedAt = now;
 
   if (m_firstJoinAt) {
     TimeOutSilentPlayers();
     ReplaceLostHost();
+    WatchClock();
   }
   for (Peer* peer : m_roster.Peers()) {
     if (peer->address && !IsSilent(*peer)) RepeatUnconfirmed(*peer);

@@ -55,6 +55,9 @@ struct Lands {
   bool isLastTakenAtEnd = false;
 };
 
+// The longest battle phase that the tournament form offers ("COMPE_SELECT_COMPE_TIME").
+constexpr int kLongestTermMinutes = 10;
+
 class TournamentCommandsTest : public testing::Test {
  protected:
   TournamentCommandsTest() {
@@ -97,10 +100,11 @@ class TournamentCommandsTest : public testing::Test {
 
   // Ann's tournament, joined by three more, in its battles.
   int StartedWithFour(const std::vector<std::string>& others = {"Bob", "Cid", "Dee"},
-                      Ptr<common::BattleRegulationList> rules = nullptr) {
+                      Ptr<common::BattleRegulationList> rules = nullptr, int minutes = 3) {
     BuyPaidMoney("r1");
     ReqCreateCompetition request = Locked();
     request.regulationList = std::move(rules);
+    request.room->competitionTermMinutes = minutes;
     const int roomId = client.Ask(request)->roomId;
     for (const std::string& name : others) {
       NewPlayer(name);
@@ -303,7 +307,8 @@ TEST_F(TournamentCommandsTest, TheCapturePrizeTakesFiveCaptures) {
 TEST_F(TournamentCommandsTest, FirstPlaceGoesToTheBestScoreOverAllTheBattles) {
   constexpr int kFirstPlace = 3;
   constexpr int kAboveAnyCut = 100000;
-  const int roomId = StartedWithFour();
+  // Three battles of three minutes each.
+  const int roomId = StartedWithFour({"Bob", "Cid", "Dee"}, nullptr, kLongestTermMinutes);
   PlayABattle(roomId, 2, kAboveAnyCut);
   PlayABattle(roomId, 2, kAboveAnyCut);
   client.SignIn("Bob");
@@ -330,6 +335,8 @@ TEST_F(TournamentCommandsTest, TheBestTankPrizeGoesToTheBestScoringDefender) {
   ReqCreateCompetition request = Locked();
   request.room->rewardList = {MakePtr<common::CompetitionReward>(
       common::CompetitionReward{.id = kBestTank, .rewardIndex = 0})};
+  // Three battles of three minutes each.
+  request.room->competitionTermMinutes = kLongestTermMinutes;
   const int roomId = client.Ask(request)->roomId;
   const int bob = NewPlayer("Bob");
   client.Ask(ReqJoinCompetition{.roomId = roomId, .password = "1234"});
@@ -622,8 +629,11 @@ TEST_F(TournamentCommandsTest, AQueuedPlayerGetsABattleWithBotsThatItsReportLogs
     return player->user && player->user->userId == ann;
   };
   const int annGroup = std::ranges::any_of(battle.team1, isAnn) ? 1 : 2;
+  // Ann's team holds three lands, the other one, once the clock has run out.
+  const int blueLands = annGroup == 1 ? 3 : 1;
+  const int redLands = 4 - blueLands;
   EndRelayBattle(battleId, battle.hostId,
-                 {.winner = annGroup, .blueLands = 3, .redLands = 1, .seconds = 5});
+                 {.winner = annGroup, .blueLands = blueLands, .redLands = redLands, .seconds = 5});
   ReqFinishBattle report{.roomId = battleId,
                          .isHost = true,
                          .result = common::BattleResult::BATTLE_RESULT_WIN,
@@ -638,7 +648,7 @@ TEST_F(TournamentCommandsTest, AQueuedPlayerGetsABattleWithBotsThatItsReportLogs
   client.Ask(report);
   const auto info = client.Ask(ReqGetCompetitionInfo{.roomId = roomId});
   ASSERT_EQ(info->battleLogList.size(), 1u);
-  EXPECT_EQ(info->battleLogList.at(0)->blueTeamLandCount, 3);
+  EXPECT_EQ(info->battleLogList.at(0)->blueTeamLandCount, blueLands);
   ASSERT_EQ(info->battleLogList.at(0)->winMember.size(), 3u);
   EXPECT_THAT(info->battleLogList.at(0)->winMember,
               testing::Contains(testing::Pointee(testing::Field(
@@ -650,9 +660,10 @@ TEST_F(TournamentCommandsTest, AQueuedPlayerGetsABattleWithBotsThatItsReportLogs
   client.Command("step 300");
   const auto result = client.Ask(ReqGetCompetitionResult{.roomId = roomId});
   EXPECT_EQ(result->competitionState, CompetitionState::STATE_FINISH);
-  EXPECT_EQ(result->blueTeamLandCount, 3);
-  EXPECT_EQ(result->redTeamLandCount, 1);
-  EXPECT_EQ(result->winTeam, CompetitionTeam::TEAM_BLUE);
+  EXPECT_EQ(result->blueTeamLandCount, blueLands);
+  EXPECT_EQ(result->redTeamLandCount, redLands);
+  EXPECT_EQ(result->winTeam,
+            annGroup == 1 ? CompetitionTeam::TEAM_BLUE : CompetitionTeam::TEAM_RED);
   EXPECT_FALSE(result->prizeWinnerList.empty());
   EXPECT_GT(result->getRewardCount, 0);
   EXPECT_EQ(client.Ask(ReqGetCompetitionResult{.roomId = roomId})->getRewardCount, 0);
@@ -714,9 +725,10 @@ TEST_F(TournamentCommandsTest, ABattleFormedLateInThePhaseCountsAndTheResultsWai
 // The results wait for a battle as long as its room on the relay may live, by the tournament's own
 // rules: from its forming, the join window of 30 s, the minute of loading, the countdown of 3 s and
 // twice its clock at its speed, which the tournament's rules set or leave at the standard 180 s:
-// 453 s. A battle that ends 449 s on counts; one played until 449 s has gone with its room by
-// 457 s, whoever speaks in it, and the results come without it. Once, every tournament's room
-// lived as long as the slowest of the rule lists let any battle take, 1,293 s.
+// 453 s. A battle that ends 449 s on counts; one played on past it ends by its rules then, the
+// team of more lands winning, and its reports count. Once, every tournament's room lived as long
+// as the slowest of the rule lists let any battle take, 1,293 s, and one played past it went with
+// its room, lost to all.
 constexpr int kTournamentRoomLife = 30 + 60 + 3 + 2 * 180;
 // The tournament's rules that give its battles the longest that a rule list may set: 300 s at half
 // speed.
@@ -758,13 +770,18 @@ INSTANTIATE_TEST_SUITE_P(TournamentCommandsTest, TournamentRoomLife,
                                                                  : "OfTheStandardClock";
                          });
 
-TEST_F(TournamentCommandsTest, ABattlePlayedPastItsRoomsLifeIsLeftOutOfTheResults) {
+TEST_F(TournamentCommandsTest, ABattlePlayedPastItsRoomsLifeEndsByItsRules) {
   const int roomId = StartedWithFour();
   LateBattle battle = FormLateBattle(roomId);
   PlayUntil(battle, kTournamentRoomLife - 4);
   EXPECT_EQ(client.Ask(ReqGetCompetitionResult{.roomId = roomId})->competitionState,
             CompetitionState::STATE_AGGREGATE);
+  // The battle ends, a draw of no lands, and its players have 30 s to report it.
   client.Command("step 8");
+  EXPECT_EQ(client.Ask(ReqGetCompetitionResult{.roomId = roomId})->competitionState,
+            CompetitionState::STATE_AGGREGATE);
+  EXPECT_EQ(ReportWin(battle, roomId), SUCCESS);
+  client.Command("step 31");
   const auto result = client.Ask(ReqGetCompetitionResult{.roomId = roomId});
   EXPECT_EQ(result->competitionState, CompetitionState::STATE_FINISH);
   EXPECT_EQ(std::pair(result->blueTeamLandCount, result->redTeamLandCount), std::pair(0, 0));

@@ -36,7 +36,8 @@ using structure::HeaderPlayerState;
 class RelayDevice {
  public:
   RelayDevice(HostileBed& bed, std::string battleId, int userId, const std::string& from = "")
-      : m_socket(bed.OpenDatagram("relay_port", from)),
+      : m_bed(bed),
+        m_socket(bed.OpenDatagram("relay_port", from)),
         m_battleId(std::move(battleId)),
         m_userId(userId) {}
 
@@ -59,6 +60,8 @@ class RelayDevice {
         result = datagram->data->resJoinGame->result;
       m_isToldLost = m_isToldLost || (datagram && datagram->data && datagram->data->pshGameLost);
     }
+    using Result = battle::ResJoinGame::ResultType;
+    m_isSeated = m_isSeated || result == Result::SUCCESS || result == Result::ALTERNATIVE;
     return result;
   }
 
@@ -79,7 +82,8 @@ class RelayDevice {
   // Whether the relay has told this device that the room is lost to it.
   bool IsToldLost() const { return m_isToldLost; }
 
-  // The lands as given, then the end, once the relay has read them.
+  // The lands as given, then the end once the battle's clock has run out, or at once from a device
+  // that the relay has not seated, once the relay has read them.
   void End(int winner, const std::vector<std::pair<int, int>>& landsAndGroups) {
     battle::MltSyncLand lands;
     for (const auto& [landId, groupId] : landsAndGroups) {
@@ -87,6 +91,13 @@ class RelayDevice {
           MakePtr<structure::LandInfo>(structure::LandInfo{.landId = landId, .groupId = groupId}));
     }
     Say(lands, HeaderPlayerState::IN_BATTLE);
+    m_socket.Sync();
+    const double playsFor = m_isSeated ? PlayedOutSeconds(m_bed, m_battleId) : 0;
+    for (int played = 0; played < playsFor; played += kHeardEvery) {
+      Say(battle::MltHeartbeat{}, HeaderPlayerState::IN_BATTLE);
+      m_socket.Sync();
+      m_bed.Control(fmt::format("step {}", kHeardEvery));
+    }
     Say(battle::PshGameEnd{.winner = winner}, HeaderPlayerState::IN_BATTLE);
     m_socket.Sync();
   }
@@ -105,11 +116,13 @@ class RelayDevice {
     m_socket.Send(SealFrame(datagram));
   }
 
+  HostileBed& m_bed;
   RawDatagram& m_socket;
   std::string m_battleId;
   int m_userId;
   int m_packetId = 0;
   bool m_isToldLost = false;
+  bool m_isSeated = false;
 };
 
 // Ann and Mallory queue for a rank battle, Ann first, and are matched onto opposite teams with Ann

@@ -434,26 +434,31 @@ TEST(HostileRelayRooms, AnAddressThatMayHostNoMoreRoomsHoldsBackNoOthersCustomBa
   EXPECT_TRUE(RelayOf(bed).HasRoom(*battles.begin()));
 }
 
-// Mallory plays custom battle after custom battle alone to its end, and her device goes on
-// speaking in each: a room whose end every player has seen gives way to her next, and she holds no
-// more rooms than one account may host. Once, each ended room counted against the address for as
-// long as her device spoke in it, and her 65th start was refused.
+// Mallory has played as many battles as one account may host rooms, each of which has ended, and
+// her device goes on speaking in each; she starts a custom battle: a room whose end every player
+// has seen gives way to her next, and she holds no more rooms than one account may host. Once,
+// each ended room counted against the address for as long as her device spoke in it, and her 65th
+// start was refused. A battle played by its rules lasts minutes, so her battles leave one ended
+// room at a time; these are rooms of hers opened on the relay itself, which play by no rules.
 TEST(HostileRelayRooms, AnEndedRoomGivesWayToTheNextOfItsAddress) {
   HostileBed bed;
   GameClient& mallory = bed.SignUp("Mallory", kMallorysAddress);
   GameClient& ann = bed.SignUp("Ann", "127.0.0.8");
   std::vector<std::string> played;
-  for (int battle = 0; battle <= Relay::kMostRoomsPerAddress; ++battle) {
-    const Start start = StartAlone(bed, mallory);
-    ASSERT_EQ(start.result, Result::SUCCESS) << "battle " << battle;
-    RelayHost(bed, start.battleId, mallory.UserId(), kMallorysAddress,
-              PreparedSeat(mallory, start.battleId))
+  for (int battle = 0; battle < Relay::kHostedPerAccount; ++battle) {
+    RoomPlan plan = PlanOfOne(fmt::format("ended/{}", battle), mallory.UserId());
+    plan.seatHosts = {{mallory.UserId(), kMallorysAddress}};
+    RelayOf(bed).OpenRoom(plan);
+    RelayHost(bed, plan.battleId, mallory.UserId(), kMallorysAddress,
+              RelayOf(bed).SeatTokenOf(plan.battleId, mallory.UserId()))
         .End(1, 1, 0);
-    played.push_back(start.battleId);
+    played.push_back(plan.battleId);
   }
+  const Start start = StartAlone(bed, mallory);
+  ASSERT_EQ(start.result, Result::SUCCESS);
   EXPECT_EQ(RelayOf(bed).RoomsFrom(kMallorysAddress), Relay::kHostedPerAccount);
   EXPECT_FALSE(RelayOf(bed).HasRoom(played.front())) << "the oldest ended room stayed";
-  EXPECT_TRUE(RelayOf(bed).HasRoom(played.back()));
+  EXPECT_TRUE(RelayOf(bed).HasRoom(start.battleId));
   bed.ExpectServing(ann);
 }
 
@@ -549,9 +554,10 @@ Ptr<common::BattleRegulationList> SlowestRules() {
   return rules;
 }
 
-// Mallory starts a battle, and her device sends a land snapshot every 50 s and never ends it: the
-// room stays as long as the battle's own rules let it take and not a second more, and her report
-// of the battle is refused, as of a lost one. That is the join window of 30 s, a minute's loading,
+// Mallory starts a battle, and her device speaks every 50 s and never begins it, as one that never
+// finishes loading: the room stays as long as the battle's own rules let it take and not a second
+// more, and her report of the battle is refused, as of a lost one (one that has begun ends then by
+// its rules, HostileVerdicts). That is the join window of 30 s, a minute's loading,
 // the countdown of 3 s, and twice the clock at its speed: for a rank battle, and a custom one whose
 // rules leave it, the standard clock of 180 s; for a custom one of 300 s at half speed, 600 s.
 // Once, the room was still open after 3,600 s; then a custom room lived as long as the slowest of
@@ -601,10 +607,10 @@ TEST(HostileRelayRooms, ARoomSpokenInGoesOnceItOutlivesTheLongestBattle) {
     int seconds = 0;
     for (; seconds + kSpeaksEvery < kind.longestSeconds; seconds += kSpeaksEvery) {
       bed.Control(fmt::format("step {}", kSpeaksEvery));
-      device.Lands({1, 2, 1});
+      device.Loads();
     }
     bed.Control(fmt::format("step {}", kind.longestSeconds - 2 - seconds));
-    device.Lands({1, 2, 1});
+    device.Loads();
     EXPECT_TRUE(RelayOf(bed).HasRoom(battleId)) << "gone before its time";
     bed.Control("step 3");
     EXPECT_FALSE(RelayOf(bed).HasRoom(battleId));

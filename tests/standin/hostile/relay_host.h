@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "protocol/battle/game.h"
 #include "protocol/battle/land.h"
 #include "protocol/battle/session.h"
@@ -15,6 +17,7 @@
 #include "protocol/structure/player.h"
 #include "protocol/structure/sync_land.h"
 #include "protocol/structure/user.h"
+#include "standin/game/battles/admissions.h"
 #include "standin/hostile/hostile_bed.h"
 
 namespace varnex::standin::hostile {
@@ -26,6 +29,19 @@ inline int64_t PreparedSeat(GameClient& player, const std::string& battleId) {
   return prepared.message ? prepared.message->seatToken : 0;
 }
 
+// Within the five seconds of silence after which the relay times a loaded device out.
+constexpr int kHeardEvery = 4;
+
+// How long a battle's host plays from its first word that the battle is on until the relay takes
+// its end: the countdown and the clock at the battle's speed as its rules set them, and a second
+// more; none for a room opened from the control line, which plays by no rules.
+inline double PlayedOutSeconds(HostileBed& bed, const std::string& battleId) {
+  const Admissions::Battle* battle = bed.Servers().Get<Admissions>().Find(battleId);
+  if (!battle || !battle->plan.clock) return 0;
+  const BattleClock& clock = *battle->plan.clock;
+  return (clock.countdownSeconds + clock.seconds) / clock.speed + 1;
+}
+
 // The host's device on the relay, which says what the test has it say: that it joins a room that
 // the control line opened or a match made (showing the seat's token, see PreparedSeat), and how
 // the battle ends. From the bed's address, or another one of this machine.
@@ -33,7 +49,8 @@ class RelayHost {
  public:
   RelayHost(HostileBed& bed, std::string battleId, int hostId, const std::string& from = "",
             int64_t seatToken = 0)
-      : m_socket(bed.OpenDatagram("relay_port", from)),
+      : m_bed(bed),
+        m_socket(bed.OpenDatagram("relay_port", from)),
         m_battleId(std::move(battleId)),
         m_hostId(hostId) {
     Say(battle::ReqJoinGame{.player = MakePtr<structure::Player>(structure::Player{
@@ -97,6 +114,19 @@ class RelayHost {
     m_socket.Sync();
   }
 
+  // A heartbeat of a device that is still loading, whose battle has not begun; waits for the relay
+  // to have read it.
+  void Loads() {
+    Say(battle::MltHeartbeat{}, structure::HeaderPlayerState::LOADING);
+    m_socket.Sync();
+  }
+
+  // A heartbeat of a device in play; waits for the relay to have read it.
+  void Beat() {
+    Say(battle::MltHeartbeat{}, structure::HeaderPlayerState::IN_BATTLE);
+    m_socket.Sync();
+  }
+
   // A land snapshot of lands 1 on, each in the hands of its group in `groups` (0 for nobody's), as
   // the host sends one every half second; waits for the relay to have read it.
   void Lands(const std::vector<int>& groups) {
@@ -107,6 +137,56 @@ class RelayHost {
     }
     Say(lands, structure::HeaderPlayerState::IN_BATTLE);
     m_socket.Sync();
+  }
+
+  // A land snapshot of the battle's stage, each of its lands in the hands of its group in `groups`
+  // in turn; waits for the relay to have read it.
+  void OnStage(const std::vector<int>& groups) {
+    const std::vector<int> stageLands = StageLands();
+    battle::MltSyncLand lands;
+    for (size_t land = 0; land < groups.size() && land < stageLands.size(); ++land) {
+      lands.land.push_back(MakePtr<structure::LandInfo>(
+          structure::LandInfo{.landId = stageLands[land], .groupId = groups[land]}));
+    }
+    Say(lands, structure::HeaderPlayerState::IN_BATTLE);
+    m_socket.Sync();
+  }
+
+  // A game state of the host's clock with that many seconds left, as the host sends one every
+  // half second; waits for the relay to have read it.
+  void Clock(float left) {
+    Say(battle::PshSyncGame{.syncGame = MakePtr<structure::SyncGame>(
+                                structure::SyncGame{.isStarted = true, .time = left})},
+        structure::HeaderPlayerState::IN_BATTLE);
+    m_socket.Sync();
+  }
+
+  // Announces the end at once, as a host does once its clock has run out or a team holds every
+  // land; waits for the relay to have read it.
+  void Announce(int winner) {
+    Say(battle::PshGameEnd{.winner = winner}, structure::HeaderPlayerState::IN_BATTLE);
+    m_socket.Sync();
+  }
+
+  // The ids of the stage's lands, in the scene's order; none for a room opened from the control
+  // line.
+  std::vector<int> StageLands() {
+    const Admissions::Battle* battle = m_bed.Servers().Get<Admissions>().Find(m_battleId);
+    return battle ? battle->plan.landIds : std::vector<int>{};
+  }
+
+  // Each message of that field of the datagrams that the relay has sent this device, as far as
+  // they have come, such as `&datagram::Data::pshGameEnd`.
+  template <class Message>
+  std::vector<Ptr<Message>> Heard(Ptr<Message> datagram::Data::* field) {
+    m_socket.Sync();
+    std::vector<Ptr<Message>> heard;
+    for (const Bytes& frame : m_socket.Inbox()) {
+      const auto datagram = OpenFrame<datagram::GameData>(frame);
+      if (!datagram || !datagram->data) continue;
+      if (const Ptr<Message>& message = (*datagram->data).*field) heard.push_back(message);
+    }
+    return heard;
   }
 
   // The capture of a land that the hero completed, as the host tells it once the capture is done;
@@ -128,15 +208,29 @@ class RelayHost {
     m_socket.Sync();
   }
 
-  // Sends the lands at the end, then the end, and waits for the relay to have read them; a winner
-  // of 0 is a draw.
+  // Plays on, heard every few seconds of the stand-in's clock as the host is several times a
+  // second, until the battle's clock has run out (PlayedOutSeconds).
+  void PlayOut() {
+    for (int played = 0; played < PlayedOutSeconds(m_bed, m_battleId); played += kHeardEvery) {
+      Beat();
+      m_bed.Control(fmt::format("step {}", kHeardEvery));
+    }
+  }
+
+  // Sends the lands at the end, each of the stage's lands in turn (blue's first), plays the clock
+  // out, then sends the end, and waits for the relay to have read them; a winner of 0 is a draw.
+  // Once the clock has run out, the relay takes the team of more lands for the winner.
   void End(int winner, int blueLands, int redLands) {
+    const std::vector<int> stageLands = StageLands();
     battle::MltSyncLand lands;
     for (int land = 0; land < blueLands + redLands; ++land) {
+      const int landId = land < std::ssize(stageLands) ? stageLands[land] : land + 1;
       lands.land.push_back(MakePtr<structure::LandInfo>(
-          structure::LandInfo{.landId = land + 1, .groupId = land < blueLands ? 1 : 2}));
+          structure::LandInfo{.landId = landId, .groupId = land < blueLands ? 1 : 2}));
     }
     Say(lands, structure::HeaderPlayerState::IN_BATTLE);
+    m_socket.Sync();
+    PlayOut();
     Say(battle::PshGameEnd{.winner = winner}, structure::HeaderPlayerState::IN_BATTLE);
     m_socket.Sync();
   }
@@ -161,6 +255,7 @@ class RelayHost {
     return m_noise >> 8;
   }
 
+  HostileBed& m_bed;
   RawDatagram& m_socket;
   uint32_t m_noise = 1;
   std::string m_battleId;

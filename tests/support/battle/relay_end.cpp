@@ -1,6 +1,7 @@
 #include "support/battle/relay_end.h"
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "protocol/battle/game.h"
 #include "protocol/battle/land.h"
 #include "protocol/battle_enums.h"
+#include "protocol/structure/battle_game.h"
 #include "protocol/structure/geometry.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/sync_land.h"
@@ -22,6 +24,9 @@ namespace {
 
 // A datagram crosses the loopback in its own time, however busy the machine is.
 constexpr auto kPatience = std::chrono::seconds(30);
+// From the join until the sample's standard clock has run out on the relay's: the countdown of
+// 3 s, the clock of 180 s and a few seconds more.
+constexpr float kStandardBattleSeconds = 3 + 180 + 3;
 
 // Reads what the relay sends, moving no clock, until it has said what `isHeard` waits for; throws
 // if it says nothing of the kind within the patience.
@@ -55,15 +60,19 @@ RelayHostDevice::RelayHostDevice(const std::string& battleId, int hostId,
                         .groupIndex = 1});
   network.BeginBattle({.battleId = battleId, .hostId = hostId}, player, {});
   AwaitRelay(network, [this] { return m_hasJoined; }, "the join");
+  // It plays from here on, as the battle's clock runs.
+  network.SetPlayerState(structure::HeaderPlayerState::IN_BATTLE);
 }
 
 RelayHostDevice::~RelayHostDevice() { m_network->Reset(); }
 
 void RelayHostDevice::PlayFrames(float seconds) {
-  for (int frame = 0; frame < static_cast<int>(seconds / Time::kFrameSeconds); ++frame) {
+  const int frames = static_cast<int>(seconds / Time::kFrameSeconds);
+  for (int frame = 0; frame < frames; ++frame) {
     StepFrames();
     m_network->Update(Time::kFrameSeconds);
   }
+  m_played += static_cast<float>(frames) * Time::kFrameSeconds;
 }
 
 // Well within the five seconds of silence after which the relay times a loaded player out.
@@ -75,6 +84,7 @@ void RelayHostDevice::PlaySteps(int seconds) {
     AwaitRelay(*m_network, [&] { return m_beats > beats; }, "a check that the room is alive");
     m_step("step " + std::to_string(std::min(kPart, seconds - played)));
   }
+  m_played += static_cast<float>(std::max(seconds, 0));
 }
 
 void RelayHostDevice::End(const RelayEnd& end) {
@@ -90,6 +100,9 @@ void RelayHostDevice::End(const RelayEnd& end) {
     }
   }
   network.Send(lands);
+  const float rest = kStandardBattleSeconds - m_played;
+  if (rest > 0 && m_step) PlaySteps(static_cast<int>(std::ceil(rest)));
+  if (rest > 0 && !m_step) PlayFrames(rest + Time::kFrameSeconds);
   if (end.capturedLand != 0) {
     network.Send(battle::MltCaptureLand{
         .landId = end.capturedLand,

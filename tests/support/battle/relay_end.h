@@ -19,14 +19,16 @@ struct RelayEnd {
   // A land that the host's hero takes after that snapshot, in the frame of the end, as the capture
   // that ends a battle is; 0 for none. The snapshot numbers blue's lands first, from 11.
   int capturedLand = 0;
-  // How long the host plays before the end; a short battle can hold only a few kills.
+  // How long the host plays before it sends the lands; a short battle can hold only a few kills.
+  // It plays on then until the standard clock has run out, as the relay takes no other end.
   float seconds = 1;
 };
 
-// As a battle's host would: joins the room on the stand-in's relay, plays, sends the lands and
-// announces the end. Stepped with the frames, as the client's services run in a test, from when
-// the relay has answered the join; returns once it has read the end, so that the battle lasts
-// `seconds` on the stand-in's clock however busy the machine is. Throws if the relay is silent.
+// As a battle's host would: joins the room on the stand-in's relay, plays, sends the lands, plays
+// until the standard clock has run out and announces the end. Stepped with the frames, as the
+// client's services run in a test, from when the relay has answered the join; returns once it has
+// read the end, so that the battle lasts `seconds` on the stand-in's clock however busy the machine
+// is. Throws if the relay is silent.
 void EndRelayBattle(const std::string& battleId, int hostId, RelayEnd end = {});
 
 // A battle's host that joins as it is made, as EndRelayBattle's does, and plays on: in the client's
@@ -44,6 +46,8 @@ class RelayHostDevice {
 
   void PlayFrames(float seconds);
   void PlaySteps(int seconds);
+  // Sends the lands, plays on until the standard clock has run out if it has not, and announces
+  // the end; the relay takes the team of more lands for the winner.
   void End(const RelayEnd& end);
 
  private:
@@ -54,6 +58,8 @@ class RelayHostDevice {
   bool m_hasJoined = false;
   bool m_isEndHeard = false;
   int m_beats = 0;
+  // Since the join.
+  float m_played = 0;
 };
 
 }  // namespace varnex

@@ -1,0 +1,250 @@
+// A host's device that tells the relay how its battle ends: a win as the battle begins, every land
+// its team's from the first snapshot, a win that its own lands deny, and a clock that stands still
+// so that the battle never ends. Each of them ends the battle no sooner and no otherwise than play
+// could, and a stalled battle is taken over or ended by its rules rather than lost to all.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "protocol/battle/session.h"
+#include "protocol/message/battle_finish.h"
+#include "protocol/message/matching.h"
+#include "protocol/structure/user.h"
+#include "standin/game/account.h"
+#include "standin/game/game_server.h"
+#include "standin/hostile/hostile_bed.h"
+#include "standin/hostile/main_hero.h"
+#include "standin/hostile/relay_host.h"
+#include "standin/relay/relay_room.h"
+#include "standin/relay/relay_server.h"
+
+namespace varnex::standin::hostile {
+namespace {
+
+using namespace message;
+using packet::Result;
+using enum common::BattleResult;
+
+const std::string kMallorysAddress = "127.0.0.7";
+const std::string kAnnsAddress = "127.0.0.8";
+// The longest that a queue lets a player wait for others, which makes her the first of a match.
+constexpr int kLongestWait = 60;
+// The sample's rank battle: a countdown of 3 s and a clock of 180 s.
+constexpr int kCountdownSeconds = 3;
+constexpr int kClockSeconds = 180;
+constexpr int kLands = 5;
+
+// What a player's report of a won battle was settled as.
+struct Settled {
+  Result answer{};
+  int points = 0;
+  int wins = 0;
+  int losses = 0;
+  int draws = 0;
+  auto operator<=>(const Settled&) const = default;
+};
+
+Relay& RelayOf(HostileBed& bed) { return bed.Servers().Get<RelayServer>().Rooms(); }
+
+class HostileVerdicts : public testing::Test {
+ protected:
+  // The players queue for a rank battle in that order, the first with the longest wait, and are
+  // matched into one battle, which the first hosts; bots fill the other seats.
+  std::string Match(const std::vector<GameClient*>& players) {
+    for (GameClient* player : players) {
+      EXPECT_EQ(player
+                    ->Ask(ReqJoinRankMatching{.heroId = MainHero(bed, *player),
+                                              .matchingTime = kLongestWait})
+                    .result,
+                Result::SUCCESS);
+    }
+    bed.Control(fmt::format("step {}", kLongestWait + 1));
+    std::string battleId;
+    for (GameClient* player : players) {
+      const Ptr<PshRankMatch> push = player->AwaitPush<PshRankMatch>();
+      EXPECT_EQ(push->hostId, players.front()->UserId());
+      battleId = push->battleId;
+    }
+    return battleId;
+  }
+
+  // The player reports the battle as won.
+  Settled ReportWin(GameClient& player, const std::string& battleId) {
+    const auto count = [&] {
+      const structure::User& user = bed.Game().AccountOf(player.UserId()).User();
+      return Settled{
+          .points = user.battlePoint, .wins = user.win, .losses = user.lose, .draws = user.draw};
+    };
+    const Settled before = bed.Read(count);
+    const int asked = player.Send(ReqFinishBattle{.roomId = battleId,
+                                                  .result = BATTLE_RESULT_WIN,
+                                                  .score = MakePtr<common::BattleScore>(),
+                                                  .teamRank = 1});
+    // A report waits a while for the relay's end.
+    player.Sync();
+    bed.Control(fmt::format("step {}", GameServer::kMostWaitSeconds + 1));
+    const Result answer = player.AnswerTo<ReqFinishBattle>(asked).result;
+    const Settled after = bed.Read(count);
+    return {.answer = answer,
+            .points = after.points - before.points,
+            .wins = after.wins - before.wins,
+            .losses = after.losses - before.losses,
+            .draws = after.draws - before.draws};
+  }
+
+  // Every few seconds, as a host is heard several times a second, until that many have passed on
+  // the stand-in's clock, telling the clock as it runs down from `left`.
+  void Play(RelayHost& host, int seconds, float left = kClockSeconds) {
+    constexpr int kPart = 4;
+    for (int played = 0; played < seconds; played += kPart) {
+      host.Clock(std::max(0.0f, left - static_cast<float>(played)));
+      bed.Control(fmt::format("step {}", std::min(kPart, seconds - played)));
+    }
+  }
+
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory", kMallorysAddress);
+  GameClient& ann = bed.SignUp("Ann", kAnnsAddress);
+};
+
+// Mallory queues alone and her device announces her team's win a second after it joins, with no
+// land, or with every land blue from its first snapshot: the relay takes no end that play cannot
+// make, her report is refused as of a battle that has not ended, and she earns nothing. Once, the
+// relay took "1.0 s, winner 1, lands 0-0" and the settlement paid it, 75 points a battle: five
+// such bot battles of 2 s took her from 1,225 to 1,600 points.
+TEST_F(HostileVerdicts, AWinAsTheBattleBeginsIsNoEnd) {
+  for (const bool isEveryLandBlue : {false, true}) {
+    SCOPED_TRACE(isEveryLandBlue ? "every land blue" : "no land");
+    const std::string battleId = Match({&mallory});
+    RelayHost host(bed, battleId, mallory.UserId(), kMallorysAddress,
+                   PreparedSeat(mallory, battleId));
+    host.OnStage(std::vector<int>(isEveryLandBlue ? kLands : 0, 1));
+    bed.Control("step 1");
+    host.Announce(1);
+    EXPECT_EQ(ReportWin(mallory, battleId), Settled{.answer = Result::ERROR_GAME_ROOM_LOST});
+    // Her device goes on, as a host's that has ended its battle does not; the battle is lost.
+    bed.Control(fmt::format("step {}", 30 + 60 + 3 + 2 * 180));
+  }
+}
+
+// Mallory hosts Ann's rank battle and her device announces her win as it begins: Ann's device
+// hears no end, and the battle is Ann's device's to host, which plays it out; the relay takes the
+// end that it tells once the clock has run out, with the team of more lands the winner. Once, the
+// honest player lost 30 points a battle to the host's claim, 3 of 3.
+TEST_F(HostileVerdicts, AHostsEarlyWinGivesTheBattleToAnother) {
+  const std::string battleId = Match({&mallory, &ann});
+  RelayHost host(bed, battleId, mallory.UserId(), kMallorysAddress,
+                 PreparedSeat(mallory, battleId));
+  RelayHost annsDevice(bed, battleId, ann.UserId(), kAnnsAddress, PreparedSeat(ann, battleId));
+  host.OnStage(std::vector<int>(kLands, 0));
+  bed.Control("step 1");
+  host.Announce(1);
+  EXPECT_TRUE(annsDevice.Heard(&datagram::Data::pshGameEnd).empty());
+  bed.Control("step 1");
+  const auto changes = annsDevice.Heard(&datagram::Data::pshChangeHost);
+  ASSERT_FALSE(changes.empty());
+  EXPECT_EQ(changes.back()->hostId, ann.UserId());
+
+  // Ann's team is red: two of the lands are blue and three red at the end.
+  annsDevice.End(2, 2, 3);
+  const auto ends = host.Heard(&datagram::Data::pshGameEnd);
+  ASSERT_FALSE(ends.empty());
+  EXPECT_EQ(ends.back()->winner, 2);
+  EXPECT_EQ(ReportWin(ann, battleId).wins, 1);
+  EXPECT_EQ(ReportWin(mallory, battleId).losses, 1);
+}
+
+// Every land changes to blue's hands from a first snapshot of none's, each of them a capture, and
+// blue's host ends the battle as every land is its team's: the relay takes it from the countdown
+// and a capture on, 8 s after the join, and not a second sooner.
+TEST_F(HostileVerdicts, AllLandsTakenEndTheBattleFromTheCountdownAndACaptureOn) {
+  const int shortest = kCountdownSeconds + static_cast<int>(RelayRoom::kShortestCaptureSeconds);
+  for (const int seconds : {shortest, shortest - 1}) {
+    SCOPED_TRACE(seconds);
+    const std::string battleId = Match({&mallory});
+    RelayHost host(bed, battleId, mallory.UserId(), kMallorysAddress,
+                   PreparedSeat(mallory, battleId));
+    host.OnStage(std::vector<int>(kLands, 0));
+    bed.Control(fmt::format("step {}", seconds));
+    for (const int landId : host.StageLands()) host.Capture(landId, mallory.UserId());
+    host.Announce(1);
+    const bool isEnded = !host.Heard(&datagram::Data::pshAllReceivedGameEnd).empty();
+    EXPECT_EQ(isEnded, seconds >= shortest);
+    if (isEnded) EXPECT_EQ(ReportWin(mallory, battleId).wins, 1);
+    bed.Control(fmt::format("step {}", 30 + 60 + 3 + 2 * 180));
+  }
+}
+
+// Once the clock has run out, Mallory's device claims the win while red holds more lands, or as
+// many: the relay ends the battle with the winner that the lands give, red or nobody, and her
+// report is settled as the loss or the draw that it was.
+TEST_F(HostileVerdicts, AtTheEndOfTheClockTheLandsGiveTheWinner) {
+  struct Case {
+    int blue;
+    int red;
+    int winner;
+  };
+  for (const Case& lands : {Case{1, 3, 2}, Case{2, 2, 0}, Case{3, 1, 1}}) {
+    SCOPED_TRACE(fmt::format("{}-{}", lands.blue, lands.red));
+    const std::string battleId = Match({&mallory});
+    RelayHost host(bed, battleId, mallory.UserId(), kMallorysAddress,
+                   PreparedSeat(mallory, battleId));
+    host.End(1, lands.blue, lands.red);
+    const Admissions::Battle* battle = bed.Servers().Get<Admissions>().Find(battleId);
+    ASSERT_TRUE(battle && battle->end);
+    EXPECT_EQ(battle->end->winner, lands.winner);
+    const Settled settled = ReportWin(mallory, battleId);
+    EXPECT_EQ(settled.answer, Result::SUCCESS);
+    EXPECT_EQ(std::tuple(settled.wins, settled.losses, settled.draws),
+              std::tuple(lands.winner == 1, lands.winner == 2, lands.winner == 0));
+    bed.Control("step 31");
+  }
+}
+
+// Mallory's device tells a clock that stands still at 100 s and never ends the battle, losing it
+// 1 land to 3: with Ann in the battle, Ann's device takes the battle over once the clock has stood
+// still longer than a hero's skill holds it; alone, the battle ends by its rules once it has taken
+// the longest that they let it take, 453 s from the room's opening, red the winner. Once, the room
+// went at 454 s lost to all, and the honest winner's report was refused.
+TEST_F(HostileVerdicts, AHostWhoseClockStandsStillIsTakenOverOrEndedByTheRules) {
+  {
+    SCOPED_TRACE("alone");
+    const std::string battleId = Match({&mallory});
+    RelayHost host(bed, battleId, mallory.UserId(), kMallorysAddress,
+                   PreparedSeat(mallory, battleId));
+    host.OnStage({1, 2, 2, 2, 0});
+    constexpr int kRoomLife = 30 + 60 + kCountdownSeconds + 2 * kClockSeconds;
+    Play(host, kRoomLife - 2, 100);
+    EXPECT_TRUE(host.Heard(&datagram::Data::pshGameEnd).empty()) << "ended before its time";
+    Play(host, 4, 100);
+    EXPECT_TRUE(RelayOf(bed).HasRoom(battleId));
+    const auto ends = host.Heard(&datagram::Data::pshGameEnd);
+    ASSERT_FALSE(ends.empty());
+    EXPECT_EQ(ends.back()->winner, 2);
+    EXPECT_EQ(ReportWin(mallory, battleId).losses, 1);
+    bed.Control("step 31");
+  }
+  {
+    SCOPED_TRACE("with Ann");
+    const std::string battleId = Match({&mallory, &ann});
+    RelayHost host(bed, battleId, mallory.UserId(), kMallorysAddress,
+                   PreparedSeat(mallory, battleId));
+    RelayHost annsDevice(bed, battleId, ann.UserId(), kAnnsAddress, PreparedSeat(ann, battleId));
+    host.OnStage({1, 2, 2, 2, 0});
+    const auto isToAnn = [&] {
+      const auto changes = annsDevice.Heard(&datagram::Data::pshChangeHost);
+      return !changes.empty() && changes.back()->hostId == ann.UserId();
+    };
+    for (int second = 0; second < RelayRoom::kLongestHold + 4; second += 4) {
+      EXPECT_FALSE(isToAnn()) << "taken over after " << second << " s";
+      host.Clock(100);
+      annsDevice.Beat();
+      bed.Control("step 4");
+    }
+    EXPECT_TRUE(isToAnn());
+    annsDevice.End(2, 1, 3);
+    EXPECT_EQ(ReportWin(ann, battleId).wins, 1);
+  }
+}
+
+}  // namespace
+}  // namespace varnex::standin::hostile
