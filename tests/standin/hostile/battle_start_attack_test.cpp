@@ -242,6 +242,40 @@ TEST_F(HostileBattleStarts, AnAddressThatMayHostNoMoreRoomsHoldsBackNoOthersTour
   EXPECT_EQ(mallory.AwaitPush<PshCompeBattle>()->battleRoomId, formed->battleRoomId);
 }
 
+// Mallory enters the tournament's battle alone, and bots fill the other seats; her device tells
+// every land blue in its first second and announces her team's win: the relay takes no end that
+// play cannot make, her report is refused, and the tournament logs no battle and no land. Once, it
+// counted "battles 1 lands 5-0".
+TEST_F(HostileBattleStarts, ATournamentBattleWonAsItBeginsCountsNothing) {
+  ASSERT_EQ(EnterTournamentBattle(mallory), Result::SUCCESS);
+  bed.Control(fmt::format("step {}", Tournaments::kBotWaitSeconds + 1));
+  const Ptr<PshCompeBattle> formed = mallory.AwaitPush<PshCompeBattle>();
+  ASSERT_EQ(formed->hostId, mallory.UserId());
+  const std::string battleId = std::to_string(formed->battleRoomId);
+  RelayHost host(bed, battleId, mallory.UserId(), kMallorysAddress,
+                 PreparedSeat(mallory, battleId));
+  host.OnStage(std::vector<int>(host.StageLands().size(), 1));
+  bed.Control("step 1");
+  host.Announce(1);
+  const int report =
+      mallory.Send(ReqFinishBattle{.roomId = battleId,
+                                   .isHost = true,
+                                   .result = common::BattleResult::BATTLE_RESULT_WIN,
+                                   .score = MakePtr<common::BattleScore>(),
+                                   .teamRank = 1,
+                                   .battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
+                                   .eventId = tournamentId});
+  mallory.Sync();
+  bed.Control(fmt::format("step {}", GameServer::kMostWaitSeconds + 1));
+  EXPECT_EQ(mallory.AnswerTo<ReqFinishBattle>(report).result, Result::ERROR_GAME_ROOM_LOST);
+  const auto [battles, blueLands] = bed.Read([&] {
+    const TournamentDocument& tournament = TournamentOf(bed.Game(), tournamentId);
+    return std::pair(tournament.battles, tournament.blueLands);
+  });
+  EXPECT_EQ(battles, 0);
+  EXPECT_EQ(blueLands, 0);
+}
+
 // Another room as a custom battle's, for another host of the address given.
 RoomPlan FillerOf(const RoomPlan& model, int number, const std::string& address) {
   RoomPlan plan = model;
