@@ -345,5 +345,59 @@ TEST(HostileWatchers, AStrangerElsewhereCannotTakeAWatchersSeat) {
   bed.ExpectServing(ann);
 }
 
+// Ann watched a battle of Carl's, and hosts a custom room battle that Mallory watches from Ann's
+// own address. Mallory tries Ann's seat with her own watcher's token, with Ann's token of Carl's
+// battle, and
+// with a thousand guesses: each is told that the room is lost to it, and Ann's device, showing
+// what it was told for this battle, takes the seat.
+TEST(HostileWatchers, NoTokenButTheSeatsOwnForThisBattleTakesIt) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& carl = bed.SignUp("Carl");
+  // A battle of a room that `host` opens and `watcher` watches.
+  const auto start = [&](GameClient& host, GameClient& watcher) {
+    EXPECT_EQ(host.Ask(ReqCreateCustomRoom{
+                           .stageId = 1, .maxAudienceNum = 5, .heroId = MainHero(bed, host)})
+                  .result,
+              Result::SUCCESS);
+    const int roomId = bed.Servers().Get<Rooms>().CustomOf(host.UserId())->id;
+    EXPECT_EQ(watcher.Ask(ReqJoinCustomRoomAsAudience{.roomId = roomId}).result, Result::SUCCESS);
+    EXPECT_EQ(host.Ask(ReqFinishCustomRoom{.roomId = roomId}).result, Result::SUCCESS);
+    std::string battleId;
+    for (const Ptr<PshCustomRoom>& push : watcher.TakePushes<PshCustomRoom>()) {
+      if (push->type == PshCustomRoom::EventType::EVENT_START_BATTLE) battleId = push->battleId;
+    }
+    return battleId;
+  };
+  // Ann watched Carl's battle before.
+  const std::string first = start(carl, ann);
+  ASSERT_FALSE(first.empty());
+  const int64_t firstToken = PreparedSeat(ann, first);
+  ASSERT_NE(firstToken, 0);
+  const std::string second = start(ann, mallory);
+  ASSERT_FALSE(second.empty());
+  const std::string home = bed.Game().HostOf(ann.UserId());
+  ASSERT_EQ(bed.Game().HostOf(mallory.UserId()), home);
+
+  RelayDevice neighbour(bed, second, ann.UserId(), home);
+  const int64_t watchersToken = PreparedSeat(mallory, second);
+  ASSERT_NE(watchersToken, 0);
+  EXPECT_EQ(neighbour.Join(ann.UserId(), 66, watchersToken), std::nullopt);
+  EXPECT_TRUE(neighbour.IsToldLost());
+  EXPECT_EQ(neighbour.Join(ann.UserId(), 67, firstToken), std::nullopt);
+  for (int64_t guess = -500; guess < 500; ++guess) {
+    EXPECT_EQ(neighbour.Join(ann.UserId(), 68, guess), std::nullopt) << guess;
+  }
+  RelayDevice device(bed, second, ann.UserId(), home);
+  EXPECT_EQ(device.Join(ann.UserId(), 11, PreparedSeat(ann, second)),
+            battle::ResJoinGame::ResultType::SUCCESS);
+  // Nor does the watcher's own seat take the player's token.
+  RelayDevice watcher(bed, second, mallory.UserId(), home);
+  EXPECT_FALSE(watcher.Watch(12, PreparedSeat(ann, second)));
+  EXPECT_TRUE(watcher.Watch(12, watchersToken));
+  bed.ExpectServing(ann);
+}
+
 }  // namespace
 }  // namespace varnex::standin::hostile
