@@ -34,6 +34,7 @@
 #include "protocol/structure/user.h"
 #include "support/battle/relay_end.h"
 #include "support/signed_in_client.h"
+#include "support/slowest_rules.h"
 
 namespace varnex {
 namespace {
@@ -730,17 +731,7 @@ TEST_F(TournamentCommandsTest, ABattleFormedLateInThePhaseCountsAndTheResultsWai
 // as the slowest of the rule lists let any battle take, 1,293 s, and one played past it went with
 // its room, lost to all.
 constexpr int kTournamentRoomLife = 30 + 60 + 3 + 2 * 180;
-// The tournament's rules that give its battles the longest that a rule list may set: 300 s at half
-// speed.
-Ptr<common::BattleRegulationList> SlowestRules() {
-  using Type = common::BattleRegulation::RegulationType;
-  auto rules = MakePtr<common::BattleRegulationList>();
-  rules->regulations.push_back(MakePtr<common::BattleRegulation>(
-      common::BattleRegulation{.type = Type::BATTLE_TIME, .enabled = true, .valueInt = 300}));
-  rules->regulations.push_back(MakePtr<common::BattleRegulation>(
-      common::BattleRegulation{.type = Type::GAME_SPEED, .enabled = true, .valueFloat = 0.5f}));
-  return rules;
-}
+// By the slowest rules, 300 s at half speed.
 constexpr int kSlowestRoomLife = 30 + 60 + 3 + 2 * 600;
 
 class TournamentRoomLife : public TournamentCommandsTest,

@@ -35,6 +35,7 @@
 #include "standin/hostile/main_hero.h"
 #include "standin/hostile/relay_host.h"
 #include "standin/relay/relay_server.h"
+#include "support/slowest_rules.h"
 
 namespace varnex::standin::hostile {
 namespace {
@@ -575,18 +576,6 @@ INSTANTIATE_TEST_SUITE_P(HostileRelayRooms, EndedBattlesOfOnePlayer,
                            return info.param == kMallorysAddress ? "FromTheSameAddress"
                                                                  : "FromAnotherAddress";
                          });
-
-// The rules of a custom room whose battles take the longest that a rule list may set: 300 s at half
-// speed.
-Ptr<common::BattleRegulationList> SlowestRules() {
-  using Type = common::BattleRegulation::RegulationType;
-  auto rules = MakePtr<common::BattleRegulationList>();
-  rules->regulations.push_back(MakePtr<common::BattleRegulation>(
-      common::BattleRegulation{.type = Type::BATTLE_TIME, .enabled = true, .valueInt = 300}));
-  rules->regulations.push_back(MakePtr<common::BattleRegulation>(
-      common::BattleRegulation{.type = Type::GAME_SPEED, .enabled = true, .valueFloat = 0.5f}));
-  return rules;
-}
 
 // Mallory starts a battle, and her device speaks every 50 s and never begins it, as one that never
 // finishes loading: the room stays as long as the battle's own rules let it take and not a second
