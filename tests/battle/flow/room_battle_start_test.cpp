@@ -28,6 +28,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/arena/arena_stage_tables.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/hero/hero_variation_table.h"
 #include "masterdata/records/text_id.h"
@@ -465,6 +466,52 @@ TEST_F(RoomBattleStart, AGuestSaysItIsReadyEveryHalfSecondUntilTheTeamsAppear) {
   const float gap = MedianGap(readies);
   EXPECT_GE(gap, 0.5f - kClockSlack);
   EXPECT_LE(gap, 0.5f + Time::kFrameSeconds + kClockSlack);
+}
+
+// A guest asks its host for the battle's rule as it joins, and again each time more than a second
+// has passed without an answer; here the host hangs from the match on.
+TEST_F(RoomBattleStart, AGuestAsksAgainForTheRuleEachSecondThatItsHostDoesNotAnswer) {
+  const int bob = bed.relay.AddPlayer("Bob");
+  const AcGameStatus::BattleRoom room = MatchHostedByAnother(bed, bob);
+  ASSERT_NE(room.hostId, bed.UserId());
+  std::vector<double> requests;
+  const Subscription sent =
+      Global<AcNetworkManager>().Sent().Subscribe([&](const datagram::Data& data, int) {
+        if (data.reqGameRule) requests.push_back(Time::Real());
+      });
+  bed.relay.Freeze(bob, true);
+  bed.Play(room);
+  ASSERT_TRUE(bed.RunUntil([&] { return requests.size() >= 4; }, 10));
+  for (size_t i = 1; i < requests.size(); ++i) {
+    EXPECT_GE(requests[i] - requests[i - 1], 1 - kClockSlack) << i;
+    EXPECT_LE(requests[i] - requests[i - 1], 1 + Time::kFrameSeconds + kClockSlack) << i;
+  }
+}
+
+// A stage with no camera clips of its own shows each team's top hero for three seconds, and then
+// the countdown begins.
+TEST_F(RoomBattleStart, WithoutCameraClipsEachTeamIsShownForThreeSeconds) {
+  const AcGameStatus::BattleRoom room = bed.RankMatch(ArenaType::ARENA_TYPE_RANK);
+  ASSERT_EQ(room.hostId, bed.UserId());
+  AcMasterDataArenaStageInfo::List stages = AcMasterDataArenaStageInfo::GetList();
+  for (AcMasterDataArenaStageInfo::RecordPtr& stage : stages) {
+    auto withoutClips = MakePtr<AcMasterDataArenaStageInfoRecord>(*stage);
+    withoutClips->camera_id = 99;
+    stage = withoutClips;
+  }
+  AcMasterDataArenaStageInfo::Instance()->SetRecords(stages);
+  bed.Play(room);
+  const AcSceneManager& cover = *AcSceneManager::Instance();
+  ASSERT_TRUE(bed.RunUntil([] { return Flow().IsTeamAppearance(); }, kLoadSeconds));
+  // The cover closes over the stage, and opens on the first team.
+  ASSERT_TRUE(bed.RunUntil([&] { return !cover.IsOpened(); }, 2));
+  ASSERT_TRUE(bed.RunUntil([&] { return cover.IsOpened(); }, 2));
+  const double shown = Time::Real();
+  ASSERT_TRUE(bed.RunUntil([] { return Flow().IsCountdown(); }, 10));
+  const double seconds = Time::Real() - shown;
+  const double round = RelayBed::kFramesPerRound * Time::kFrameSeconds;
+  EXPECT_GE(seconds, 2 * 3 - round);
+  EXPECT_LE(seconds, 2 * 3 + round + Time::kFrameSeconds);
 }
 
 // Once a battle is over, its host sends the heroes' state as it stands at the end three times, a
