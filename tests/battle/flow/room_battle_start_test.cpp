@@ -10,6 +10,7 @@
 #include "app/scene_manager.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hero/hero_state.h"
 #include "battle/hud/battle_hud_parts.h"
 #include "battle/hud/controls/battle_stick_input.h"
 #include "battle/hud/panels/battle_gui_stage_and_song.h"
@@ -22,11 +23,14 @@
 #include "data/observable_user_data.h"
 #include "drive/driver.h"
 #include "engine/base/global.h"
+#include "engine/base/math.h"
 #include "engine/base/time.h"
+#include "engine/io/input.h"
 #include "engine/scene/asset_unloading.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/arena/arena_stage_tables.h"
 #include "masterdata/hero/hero_table.h"
@@ -433,6 +437,38 @@ TEST_F(RoomBattleStart, AHostSendsItsSnapshotsGameStateAndScoresAtTheirPace) {
   }
   EXPECT_GE(scores.size(), 4U);
   EXPECT_GE(buffs.size(), 20U);
+}
+
+// While the player walks its hero on a held stick, its device sends the hero's snapshot every tenth
+// of a second, in the first frame at or past it.
+TEST_F(RoomBattleStart, AHeroWalkingOnAHeldStickIsSentEveryTenthOfASecond) {
+  PlayUntilStart(bed.RankMatch(ArenaType::ARENA_TYPE_RANK));
+  const Ref<AcBattleHeroControl> own = AcBattleController::GetLocalHeroControl();
+  ASSERT_TRUE(own);
+  ASSERT_TRUE(bed.RunUntil([] { return !AcBattleHudParts::Stick()->IsIgnoreInput(); }, 10));
+  std::vector<double> walking;
+  const Subscription sent =
+      Global<AcNetworkManager>().Sent().Subscribe([&](const datagram::Data& data, int) {
+        if (data.mltSyncHero && own->State().IsPosSyncFast()) {
+          walking.push_back(Time::UnscaledNow());
+        }
+      });
+  constexpr int kFinger = 1;
+  const Vec2 centre = UiRect::Of(*Ref(SceneObject::Find("DragArea"))).ScreenRect().Center();
+  const Vec3 start = own->Hero()->Position();
+  InputFeed::Press(kFinger, centre);
+  InputFeed::Move(kFinger, centre + Vec2(0, 80));
+  bed.relay.RunRounds(20);
+  InputFeed::Release(kFinger);
+  bed.relay.RunRounds(2);
+  EXPECT_GT(Distance(own->Hero()->Position(), start), 1);
+  // The first snapshot of the walk comes on the pace of standing.
+  ASSERT_GE(walking.size(), 10U);
+  walking.erase(walking.begin());
+  for (size_t i = 1; i < walking.size(); ++i) {
+    EXPECT_GE(walking[i] - walking[i - 1], 0.1f - kClockSlack) << i;
+    EXPECT_LE(walking[i] - walking[i - 1], 0.1f + Time::kFrameSeconds + kClockSlack) << i;
+  }
 }
 
 // The host of a room whose players are all ready at once shows the stage for six seconds from when
