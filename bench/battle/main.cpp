@@ -217,7 +217,9 @@ double StartSeconds(const std::string& self, const std::string& profile) {
 }  // namespace
 
 // With "--draw", only the battle that is drawn, and with "--battles" only the ten that are not,
-// for a profiler; with "--draw-calls", a table of what the drawn battle's draw calls cost. With
+// for a profiler; with "--draw-calls", a table of what the drawn battle's draw calls cost. After
+// "--draw" or "--draw-calls", "--after-battles" plays the ten undrawn battles first, as the whole
+// run does: the drawn battle follows from what they leave, though it is seeded anew. With
 // "--slow-frames MS", the ten undrawn battles, listing each frame above MS on standard error: its
 // battle, its number in the battle, its milliseconds, and its start and end on the monotonic
 // clock in nanoseconds (to match a profile taken with `perf record -k CLOCK_MONOTONIC`).
@@ -226,8 +228,10 @@ int main(int argc, char** argv) {
     return RunInProfile(argv[1], argv[2]);
   }
   Json figures = Json::Object();
-  if (argc == 2 && std::string(argv[1]) == "--draw-calls") {
+  const bool isAfterBattles = argc == 3 && std::string(argv[2]) == "--after-battles";
+  if ((argc == 2 || isAfterBattles) && std::string(argv[1]) == "--draw-calls") {
     EntryPoint::StartOffline();
+    if (isAfterBattles) MeasureBattles(figures);
     ProfileDrawing();
     ResetGlobals();
     return 0;
@@ -241,10 +245,12 @@ int main(int argc, char** argv) {
     ResetGlobals();
     return 0;
   }
-  if (argc == 2 && (std::string(argv[1]) == "--draw" || std::string(argv[1]) == "--battles")) {
+  if ((argc == 2 && std::string(argv[1]) == "--battles") ||
+      ((argc == 2 || isAfterBattles) && std::string(argv[1]) == "--draw")) {
     ForgetCachedContent();
     EntryPoint::StartOffline();
     if (std::string(argv[1]) == "--draw") {
+      if (isAfterBattles) MeasureBattles(figures);
       MeasureDrawing(figures);
     } else {
       MeasureBattles(figures);
