@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -502,6 +503,58 @@ TEST_F(RoomBattleStart, AGuestSaysItIsReadyEveryHalfSecondUntilTheTeamsAppear) {
   const float gap = MedianGap(readies);
   EXPECT_GE(gap, 0.5f - kClockSlack);
   EXPECT_LE(gap, 0.5f + Time::kFrameSeconds + kClockSlack);
+}
+
+// A host whose stage view has outlasted its six seconds waiting for a late player shows the teams
+// a second after that player says that it is ready. The second runs on the host, so the guest sees
+// it later by the relay's way there and back, a round each at most.
+TEST_F(RoomBattleStart, AHostShowsTheTeamsASecondAfterALatePlayerIsReady) {
+  const int bob = bed.relay.AddPlayer("Bob");
+  const AcGameStatus::BattleRoom room = MatchHostedByAnother(bed, bob);
+  ASSERT_NE(room.hostId, bed.UserId());
+  std::optional<double> ready;
+  std::optional<double> teams;
+  const Subscription sent =
+      Global<AcNetworkManager>().Sent().Subscribe([&](const datagram::Data& data, int) {
+        if (data.pshGameReady && !ready) ready = Time::Real();
+      });
+  const Subscription heard =
+      Global<AcNetworkManager>().Received().Subscribe([&](const datagram::GameData& datagram) {
+        if (datagram.data && datagram.data->pshGameTeamAppearance && !teams) teams = Time::Real();
+      });
+  // The host loads and shows its stage well past six seconds before this player even begins.
+  bed.relay.RunRounds(150);
+  bed.Play(room);
+  ASSERT_TRUE(bed.RunUntil([&] { return teams.has_value(); }, kLoadSeconds));
+  ASSERT_TRUE(ready);
+  const double round = RelayBed::kFramesPerRound * Time::kFrameSeconds;
+  EXPECT_GE(*teams - *ready, 1 - kClockSlack);
+  EXPECT_LE(*teams - *ready, 1 + 2 * round + Time::kFrameSeconds + kClockSlack);
+}
+
+// A guest that the relay has timed out asks its host, once it is back, for its hero's state, and
+// then for its hero, every half second until the host answers; here the host hangs meanwhile.
+TEST_F(RoomBattleStart, AGuestBackFromATimeOutAsksForItsHeroEveryHalfSecond) {
+  const int bob = bed.relay.AddPlayer("Bob");
+  const AcGameStatus::BattleRoom room = MatchHostedByAnother(bed, bob);
+  ASSERT_NE(room.hostId, bed.UserId());
+  PlayUntilStart(room);
+  bed.relay.RunRounds(10);
+  std::vector<double> asks;
+  const Subscription sent =
+      Global<AcNetworkManager>().Sent().Subscribe([&](const datagram::Data& data, int) {
+        if (data.pshRequestSyncHero) asks.push_back(Time::Real());
+      });
+  // Well past the relay's five seconds of silence, so that the host takes the hero meanwhile.
+  bed.relay.StepThisProcess(false);
+  bed.relay.RunRounds(70);
+  bed.relay.Freeze(bob, true);
+  bed.relay.StepThisProcess(true);
+  ASSERT_TRUE(bed.RunUntil([&] { return asks.size() >= 5; }, 4));
+  for (size_t i = 1; i < asks.size(); ++i) {
+    EXPECT_GE(asks[i] - asks[i - 1], 0.5f - kClockSlack) << i;
+    EXPECT_LE(asks[i] - asks[i - 1], 0.5f + Time::kFrameSeconds + kClockSlack) << i;
+  }
 }
 
 // A guest asks its host for the battle's rule as it joins, and again each time more than a second

@@ -45,8 +45,9 @@ class RelayBed {
   // Gives its index. A client without an account plays on the tables that it was built with.
   int AddClient();
   // The client of this process also plays its frames in every round, once it has taken in what the
-  // stand-in wrote to it, while the other clients play theirs.
-  void StepThisProcess() { m_stepsThisProcess = true; }
+  // stand-in wrote to it, while the other clients play theirs; or, with false, misses its rounds as
+  // a frozen client does.
+  void StepThisProcess(bool steps = true) { m_stepsThisProcess = steps; }
   // Signs a new account up on the stand-in, and gives the client's index and the account's id.
   std::pair<int, int> AddSignedInClient();
   // A whole client with a profile of its own, which starts at the sign-in.
