@@ -577,6 +577,56 @@ INSTANTIATE_TEST_SUITE_P(HostileRelayRooms, EndedBattlesOfOnePlayer,
                                                                  : "FromAnotherAddress";
                          });
 
+// Ann's custom battle ends and its room goes, her report still to come; then strangers sign up
+// from eight addresses, Ann's own among them or not, 15 from each an hour (the sign-up pace lets an
+// address 30), and each plays one custom battle alone to the end, so that every account keeps as
+// many ended battles as Ann: the battles that go are of the addresses that keep the most, the
+// newest account's first, and Ann's report is settled. Once, the tie fell to the oldest account,
+// Ann's, and her report was refused as of a battle never played.
+class EndedBattlesOfManyAccounts : public testing::TestWithParam<std::string> {};
+
+TEST_P(EndedBattlesOfManyAccounts, PushOutNoOthersReport) {
+  HostileBed bed;
+  const std::string& annsAddress = GetParam();
+  GameClient& ann = bed.SignUp("Ann", annsAddress);
+  const Start honest = StartAlone(bed, ann);
+  ASSERT_EQ(honest.result, Result::SUCCESS);
+  RelayHost(bed, honest.battleId, ann.UserId(), annsAddress, PreparedSeat(ann, honest.battleId))
+      .End(1, 1, 0);
+  bed.Control(fmt::format("step {}", kStaysAfterEndSeconds + 1));
+  ASSERT_FALSE(RelayOf(bed).HasRoom(honest.battleId));
+  constexpr int kAddresses = 8;
+  constexpr int kEachAnHour = 15;
+  const int strangers = static_cast<int>(Admissions::kRememberedBattles) + 4;
+  for (int stranger = 0; stranger < strangers; ++stranger) {
+    if (stranger > 0 && stranger % (kAddresses * kEachAnHour) == 0) bed.Control("step 3601");
+    const std::string address = stranger % kAddresses == 0
+                                    ? kMallorysAddress
+                                    : fmt::format("127.0.0.{}", 40 + stranger % kAddresses);
+    GameClient& mallory = bed.SignUp(fmt::format("Mallory{}", stranger), address);
+    const Start start = StartAlone(bed, mallory);
+    ASSERT_EQ(start.result, Result::SUCCESS) << "stranger " << stranger;
+    RelayHost(bed, start.battleId, mallory.UserId(), address, PreparedSeat(mallory, start.battleId))
+        .End(1, 1, 0);
+  }
+  bed.Control(fmt::format("step {}", kStaysAfterEndSeconds + 1));
+  EXPECT_EQ(ann.Ask(ReqFinishBattle{.roomId = honest.battleId,
+                                    .result = common::BattleResult::BATTLE_RESULT_WIN,
+                                    .score = MakePtr<common::BattleScore>(),
+                                    .teamRank = 1,
+                                    .isCustomBattle = true,
+                                    .battleType = common::BattleType::BATTLE_TYPE_CUSTOM})
+                .result,
+            Result::SUCCESS);
+}
+
+INSTANTIATE_TEST_SUITE_P(HostileRelayRooms, EndedBattlesOfManyAccounts,
+                         testing::Values("127.0.0.8", kMallorysAddress),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param == kMallorysAddress ? "FromAStrangersAddress"
+                                                                 : "FromAnotherAddress";
+                         });
+
 // Mallory starts a battle, and her device speaks every 50 s and never begins it, as one that never
 // finishes loading: the room stays as long as the battle's own rules let it take and not a second
 // more, and her report of the battle is refused, as of a lost one (one that has begun ends then by

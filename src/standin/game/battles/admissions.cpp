@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <ranges>
+#include <set>
+#include <string>
+#include <tuple>
 
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
@@ -38,23 +41,52 @@ Admissions::Admissions(Standin& standin) {
                       .redLands = end.redLands,
                       .blueCaptures = end.blueCaptures,
                       .redCaptures = end.redCaptures};
+    // The seats are tied to their players' addresses once the room is open.
+    battle->plan.seatHosts = end.plan.seatHosts;
     standin.Get<GameServer>().Wake();
   });
 }
 
 // The oldest battle of the player who keeps the most goes, one that it played without any other
-// player if it has one: whoever shares its address, one player's battles push out another's only
-// while that one keeps more.
+// player if it has one. Of players who keep as many, it is one whose address keeps the most (the
+// battles of its players, each once, counted for every address that it was admitted from), and
+// then the one whose oldest kept battle is the newest: one player's battles push out another's only
+// while that one keeps more, and of many accounts that keep one each, those of the addresses that
+// keep the most go before an honest player's, and a report that has waited longest goes last.
 void Admissions::ForgetOneClosed() {
-  std::map<int, int> kept;
-  for (const Battle& battle : m_closed) {
-    for (const int userId : HumansOf(battle)) ++kept[userId];
+  struct Kept {
+    int battles = 0;
+    // Where the oldest of them stands in m_closed.
+    size_t oldest = 0;
+    std::set<std::string> addresses;
+  };
+  std::map<int, Kept> kept;
+  std::map<std::string, int> keptAtAddress;
+  for (size_t at = 0; at < m_closed.size(); ++at) {
+    const Battle& battle = m_closed[at];
+    std::set<std::string> addresses;
+    for (const int userId : HumansOf(battle)) {
+      Kept& player = kept[userId];
+      if (player.battles++ == 0) player.oldest = at;
+      const auto admitted = battle.plan.seatHosts.find(userId);
+      if (admitted == battle.plan.seatHosts.end()) continue;
+      player.addresses.insert(admitted->second);
+      addresses.insert(admitted->second);
+    }
+    for (const std::string& address : addresses) ++keptAtAddress[address];
   }
   if (kept.empty()) {
     m_closed.pop_front();
     return;
   }
-  const int most = std::ranges::max_element(kept, {}, &std::pair<const int, int>::second)->first;
+  const auto rank = [&keptAtAddress](const std::pair<const int, Kept>& player) {
+    int atAddress = 0;
+    for (const std::string& address : player.second.addresses) {
+      atAddress = std::max(atAddress, keptAtAddress.at(address));
+    }
+    return std::tuple(player.second.battles, atAddress, player.second.oldest);
+  };
+  const int most = std::ranges::max_element(kept, {}, rank)->first;
   const auto isOwn = [most](const Battle& battle) {
     return std::ranges::count(HumansOf(battle), most) > 0;
   };

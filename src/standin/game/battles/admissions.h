@@ -40,7 +40,9 @@ class Admissions : public Service {
   // its devices to leave. A room that closes without an end leaves no battle to report; of those
   // that ended, the latest are kept after, many rounds of every player. Past them the oldest of
   // the player who keeps the most goes, so that one player's battles, however fast they end and
-  // whoever shares its address, push out another's only while that one keeps more.
+  // whoever shares its address, push out another's only while that one keeps more; of players who
+  // keep as many, one of the address that keeps the most goes, and the one who has waited longest
+  // goes last.
   static constexpr size_t kRememberedBattles = 256;
 
   explicit Admissions(Standin& standin);
