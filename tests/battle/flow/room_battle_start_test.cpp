@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -17,9 +18,11 @@
 #include "battle/hud/panels/battle_gui_stage_and_song.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
+#include "battle/players/skill_param_growth.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
+#include "battle/rules/battle_utility.h"
 #include "core/time/game_timer.h"
 #include "data/observable_user_data.h"
 #include "drive/driver.h"
@@ -34,10 +37,12 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/arena/arena_stage_tables.h"
+#include "masterdata/card/card_skill_table.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/hero/hero_variation_table.h"
 #include "masterdata/records/text_id.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
+#include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/sound/sound_tables.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
@@ -47,6 +52,7 @@
 #include "protocol/message/matching.h"
 #include "protocol/structure/battle_game.h"
 #include "protocol/structure/matching.h"
+#include "protocol/structure/skill_object.h"
 #include "support/battle/room_battle_bed.h"
 #include "support/master_data.h"
 
@@ -470,6 +476,43 @@ TEST_F(RoomBattleStart, AHeroWalkingOnAHeldStickIsSentEveryTenthOfASecond) {
     EXPECT_GE(walking[i] - walking[i - 1], 0.1f - kClockSlack) << i;
     EXPECT_LE(walking[i] - walking[i - 1], 0.1f + Time::kFrameSeconds + kClockSlack) << i;
   }
+}
+
+// Once its own hero has laid a war banner, a device sends its skill objects on the pace of its hero
+// snapshots, a fifth of a second after them, in the first frame at or past it, for as long as the
+// banner stands.
+TEST_F(RoomBattleStart, AHostSendsItsSkillObjectsAFifthOfASecondAfterItsHeroes) {
+  PlayUntilStart(bed.RankMatch(ArenaType::ARENA_TYPE_RANK));
+  const Ref<AcBattleHeroControl> own = AcBattleController::GetLocalHeroControl();
+  ASSERT_TRUE(own);
+  const AcMasterDataCardSkill::List& records = AcMasterDataCardSkill::GetList();
+  const auto banner = std::ranges::find_if(records, [](const auto& record) {
+    return record->HasSkillType(MASTER_CARD_ID::SKILL_SET_UP_ATTACK);
+  });
+  ASSERT_NE(banner, records.end());
+  const auto skill = MakePtr<AcSkillParamGrowth>();
+  skill->SetParamAndCalcGrowth(*banner, 1, MASTER_HERO_ID::GROWTH_MEDIOCRE,
+                               AcSkillParamGrowth::Type::Skill, (*banner)->id);
+  const auto isOwn = [&](const Ptr<structure::SyncSkillObjInfo>& object) {
+    return object && object->ownerId && object->ownerId->id == bed.UserId();
+  };
+  std::vector<double> heroes;
+  std::vector<double> objects;
+  const Subscription sent =
+      Global<AcNetworkManager>().Sent().Subscribe([&](const datagram::Data& data, int) {
+        if (data.mltSyncHero) heroes.push_back(Time::UnscaledNow());
+        if (data.mltSyncSkillObject && std::ranges::any_of(data.mltSyncSkillObject->objs, isOwn)) {
+          objects.push_back(Time::UnscaledNow());
+        }
+      });
+  AttackParam attack = AcBattleUtility::CreateAttackParamFromSkillParam(*own, skill, 1, nullptr);
+  attack.attr |= battle::ATK_ATTR::SKILL;
+  AcBattleController::NotifySkillAttack(*own, attack, skill, {own->Hero()}, own->Hero());
+  bed.relay.RunRounds(30);
+  ASSERT_GE(objects.size(), 8U);
+  const float gap = MedianGap(objects, heroes);
+  EXPECT_GE(gap, 0.2f - kClockSlack);
+  EXPECT_LE(gap, 0.2f + Time::kFrameSeconds + kClockSlack);
 }
 
 // The host of a room whose players are all ready at once shows the stage for six seconds from when
