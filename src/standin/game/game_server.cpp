@@ -197,16 +197,18 @@ std::string GameServer::Run(const CommandEntry& command, const PeerPtr& peer,
   std::erase_if(m_peers, [&](const auto& entry) { return entry.second.lock() == peer; });
   m_peers[header.userId] = peer;
   const std::string digest = DigestOf(request);
+  std::string device = Sessions::DeviceMark(*this, header.userId);
   // Read alone, the answer given again is neither encoded to be compared nor read from the
   // database again while the store keeps it.
   if (const LastAnswer& last = m_store.Read<LastAnswer>(header.userId);
-      last.requestDigest == digest) {
+      last.requestDigest == digest && last.device == device) {
     return last.answer;
   }
   Rpc answer;
   command.run({*this, header, *peer, header.userId, mayWait}, *request.rpc, answer);
   // Replaced whole, the answer saved before is not encoded again to be compared.
-  return m_store.Put<LastAnswer>(header.userId, {digest, Written(answer)}).answer;
+  return m_store.Put<LastAnswer>(header.userId, {digest, Written(answer), std::move(device)})
+      .answer;
 }
 
 void GameServer::Answer(WebSocketPeer& peer, const GamePacket& request, packet::Result result,

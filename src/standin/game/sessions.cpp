@@ -123,12 +123,14 @@ const bool kRegistered = RegisterService<Authentications>();
 
 struct Ticket {
   static constexpr const char* kKind = "ticket";
-  auto Fields() { return std::tie(digest, expiresAt, mustReload); }
+  auto Fields() { return std::tie(digest, expiresAt, mustReload, device); }
 
   std::string digest;
   int64_t expiresAt = 0;
   // The account changed behind the game's back; its session ends, and the game signs in anew.
   bool mustReload = false;
+  // The device that the ticket was given to, as DeviceMark tells it.
+  std::string device;
 };
 
 Members& AllMembers(GameServer& server) { return server.GetStore().Get<Members>(); }
@@ -167,9 +169,13 @@ void ForgetAuthenticatedElsewhere(const Call& call, const std::string& member) {
 
 std::string IssueTicket(const Account& account) {
   const std::string ticket = RandomCode(kTicketLength);
-  // Authenticating again for an expired ticket is no new sign-in: a reload still due stays due.
+  // Authenticating again for an expired ticket is no new sign-in: a reload still due stays due,
+  // and the device goes on. Any other sign-in is taken for another device's.
   Ticket& held = account.State<Ticket>();
-  held = {Sha256(ticket), account.Server().Now() + kTicketLifeSeconds, held.mustReload};
+  const bool goesOn =
+      !held.digest.empty() && !held.device.empty() && account.Server().Now() >= held.expiresAt;
+  held = {Sha256(ticket), account.Server().Now() + kTicketLifeSeconds, held.mustReload,
+          goesOn ? held.device : Sha256(RandomCode(kTicketLength))};
   return ticket;
 }
 
@@ -178,6 +184,10 @@ void RevokeTicket(const Account& account) { account.State<Ticket>() = {}; }
 std::string SessionMark(const Account& account) {
   return account.Server().GetStore().Read<Ticket>(account.Id()).digest;
 }
+std::string DeviceMark(GameServer& server, int userId) {
+  return server.GetStore().Read<Ticket>(userId).device;
+}
+
 void ExpireTicket(const Account& account) { account.State<Ticket>().expiresAt = 0; }
 
 void AskToReload(const Account& account) { account.State<Ticket>().mustReload = true; }

@@ -5,16 +5,19 @@
 // Who is who: members of the platform, their accounts and their session tickets.
 namespace varnex::standin {
 
-// The answer to a user's last request that succeeded, in case that request comes again: kept as
+// The answer to a user's last request that succeeded, in case its device sends it again: kept as
 // it was written, so that it goes out again without being read and written anew. A written record
 // is stored as its bytes, so the stored form is the one that the record itself once had.
 struct LastAnswer {
   static constexpr const char* kKind = "last answer";
-  auto Fields() { return std::tie(requestDigest, answer); }
+  auto Fields() { return std::tie(requestDigest, answer, device); }
 
   std::string requestDigest;
   // A written packet::Rpc.
   std::string answer;
+  // Who asked, as Sessions::DeviceMark tells it: another device of the account may send a request
+  // with the same id and the same bytes, which is not this one again.
+  std::string device;
 };
 
 namespace Sessions {
@@ -37,6 +40,10 @@ std::string IssueTicket(const Account& account);
 void RevokeTicket(const Account& account);
 // Tells the account's sessions apart: the same while its ticket lasts, another after each sign-in.
 std::string SessionMark(const Account& account);
+// Tells the account's devices apart: the same while the ticket lasts and when the device whose
+// ticket ran out authenticates again, another after every other sign-in. Empty for a ticket given
+// by an older stand-in.
+std::string DeviceMark(GameServer& server, int userId);
 void ExpireTicket(const Account& account);
 // Ends the session that the account's ticket holds at its next look at the server: its game is
 // told that the data changed and signs in anew, which brings the account as it now is.

@@ -1,0 +1,68 @@
+// A request sent again under its id is answered as it was the first time, but only to the device
+// that sent it: another device of the account whose request has the same id and the same bytes is
+// answered afresh.
+#include <gtest/gtest.h>
+
+#include "protocol/message/sign_in.h"
+#include "protocol/structure/user.h"
+#include "standin/game/account.h"
+#include "standin/hostile/hostile_bed.h"
+
+namespace varnex::standin::hostile {
+namespace {
+
+using packet::Result;
+
+packet::GamePacket ReadOfUser(const GameClient& player, int reqestId) {
+  packet::GamePacket request{
+      .session = MakePtr<packet::Session>(packet::Session{
+          .userId = player.UserId(), .ticket = player.Ticket(), .reqestId = reqestId}),
+      .rpc = MakePtr<packet::Rpc>()};
+  request.rpc->Set(MakePtr<message::ReqUser>(message::ReqUser{.userId = player.UserId()}));
+  return request;
+}
+
+class RepeatedRequest : public testing::Test {
+ protected:
+  int AskedMoney(GameClient& device, int reqestId) {
+    device.SendPacket(ReadOfUser(device, reqestId));
+    const auto answer = device.AnswerTo<message::ReqUser>(reqestId);
+    EXPECT_EQ(answer.result, Result::SUCCESS);
+    return answer.message ? answer.message->user->moneyFree : -1;
+  }
+  // Behind every device's back, so that only an answer run anew tells of it.
+  void Earn(const GameClient& player, int money) {
+    bed.Read([&] { return bed.Game().AccountOf(player.UserId()).User().moneyFree += money; });
+  }
+  int Money(const GameClient& player) {
+    return bed.Read([&] { return bed.Game().AccountOf(player.UserId()).User().moneyFree; });
+  }
+
+  HostileBed bed{HostileBed::kStart};
+  GameClient& first = bed.SignUp("Ann");
+  static constexpr int kId = 40;
+};
+
+TEST_F(RepeatedRequest, AnotherDeviceOfTheAccountIsAnsweredAfresh) {
+  const int before = AskedMoney(first, kId);
+  GameClient& second = bed.SignIn(first.UserId());
+  Earn(first, 100);
+  EXPECT_EQ(AskedMoney(second, kId), before + 100);
+  EXPECT_EQ(AskedMoney(second, kId), before + 100);
+}
+
+// The device whose ticket ran out authenticates again and sends the request once more with its new
+// ticket: the answer that it lost is given again, and nothing is run twice.
+TEST_F(RepeatedRequest, TheSameDeviceIsAnsweredAgainAfterItsTicketIsRenewed) {
+  const int before = AskedMoney(first, kId);
+  Earn(first, 100);
+  bed.Control("expire");
+  EXPECT_EQ(first.Ask(message::ReqUser{.userId = first.UserId()}).result,
+            Result::ERROR_EXPIRED_TICKET);
+  bed.RenewTicket(first);
+  EXPECT_EQ(AskedMoney(first, kId), before);
+  EXPECT_EQ(Money(first), before + 100);
+}
+
+}  // namespace
+}  // namespace varnex::standin::hostile
