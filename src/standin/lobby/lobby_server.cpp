@@ -36,8 +36,11 @@ std::map<int, LobbyHandler>& Handlers() {
   return handlers;
 }
 
-std::string DigestOf(const lobbypacket::Session& header, const Ptr<LbyRpc>& rpc) {
-  return Sha256(document::Encode(std::pair(header.reqestId, rpc)));
+// Another device of the player may send a request with the same id and the same bytes, which is
+// not this one again. The device's mark has a length of its own.
+std::string DigestOf(const lobbypacket::Session& header, const Ptr<LbyRpc>& rpc,
+                     const std::string& device) {
+  return Sha256(device + document::Encode(std::pair(header.reqestId, rpc)));
 }
 
 int ServerIdOf(const std::string& target) {
@@ -100,7 +103,7 @@ void LobbyServer::Serve(const PeerPtr& peer, int serverId, const LobbyPacket& re
   const lobbypacket::Session& header = *request.session;
   Require(serverId == Lounges::kFirstServerId || serverId == Lounges::kSecondServerId,
           ERROR_BAD_PARAMERTER);
-  CheckTicket(header);
+  const std::string device = CheckTicket(header);
   m_peers[header.userId] = {peer, serverId};
   m_closedAt.erase(header.userId);
   const auto answer = MakePtr<LbyRpc>();
@@ -108,7 +111,7 @@ void LobbyServer::Serve(const PeerPtr& peer, int serverId, const LobbyPacket& re
     answer->Set(MakePtr<lobbymessage::ResHeartbeat>());
     return Answer(peer, header, SUCCESS, answer);
   }
-  const std::string digest = DigestOf(header, request.rpc);
+  const std::string digest = DigestOf(header, request.rpc, device);
   const LastAnswer& last = m_lastAnswers[header.userId];
   if (header.reqestId != 0 && last.reqestId == header.reqestId && last.digest == digest)
     return peer->Send(last.answer);
@@ -118,16 +121,19 @@ void LobbyServer::Serve(const PeerPtr& peer, int serverId, const LobbyPacket& re
   Answer(peer, header, SUCCESS, answer, digest);
 }
 
-void LobbyServer::CheckTicket(const lobbypacket::Session& header) {
+std::string LobbyServer::CheckTicket(const lobbypacket::Session& header) {
   bool isValid = false;
+  std::string device;
   m_game.GetStore().Transaction([&] {
     try {
       Sessions::CheckTicket(m_game, {.userId = header.userId, .ticket = header.ticket});
       isValid = true;
+      device = Sessions::DeviceMark(m_game, header.userId);
     } catch (const Refusal&) {
     }
   });
   Require(isValid, ERROR_DATA_MISMATCH);
+  return device;
 }
 
 void LobbyServer::Answer(const PeerPtr& peer, const lobbypacket::Session& request,

@@ -67,8 +67,9 @@ class LobbyServer : public Service {
     std::weak_ptr<WebSocketPeer> socket;
     int serverId = 0;
   };
-  // A repeated request is known by its id and its content, so that a second connection of the
-  // player that counts its ids from the start again is served afresh.
+  // A repeated request is known by its id, its content and its device, so that a second
+  // connection of the player that counts its ids from the start again, or another device of the
+  // player, is served afresh.
   struct LastAnswer {
     int reqestId = 0;
     std::string digest;
@@ -77,7 +78,8 @@ class LobbyServer : public Service {
 
   void Receive(const PeerPtr& peer, const Bytes& sealed);
   void Serve(const PeerPtr& peer, int serverId, const lobbypacket::LobbyPacket& request);
-  void CheckTicket(const lobbypacket::Session& header);
+  // Gives the device of the ticket, as Sessions::DeviceMark tells it.
+  std::string CheckTicket(const lobbypacket::Session& header);
   // An answer is kept for a repeat of its request only when given the request's digest.
   void Answer(const PeerPtr& peer, const lobbypacket::Session& request, lobbypacket::Result result,
               const Ptr<lobbypacket::LbyRpc>& rpc, std::string digest = {});

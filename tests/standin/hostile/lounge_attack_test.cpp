@@ -617,6 +617,30 @@ TEST_F(HostileLounges, LastAnswersOfPlayersWhoWentAreLetGo) {
   bed.ExpectServing(ann);
 }
 
+// Ann's second device signs in and sends to the lounge's server a line with the same request id and
+// the same bytes as the first device's last request: it is a line of its own, not the first one's
+// again.
+TEST_F(HostileLounges, AnotherDeviceOfThePlayerIsAnsweredAfresh) {
+  const common::ChatRoomInfo square = PublicLounge(ann);
+  LobbyClient& first = Enter(bed, ann, square);
+  lobbypacket::LobbyPacket envelope{.session = MakePtr<lobbypacket::Session>(first.NextSession()),
+                                    .rpc = MakePtr<lobbypacket::LbyRpc>()};
+  envelope.rpc->Set(
+      MakePtr<ReqSendChat>(ReqSendChat{.roomId = square.roomId,
+                                       .chatMessage = "hi",
+                                       .messageType = common::MessageType::MESTYPE_FREE}));
+  const int seq = bed.Servers().Get<Lounges>().Find(square.roomId)->chatSeq;
+  first.SendPacket(envelope);
+  ASSERT_EQ(first.AnswerTo<ReqSendChat>(envelope.session->reqestId).result, Result::SUCCESS);
+
+  GameClient& device = bed.SignIn(ann.UserId());
+  LobbyClient& second = bed.JoinLobby(device, square.serverInfo->serverId);
+  envelope.session->ticket = device.Ticket();
+  second.SendPacket(envelope);
+  EXPECT_EQ(second.AnswerTo<ReqSendChat>(envelope.session->reqestId).result, Result::SUCCESS);
+  EXPECT_EQ(bed.Servers().Get<Lounges>().Find(square.roomId)->chatSeq, seq + 2);
+}
+
 // What honest play costs, for a side-by-side reading with an older build: a mute in the lounge
 // where both sit, a lounge made, entered, left and closed, and a lounge's password mistyped once
 // and then given right.
