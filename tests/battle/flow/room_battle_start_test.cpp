@@ -20,6 +20,7 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/skill_param_growth.h"
 #include "battle/players/stats/battle_hero_real.h"
+#include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_utility.h"
@@ -665,6 +666,44 @@ TEST_F(RoomBattleStart, AHostSendsTheHeroesAtTheEndThreeTimesASecondApart) {
   for (size_t i = 1; i < atTheEnd.size(); ++i) {
     EXPECT_GE(atTheEnd[i] - atTheEnd[i - 1], 1 - kClockSlack) << i;
     EXPECT_LE(atTheEnd[i] - atTheEnd[i - 1], 1 + Time::kFrameSeconds + kClockSlack) << i;
+  }
+}
+
+// Notes, in the middle of each frame, when the input penalty is set anew and for how long.
+class PenaltyWatch : public Component {
+ public:
+  std::vector<std::pair<double, float>> settings;
+
+ private:
+  void OnUpdate() override {
+    const float length = Flow().InputPenaltyLength();
+    if (length > 0 && (settings.empty() || settings.back().second != length)) {
+      settings.emplace_back(Time::Real(), length);
+    }
+  }
+};
+
+// A stun lasts by the device's own clock, where the input penalty's timer runs with the game's:
+// once that timer has run more than a tenth of a second ahead, in the first frame past it, the
+// penalty is set back to what is left of the stun. A stall costs a stun only outside custom rooms,
+// whose rules alone run the game faster, so here the test runs it faster itself.
+TEST_F(RoomBattleStart, AStunsPenaltyIsSetBackOnceItsTimerRunsATenthOfASecondAhead) {
+  constexpr float kSpeed = 1.5f;
+  PlayUntilStart(bed.RankMatch(ArenaType::ARENA_TYPE_RANK));
+  AcBattleTimeScaleManager::SetCustomRuleSpeedRatio(kSpeed);
+  const float gap = TunableOf({"BATTLE_PENALTY_FPSDOWN", 1});
+  const int count = ToInt(TunableOf({"BATTLE_PENALTY_FPSDOWN", 2}));
+  bed.relay.RunRounds(2);
+  for (int frame = 0; frame < count; ++frame) RunFrame(gap);
+  const auto& watch = SceneObject::Create("PenaltyWatch").AddComponent<PenaltyWatch>();
+  ASSERT_TRUE(bed.RunUntil([] { return AcBattleController::IsInputPenalty(); }, 30));
+  bed.relay.RunRounds(20);
+  ASSERT_GE(watch.settings.size(), 5U);
+  const float mostAhead = 0.1f + (kSpeed - 1) * Time::kFrameSeconds;
+  for (size_t i = 1; i < watch.settings.size(); ++i) {
+    const double ahead = (kSpeed - 1) * (watch.settings[i].first - watch.settings[i - 1].first);
+    EXPECT_GE(ahead, 0.1f - kClockSlack) << i;
+    EXPECT_LE(ahead, mostAhead + kClockSlack) << i;
   }
 }
 
