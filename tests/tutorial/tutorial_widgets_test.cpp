@@ -3,6 +3,8 @@
 #include "engine/io/input.h"
 #include "engine/io/screen.h"
 #include "engine/reactive/subject.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
@@ -240,6 +242,26 @@ TEST_F(TutorialWidgetsTest, AGuideFollowsItsTargetAndAHintPlacedOnceStays) {
   StepSeconds(1);
   EXPECT_TRUE(guideClosed);
   EXPECT_FALSE(guide);
+}
+
+// The guide rings its target and glows round it, never over it: a guided hero tile or button keeps
+// its own colours through the whole pulse, where a glow inside the ring washed it out.
+TEST_F(TutorialWidgetsTest, AGuideLeavesItsTargetInItsOwnColours) {
+  const Ref<AcTutorialGuide> guide = Await(AcTutorialManager::Instance()->ShowGuideAsObservable());
+  guide->SetTargetRectTransform(&target->OwnRect());
+  const Vec2 centre = target->OwnRect().ScreenRect().Center();
+  const Vec2 nearEdge = target->OwnRect().ScreenRect().Min() + Vec2(12);
+  for (int step = 0; step < 16; ++step) {
+    StepSeconds(0.1f);
+    const Bitmap picture = Graphics::Screenshot();
+    for (const Vec2& point : {centre, nearEdge}) {
+      // Both count rows from the bottom.
+      const Vec2 at = point * Vec2(picture.width, picture.height) / Vec2(Screen::Size());
+      const uint8_t* pixel = picture.At(static_cast<int>(at.x), static_cast<int>(at.y));
+      EXPECT_EQ(fmt::format("{:02x}", fmt::join(std::span(pixel, 3), "")), "ffffff")
+          << "at " << point.x << " " << point.y << " after " << (step + 1) * 0.1 << " s";
+    }
+  }
 }
 
 // The count stands beside its maximum only once there is one to show.
