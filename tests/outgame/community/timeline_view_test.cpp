@@ -4,6 +4,7 @@
 
 #include "app/save/save.h"
 #include "data/observable_user_data.h"
+#include "engine/device/device.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect.h"
@@ -244,23 +245,30 @@ TEST_F(TimelineTabsTest, TheFollowedPlayersTabHoldsItsWordWithRoomBeside) {
   }
 }
 
-// A slot without a guild says so beside its lock, within its tab, where it showed a bare lock; a
-// guild's tab shows its own name alone.
-TEST_F(TimelineTabsTest, AnEmptyGuildSlotSaysGuildBesideItsLock) {
+// A slot without a guild shows its lock alone and takes only its room, so that a player in no
+// guild sees "Following" and five small locks, not five tabs of one name; a tap says what a slot
+// is for. A guild's tab shows its own name.
+TEST_F(TimelineTabsTest, AnEmptyGuildSlotIsABareLockThatSaysAtATapWhatItIsFor) {
   using structure::Guild;
   Data::User()->guildList = {MakeGuild(1, "MMMM", Guild::JoinStatus::JOINED)};
   Tabs();
   Do({"frames 2"});
   const std::string guildTab = Do({"tree TimeLineView/Body/Tabs/Tab1"});
   EXPECT_THAT(guildTab, HasSubstr("MMMM"));
-  EXPECT_THAT(guildTab, Not(HasSubstr("Guild")));
+  const float guildWidth = UiRect::Of(drive::RequireObject("TimeLineView/Body/Tabs/Tab1")).Width();
   for (const char* slot : {"Tab2", "Tab5"}) {
     SceneObject& cell = drive::RequireObject(std::string("TimeLineView/Body/Tabs/") + slot);
     SceneObject& lock = drive::RequireObject(cell.Path() + "/Lock");
     ASSERT_TRUE(lock.IsActive()) << slot;
-    EXPECT_THAT(Do({"tree " + lock.Path()}), HasSubstr("\"Guild\"")) << slot;
+    EXPECT_EQ(
+        drive::ShownText(drive::RequireObject(cell.Path() + "/Label").RequireComponent<UiText>()),
+        "")
+        << slot;
     EXPECT_LE(UiRect::Of(lock).Width(), UiRect::Of(cell).Width()) << slot;
+    EXPECT_LT(UiRect::Of(cell).Width(), guildWidth) << slot;
   }
+  Do({"tap TimeLineView/Body/Tabs/Tab3", "frames 2"});
+  EXPECT_THAT(Device::CurrentToast().value_or(""), HasSubstr("Join one, and its posts show here"));
 }
 
 // Looking on at an empty timeline suggests nobody, not even the players an earlier visit did.

@@ -79,10 +79,12 @@ void TimeLineTab::OnStart() {
 }
 
 void TimeLineTab::SetData(const TimeLineTabItem& item) {
-  // The followed players' tab holds a word, where a guild's holds a short name of a few letters.
+  // The followed players' tab holds a word, where a guild's holds a short name of a few letters;
+  // a slot without a guild has no caption and takes only its lock's room, so that the empty
+  // slots read as what is still to join rather than as guilds of one name.
   constexpr float kFollowTabShares = 2;
-  Object().GetOrAddComponent<UiLayoutItem>().SetGrow(
-      item.type == TabType::Private ? kFollowTabShares : 1);
+  const float shares = item.type == TabType::Private ? kFollowTabShares : item.isLocked ? 0 : 1;
+  Object().GetOrAddComponent<UiLayoutItem>().SetGrow(shares);
   // A guild slot without a guild says at a tap what it is for.
   Common::LockedEntry::LockUntil(
       *m_btnTab, item.isLocked,
