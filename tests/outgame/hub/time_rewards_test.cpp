@@ -13,6 +13,7 @@
 #include "protocol/structure/time_reward.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
+#include "support/layout_checks.h"
 #include "support/master_data.h"
 #include "support/signed_in_client.h"
 
@@ -240,6 +241,18 @@ TEST_F(TimeRewardsTest, AnOpenedChipsSlotKeepsNoGlowOfIt) {
       EXPECT_FALSE(Cell(slot).Object().FindChild(part)->IsActiveSelf()) << part;
     }
   }
+}
+
+// The home's chip panel calls a chip that has run out "Open!" above its title, where the badge lay
+// over the title's last word.
+TEST_F(TimeRewardsTest, TheHomesOpenBadgeLeavesThePanelsTitleClear) {
+  Do({"standin step 400"});
+  Await(ObservableUserData::GetTimeReward(false));
+  Do({"view SNSMenu", "seconds 2"});
+  const std::string panel = drive::RequireObject("SNSMenu/TimeReward").Path();
+  ASSERT_TRUE(drive::RequireObject(panel + "/Badge").IsActive());
+  LayoutChecks::ExpectApart({panel + "/Badge", panel + "/Title"});
+  LayoutChecks::ExpectWhole(panel + "/Badge");
 }
 
 }  // namespace
