@@ -7,6 +7,7 @@
 #include "core/app.h"
 #include "data/card_filter.h"
 #include "data/observable_user_data.h"
+#include "engine/io/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -206,6 +207,40 @@ TEST_F(HomeToursTest, TheCardGachaTourDrawsOnceAndKeepsTheCardForTheDeckTour) {
   Play(TUTORIAL_ID_HOME_03_CARD_GACHA);
   EXPECT_TRUE(m_ended);
   EXPECT_FALSE(drive::FindObject("TutorialWindowMid(Clone)"));
+}
+
+// The swipe's hand shows until the player's own finger takes the pack, where it stayed on through
+// the drag and over the empty place for the pack's flight of 0.35 s, as the swipe is told only
+// once the pack has flown.
+TEST_F(HomeToursTest, TheSwipesHandGoesWhenThePlayerTakesThePack) {
+  Play(TUTORIAL_ID_HOME_03_CARD_GACHA);
+  ReadWindows(3);
+  Do({"tap ButtonGacha"});
+  TapFound(AcTutorialManager::GetTutorialCardGachaButtonAsObservable(kTutorialCardGacha));
+  Do({"seconds 1"});
+  const auto shownHands = [] {
+    int shown = 0;
+    for (const AcTutorialUIObject* hint : FindComponents<AcTutorialUIObject>()) {
+      const bool isSwipe = hint->Object().Name().starts_with("TutorialGestureSwipe");
+      shown += isSwipe && hint->Object().IsActive() ? 1 : 0;
+    }
+    return shown;
+  };
+  ASSERT_EQ(shownHands(), 1);
+  // Device pixels, y up, as the driver presses.
+  const Vec2 pack = UiRect::Of(drive::RequireObject(kSwipeCard)).ScreenRect().Center() *
+                    Vec2(Screen::kDeviceWidth, Screen::kDeviceHeight) / Vec2(Screen::Size());
+  Do({fmt::format("press {} {}", pack.x, pack.y), "frames 2"});
+  EXPECT_EQ(shownHands(), 1) << "a press alone is no swipe yet";
+  for (int step = 1; step <= 4; ++step) {
+    Do({fmt::format("move {} {}", pack.x, pack.y + 60 * step)});
+  }
+  EXPECT_EQ(shownHands(), 0);
+  Do({"release", "frames 1"});
+  EXPECT_EQ(shownHands(), 0);
+  Do({"seconds 7"});
+  EXPECT_EQ(shownHands(), 0);
+  EXPECT_TRUE(drive::FindObject("GachaCardViewRoot/NextButton"));
 }
 
 // The two windows on the drawn card's page stand over the card's picture: the card's name, its

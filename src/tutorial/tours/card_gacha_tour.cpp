@@ -151,6 +151,9 @@ Routine AcTutorialManager::SwipeTheCard(Ref<AcTutorialTouchBlock> touchBlock) {
   window->SetIsArrowVisible(false);
   const Ref<AcTutorialUIObject> swipe = co_await ShowSwipeAsObservable();
   swipe->SetTargetPositionOnce(card->GetComponent<UiRect>());
+  // The player's finger takes over from the hand as it takes the pack: every release after a drag
+  // sends the pack off, and the swipe is told only once it has flown.
+  card->onBeginDrag.Subscribe(swipe.Get(), [hand = swipe] { hand->Object().SetActive(false); });
   if (const auto& drawn = Main::Common::MainViewArgs::Instance()->ResPlayCardGacha) {
     for (const Ptr<structure::CardInfo>& each : drawn->forEffect) {
       AcSave::detail::SaveQuietly(TUTORIAL_CARD_GACHA_RESULT_CARD_ID_SAVE_KEY, each->cardId);
