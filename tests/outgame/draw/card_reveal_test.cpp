@@ -62,6 +62,26 @@ TEST_F(CardRevealTest, TheSwipedPackLeavesNoOutline) {
   EXPECT_EQ(DrawnOpacity(pack), 0);
 }
 
+// The pack follows the finger up as far as the swipe may take it, and no way else, where it stood
+// still under an upward drag and could be pulled down.
+TEST_F(CardRevealTest, ThePackFollowsTheFingerUpOnly) {
+  Do({"home", "standin seed 2", "tap ButtonGacha",
+      "wait MenuGacha/CardGachaList/Content/GachaList/Cell0/Buttons/Button1 10",
+      "tap MenuGacha/CardGachaList/Content/GachaList/Cell0/Buttons/Button1",
+      "wait SingleGachaStartRoot/CardButtonRoot/CardButton00 15", "seconds 2"});
+  SceneObject& pack = drive::RequireObject("SingleGachaStartRoot/CardButtonRoot/CardButton00/Pack");
+  const float start = pack.LocalPosition().y;
+  // Device pixels, y up, each a canvas unit, the device being the canvas's size.
+  Do({"press 540 360", "move 540 400", "move 540 700"});
+  EXPECT_NEAR(pack.LocalPosition().y - start, 700 - 360, 1);
+  Do({"move 540 1400"});
+  EXPECT_NEAR(pack.LocalPosition().y - start, 480, 1) << "at most as far as the swipe goes";
+  Do({"move 600 100"});
+  EXPECT_NEAR(pack.LocalPosition().y, start, 1) << "never below where it stands";
+  EXPECT_NEAR(pack.LocalPosition().x, 0, 1);
+  Do({"release"});
+}
+
 TEST_F(CardRevealTest, ACardThatTheTablesLackShowsAsUnknownAndTheRevealEnds) {
   Do({"home", "standin seed 2", "tap ButtonGacha",
       "wait MenuGacha/CardGachaList/Content/GachaList/Cell0/Buttons/Button1 10"});
