@@ -9,6 +9,7 @@
 #include "protocol/message/sign_in.h"
 #include "protocol/wire_frame.h"
 #include "standin/address_shares.h"
+#include "standin/game/rankings/seasons.h"
 #include "standin/game/sessions.h"
 
 namespace varnex::standin {
@@ -204,6 +205,8 @@ std::string GameServer::Run(const CommandEntry& command, const PeerPtr& peer,
       last.requestDigest == digest && last.device == device) {
     return last.answer;
   }
+  // Whatever a request reads of the account, a season that has begun since has reset it first.
+  BringToSeason(AccountOf(header.userId));
   Rpc answer;
   command.run({*this, header, *peer, header.userId, mayWait}, *request.rpc, answer);
   // Replaced whole, the answer saved before is not encoded again to be compared.

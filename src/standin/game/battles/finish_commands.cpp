@@ -1,6 +1,5 @@
 // The report of an online battle, and what it pays.
 #include "masterdata/records/rows/season_rows.h"
-#include "masterdata/records/schedule.h"
 #include "masterdata/records/tunable.h"
 #include "masterdata/records/tunable_rules.h"
 #include "protocol/structure/player.h"
@@ -10,6 +9,7 @@
 #include "standin/game/battles/settlement.h"
 #include "standin/game/commands.h"
 #include "standin/game/ledger.h"
+#include "standin/game/rankings/seasons.h"
 #include "standin/game/rewards/reward_box.h"
 
 namespace varnex::standin {
@@ -63,26 +63,9 @@ void TakeMainDeck(const Account& me, const ReqFinishBattle& report) {
   me.User().mainDeckNo = report.mainDeckId;
 }
 
-// 0 between two seasons.
-int OpenSeasonId(GameServer& server) {
-  for (const SeasonRow& season : server.Tables().Rows<SeasonRow>()) {
-    const std::optional<SeasonPhase> phase = Schedule::PhaseOf(season, server.Date().Ticks());
-    if (phase == SeasonPhase::OPEN || phase == SeasonPhase::OPEN_BOOST) return season.id;
-  }
-  return 0;
-}
-
-BattleRank RankOf(PackedTables& tables, int points) {
-  int rank = 0;
-  for (const SeasonPointRow& row : tables.Rows<SeasonPointRow>()) {
-    if (points >= row.rank_up) rank = std::max(rank, row.id + 1);
-  }
-  return std::min(static_cast<BattleRank>(rank), BattleRank::BATTLE_RANK_S9);
-}
-
 // A defeat stops at the foot of the rank, and only the next one leaves it. F and S1 are never left.
 int PointsAfterDefeat(PackedTables& tables, int points, int loss) {
-  const BattleRank rank = RankOf(tables, points);
+  const BattleRank rank = RankOfPoints(tables, points);
   const SeasonPointRow* below = tables.Find(&SeasonPointRow::id, static_cast<int>(rank) - 1);
   const int foot = below ? below->rank_up : 0;
   const bool mayDrop = points == foot && below && rank != BattleRank::BATTLE_RANK_S1;
@@ -101,7 +84,7 @@ void PayBattlePoints(const Account& me, const ReqFinishBattle& report, ResFinish
   }
   answer.addBattlePoint = points - std::exchange(user.battlePoint, points);
 
-  const BattleRank rank = RankOf(tables, points);
+  const BattleRank rank = RankOfPoints(tables, points);
   if (rank > user.battleRank) answer.rankResult = ResFinishBattle::RankResult::Up;
   if (rank < user.battleRank) answer.rankResult = ResFinishBattle::RankResult::Down;
   int& seasonBest = me.State<BattleHistory>().bestRankBySeason[OpenSeasonId(me.Server())];

@@ -7,7 +7,6 @@
 #include "engine/base/packed_content.h"
 #include "engine/base/strings.h"
 #include "masterdata/records/rows/season_rows.h"
-#include "masterdata/records/schedule.h"
 #include "protocol/message/ranking.h"
 #include "protocol/structure/battle_rank.h"
 #include "protocol/structure/profile.h"
@@ -18,6 +17,7 @@
 #include "standin/game/battles/battle_reports.h"
 #include "standin/game/commands.h"
 #include "standin/game/rankings/season_records.h"
+#include "standin/game/rankings/seasons.h"
 
 namespace varnex::standin {
 namespace {
@@ -122,15 +122,6 @@ void GetSeasonHistory(const Call& call, const ReqGetSeasonHistory& request,
             .battle_count = own.battles.contains(season.id) ? own.battles.at(season.id) : 0,
             .win_count = own.wins.contains(season.id) ? own.wins.at(season.id) : 0}));
   }
-}
-
-// 0 between two seasons.
-int OpenSeasonId(GameServer& server) {
-  for (const SeasonRow& season : server.Tables().Rows<SeasonRow>()) {
-    const auto phase = Schedule::PhaseOf(season, server.Date().Ticks());
-    if (phase == SeasonPhase::OPEN || phase == SeasonPhase::OPEN_BOOST) return season.id;
-  }
-  return 0;
 }
 
 // A rank battle counts towards the season in play, with the points that the player has after it.

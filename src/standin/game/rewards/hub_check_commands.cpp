@@ -2,7 +2,6 @@
 
 #include "masterdata/records/rows/news_rows.h"
 #include "protocol/message/friend.h"
-#include "protocol/message/ranking.h"
 #include "standin/game/commands.h"
 
 namespace varnex::standin {
@@ -16,20 +15,13 @@ struct BannerTaps {
   std::map<int, int> tapsById;
 };
 
-// Seasons are not reset here, so the points never changed.
-void GetRankResetInfo(const Call& call, const message::ReqGetRankResetInfo&,
-                      message::ResGetRankResetInfo& answer) {
-  answer.isChangedBattlePoint = false;
-  answer.battlePointBeforeReset = call.Me().User().battlePoint;
-}
-
 void MeasureRotationBanner(const Call& call, const message::ReqMeasureRotationBanner& request,
                            message::ResMeasureRotationBanner&) {
   Require(call.server.Tables().Find(&RotationBannerRow::id, request.bannerId) != nullptr);
   ++call.Me().State<BannerTaps>().tapsById[request.bannerId];
 }
 
-const bool kRegistered = Handle(GetRankResetInfo) && Handle(MeasureRotationBanner);
+const bool kRegistered = Handle(MeasureRotationBanner);
 
 }  // namespace
 }  // namespace varnex::standin
