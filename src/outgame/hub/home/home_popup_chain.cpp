@@ -17,7 +17,9 @@
 #include "net/server/observable_socket.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/home_transition_effect.h"
+#include "outgame/home/main_control.h"
 #include "outgame/home/main_utility.h"
+#include "outgame/home/player_info.h"
 #include "outgame/home/startup/url_scheme_invite_battle_controller.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/hub/home/hub_rules.h"
@@ -35,6 +37,7 @@
 #include "protocol/message/highlight.h"
 #include "protocol/message/mission.h"
 #include "protocol/message/ranking.h"
+#include "protocol/message/sign_in.h"
 #include "protocol/structure/user.h"
 
 namespace varnex::Main::Sns {
@@ -68,6 +71,25 @@ bool IsReviewDue(const structure::User& user) {
   const int resetVersion = ToInt(TunableOr({"HOME_REVIEW_REMINDER_ANDROID_RESET_VER", 1}, 0));
   return resetVersion >= 1 && resetVersion <= MainUtility::BundleVersionToNumber() &&
          user.reviewFlg < resetVersion;
+}
+
+// A game signed in across the season's start holds the rank and points from before its reset;
+// the window shows them as they now stand, and so do the header and the battle menu after it.
+Observable<> TakeRankAfterReset() {
+  const Ptr<structure::User>& cached = ObservableUserData::User();
+  return Network::WebSocket::ObservableSocket::Request(
+             message::ReqUser{.userId = cached->userId, .currentFlg = true})
+      .CatchIgnore()
+      .Do([](const Ptr<message::ResUser>& answer) {
+        const Ptr<structure::User>& user = ObservableUserData::User();
+        if (!answer->user || !user) return;
+        user->battleRank = answer->user->battleRank;
+        user->battlePoint = answer->user->battlePoint;
+        if (!MainControl::IsValid()) return;
+        if (const Ref<PlayerInfo> info = MainControl::Instance()->PlayerInfo()) info->UpdateView();
+      })
+      .AsUnit()
+      .DefaultIfEmpty(kUnit);
 }
 
 }  // namespace
@@ -236,6 +258,7 @@ Routine SNSHomeView::ShowSeasonRankReset(Ptr<PopupRun> run) {
           .CatchIgnore()
           .DefaultIfEmpty(MakePtr<message::ResGetRankResetInfo>());
   if (!answer->isChangedBattlePoint) co_return;
+  co_await TakeRankAfterReset();
   auto* window = WindowsManager::Instance()->Get<Windows::StartSeasonRankReset>();
   if (!window) co_return;
   window->SetData(

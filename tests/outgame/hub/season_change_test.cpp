@@ -1,0 +1,153 @@
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "app/save/save.h"
+#include "data/observable_user_data.h"
+#include "engine/base/files.h"
+#include "outgame/home/windows_manager.h"
+#include "outgame/windows/notices/start_season_rank_reset.h"
+#include "outgame/windows/rewards/login_reward_get.h"
+#include "outgame/windows/rewards/login_reward_serial.h"
+#include "outgame/windows/rewards/simple_reward_get.h"
+#include "protocol/structure/user.h"
+#include "support/home_test.h"
+#include "support/shared_server_profiles.h"
+
+// A player at home across a season's end and the next season's start, on the held clock.
+namespace varnex::Main::Sns {
+namespace {
+
+using structure::BattleRank;
+using Windows::WindowsManager;
+
+// The sample's third season has its ranking final on 21 March 2027 and the fourth starts on 1 April
+// 2027, each at 00:00 on the servers' clock; these are those instants in unix seconds.
+constexpr int kThirdFinal = 1'805'558'400;
+constexpr int kFourthStart = 1'806'508'800;
+// More than an arrival takes on the servers' clock, which goes on with the frames.
+constexpr int kArrival = 20;
+
+class SeasonChangeTest : public HomeTest {
+ protected:
+  template <class W>
+  static bool IsOpen() {
+    return WindowsManager::Instance()->Get<W>()->IsOpen();
+  }
+
+  // Signed in at that moment on the profile, whose member the stand-in's console makes rank S5;
+  // the game takes the rank from the sign-in that the changed data asks for.
+  void SignInAsS5(const Path& profile, int unixSeconds) {
+    drive::Options options;
+    options.profile = profile.string();
+    options.clock = unixSeconds;
+    Launch(options);
+    Do({"home Ann", "standin rank 10", "tap ButtonBattle", "wait NetworkError 20",
+        "tap NetworkError/Frame/Body/Object/Close", "home", "seconds 4"});
+    ASSERT_EQ(CachedRank(), BattleRank::BATTLE_RANK_S5);
+  }
+
+  // The reset window is open, after its Next, from the old rank to the new one.
+  static void ExpectResetShown(const std::string& ranks) {
+    ASSERT_TRUE(IsOpen<Windows::StartSeasonRankReset>());
+    drive::Execute("tap StartSeasonRankReset/ButtonNext");
+    StepSeconds(5);
+    EXPECT_THAT(drive::DescribeTree(drive::RequireObject("StartSeasonRankReset")),
+                testing::HasSubstr(ranks));
+  }
+
+  // From that moment on the servers' clock, which goes on with the frames, the player comes home
+  // from the Heroes tab, and the arrival's windows come; the summary is asked within 10 s.
+  void ArriveAt(int unixSeconds) {
+    Do({fmt::format("standin clock hold {}", unixSeconds), "tap ButtonHero", "wait HeroList 20",
+        "tap ButtonHome", "home", "seconds 6"});
+  }
+
+  // Through the login bonuses of a new server day.
+  void TakeTheDaysBonuses() {
+    ASSERT_TRUE(IsOpen<Windows::LoginRewardGet>());
+    Do({"tap ButtonNext", "tap ButtonSubmit"});
+    if (IsOpen<Windows::LoginRewardSerial>()) Do({"tap LoginRewardSerial/Frame/Body/Button"});
+    EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
+  }
+
+  static BattleRank CachedRank() { return CacheData::ObservableUserData::User()->battleRank; }
+};
+
+// Ann, S5 and first in the third season's ranking, comes home just before its ranking is final
+// and is paid nothing; at it, the ranking's rewards; just before the fourth season, nothing more;
+// at its start, the rank reset from S5 to S3, with the rank in the header; and once each: the
+// arrivals after them bring neither again.
+TEST_F(SeasonChangeTest, TheSeasonsRewardsAndItsResetComeOnceAtTheirMoments) {
+  const TemporaryFolder profile;
+  SignInAsS5(profile.Location(), kThirdFinal - 120);
+  const int user = drive::GatherStats()["user"].AsInt();
+  Do({fmt::format("standin season {} 3 4000 20 12", user)});
+
+  ArriveAt(kThirdFinal - kArrival);
+  EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
+  ArriveAt(kThirdFinal);
+  ASSERT_TRUE(IsOpen<Windows::SimpleRewardGet>());
+  if (const char* folder = std::getenv("VARNEX_SHOTS"))
+    Do({fmt::format("shot {}/season_rewards.png", folder)});
+  // The first place's row gives two rewards, one after the other.
+  EXPECT_THAT(Do({"tree SimpleRewardGet"}), testing::HasSubstr("Gold season icon"));
+  Do({"tap SimpleRewardGet/Contents/Window/RewardRoot/Button/ButtonNext", "seconds 1",
+      "tap SimpleRewardGet/Contents/Window/RewardRoot/Button/ButtonClose", "seconds 1"});
+  ArriveAt(kThirdFinal + 1);
+  EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
+
+  // The servers' day turns at 05:00, so an hour before the start is the start's day.
+  ArriveAt(kFourthStart - 3600);
+  TakeTheDaysBonuses();
+  Do({"standin commands"});
+  ArriveAt(kFourthStart - kArrival);
+  EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
+  EXPECT_EQ(AcSave::LoadHomeValue<int>(ESaveId::StartSeasonRankResetId, 0), 0);
+  ArriveAt(kFourthStart);
+  ASSERT_TRUE(IsOpen<Windows::StartSeasonRankReset>());
+  EXPECT_EQ(CachedRank(), BattleRank::BATTLE_RANK_S3);
+  EXPECT_EQ(drive::Execute("expect Player/RankPoints/Label 200/700"), "");
+  if (const char* folder = std::getenv("VARNEX_SHOTS"))
+    Do({fmt::format("shot {}/season_reset_picture.png", folder)});
+  ExpectResetShown("from S5 to S3");
+  if (const char* folder = std::getenv("VARNEX_SHOTS"))
+    Do({fmt::format("shot {}/season_reset.png", folder)});
+  Do({"tap StartSeasonRankReset/ButtonClose", "seconds 1"});
+  EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
+  EXPECT_EQ(AcSave::LoadHomeValue<int>(ESaveId::StartSeasonRankResetId, 0), 4);
+
+  ArriveAt(kFourthStart + 1);
+  EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
+  EXPECT_EQ(CountOf(Do({"standin commands"}), "reqGetRankResetInfo"), 1);
+}
+
+// Ann's second device, off at the fourth season's start, signs in after it, when the first device
+// has been told of the reset: it is told as well, once, of the same reset from S5 to S3, which the
+// account went through once.
+TEST_F(SeasonChangeTest, ADeviceThatSignsInAfterTheStartIsToldOfTheOneReset) {
+  const TemporaryFolder folder;
+  const Path first = ProfileSharingServer(folder.Location(), "first");
+  const Path second = ProfileSharingServer(folder.Location(), "second");
+  SignInAsS5(first, kFourthStart - kArrival);
+  ArriveAt(kFourthStart);
+  ExpectResetShown("from S5 to S3");
+  Quit();
+
+  // The same member of the platform on another device.
+  WriteFile(second / "platform_member", ReadFile(first / "platform_member"));
+  drive::Options options;
+  options.profile = second.string();
+  options.clock = kFourthStart + 60;
+  Launch(options);
+  Do({"home", "seconds 6"});
+  EXPECT_EQ(CachedRank(), BattleRank::BATTLE_RANK_S3);
+  ExpectResetShown("from S5 to S3");
+  Do({"tap StartSeasonRankReset/ButtonClose", "seconds 1"});
+  ArriveAt(kFourthStart + 120);
+  EXPECT_FALSE(IsOpen<Windows::StartSeasonRankReset>());
+  EXPECT_EQ(CachedRank(), BattleRank::BATTLE_RANK_S3);
+}
+
+}  // namespace
+}  // namespace varnex::Main::Sns
