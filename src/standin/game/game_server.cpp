@@ -191,7 +191,12 @@ std::string GameServer::Run(const CommandEntry& command, const PeerPtr& peer,
     command.run({*this, header, *peer}, *request.rpc, answer);
     return Written(answer);
   }
-  Sessions::CheckTicket(*this, header);
+  try {
+    Sessions::CheckTicket(*this, header);
+  } catch (const Refusal& refusal) {
+    if (refusal.result == ERROR_EXPIRED_TICKET) m_toldRanOut[peer.get()] = header.userId;
+    throw;
+  }
   // The account's first signed-in request from the address, for its share of the address's bounds.
   Host().Get<SignIns>().Note(header.userId, peer->Address());
   // A connection hears the pushes of its latest user only.
@@ -251,7 +256,13 @@ std::vector<int> GameServer::OnlineUserIds() const {
   return userIds;
 }
 
+bool GameServer::WasToldTicketRanOut(const WebSocketPeer& peer, int userId) const {
+  const auto told = m_toldRanOut.find(&peer);
+  return told != m_toldRanOut.end() && told->second == userId;
+}
+
 void GameServer::OnClosed(const PeerPtr& peer) {
+  m_toldRanOut.erase(peer.get());
   for (const int userId : OnlineUserIds()) {
     if (m_peers.at(userId).lock() != peer) continue;
     m_peers.erase(userId);

@@ -60,6 +60,9 @@ class GameServer : public Service {
   std::vector<int> OnlineUserIds() const;
   // The address, without the port, of the user's connection; empty while the user is offline.
   std::string HostOf(int userId) const;
+  // Whether this connection was the last that the user's ticket was refused on as run out: the
+  // authentication that follows there is the same device's (Sessions::IssueTicket).
+  bool WasToldTicketRanOut(const WebSocketPeer& peer, int userId) const;
   // With the id of a user whose connection has ended. It is raised inside a transaction.
   Event<int>& Disconnected() { return m_disconnected; }
 
@@ -105,6 +108,8 @@ class GameServer : public Service {
   std::unique_ptr<PackedTables> m_tables;
   RandomStream m_dice;
   std::map<int, std::weak_ptr<WebSocketPeer>> m_peers;
+  // The user whose ticket each open connection was last told had run out.
+  std::map<const WebSocketPeer*, int> m_toldRanOut;
   Event<int> m_disconnected;
   std::deque<std::string> m_log;
   std::vector<Postponed> m_postponed;

@@ -167,13 +167,13 @@ void ForgetAuthenticatedElsewhere(const Call& call, const std::string& member) {
   call.server.Host().Get<Authentications>().ForgetElsewhere(member, call.peer.Address());
 }
 
-std::string IssueTicket(const Account& account) {
+std::string IssueTicket(const Account& account, bool isSameDevice) {
   const std::string ticket = RandomCode(kTicketLength);
   // Authenticating again for an expired ticket is no new sign-in: a reload still due stays due,
-  // and the device goes on. Any other sign-in is taken for another device's.
+  // and the device that was told goes on. Any other sign-in is taken for another device's.
   Ticket& held = account.State<Ticket>();
-  const bool goesOn =
-      !held.digest.empty() && !held.device.empty() && account.Server().Now() >= held.expiresAt;
+  const bool goesOn = isSameDevice && !held.digest.empty() && !held.device.empty() &&
+                      account.Server().Now() >= held.expiresAt;
   held = {Sha256(ticket), account.Server().Now() + kTicketLifeSeconds, held.mustReload,
           goesOn ? held.device : Sha256(RandomCode(kTicketLength))};
   return ticket;

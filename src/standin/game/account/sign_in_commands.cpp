@@ -69,7 +69,8 @@ void Auth(const Call& call, const ReqAuth& request, ResAuth& answer) {
   const Account account = call.server.AccountOf(userId);
   answer.isRegisterd = true;
   answer.userId = userId;
-  answer.ticket = Sessions::IssueTicket(account);
+  answer.ticket =
+      Sessions::IssueTicket(account, call.server.WasToldTicketRanOut(call.peer, userId));
   // A client that has just started counts its requests from 1 again.
   if (call.header.userId != userId) account.State<LastAnswer>() = {};
 }

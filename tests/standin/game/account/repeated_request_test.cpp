@@ -6,6 +6,7 @@
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/user.h"
 #include "standin/game/account.h"
+#include "standin/game/sessions.h"
 #include "standin/hostile/hostile_bed.h"
 
 namespace varnex::standin::hostile {
@@ -24,6 +25,31 @@ packet::GamePacket ReadOfUser(const GameClient& player, int reqestId) {
 
 class RepeatedRequest : public testing::Test {
  protected:
+  RepeatedRequest() {
+    bed.Read([&] {
+      Sessions::Assign(bed.Game().AccountOf(first.UserId()), kMember);
+      return 0;
+    });
+  }
+  // As the game's connection does on its own for a ticket that ran out: its member on the
+  // developer's path, the user id in the header and no ticket.
+  void AuthenticateAgain(GameClient& device) {
+    packet::GamePacket envelope{.session = MakePtr<packet::Session>(device.NextSession()),
+                                .rpc = MakePtr<packet::Rpc>()};
+    envelope.session->ticket.clear();
+    envelope.session->useQLM = false;
+    envelope.rpc->Set(MakePtr<message::ReqAuth>(message::ReqAuth{
+        .sno = kMember, .protoVer = static_cast<int>(message::ReqAuth::ProtocolVersion::VERSION)}));
+    device.SendPacket(envelope);
+    const auto answer = device.AnswerTo<message::ReqAuth>(envelope.session->reqestId);
+    ASSERT_EQ(answer.result, Result::SUCCESS);
+    device.SetTicket(answer.message->ticket);
+  }
+  void TellTicketRanOut(GameClient& device) {
+    bed.Control("expire");
+    EXPECT_EQ(device.Ask(message::ReqUser{.userId = device.UserId()}).result,
+              Result::ERROR_EXPIRED_TICKET);
+  }
   int AskedMoney(GameClient& device, int reqestId) {
     device.SendPacket(ReadOfUser(device, reqestId));
     const auto answer = device.AnswerTo<message::ReqUser>(reqestId);
@@ -41,6 +67,7 @@ class RepeatedRequest : public testing::Test {
   HostileBed bed{HostileBed::kStart};
   GameClient& first = bed.SignUp("Ann");
   static constexpr int kId = 40;
+  static constexpr const char* kMember = "7001";
 };
 
 TEST_F(RepeatedRequest, AnotherDeviceOfTheAccountIsAnsweredAfresh) {
@@ -56,12 +83,30 @@ TEST_F(RepeatedRequest, AnotherDeviceOfTheAccountIsAnsweredAfresh) {
 TEST_F(RepeatedRequest, TheSameDeviceIsAnsweredAgainAfterItsTicketIsRenewed) {
   const int before = AskedMoney(first, kId);
   Earn(first, 100);
-  bed.Control("expire");
-  EXPECT_EQ(first.Ask(message::ReqUser{.userId = first.UserId()}).result,
-            Result::ERROR_EXPIRED_TICKET);
-  bed.RenewTicket(first);
+  TellTicketRanOut(first);
+  AuthenticateAgain(first);
   EXPECT_EQ(AskedMoney(first, kId), before);
   EXPECT_EQ(Money(first), before + 100);
+}
+
+// A second device signs in with the account's user id once the first one's ticket has run out,
+// also after the first was told so: the sign-in carries nothing of the device, and the second's
+// connection is not the one that was told. It is answered afresh, where it was given the first
+// device's answer.
+TEST_F(RepeatedRequest, ASecondDeviceThatSignsInAfterTheTicketRanOutIsAnsweredAfresh) {
+  const int before = AskedMoney(first, kId);
+  Earn(first, 100);
+  GameClient& second = bed.Connect(first, "");
+  bed.Control("expire");
+  AuthenticateAgain(second);
+  EXPECT_EQ(AskedMoney(second, kId), before + 100);
+
+  AuthenticateAgain(first);
+  const int now = AskedMoney(first, kId + 1);
+  Earn(first, 100);
+  TellTicketRanOut(first);
+  AuthenticateAgain(second);
+  EXPECT_EQ(AskedMoney(second, kId + 1), now + 100);
 }
 
 }  // namespace
