@@ -74,49 +74,89 @@ double ConnectionPace::Delay(const std::string& address, double now) {
 AddressSlot ConnectionsByAddress::Take(const std::string& address, uint64_t moment,
                                        std::function<void()> giveUp) {
   AddressSlot slot;
-  std::map<uint64_t, Place>& places = (*m_places)[address];
+  FromAddress& from = (*m_places)[address];
+  const int placed = static_cast<int>(std::ssize(from.places)) - from.onTrial;
   const int kept = m_keepsPlaces ? kKeptPerAddress : 0;
-  const bool isKept = std::ssize(places) >= kMostPerAddress - kept;
-  if (std::ssize(places) >= kMostPerAddress) {
-    const auto unclaimed = std::ranges::find_if(
-        places, [](const auto& place) { return place.second.isKept && place.second.userId == 0; });
-    if (!m_keepsPlaces || unclaimed == places.end()) {
-      if (places.empty()) m_places->erase(address);
-      return slot;
-    }
-    const std::function<void()> close = std::move(unclaimed->second.giveUp);
-    places.erase(unclaimed);
-    if (close) close();
+  const bool isOnTrial = placed >= kMostPerAddress;
+  if (isOnTrial && (!m_keepsPlaces || from.onTrial >= kMostOnTrial)) {
+    if (from.places.empty()) m_places->erase(address);
+    return slot;
   }
   // Moments of no sign-in come after those before them, however many.
   moment = std::max(moment, m_taken + 1);
   m_taken = moment;
-  places[moment] = {.isKept = isKept, .giveUp = std::move(giveUp)};
+  from.places[moment] = {.isKept = !isOnTrial && placed >= kMostPerAddress - kept,
+                         .isOnTrial = isOnTrial,
+                         .giveUp = std::move(giveUp)};
+  from.onTrial += isOnTrial ? 1 : 0;
   slot.m_places = m_places;
   slot.m_address = address;
   slot.m_moment = moment;
   return slot;
 }
 
+ConnectionsByAddress::PlaceAt ConnectionsByAddress::GivingWay(FromAddress& from, int own) {
+  auto& places = from.places;
+  const auto youngest = [&](auto&& gives) {
+    for (auto place = places.rbegin(); place != places.rend(); ++place) {
+      if (!place->second.isOnTrial && gives(place->second)) return std::prev(place.base());
+    }
+    return places.end();
+  };
+  // A connection that showed nobody first, then one that has shown nothing yet.
+  if (const auto nobody = youngest([](const Place& p) { return p.hasShown && p.userId == 0; });
+      nobody != places.end()) {
+    return nobody;
+  }
+  if (const auto silent = youngest([](const Place& p) { return !p.hasShown; });
+      silent != places.end()) {
+    return silent;
+  }
+  // Of accounts that hold as many, the one whose youngest place is the youngest.
+  std::map<int, int> keptBy;
+  int most = 0;
+  for (const auto& [moment, place] : places) {
+    if (place.isKept && place.userId != 0) most = std::max(most, ++keptBy[place.userId]);
+  }
+  if (most < own + 2) return places.end();
+  return youngest([&](const Place& p) { return p.isKept && keptBy[p.userId] == most; });
+}
+
 bool ConnectionsByAddress::Claim(const AddressSlot& slot, int userId, uint64_t signedIn) {
   const auto address = m_places->find(slot.m_address);
   if (address == m_places->end()) return false;
-  std::map<uint64_t, Place>& places = address->second;
-  const auto place = places.find(slot.m_moment);
-  if (place == places.end()) return false;
-  if (!place->second.isKept || place->second.userId != 0) return true;
-  // The others filled when the one that made them all was taken.
+  FromAddress& from = address->second;
+  const auto place = from.places.find(slot.m_moment);
+  if (place == from.places.end()) return false;
+  Place& claimed = place->second;
+  if (claimed.hasShown) return true;
+  claimed.hasShown = true;
+  claimed.userId = userId;
+  if (!claimed.isKept && !claimed.isOnTrial) return true;
+  // The others filled when the one that made them all was taken, among the places.
   const int others = kMostPerAddress - kKeptPerAddress;
-  const auto filled = std::next(places.begin(), std::min<int>(others, std::ssize(places)) - 1);
-  const auto claimed = std::ranges::count_if(places, [userId](const auto& entry) {
-    return entry.second.isKept && entry.second.userId == userId;
-  });
-  const bool isOther = std::ssize(places) <= others;
-  const bool isBefore = userId != 0 && signedIn < filled->first && claimed < kKeptPerAccount;
-  if (!isOther && !isBefore) return false;
-  place->second.isKept = !isOther;
-  place->second.userId = userId;
-  place->second.giveUp = {};
+  int placed = 0;
+  uint64_t filled = 0;
+  int own = 0;
+  for (const auto& [moment, other] : from.places) {
+    if (other.isOnTrial) continue;
+    if (++placed == others) filled = moment;
+    if (other.isKept && other.userId == userId && moment != slot.m_moment) ++own;
+  }
+  if (claimed.isKept && placed <= others) {
+    claimed.isKept = false;
+    return true;
+  }
+  if (userId == 0 || signedIn >= filled || own >= kKeptPerAccount) return false;
+  if (claimed.isKept) return true;
+  const PlaceAt givesWay = GivingWay(from, own);
+  if (givesWay == from.places.end()) return false;
+  claimed.isKept = givesWay->second.isKept;
+  claimed.isOnTrial = false;
+  --from.onTrial;
+  const std::function<void()> close = std::move(givesWay->second.giveUp);
+  from.places.erase(givesWay);
+  if (close) close();
   return true;
 }
 
@@ -132,13 +172,23 @@ AddressSlot& AddressSlot::operator=(AddressSlot&& other) noexcept {
 
 AddressSlot::~AddressSlot() { Release(); }
 
-bool AddressSlot::IsUnclaimed() const {
+const ConnectionsByAddress::Place* AddressSlot::Find() const {
   const auto places = m_places.lock();
-  if (!places) return false;
+  if (!places) return nullptr;
   const auto address = places->find(m_address);
-  if (address == places->end()) return false;
-  const auto place = address->second.find(m_moment);
-  return place != address->second.end() && place->second.isKept && place->second.userId == 0;
+  if (address == places->end()) return nullptr;
+  const auto place = address->second.places.find(m_moment);
+  return place == address->second.places.end() ? nullptr : &place->second;
+}
+
+bool AddressSlot::HasShown() const {
+  const auto* place = Find();
+  return place != nullptr && place->hasShown;
+}
+
+bool AddressSlot::IsOnTrial() const {
+  const auto* place = Find();
+  return place != nullptr && place->isOnTrial;
 }
 
 void AddressSlot::Release() {
@@ -146,8 +196,13 @@ void AddressSlot::Release() {
   if (!places) return;
   const auto address = places->find(m_address);
   if (address == places->end()) return;
-  address->second.erase(m_moment);
-  if (address->second.empty()) places->erase(address);
+  ConnectionsByAddress::FromAddress& from = address->second;
+  const auto place = from.places.find(m_moment);
+  if (place != from.places.end()) {
+    from.onTrial -= place->second.isOnTrial ? 1 : 0;
+    from.places.erase(place);
+  }
+  if (from.places.empty()) places->erase(address);
 }
 
 bool HeldBytes::Set(size_t bytes) {

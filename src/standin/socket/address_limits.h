@@ -22,36 +22,57 @@ class AddressSlot;
 // its last kKeptPerAddress, once the rest are taken, for connections whose first message shows an
 // account that signed in from the address before the rest filled, kKeptPerAccount of them an
 // account (Claim): so that a neighbour on a player's address (a household behind one router, a
-// café's network) who holds the others leaves the player a place. Until its claim, a connection
-// in a kept place gives it up to the next that comes for one, oldest first.
+// café's network) who holds the others leaves the player a place. Nothing tells connections apart
+// before their first message, so none gives way as another comes: one that comes while the
+// address holds all its places is taken on trial, past them, and stays only if its first message
+// shows such an account, which then takes the place of the address's youngest connection that has
+// shown no account (its first message showed none, or has not come), or else of the youngest
+// kept one of the account that holds the most of them, when that one holds two more than it, so
+// that an account of before below its share takes a place from the account that keeps the most;
+// any other connection on trial is closed at its first message, or once the time that its
+// listener gives an upgrade has passed without one. An address has kMostOnTrial on trial at most,
+// past which one more is closed as it comes, pushing out none: more than its pace lets come within
+// that time (ConnectionPace), so that a neighbour holds them all only by opening connections
+// faster than the pace serves them, which holds everyone's next ones back as it is.
 class ConnectionsByAddress {
  public:
   static constexpr int kMostPerAddress = 64;
   static constexpr int kKeptPerAddress = 16;
   static constexpr int kKeptPerAccount = 4;
+  static constexpr int kMostOnTrial = 4000;
 
   explicit ConnectionsByAddress(bool keepsPlaces = false) : m_keepsPlaces(keepsPlaces) {}
 
   // A slot that counts one connection from the address while it lives; an empty one when the
   // address has all its connections already. `moment` orders it among the sign-ins (SignIns),
-  // and `giveUp` closes its connection, for a slot in a kept place that has not been claimed.
+  // and `giveUp` closes its connection, for a slot whose place goes to another.
   AddressSlot Take(const std::string& address, uint64_t moment = 0,
                    std::function<void()> giveUp = {});
-  // Whether a slot in a kept place stays its connection's, whose first message shows `userId`,
-  // 0 for nobody, who first signed in from the address at the moment `signedIn`; a slot of the
-  // others stays anyway.
+  // Whether a slot stays its connection's, whose first message shows `userId`, 0 for nobody, who
+  // first signed in from the address at the moment `signedIn`. Asked once, of the first message;
+  // a slot of the places that are not kept stays anyway.
   bool Claim(const AddressSlot& slot, int userId, uint64_t signedIn);
 
  private:
   friend class AddressSlot;
   struct Place {
     bool isKept = false;
-    // The account that claimed it; 0 while none has.
+    bool isOnTrial = false;
+    // Whether its first message has come, and the account that it showed, 0 for none.
+    bool hasShown = false;
     int userId = 0;
     std::function<void()> giveUp;
   };
-  // Each address's places by the moments that they were taken at.
-  using Places = std::map<std::string, std::map<uint64_t, Place>>;
+  struct FromAddress {
+    // By the moments that they were taken at.
+    std::map<uint64_t, Place> places;
+    int onTrial = 0;
+  };
+  using Places = std::map<std::string, FromAddress>;
+  using PlaceAt = std::map<uint64_t, Place>::iterator;
+
+  // The place that gives way to a connection on trial of an account that holds `own` kept ones.
+  static PlaceAt GivingWay(FromAddress& from, int own);
 
   bool m_keepsPlaces;
   uint64_t m_taken = 0;
@@ -67,12 +88,15 @@ class AddressSlot {
   ~AddressSlot();
 
   explicit operator bool() const { return !m_places.expired(); }
-  // Whether it holds a kept place that no account has claimed yet.
-  bool IsUnclaimed() const;
+  // Whether its connection's first message has been asked about (Claim).
+  bool HasShown() const;
+  // Whether it is past its address's places, until its first message makes one.
+  bool IsOnTrial() const;
 
  private:
   friend class ConnectionsByAddress;
   void Release();
+  const ConnectionsByAddress::Place* Find() const;
 
   std::weak_ptr<ConnectionsByAddress::Places> m_places;
   std::string m_address;

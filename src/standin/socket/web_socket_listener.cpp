@@ -134,16 +134,18 @@ class Connection final : public WebSocketPeer,
     m_stream.auto_fragment(false);
     m_stream.read_message_max(kMaxMessageSize);
     NoteWaiting(weak_from_this());
+    // One on trial, past its address's places, shows whose it is in as long, or goes.
     m_upgradeTimer.expires_after(kUpgradeTime);
     m_upgradeTimer.async_wait([weak = weak_from_this()](error_code error) {
       const auto self = weak.lock();
-      if (!error && self && !self->m_isUpgraded) self->Close();
+      if (!error && self && (!self->m_isUpgraded || self->m_slot.IsOnTrial())) self->Close();
     });
     // The upgrade is read at its address's turn, once its pace lets it, and answered at its next.
     m_turns.QueueOpening(m_address, [self = shared_from_this()] { self->ReadUpgrade(); });
   }
 
-  bool IsWaiting() const override { return !m_isUpgraded; }
+  // One on trial has not said whose it is.
+  bool IsWaiting() const override { return !m_isUpgraded || m_slot.IsOnTrial(); }
 
   const std::string& Address() const override { return m_address; }
   const std::string& Target() const override { return m_target; }
@@ -206,7 +208,7 @@ class Connection final : public WebSocketPeer,
     m_stream.async_accept(m_upgrade, [self = shared_from_this()](error_code error) {
       if (error) return;
       self->m_isUpgraded = true;
-      self->m_upgradeTimer.cancel();
+      if (!self->m_slot.IsOnTrial()) self->m_upgradeTimer.cancel();
       self->m_inbox.clear();
       self->Read();
     });
@@ -259,8 +261,8 @@ class Connection final : public WebSocketPeer,
     ReadUnlessBehind();
   }
 
-  // A place of the address's, which one kept for accounts of before gives up to the next
-  // connection that comes for one until this connection's first message claims it.
+  // A place of the address's, or one on trial past them, which may go to a connection of an
+  // account of before (ConnectionsByAddress).
   AddressSlot TakePlace(Endpoint& endpoint) {
     return endpoint.connections.Take(m_address, m_standin.Get<SignIns>().Next(),
                                      [weak = weak_from_this()] {
@@ -269,7 +271,7 @@ class Connection final : public WebSocketPeer,
   }
 
   bool ClaimsPlace(Endpoint& endpoint, const Bytes& message) {
-    if (!m_slot.IsUnclaimed()) return true;
+    if (m_slot.HasShown()) return true;
     PlaceClaim claim;
     if (endpoint.handlers.claimOf) {
       Guarded("web socket",

@@ -48,9 +48,10 @@ struct WebSocketHandlers {
   // Asked once of a message that passes kSmallMessage, with what has come of it, before the rest
   // is read; false closes the connection. Unset, a message may hold as much as a frame does.
   std::function<bool(const PeerPtr& peer, std::span<const uint8_t> head)> mayBeLarge;
-  // Asked of the first message of a connection in a place that its address keeps for accounts
-  // that signed in from it before its other places filled (ConnectionsByAddress); the connection
-  // stays if the claim holds, and is closed unserved if not. Unset, no claim holds.
+  // Asked of each connection's first message, for the places that its address keeps for
+  // accounts that signed in from it before its other places filled (ConnectionsByAddress); a
+  // connection in such a place, or on trial past them, stays if the claim holds, and is closed
+  // unserved if not. Unset, no claim holds.
   std::function<PlaceClaim(const PeerPtr& peer, const Bytes& message)> claimOf;
 };
 

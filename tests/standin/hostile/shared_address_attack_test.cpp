@@ -1,5 +1,6 @@
 // A neighbour on a player's own address (a household behind one router, a café's network) who
 // holds every connection that a listener keeps from there.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -19,9 +20,9 @@ using packet::Result;
 
 // Ann has signed in from the address; Mallory holds all its other connections to the game server,
 // upgraded and idle. Ann's phone connects again, while its old connection lingers: her connection
-// takes the place of Mallory's oldest among those that the address keeps for accounts of before,
-// and is served; a new account of Mallory's, and a guest, are closed at their first message,
-// unserved. Once, Ann's connection was closed as it came, 5 times of 5.
+// takes the place of Mallory's youngest, which has shown nobody, and is served; a new account of
+// Mallory's, and a guest, are closed at their first message, unserved. Once, Ann's connection was
+// closed as it came, 5 times of 5.
 TEST(HostileSharedAddress, ANeighboursConnectionsLeaveASignedInPlayerAPlace) {
   HostileBed bed;
   const std::string home = "127.0.0.5";
@@ -34,12 +35,9 @@ TEST(HostileSharedAddress, ANeighboursConnectionsLeaveASignedInPlayerAPlace) {
   }
   GameClient& again = bed.Connect(ann, home);
   EXPECT_EQ(again.Ask(ReqLogin{.userId = ann.UserId()}).result, Result::SUCCESS);
-  constexpr int kOthers =
-      ConnectionsByAddress::kMostPerAddress - ConnectionsByAddress::kKeptPerAddress;
-  // Ann's first connection held one of the others.
-  ASSERT_TRUE(bed.Until([&] { return !held.at(kOthers - 1)->IsOpen(); }));
-  EXPECT_TRUE(held.at(kOthers - 2)->IsOpen());
-  EXPECT_TRUE(held.at(kOthers)->IsOpen());
+  ASSERT_TRUE(bed.Until([&] { return !held.back()->IsOpen(); }));
+  EXPECT_EQ(std::ranges::count_if(held, [](GameClient* client) { return client->IsOpen(); }),
+            std::ssize(held) - 1);
 
   GameClient& newcomer = bed.Connect(late, home);
   newcomer.Send(ReqLogin{.userId = late.UserId()});
@@ -49,6 +47,91 @@ TEST(HostileSharedAddress, ANeighboursConnectionsLeaveASignedInPlayerAPlace) {
   EXPECT_TRUE(bed.Until([&] { return !guest.IsOpen(); }));
   EXPECT_TRUE(again.IsOpen());
   EXPECT_EQ(again.Ask(ReqLogin{.userId = ann.UserId()}).result, Result::SUCCESS);
+}
+
+// Mallory holds the address's connections, idle, and opens 16 more between the upgrade of Ann's
+// phone and its first message, then 64 more: nothing tells them apart before their first
+// messages, so none takes another's place as it comes. Ann's message takes the place of one of
+// Mallory's that has shown nobody, and she is served while the flood holds the address full; a
+// connection of the flood that speaks as a guest is closed unserved. Once, the 16 pushed Ann's
+// phone out of the kept place that it had taken, 5 times of 5.
+TEST(HostileSharedAddress, AFloodOfFreshConnectionsTakesNoPlaceOfAPlayersDevice) {
+  HostileBed bed;
+  const std::string home = "127.0.0.5";
+  GameClient& ann = bed.SignUp("Ann", home);
+  ASSERT_EQ(ann.Ask(ReqLogin{.userId = ann.UserId()}).result, Result::SUCCESS);
+  while (WebSocketConnectionsFrom(home) < size_t{ConnectionsByAddress::kMostPerAddress}) {
+    bed.Guest(home);
+  }
+  GameClient& phone = bed.Connect(ann, home);
+  std::vector<GameClient*> flood;
+  for (int fresh = 0; fresh < ConnectionsByAddress::kKeptPerAddress; ++fresh) {
+    flood.push_back(&bed.Guest(home));
+  }
+  EXPECT_EQ(phone.Ask(ReqLogin{.userId = ann.UserId()}).result, Result::SUCCESS);
+  for (int fresh = 0; fresh < ConnectionsByAddress::kMostPerAddress; ++fresh) {
+    flood.push_back(&bed.Guest(home));
+  }
+  EXPECT_EQ(phone.Ask(ReqUser{.userId = ann.UserId()}).result, Result::SUCCESS);
+  GameClient& speaker = *flood.back();
+  speaker.Send(ReqLogin{});
+  EXPECT_TRUE(bed.Until([&] { return !speaker.IsOpen(); }));
+  EXPECT_EQ(phone.Ask(ReqUser{.userId = ann.UserId()}).result, Result::SUCCESS);
+}
+
+// Mallory made four accounts and signed each in from the address before it filled, as Ann did,
+// and holds all the address's places with connections that show them: four of the kept ones each,
+// and the others in a later account's name. Ann's phone takes a kept place from the account that
+// holds the most, and so do her next two devices, until she holds as many as they; a fourth is
+// closed unserved. Once, the four held all 16 kept places and Ann's phone was closed as it came.
+TEST(HostileSharedAddress, AccountsMadeInAdvanceShareTheKeptPlacesWithAPlayer) {
+  HostileBed bed;
+  const std::string home = "127.0.0.5";
+  GameClient& ann = bed.SignUp("Ann", home);
+  ASSERT_EQ(ann.Ask(ReqLogin{.userId = ann.UserId()}).result, Result::SUCCESS);
+  constexpr int kAhead =
+      ConnectionsByAddress::kKeptPerAddress / ConnectionsByAddress::kKeptPerAccount;
+  std::vector<GameClient*> ahead;
+  for (int made = 0; made < kAhead; ++made) {
+    ahead.push_back(&bed.SignUp("Mallory", home));
+    ASSERT_EQ(ahead.back()->Ask(ReqLogin{.userId = ahead.back()->UserId()}).result,
+              Result::SUCCESS);
+  }
+  GameClient& later = bed.SignUp("Mallory", home);
+  const auto speak = [](GameClient& client) {
+    return client.Ask(ReqLogin{.userId = client.UserId()}).result;
+  };
+  ASSERT_EQ(speak(later), Result::SUCCESS);
+  constexpr int kOthers =
+      ConnectionsByAddress::kMostPerAddress - ConnectionsByAddress::kKeptPerAddress;
+  while (WebSocketConnectionsFrom(home) < size_t{kOthers}) {
+    ASSERT_EQ(speak(bed.Connect(later, home)), Result::SUCCESS);
+  }
+  std::vector<std::vector<GameClient*>> kept(kAhead);
+  for (int account = 0; account < kAhead; ++account) {
+    for (int place = 0; place < ConnectionsByAddress::kKeptPerAccount; ++place) {
+      kept.at(account).push_back(&bed.Connect(*ahead.at(account), home));
+      ASSERT_EQ(speak(*kept.at(account).back()), Result::SUCCESS);
+    }
+  }
+
+  std::vector<GameClient*> devices;
+  for (int device = 0; device < 3; ++device) {
+    devices.push_back(&bed.Connect(ann, home));
+    EXPECT_EQ(speak(*devices.back()), Result::SUCCESS);
+  }
+  GameClient& fourth = bed.Connect(ann, home);
+  fourth.Send(ReqLogin{.userId = ann.UserId()});
+  EXPECT_TRUE(bed.Until([&] { return !fourth.IsOpen(); }));
+  for (GameClient* device : devices) EXPECT_TRUE(device->IsOpen());
+  std::vector<int> held;
+  for (const auto& places : kept) {
+    held.push_back(static_cast<int>(
+        std::ranges::count_if(places, [](GameClient* client) { return client->IsOpen(); })));
+  }
+  std::ranges::sort(held);
+  EXPECT_EQ(held, (std::vector<int>{3, 3, 3, 4}));
+  EXPECT_EQ(speak(*devices.front()), Result::SUCCESS);
 }
 
 // Ann signed up and in from the address, and Mallory holds its other connections to the game
