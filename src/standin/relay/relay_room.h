@@ -24,9 +24,18 @@ class RelayRoom {
   // How far the host's clock may be ahead of the relay's when it runs out: the start and the end
   // cross the network, each some tenths of a second, and the host's clock steps by frames.
   static constexpr double kClockSlack = 2;
-  // How long a host's told clock may stand still, in seconds of the relay's: a hero's skill holds
-  // it while its production plays (4.67 s), and as long again when its end is overdue.
+  // How long a host's told clock may stand still, in seconds of the relay's. The longest that play
+  // holds it is a hero skill that stops time: its caster's frozen time (3 s) and the closing motion
+  // that lets time run again (3.5 s) are 6.5 s of game time at the most, 13 s at the slowest speed
+  // of 0.5, and the told clock comes every half second; six such heroes using their skills in turn
+  // held it 2.8 s at the most, as time runs between two freezes. This is more than either, with
+  // the slack of a device that stalls a while.
   static constexpr double kLongestHold = 15;
+  // From the first join, how long the host's device may take to begin the battle beyond its
+  // players' loading and the countdown: a player's device may join that long after the first
+  // (the join window), the stage is shown at least 6 s, and each team's top hero for its camera
+  // shot of 3.5 s; all but the join window at the game's speed.
+  static constexpr double kStartShowSeconds = 6 + 2 * 3.5;
 
   // `hostOf` gives the address of a player's game connection, or nothing while it has none.
   // Its recording holds its bytes against each sender's address in `recorded`, which the relay's
@@ -90,6 +99,8 @@ class RelayRoom {
   void NoteToldClock(structure::SyncGame& game);
   void RunClock();
   void WatchClock();
+  void WatchStart();
+  double StartAllowance() const;
   bool HandOverHost();
   int Conqueror() const;
   bool IsTakenBy(int group) const;
@@ -164,6 +175,8 @@ class RelayRoom {
     double toldRunAt = 0;
   };
   Clock m_clock;
+  // By when the host's device must have begun the battle, once a device has joined.
+  std::optional<double> m_startDueAt;
 };
 
 }  // namespace varnex::standin

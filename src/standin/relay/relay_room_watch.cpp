@@ -37,12 +37,32 @@ void RelayRoom::Tick(double now) {
     TimeOutSilentPlayers();
     ReplaceLostHost();
     WatchClock();
+    WatchStart();
   }
   for (Peer* peer : m_roster.Peers()) {
     if (peer->address && !IsSilent(*peer)) RepeatUnconfirmed(*peer);
   }
   NoteEndSettled();
   CloseWhenDeserted();
+}
+
+// A host's device that has not begun the battle by the time its rules begin it at the latest
+// gives it to another device that can take it, which has as long again from then; alone, the
+// battle ends by its rules once the longest that they let it take has passed, rather than being
+// lost to all.
+void RelayRoom::WatchStart() {
+  if (!m_plan.clock || m_winner || m_clock.startedAt) return;
+  if (!m_startDueAt) m_startDueAt = *m_firstJoinAt + kJoinWindow + StartAllowance();
+  if (m_now > *m_startDueAt && HandOverHost()) m_startDueAt = m_now + StartAllowance();
+  if (HasOutlived()) End(LandLeader(), false);
+}
+
+// The players' loading as long as the host waits for it, the stage and the teams' shots, the
+// countdown, and the slack of the host's clock.
+double RelayRoom::StartAllowance() const {
+  const BattleClock& rules = *m_plan.clock;
+  return rules.loadingSeconds + (kStartShowSeconds + rules.countdownSeconds) / rules.speed +
+         kClockSlack;
 }
 
 void RelayRoom::TimeOut(Peer& player) {

@@ -24,6 +24,8 @@ struct BattleClock {
   // How many times as fast the clock runs while one team holds every land; 0 when holding them all
   // ends the battle.
   double afterConquest = 0;
+  // The longest that the host waits for its players' devices to load before it shows the stage.
+  double loadingSeconds = 0;
 };
 
 // A matched battle, as the game server hands it to the relay.

@@ -628,9 +628,9 @@ INSTANTIATE_TEST_SUITE_P(HostileRelayRooms, EndedBattlesOfManyAccounts,
                          });
 
 // Mallory starts a battle, and her device speaks every 50 s and never begins it, as one that never
-// finishes loading: the room stays as long as the battle's own rules let it take and not a second
-// more, and her report of the battle is refused, as of a lost one (one that has begun ends then by
-// its rules, HostileVerdicts). That is the join window of 30 s, a minute's loading,
+// finishes loading: the battle goes on as long as its own rules let it take and not a second more,
+// when it ends by its rules, a draw with no land, and its room goes its while after; her report is
+// settled as the draw (HostileVerdicts). That is the join window of 30 s, a minute's loading,
 // the countdown of 3 s, and twice the clock at its speed: for a rank battle, and a custom one whose
 // rules leave it, the standard clock of 180 s; for a custom one of 300 s at half speed, 600 s.
 // Once, the room was still open after 3,600 s; then a custom room lived as long as the slowest of
@@ -685,7 +685,13 @@ TEST(HostileRelayRooms, ARoomSpokenInGoesOnceItOutlivesTheLongestBattle) {
     bed.Control(fmt::format("step {}", kind.longestSeconds - 2 - seconds));
     device.Loads();
     EXPECT_TRUE(RelayOf(bed).HasRoom(battleId)) << "gone before its time";
+    // A battle never begun ends by its rules then, a draw with no land, and its room goes its while
+    // after the end.
     bed.Control("step 3");
+    const auto ends = device.Heard(&datagram::Data::pshGameEnd);
+    ASSERT_FALSE(ends.empty());
+    EXPECT_EQ(ends.back()->winner, 0);
+    bed.Control("step 31");
     EXPECT_FALSE(RelayOf(bed).HasRoom(battleId));
     const bool isCustom = kind.type == common::BattleType::BATTLE_TYPE_CUSTOM;
     EXPECT_EQ(mallory
@@ -696,7 +702,7 @@ TEST(HostileRelayRooms, ARoomSpokenInGoesOnceItOutlivesTheLongestBattle) {
                                        .isCustomBattle = isCustom,
                                        .battleType = kind.type})
                   .result,
-              Result::ERROR_GAME_ROOM_LOST);
+              Result::SUCCESS);
   }
 }
 

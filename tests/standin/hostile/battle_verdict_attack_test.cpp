@@ -7,6 +7,7 @@
 
 #include "protocol/battle/session.h"
 #include "protocol/message/battle_finish.h"
+#include "protocol/message/custom_room.h"
 #include "protocol/message/matching.h"
 #include "protocol/structure/user.h"
 #include "standin/game/account.h"
@@ -16,6 +17,7 @@
 #include "standin/hostile/relay_host.h"
 #include "standin/relay/relay_room.h"
 #include "standin/relay/relay_server.h"
+#include "support/slowest_rules.h"
 
 namespace varnex::standin::hostile {
 namespace {
@@ -32,6 +34,16 @@ constexpr int kLongestWait = 60;
 constexpr int kCountdownSeconds = 3;
 constexpr int kClockSeconds = 180;
 constexpr int kLands = 5;
+// The relay's join window, and the sample's loading wait: how long after the first join a device
+// may join, and how long after its own loading the host waits for every player's.
+constexpr int kJoinWindow = 30;
+constexpr int kLoadingWait = 60;
+// Before the countdown the host shows the stage for 6 s at the least and each team's top hero for a
+// camera shot of 3.5 s.
+constexpr double kStartShow = 6 + 2 * 3.5;
+// From the first join, when an honest host has begun the battle at the latest, the host's clock's
+// slack of 2 s on top.
+constexpr double kLatestStart = kJoinWindow + kLoadingWait + kStartShow + kCountdownSeconds + 2;
 
 // What a player's report of a won battle was settled as.
 struct Settled {
@@ -243,6 +255,134 @@ TEST_F(HostileVerdicts, AHostWhoseClockStandsStillIsTakenOverOrEndedByTheRules) 
     EXPECT_TRUE(isToAnn());
     annsDevice.End(2, 1, 3);
     EXPECT_EQ(ReportWin(ann, battleId).wins, 1);
+  }
+}
+
+// Mallory's device joins its battle and goes on loading, never beginning the battle. With Ann in
+// the battle, her device takes it over once an honest host would have begun it at the latest (the
+// join window, the loading wait, the stage and the teams, the countdown and the slack: 108 s from
+// the first join) and not before; alone, the battle ends by its rules, a draw with no land, once
+// it has taken the longest that they let it take. Once, either room went at 454 s lost to all.
+TEST_F(HostileVerdicts, AHostThatNeverBeginsItsBattleIsTakenOverOrEndedByTheRules) {
+  {
+    SCOPED_TRACE("alone");
+    const std::string battleId = Match({&mallory});
+    RelayHost host(bed, battleId, mallory.UserId(), kMallorysAddress,
+                   PreparedSeat(mallory, battleId));
+    constexpr int kRoomLife = kJoinWindow + kLoadingWait + kCountdownSeconds + 2 * kClockSeconds;
+    for (int second = 0; second < kRoomLife + 2; second += 4) {
+      EXPECT_TRUE(host.Heard(&datagram::Data::pshGameEnd).empty()) << "ended after " << second;
+      host.Loads();
+      bed.Control("step 4");
+    }
+    const auto ends = host.Heard(&datagram::Data::pshGameEnd);
+    ASSERT_FALSE(ends.empty());
+    EXPECT_EQ(ends.back()->winner, 0);
+    EXPECT_EQ(ReportWin(mallory, battleId).draws, 1);
+    bed.Control("step 31");
+  }
+  {
+    SCOPED_TRACE("with Ann");
+    const std::string battleId = Match({&mallory, &ann});
+    RelayHost host(bed, battleId, mallory.UserId(), kMallorysAddress,
+                   PreparedSeat(mallory, battleId));
+    RelayHost annsDevice(bed, battleId, ann.UserId(), kAnnsAddress, PreparedSeat(ann, battleId));
+    const auto isToAnn = [&] {
+      const auto changes = annsDevice.Heard(&datagram::Data::pshChangeHost);
+      return !changes.empty() && changes.back()->hostId == ann.UserId();
+    };
+    const auto hold = [&](double seconds) {
+      for (double held = 0; held < seconds; held += kHeardEvery) {
+        host.Loads();
+        annsDevice.Beat();
+        bed.Control(fmt::format("step {}", std::min<double>(kHeardEvery, seconds - held)));
+      }
+    };
+    hold(kLatestStart);
+    EXPECT_FALSE(isToAnn()) << "taken over by " << kLatestStart << " s";
+    hold(1);
+    EXPECT_TRUE(isToAnn());
+    annsDevice.End(2, 1, 3);
+    EXPECT_EQ(ReportWin(ann, battleId).wins, 1);
+  }
+}
+
+// Mallory's device tells the clock standing still at 100 s with Ann in the battle: Ann's device
+// takes the battle over once it has stood still longer than play holds it, 15 s, and not at 15 s,
+// at the standard speed and in a custom battle at half speed, where a hero skill's frozen time and
+// its closing motion hold it 13 s at the most.
+TEST_F(HostileVerdicts, AClockThatStandsStillIsTakenOverJustPastTheLongestHold) {
+  for (const bool isSlow : {false, true}) {
+    SCOPED_TRACE(isSlow ? "at half speed" : "at the standard speed");
+    std::string battleId;
+    if (isSlow) {
+      const auto opened = mallory.Ask(ReqCreateCustomRoom{
+          .stageId = 1, .heroId = MainHero(bed, mallory), .regulationList = SlowestRules()});
+      ASSERT_TRUE(opened.message);
+      const int roomId = opened.message->roomId;
+      ASSERT_EQ(ann.Ask(ReqJoinCustomRoom{.roomId = roomId, .heroId = MainHero(bed, ann)}).result,
+                Result::SUCCESS);
+      ASSERT_EQ(mallory.Ask(ReqFinishCustomRoom{.roomId = roomId}).result, Result::SUCCESS);
+      for (const Ptr<PshCustomRoom>& push : mallory.TakePushes<PshCustomRoom>()) {
+        if (push->type == PshCustomRoom::EventType::EVENT_START_BATTLE) battleId = push->battleId;
+      }
+      ASSERT_EQ(bed.Servers().Get<Admissions>().Find(battleId)->plan.hostId, mallory.UserId());
+    } else {
+      battleId = Match({&mallory, &ann});
+    }
+    RelayHost host(bed, battleId, mallory.UserId(), kMallorysAddress,
+                   PreparedSeat(mallory, battleId));
+    RelayHost annsDevice(bed, battleId, ann.UserId(), kAnnsAddress, PreparedSeat(ann, battleId));
+    host.OnStage({1, 2, 2, 2, 0});
+    // Past the countdown at either speed, each device heard within its silence's limit.
+    for (int second = 0; second < 2 * kCountdownSeconds + 1; second += 1) {
+      host.Beat();
+      annsDevice.Beat();
+      bed.Control("step 1");
+    }
+    host.Clock(100);
+    const auto isToAnn = [&] {
+      const auto changes = annsDevice.Heard(&datagram::Data::pshChangeHost);
+      return !changes.empty() && changes.back()->hostId == ann.UserId();
+    };
+    constexpr double kLongestHold = 15;
+    for (double held = 0; held < kLongestHold; held += kHeardEvery) {
+      host.Beat();
+      annsDevice.Beat();
+      bed.Control(fmt::format("step {}", std::min<double>(kHeardEvery, kLongestHold - held)));
+    }
+    EXPECT_FALSE(isToAnn()) << "taken over at " << kLongestHold << " s";
+    bed.Control("step 1");
+    EXPECT_TRUE(isToAnn());
+    bed.Control(fmt::format("step {}", 30 + 60 + 3 + 2 * 600));
+  }
+}
+
+// Once the clock has run out but for the host's slack of 2 s, the relay takes the host's end; half
+// a second sooner it takes none, and the battle goes to Ann's device.
+TEST_F(HostileVerdicts, AnEndIsTakenWithinTheClocksSlackAndNoSooner) {
+  constexpr double kClockSlack = 2;
+  for (const double early : {kClockSlack, kClockSlack + 0.5}) {
+    SCOPED_TRACE(early);
+    const std::string battleId = Match({&mallory, &ann});
+    RelayHost host(bed, battleId, mallory.UserId(), kMallorysAddress,
+                   PreparedSeat(mallory, battleId));
+    RelayHost annsDevice(bed, battleId, ann.UserId(), kAnnsAddress, PreparedSeat(ann, battleId));
+    host.OnStage({1, 1, 1, 2, 0});
+    // The relay's clock begins with the host's first word that the battle is on, no sooner than the
+    // countdown after the first join.
+    bed.Control(fmt::format("step {}", kCountdownSeconds));
+    for (double left = kClockSeconds; left > early;) {
+      const double part = std::min<double>(kHeardEvery, left - early);
+      host.Clock(static_cast<float>(left));
+      annsDevice.Beat();
+      bed.Control(fmt::format("step {}", part));
+      left -= part;
+    }
+    host.Announce(1);
+    const bool isTaken = !annsDevice.Heard(&datagram::Data::pshGameEnd).empty();
+    EXPECT_EQ(isTaken, early <= kClockSlack);
+    bed.Control(fmt::format("step {}", 30 + 60 + 3 + 2 * 180));
   }
 }
 

@@ -36,7 +36,9 @@ float ValueOf(const common::BattleRegulationList& rules, Regulation type) {
 
 BattleClock ClockOf(PackedTables& tables, const Ptr<common::BattleRegulationList>& rules) {
   BattleClock clock{.countdownSeconds = tables.FigureOr({"BT_TIME_PARAM", 1}, 0),
-                    .seconds = tables.FigureOr({"BT_TIME_PARAM", 2}, 0)};
+                    .seconds = tables.FigureOr({"BT_TIME_PARAM", 2}, 0),
+                    .loadingSeconds = tables.FigureOr(Tunables::kLoadingWait,
+                                                      Tunables::kLoadingWaitWithoutFigure)};
   if (!rules) return clock;
   const int battleTime = ToInt(ValueOf(*rules, Regulation::BATTLE_TIME));
   if (battleTime >= 1) clock.seconds = battleTime;
