@@ -1,5 +1,7 @@
 #include "outgame/windows/follow_window.h"
 
+#include <algorithm>
+
 #include "app/presentation/enume_ext.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
@@ -259,6 +261,13 @@ void FollowWindow::SetReportControls(const OpenContext& context) {
   m_btnMenu->Object().SetActive(context.isShowBadReputationMenu);
   if (context.isShowBadReputationMenu && m_btnBadReputation->Object().Parent()) {
     m_btnBadReputation->Object().Parent()->SetActive(!context.isHideBadReputationReason);
+  }
+  // A menu left with no row to show offers no button, nor room for one: it opened an empty panel.
+  const auto& rows = twnMenu ? twnMenu->Object().Children() : std::vector<SceneObject*>{};
+  const bool hasRow =
+      std::ranges::any_of(rows, [](SceneObject* row) { return row->IsActiveSelf(); });
+  if (SceneObject* holder = m_btnMenu->Object().Parent()) {
+    holder->SetActive(!context.isShowBadReputationMenu || hasRow);
   }
 }
 

@@ -174,6 +174,19 @@ TEST_F(FollowWindowTest, AReportWithAReasonReachesTheReportsAndComesBack) {
   EXPECT_TRUE(Windows().Get<FollowWindow>()->IsShowing());
 }
 
+// Where the caller leaves the report's reasons out of the menu, the menu holds nothing, and its
+// button is gone with it, where it opened an empty panel.
+TEST_F(FollowWindowTest, AMenuWithNothingInItOffersNoButton) {
+  const Ptr<Context> context = ContextFor(bob, Context::Type::Follow);
+  context->isHideBadReputationReason = true;
+  Show(context);
+  EXPECT_FALSE(drive::FindObject("FollowWindow/Actions/MenuHolder"));
+  Windows().Get<FollowWindow>()->Close();
+  StepSeconds(1);
+  Show(ContextFor(bob, Context::Type::Follow));
+  EXPECT_TRUE(drive::RequireObject("FollowWindow/Actions/MenuHolder/Menu").IsActive());
+}
+
 TEST_F(FollowWindowTest, TheReportWindowKeepsOneReasonAtMost) {
   int reason = -1;
   Windows().Show<ReportUser>([&](const int& chosen) { reason = chosen; });
