@@ -195,6 +195,9 @@ void CardInfoView::SetCardInfo(const structure::CardInfo& card,
   txtCardLevelMax00->SetText(std::to_string(info.limitLevel));
   UpdateEnergyBar(info);
 
+  // Each gain is what the last level drawn brought, the levels of a hold or of a level-up to the
+  // highest being drawn one by one; the second style's figures hold the growth since the page
+  // opened.
   if (tmpCardParam[0] >= 0) {
     const std::array<UiText*, 3> ups{txtCardUpAttack.Get(), txtCardUpGuard.Get(),
                                      txtCardUpLife.Get()};
