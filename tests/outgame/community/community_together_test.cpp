@@ -454,9 +454,12 @@ TEST_F(CommunityTogetherLong, AWithdrawnOrRejectedApplicationAndARemovedMemberLe
   apply();
   ToHub(bob);
   EXPECT_THAT(requests(), HasSubstr("\"Bob\""));
+  EXPECT_THAT(Tree(ann, "GuildCheckEntryView/Body"), Not(HasSubstr("Nobody is waiting")));
   Do(ann, {"tap GuildCheckEntryView/Body/List/Content/Row0/Entry/Reject", "seconds 1"});
   if (bed.Send(ann, "tree Dialogs").size() > 2) CloseInformation(ann);
   EXPECT_EQ(Label(ann, "GuildCheckEntryView/Body/Counts/Members"), "1");
+  // The last application gone, the page says so where it stood empty.
+  EXPECT_THAT(Tree(ann, "GuildCheckEntryView/Body"), HasSubstr("Nobody is waiting to join."));
   ToHub(ann);
   Pass(2);
   EXPECT_THAT(MyGuilds(bob), Not(HasSubstr("Night Owls"))) << "rejected";

@@ -124,6 +124,17 @@ void GuildProfileComponent::Describe(Schema<GuildProfileComponent>& schema) {
   schema.VARNEX_FIELD(m_btnForceLeave).Required();
 }
 VARNEX_COMPONENT(GuildProfileComponent);
+
+GuildProfileList::GuildProfileList() {
+  m_onChange = DataSource().Changed().Subscribe([this] {
+    if (emptyNote) emptyNote->SetActive(DataSource().IsEmpty());
+  });
+}
+
+void GuildProfileList::Describe(Schema<GuildProfileList>& schema) {
+  schema.Extends<UiListViewBase>();
+  schema.VARNEX_FIELD(emptyNote);
+}
 VARNEX_COMPONENT(GuildProfileList);
 
 bool GuildTopProfileItem::IsMine() const {

@@ -53,8 +53,16 @@ class GuildProfileComponent final : public Common::CustomListViewItem<GuildProfi
 class GuildProfileList final
     : public Common::CustomListView<GuildProfileComponent, GuildProfileItem> {
  public:
+  static void Describe(Schema<GuildProfileList>& schema);
+
+  GuildProfileList();
   void SetData(std::vector<GuildProfileItem> items) { SetNewItems(std::move(items)); }
   using CustomListView::SetData;
+
+ private:
+  // Says that there is nobody to list, in place of an empty panel; the layout may leave it out.
+  Ref<SceneObject> emptyNote;
+  Subscription m_onChange;
 };
 
 // Shared with the list, so that a follow or a comment stays when the row scrolls away.
