@@ -135,7 +135,7 @@ TEST_F(ConfigMenuTest, AGooglePlayerSignsInToTheAchievementsOrHearsWhyNot) {
 
   AcQlmData::SaveLoginType(EQlmLoginType::Google);
   Do({"tap MenuButton", "tap " + row + "/Go"});
-  EXPECT_THAT(Do({"tree Dialogs"}), HasSubstr("Sign in to the game service"));
+  EXPECT_THAT(Do({"tree Dialogs"}), HasSubstr("Could not sign in to the game service"));
   Do({"tap InformationDialog/Frame/Body/Buttons/Ok"});
 
   GameServices& services = Global<GameServices>();
