@@ -72,6 +72,10 @@ class SeasonChangeTest : public HomeTest {
   }
 
   static BattleRank CachedRank() { return CacheData::ObservableUserData::User()->battleRank; }
+  static int CachedGems() {
+    const structure::User& user = *CacheData::ObservableUserData::User();
+    return user.moneyFree + user.moneyCharge;
+  }
 };
 
 // Ann, S5 and first in the third season's ranking, comes home just before its ranking is final
@@ -86,6 +90,7 @@ TEST_F(SeasonChangeTest, TheSeasonsRewardsAndItsResetComeOnceAtTheirMoments) {
 
   ArriveAt(kThirdFinal - kArrival);
   EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
+  const int gems = CachedGems();
   ArriveAt(kThirdFinal);
   ASSERT_TRUE(IsOpen<Windows::SimpleRewardGet>());
   if (const char* folder = std::getenv("VARNEX_SHOTS"))
@@ -94,6 +99,9 @@ TEST_F(SeasonChangeTest, TheSeasonsRewardsAndItsResetComeOnceAtTheirMoments) {
   EXPECT_THAT(Do({"tree SimpleRewardGet"}), testing::HasSubstr("Gold season icon"));
   Do({"tap SimpleRewardGet/Contents/Window/RewardRoot/Button/ButtonNext", "seconds 1",
       "tap SimpleRewardGet/Contents/Window/RewardRoot/Button/ButtonClose", "seconds 1"});
+  // The second of them is 1,000 free gems, which the header counts at once.
+  EXPECT_EQ(CachedGems(), gems + 1'000);
+  EXPECT_EQ(drive::Execute(fmt::format("expect Wallet/Money/Label {}", gems + 1'000)), "");
   ArriveAt(kThirdFinal + 1);
   EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
 

@@ -321,6 +321,21 @@ void HostileBed::RenewTicket(GameClient& player) {
       [&] { player.SetTicket(Sessions::IssueTicket(Game().AccountOf(player.UserId()))); });
 }
 
+packet::Result HostileBed::AuthenticateAgain(GameClient& device, const std::string& member) {
+  Game().GetStore().Transaction(
+      [&] { Sessions::Assign(Game().AccountOf(device.UserId()), member); });
+  packet::GamePacket envelope{.session = MakePtr<packet::Session>(device.NextSession()),
+                              .rpc = MakePtr<packet::Rpc>()};
+  envelope.session->ticket.clear();
+  envelope.session->useQLM = false;
+  envelope.rpc->Set(MakePtr<message::ReqAuth>(message::ReqAuth{
+      .sno = member, .protoVer = static_cast<int>(message::ReqAuth::ProtocolVersion::VERSION)}));
+  device.SendPacket(envelope);
+  const auto answer = device.AnswerTo<message::ReqAuth>(envelope.session->reqestId);
+  if (answer.message) device.SetTicket(answer.message->ticket);
+  return answer.result;
+}
+
 LobbyClient& HostileBed::JoinLobby(const GameClient& player, int serverId) {
   return *m_lobbyClients.emplace_back(
       std::make_unique<LobbyClient>(*this, Settings::Int("lobby_port"),

@@ -273,8 +273,12 @@ class HostileBed {
   packet::Result SignUpAsGuest(GameClient& guest, const std::string& member,
                                const std::string& name);
   // A fresh ticket for the player, as signing in again gives, for one whose ticket a jump of the
-  // clock let run out.
+  // clock let run out. The stand-in takes it for another device's.
   void RenewTicket(GameClient& player);
+  // As the game's connection does on its own for a ticket that ran out: the account's member,
+  // given to it first, on the developer's path, the user id in the header and no ticket. On the
+  // connection that was told that the ticket had run out it is the same device that goes on.
+  packet::Result AuthenticateAgain(GameClient& device, const std::string& member);
   // Ends every client and server and starts the servers again on the same data folder, at the
   // time that their clock had, as a stand-in run again on its data. The clients from before are
   // gone: SignIn() gives an account a connection again.

@@ -102,11 +102,12 @@ void TakePenaltyRank(const message::ResGetHighlight& answer) {
   }
 }
 
-// The summary gives the day's bonuses without the player's new record or chip slots, which are
-// fetched after it.
-bool GivesBonuses(const message::ResGetHighlight& answer) {
+// The summary gives the day's bonuses and a season's rewards without the player's new record or
+// chip slots, which are fetched after it.
+bool GivesRewards(const message::ResGetHighlight& answer) {
   return answer.loginRewardId != 0 || !answer.rewardLoginIdList.empty() ||
          !answer.rewardLoginSerial.empty() || !answer.comebackRewardIdList.empty() ||
+         !answer.rankingRewardList.empty() || !answer.guildRankingRewardList.empty() ||
          std::ranges::any_of(answer.rewardLoginStraightList,
                              [](const auto& entry) { return entry->isToday; });
 }
@@ -229,7 +230,7 @@ Routine SNSHomeView::FetchSummary() {
   if (answer->infomation)
     ObservableUserData::SetLastUpdateInfomation(answer->infomation->lastUpdate);
   if (!request.isSuspendBattleAndLost) AcSave::ResetSuspendBattleAndLost();
-  if (GivesBonuses(*answer)) {
+  if (GivesRewards(*answer)) {
     RefreshUser(*this);
     RefreshTimeRewards();
   }

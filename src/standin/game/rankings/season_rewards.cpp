@@ -17,13 +17,13 @@ namespace varnex::standin {
 namespace {
 
 // The seasons that have paid this player, or found nothing to pay; and the last payment's tell,
-// until a later summary of the session that was told, or the first of the session after it.
+// until a later summary of the device that was told, or the first of another device after it.
 struct SeasonPayments {
   static constexpr const char* kKind = "season payments";
-  auto Fields() { return std::tie(settled, toldSession, toldRanking, toldGuild); }
+  auto Fields() { return std::tie(settled, toldDevice, toldRanking, toldGuild); }
 
   std::set<int> settled;
-  std::string toldSession;
+  std::string toldDevice;
   std::vector<int> toldRanking;
   std::vector<int> toldGuild;
 };
@@ -75,16 +75,17 @@ std::vector<int> GuildsAtTheEnd(const Account& me, const SeasonRow& season) {
   return guilds;
 }
 
-// A tell kept for a session that ended before its next summary goes to the one after it.
+// A tell kept for a device whose session ended before its next summary, when another signed in,
+// goes to that one. The same device, signed in again when its ticket ran out, has seen it.
 void TellAgainIfUnseen(const Account& me, message::ResGetHighlight& answer) {
   const SeasonPayments& payments = me.Server().GetStore().Read<SeasonPayments>(me.Id());
-  if (payments.toldSession.empty()) return;
+  if (payments.toldDevice.empty()) return;
   SeasonPayments& kept = me.State<SeasonPayments>();
-  if (kept.toldSession != Sessions::SessionMark(me)) {
+  if (kept.toldDevice != Sessions::DeviceMark(me.Server(), me.Id())) {
     answer.rankingRewardList = kept.toldRanking;
     answer.guildRankingRewardList = kept.toldGuild;
   }
-  kept.toldSession.clear();
+  kept.toldDevice.clear();
   kept.toldRanking.clear();
   kept.toldGuild.clear();
 }
@@ -110,7 +111,7 @@ void PaySeasonRewards(const Account& me, message::ResGetHighlight& answer) {
   }
   if (answer.rankingRewardList.size() + answer.guildRankingRewardList.size() == toldBefore) return;
   SeasonPayments& kept = me.State<SeasonPayments>();
-  kept.toldSession = Sessions::SessionMark(me);
+  kept.toldDevice = Sessions::DeviceMark(me.Server(), me.Id());
   kept.toldRanking = answer.rankingRewardList;
   kept.toldGuild = answer.guildRankingRewardList;
 }

@@ -6,7 +6,6 @@
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/user.h"
 #include "standin/game/account.h"
-#include "standin/game/sessions.h"
 #include "standin/hostile/hostile_bed.h"
 
 namespace varnex::standin::hostile {
@@ -25,25 +24,8 @@ packet::GamePacket ReadOfUser(const GameClient& player, int reqestId) {
 
 class RepeatedRequest : public testing::Test {
  protected:
-  RepeatedRequest() {
-    bed.Read([&] {
-      Sessions::Assign(bed.Game().AccountOf(first.UserId()), kMember);
-      return 0;
-    });
-  }
-  // As the game's connection does on its own for a ticket that ran out: its member on the
-  // developer's path, the user id in the header and no ticket.
   void AuthenticateAgain(GameClient& device) {
-    packet::GamePacket envelope{.session = MakePtr<packet::Session>(device.NextSession()),
-                                .rpc = MakePtr<packet::Rpc>()};
-    envelope.session->ticket.clear();
-    envelope.session->useQLM = false;
-    envelope.rpc->Set(MakePtr<message::ReqAuth>(message::ReqAuth{
-        .sno = kMember, .protoVer = static_cast<int>(message::ReqAuth::ProtocolVersion::VERSION)}));
-    device.SendPacket(envelope);
-    const auto answer = device.AnswerTo<message::ReqAuth>(envelope.session->reqestId);
-    ASSERT_EQ(answer.result, Result::SUCCESS);
-    device.SetTicket(answer.message->ticket);
+    ASSERT_EQ(bed.AuthenticateAgain(device, kMember), Result::SUCCESS);
   }
   void TellTicketRanOut(GameClient& device) {
     bed.Control("expire");

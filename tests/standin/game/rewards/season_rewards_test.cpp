@@ -92,6 +92,26 @@ TEST(SeasonRewards, APaymentToldToASessionThatEndedIsToldToTheOneThatGoesOn) {
   EXPECT_TRUE(second.Ask(message::ReqGetHighlight{}).message->rankingRewardList.empty());
 }
 
+// One device, told of the payment, whose ticket runs out before its next summary (a day at home,
+// or a jump of the clock) and which authenticates again, goes on: it is not told again.
+TEST(SeasonRewards, ADeviceThatRenewsItsTicketIsToldOnce) {
+  HostileBed bed(kInPlay);
+  GameClient& ann = bed.SignUp("Ann");
+  bed.Control(fmt::format("rank 6 {}", ann.UserId()));
+  bed.Control(fmt::format("season {} {} 900 5 2", ann.UserId(), kSeason));
+  bed.Control(fmt::format("clock hold {}", static_cast<int64_t>(kFinal)));
+  EXPECT_EQ(ann.Ask(message::ReqGetHighlight{}).result, Result::ERROR_EXPIRED_TICKET);
+  ASSERT_EQ(bed.AuthenticateAgain(ann, "7001"), Result::SUCCESS);
+  ASSERT_FALSE(ann.Ask(message::ReqGetHighlight{}).message->rankingRewardList.empty());
+  constexpr int64_t kDayAndAMinute = 24 * 60 * 60 + 60;
+  bed.Control(fmt::format("clock hold {}", static_cast<int64_t>(kFinal) + kDayAndAMinute));
+  EXPECT_EQ(ann.Ask(message::ReqGetHighlight{}).result, Result::ERROR_EXPIRED_TICKET);
+  ASSERT_EQ(bed.AuthenticateAgain(ann, "7001"), Result::SUCCESS);
+  const auto next = ann.Ask(message::ReqGetHighlight{});
+  ASSERT_EQ(next.result, Result::SUCCESS);
+  EXPECT_TRUE(next.message->rankingRewardList.empty());
+}
+
 // The sample's third season, the one in play at the tests' instant, has its ranking final on 21
 // March 2027, 00:00 on the servers' clock (16:00 UTC the day before), which the console's clock
 // reaches: a second before, nothing is paid; from then on, its rewards.
