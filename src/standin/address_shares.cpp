@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace varnex::standin {
 
@@ -15,6 +16,76 @@ bool AddressBound::Allows(std::vector<uint64_t> taken, int own, uint64_t signedI
   std::ranges::nth_element(taken, taken.begin() + (open - 1));
   return signedIn < taken.at(open - 1);
 }
+
+bool AddressBound::IsForKept(std::vector<uint64_t> taken, uint64_t signedIn) const {
+  const int open = most - kept;
+  if (kept == 0 || std::ssize(taken) < open) return false;
+  std::ranges::nth_element(taken, taken.begin() + (open - 1));
+  return signedIn < taken.at(open - 1);
+}
+
+std::map<int, WaitingShares::Want>& WaitingShares::WaitingAt(const std::string& address,
+                                                             double now) {
+  const auto lapsed = [&](const auto& entry) { return now - entry.second.at >= m_waitSeconds; };
+  // The others now and then, as many an address is never asked about again.
+  if (now < m_sweptAt || now >= m_sweptAt + m_waitSeconds) {
+    m_sweptAt = now;
+    for (auto other = m_waiting.begin(); other != m_waiting.end();) {
+      std::erase_if(other->second, lapsed);
+      other = other->second.empty() && other->first != address ? m_waiting.erase(other)
+                                                               : std::next(other);
+    }
+  }
+  std::map<int, Want>& waiting = m_waiting[address];
+  std::erase_if(waiting, lapsed);
+  return waiting;
+}
+
+void WaitingShares::Forget(const std::string& address) {
+  const auto found = m_waiting.find(address);
+  if (found != m_waiting.end() && found->second.empty()) m_waiting.erase(found);
+}
+
+bool WaitingShares::IsBehind(const AddressBound& bound, const std::string& address, int userId,
+                             size_t held, int own, uint64_t signedIn, double now) {
+  const std::map<int, Want>& waiting = WaitingAt(address, now);
+  const bool isBehind =
+      std::cmp_greater_equal(held, bound.most - bound.kept) &&
+      std::ranges::any_of(waiting, [&](const auto& entry) {
+        const auto& [other, want] = entry;
+        return other != userId && (want.own < own || (want.own == own && want.signedIn < signedIn));
+      });
+  Forget(address);
+  return isBehind;
+}
+
+bool WaitingShares::Allows(const AddressBound& bound, const std::string& address, int userId,
+                           std::vector<uint64_t> taken, int own, uint64_t signedIn, double now) {
+  return !IsBehind(bound, address, userId, taken.size(), own, signedIn, now) &&
+         bound.Allows(std::move(taken), own, signedIn);
+}
+
+bool WaitingShares::Take(const AddressBound& bound, const std::string& address, int userId,
+                         std::vector<uint64_t> taken, int own, uint64_t signedIn, double now) {
+  const bool isForKept = own < bound.perAccount && bound.IsForKept(taken, signedIn);
+  const bool allows = Allows(bound, address, userId, std::move(taken), own, signedIn, now);
+  std::map<int, Want>& waiting = WaitingAt(address, now);
+  if (allows) {
+    waiting.erase(userId);
+  } else if (isForKept) {
+    waiting[userId] = {.own = own, .signedIn = signedIn, .at = now};
+  }
+  Forget(address);
+  return allows;
+}
+
+size_t WaitingShares::Waiting() const {
+  size_t waiting = 0;
+  for (const auto& [address, accounts] : m_waiting) waiting += accounts.size();
+  return waiting;
+}
+
+double SignIns::Now() const { return m_standin ? m_standin->GetClock().Seconds() : 0; }
 
 void SignIns::Note(int userId, const std::string& address) {
   FirstSignIn& first = m_first[userId];

@@ -23,6 +23,47 @@ struct AddressBound {
   // the moment `signedIn`, may take one more, where `taken` holds the moment at which the address
   // took each that it holds, in any order.
   bool Allows(std::vector<uint64_t> taken, int own, uint64_t signedIn) const;
+  // Whether the address has taken all but its kept part, and an account that first signed in at
+  // `signedIn` is one that the kept part is for.
+  bool IsForKept(std::vector<uint64_t> taken, uint64_t signedIn) const;
+};
+
+// The accounts of before that an address bound refused while its kept part was for them (below
+// their own share, the rest taken), so that the kept part is shared fairly among the accounts
+// that need it: while one waits, an account that holds more of the address's than it, or as many
+// and signed in from the address after it, is behind it, and is refused one of the kept part, so
+// that the next that frees goes to the one that holds the fewest. An account waits until it takes
+// one, or for `waitSeconds` after it last asked, since one that does not ask again needs none.
+class WaitingShares {
+ public:
+  explicit WaitingShares(double waitSeconds) : m_waitSeconds(waitSeconds) {}
+
+  // Whether the account may take one more of the bound (AddressBound::Allows) and is behind none;
+  // Take notes it waiting if the kept part is for it and it is refused, and no longer if not.
+  bool Allows(const AddressBound& bound, const std::string& address, int userId,
+              std::vector<uint64_t> taken, int own, uint64_t signedIn, double now);
+  bool Take(const AddressBound& bound, const std::string& address, int userId,
+            std::vector<uint64_t> taken, int own, uint64_t signedIn, double now);
+  // Whether the address has taken all but the kept part and an account that waits comes before
+  // this one, whatever this one's own share.
+  bool IsBehind(const AddressBound& bound, const std::string& address, int userId, size_t held,
+                int own, uint64_t signedIn, double now);
+  size_t Waiting() const;
+
+ private:
+  struct Want {
+    int own = 0;
+    uint64_t signedIn = 0;
+    double at = 0;
+  };
+
+  // The address's, those that lapsed gone.
+  std::map<int, Want>& WaitingAt(const std::string& address, double now);
+  void Forget(const std::string& address);
+
+  double m_waitSeconds;
+  std::map<std::string, std::map<int, Want>> m_waiting;
+  double m_sweptAt = 0;
 };
 
 // When each account first signed in from the address that it signs in from, and when what an
@@ -32,7 +73,7 @@ struct AddressBound {
 class SignIns : public Service {
  public:
   SignIns() = default;
-  explicit SignIns(Standin&) {}
+  explicit SignIns(Standin& standin) : m_standin(&standin) {}
 
   // An account keeps the moment of its first sign-in from the address of its latest.
   void Note(int userId, const std::string& address);
@@ -41,6 +82,11 @@ class SignIns : public Service {
   uint64_t SignedInAt(int userId, const std::string& address) const;
   // A moment for something taken now.
   uint64_t Next() { return ++m_moment; }
+  // Those that wait for a share of the bound of that name, on the stand-in's clock.
+  WaitingShares& Waiting(const std::string& bound, double waitSeconds) {
+    return m_waiting.try_emplace(bound, waitSeconds).first->second;
+  }
+  double Now() const;
 
  private:
   struct FirstSignIn {
@@ -48,8 +94,10 @@ class SignIns : public Service {
     uint64_t at = 0;
   };
 
+  Standin* m_standin = nullptr;
   std::map<int, FirstSignIn> m_first;
   uint64_t m_moment = 0;
+  std::map<std::string, WaitingShares> m_waiting;
 };
 
 }  // namespace varnex::standin

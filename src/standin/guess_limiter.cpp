@@ -47,7 +47,8 @@ bool GuessLimiter::IsAddressHeld(const Guesser& guesser, double now) {
   if (ofAccount.empty()) m_byAccount.erase(guesser.userId);
   const AddressBound bound{
       .most = kAddressWrong, .perAccount = m_share.perAccount, .kept = m_share.kept};
-  return !bound.Allows(std::move(made), static_cast<int>(own), guesser.signedIn);
+  return !m_waiting.Take(bound, guesser.address, guesser.userId, std::move(made),
+                         static_cast<int>(own), guesser.signedIn, now);
 }
 
 void GuessLimiter::LetGoOfLapsed(double now) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "standin/address_shares.h"
+
 namespace varnex::standin {
 
 // Wrong guesses of a secret (a password of a lounge, a room or a tournament), counted three ways:
@@ -62,7 +64,8 @@ class GuessLimiter {
   // passed since the last such sweep, so that no more are held than guessed within the last two
   // windows, where each stayed for good.
   size_t Held() const {
-    return m_byPlayer.size() + m_byAddress.size() + m_byAccount.size() + m_byTarget.size();
+    return m_byPlayer.size() + m_byAddress.size() + m_byAccount.size() + m_byTarget.size() +
+           m_waiting.Waiting();
   }
 
  private:
@@ -85,6 +88,9 @@ class GuessLimiter {
   std::map<int, std::deque<double>> m_byAccount;
   std::map<std::string, std::deque<double>> m_byTarget;
   double m_nextSweep = 0;
+  // Accounts of before refused one of an address's kept guesses, each for the window after it last
+  // asked, before those that guessed more.
+  WaitingShares m_waiting{kLongWindowSeconds};
 };
 
 }  // namespace varnex::standin

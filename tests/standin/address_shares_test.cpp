@@ -1,6 +1,7 @@
 #include "standin/address_shares.h"
 
 #include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,47 @@ INSTANTIATE_TEST_SUITE_P(
                     ShareCase{"AnEarlierAccountTakesTheLastKept", 9, 3, 5, true},
                     ShareCase{"NobodyPastTheAddresses", 10, 0, 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The same bound, whose seventh was taken at 70: accounts that signed in at 1, 2 and 3 ask for
+// the kept part, which holds one free.
+class WaitingSharesTest : public testing::Test {
+ protected:
+  bool Take(int userId, int own, uint64_t signedIn, double now = 0, int held = 9) {
+    std::vector<uint64_t> taken;
+    for (int index = 1; index <= held; ++index) taken.push_back(10 * index);
+    return waiting.Take(bound, "10.0.0.1", userId, std::move(taken), own, signedIn, now);
+  }
+
+  const AddressBound bound{.most = 10, .perAccount = 4, .kept = 3};
+  WaitingShares waiting{60};
+};
+
+// One refused waits, and the next of the kept part goes to the one that holds the fewest, then to
+// the one that signed in first; it waits no more once it takes one.
+TEST_F(WaitingSharesTest, TheNextGoesToTheOneThatHoldsTheFewest) {
+  EXPECT_FALSE(Take(1, 0, 1, 0, 10));
+  EXPECT_FALSE(Take(2, 1, 2, 0, 10));
+  EXPECT_EQ(waiting.Waiting(), 2U);
+  EXPECT_FALSE(Take(2, 1, 2)) << "behind one that holds fewer";
+  EXPECT_FALSE(Take(3, 0, 3)) << "behind one that holds as many and signed in first";
+  EXPECT_TRUE(Take(1, 0, 1));
+  EXPECT_FALSE(Take(2, 1, 2)) << "behind the one that waited behind the first";
+  EXPECT_TRUE(Take(3, 0, 3));
+  EXPECT_TRUE(Take(2, 1, 2));
+  EXPECT_EQ(waiting.Waiting(), 0U);
+}
+
+// Only an account that the kept part is for waits, and only the kept part waits for anyone; a
+// wait ends its time after the last ask.
+TEST_F(WaitingSharesTest, OnlyTheKeptPartWaitsForAccountsOfBefore) {
+  EXPECT_FALSE(Take(5, 0, 71, 0, 10)) << "signed in after the rest were taken";
+  EXPECT_FALSE(Take(6, 4, 1, 0, 10)) << "holds its own share";
+  EXPECT_EQ(waiting.Waiting(), 0U);
+  EXPECT_FALSE(Take(1, 0, 1, 0, 10));
+  EXPECT_TRUE(Take(2, 3, 2, 0, 6)) << "below the kept part";
+  EXPECT_FALSE(Take(2, 3, 2, 59.9));
+  EXPECT_TRUE(Take(2, 3, 2, 60));
+}
 
 // An account keeps the moment of its first sign-in from an address until it signs in from
 // another, and one that has not signed in there comes after every moment.

@@ -15,6 +15,9 @@
 namespace varnex::standin {
 namespace {
 
+// The hosts that wait for a kept room (SignIns::Waiting).
+constexpr const char* kWaitingName = "relay rooms";
+
 // Giving memory back walks all that the allocator keeps free, so it waits for this many rooms to
 // have gone, or for the last, and comes once a second at most.
 constexpr int kGoneBeforeReturn = 32;
@@ -53,24 +56,44 @@ std::string Relay::AddressOf(const std::string& battleId) const {
   return counted == m_counted.end() ? std::string() : counted->second.address;
 }
 
-bool Relay::MayHostFrom(const std::string& address, int hostId) const {
-  return address.empty() || IsWithinShare(address, hostId) || !GiveWayFor(address, hostId).empty();
-}
-
-bool Relay::IsWithinShare(const std::string& address, int hostId) const {
-  // Fewer than one account may host are within every share, and are told without a look at all.
-  if (RoomsFrom(address) < kHostedPerAccount) return true;
-  std::vector<uint64_t> taken;
-  int own = 0;
-  for (const auto& [battleId, counted] : m_counted) {
-    if (counted.address != address) continue;
-    taken.push_back(counted.openedAt);
-    if (counted.hostId == hostId) ++own;
-  }
+bool Relay::MayHostFrom(const std::string& address, int hostId, bool asks) const {
+  if (address.empty() || IsWithinShare(address, hostId, asks)) return true;
+  // A host behind one that waits for a kept room takes no room of another's place either, its
+  // own ended ones included, so that the next room that goes leaves its place to the one that
+  // waits.
   const AddressBound bound{
       .most = kMostRoomsPerAddress, .perAccount = kHostedPerAccount, .kept = kKeptPerAddress};
-  const uint64_t signedIn = m_signIns ? m_signIns->SignedInAt(hostId, address) : UINT64_MAX;
-  return bound.Allows(std::move(taken), own, signedIn);
+  const auto [taken, own, signedIn] = ShareOf(address, hostId);
+  const bool isBehind = m_signIns && m_signIns->Waiting(kWaitingName, kWaitSeconds)
+                                         .IsBehind(bound, address, hostId, taken.size(), own,
+                                                   signedIn, m_signIns->Now());
+  return !isBehind && !GiveWayFor(address, hostId).empty();
+}
+
+Relay::Share Relay::ShareOf(const std::string& address, int hostId) const {
+  Share share;
+  for (const auto& [battleId, counted] : m_counted) {
+    if (counted.address != address) continue;
+    share.taken.push_back(counted.openedAt);
+    if (counted.hostId == hostId) ++share.own;
+  }
+  share.signedIn = m_signIns ? m_signIns->SignedInAt(hostId, address) : UINT64_MAX;
+  return share;
+}
+
+bool Relay::IsWithinShare(const std::string& address, int hostId, bool asks) const {
+  // Fewer than one account may host are within every share, and are told without a look at all.
+  if (RoomsFrom(address) < kHostedPerAccount) return true;
+  auto [taken, own, signedIn] = ShareOf(address, hostId);
+  const AddressBound bound{
+      .most = kMostRoomsPerAddress, .perAccount = kHostedPerAccount, .kept = kKeptPerAddress};
+  if (!m_signIns) return bound.Allows(std::move(taken), own, signedIn);
+  // A host that asks for a room of its own waits for one of the kept ones when refused; one that
+  // is only looked at, as a match's players are for its host, does not.
+  WaitingShares& waiting = m_signIns->Waiting(kWaitingName, kWaitSeconds);
+  const double now = m_signIns->Now();
+  return asks ? waiting.Take(bound, address, hostId, std::move(taken), own, signedIn, now)
+              : waiting.Allows(bound, address, hostId, std::move(taken), own, signedIn, now);
 }
 
 std::string Relay::GiveWayFor(const std::string& address, int hostId) const {
@@ -96,9 +119,12 @@ std::string Relay::OldestSettledFrom(const std::string& address, int hostId) con
 }
 
 int Relay::HostAmong(const std::vector<int>& userIds) const {
+  const auto addressOf = [this](int userId) { return m_hostOf ? m_hostOf(userId) : std::string(); };
   for (const int userId : userIds) {
-    if (MayHostFrom(m_hostOf ? m_hostOf(userId) : std::string(), userId)) return userId;
+    if (MayHostFrom(addressOf(userId), userId)) return userId;
   }
+  // None may host, so that the battle has no room: each of its players asked for one.
+  for (const int userId : userIds) MayHostFrom(addressOf(userId), userId, true);
   return 0;
 }
 
@@ -106,7 +132,7 @@ std::string Relay::RefusalOf(const RoomPlan& plan) const {
   if (m_rooms.size() >= kMostRooms) return fmt::format("the relay holds {} rooms", kMostRooms);
   if (plan.isByHand) return "";
   const std::string address = HostAddressOf(plan);
-  if (!MayHostFrom(address, plan.hostId)) {
+  if (!MayHostFrom(address, plan.hostId, true)) {
     return fmt::format("{} hosts all the rooms that its share lets {} host", address, plan.hostId);
   }
   for (const int userId : HumansOf(plan)) {
@@ -122,7 +148,7 @@ void Relay::OpenRoom(RoomPlan plan) {
   }
   if (const std::string refusal = RefusalOf(plan); !refusal.empty()) throw RoomRefused(refusal);
   Counted counted{.address = HostAddressOf(plan), .hostId = plan.hostId};
-  if (!counted.address.empty() && !IsWithinShare(counted.address, plan.hostId)) {
+  if (!counted.address.empty() && !IsWithinShare(counted.address, plan.hostId, true)) {
     Close(GiveWayFor(counted.address, plan.hostId));
   }
   counted.openedAt = m_signIns ? m_signIns->Next() : ++m_openings;

@@ -65,6 +65,11 @@ class Relay {
   // in play and a few that ended within the last half minute.
   static constexpr int kHostedPerAccount = 16;
   static constexpr int kKeptPerAddress = 16;
+  // How long a host refused a kept room waits for the next before those behind it, from its last
+  // ask: longer than a room in play takes to give way, the rules of the standard clock ending its
+  // battle and its players leaving it (WaitingShares). It holds back others only at an address
+  // that holds all but its kept rooms.
+  static constexpr double kWaitSeconds = 600;
 
   // Why the relay would not open a room of that plan: one of its players still plays a battle
   // (IsPlaying), or its host's address, or the relay, holds as many rooms as it may. Empty when
@@ -122,9 +127,19 @@ class Relay {
   // The address that the room counts for: its host's, none for a room opened from the control
   // line.
   std::string HostAddressOf(const RoomPlan& plan) const;
-  bool MayHostFrom(const std::string& address, int hostId) const;
+  // `asks` for a host that asks for a room of its own, which waits for a kept one when refused
+  // (WaitingShares).
+  bool MayHostFrom(const std::string& address, int hostId, bool asks = false) const;
   // Whether the address's share of rooms lets that host open one more, none giving way.
-  bool IsWithinShare(const std::string& address, int hostId) const;
+  bool IsWithinShare(const std::string& address, int hostId, bool asks) const;
+  // The moments at which the address's rooms opened, those of the host, and when it first signed
+  // in from there.
+  struct Share {
+    std::vector<uint64_t> taken;
+    int own = 0;
+    uint64_t signedIn = 0;
+  };
+  Share ShareOf(const std::string& address, int hostId) const;
   // The room that gives way to the host's next: of the host's own when it hosts all that an
   // account may, else of the address's; empty for none.
   std::string GiveWayFor(const std::string& address, int hostId) const;

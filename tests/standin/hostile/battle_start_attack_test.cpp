@@ -528,6 +528,55 @@ TEST(HostileRelayRooms, ANeighboursRoomsLeaveTheAddressesKeptShare) {
   EXPECT_EQ(StartAlone(bed, ann).result, Result::SUCCESS);
 }
 
+// Mallory made 16 accounts after Ann signed in from the address and before its rooms filled,
+// which host its 16 kept rooms, and hosts of later hold the rest; each room goes as its join
+// window closes and Mallory opens the same again at once. Ann's battle is refused, and she waits
+// for the next kept room: Mallory's accounts are refused their rooms while she waits, and Ann's
+// next start takes one. Once, Mallory's accounts opened their 16 again before Ann asked again, as
+// often as they went, and Ann was refused as often as she asked.
+TEST(HostileRelayRooms, APlayerWhoWaitsForAKeptRoomTakesTheNextThatFrees) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann", kMallorysAddress);
+  ASSERT_EQ(ann.Ask(ReqLogin{.userId = ann.UserId()}).result, Result::SUCCESS);
+  std::vector<int> early;
+  for (int account = 0; account < Relay::kKeptPerAddress; ++account) {
+    GameClient& made = bed.SignUp(fmt::format("Mallory{}", account), kMallorysAddress);
+    ASSERT_EQ(made.Ask(ReqLogin{.userId = made.UserId()}).result, Result::SUCCESS);
+    early.push_back(made.UserId());
+  }
+  GameClient& bob = bed.SignUp("Bob", "127.0.0.8");
+  const Start model = StartAlone(bed, bob);
+  ASSERT_EQ(model.result, Result::SUCCESS);
+  const RoomPlan plan = bed.Servers().Get<Admissions>().Find(model.battleId)->plan;
+  Relay& relay = RelayOf(bed);
+  int round = 0;
+  // Opens what the address lets it, the later hosts' first; tells how many of the early's opened.
+  const auto fill = [&] {
+    bed.Control(fmt::format("step {}", kJoinWindowSeconds + 1));
+    EXPECT_EQ(relay.RoomsFrom(kMallorysAddress), 0);
+    for (int number = 0; number < Relay::kMostRoomsPerAddress - Relay::kKeptPerAddress; ++number) {
+      relay.OpenRoom(FillerOf(plan, 1000 * round + number, kMallorysAddress));
+    }
+    int opened = 0;
+    for (int number = 0; number < Relay::kKeptPerAddress; ++number) {
+      RoomPlan own = PlanOfOne(fmt::format("early{}/{}", round, number), early.at(number));
+      own.seatHosts = {{early.at(number), kMallorysAddress}};
+      try {
+        relay.OpenRoom(own);
+        ++opened;
+      } catch (const RoomRefused&) {
+      }
+    }
+    ++round;
+    return opened;
+  };
+  ASSERT_EQ(fill(), Relay::kKeptPerAddress);
+  EXPECT_EQ(StartAlone(bed, ann).result, Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+  EXPECT_EQ(fill(), 0);
+  EXPECT_EQ(StartAlone(bed, ann).result, Result::SUCCESS);
+  EXPECT_EQ(fill(), Relay::kKeptPerAddress) << "nobody waits before it now";
+}
+
 // How long after the end a room stays.
 constexpr int kStaysAfterEndSeconds = 30;
 

@@ -209,6 +209,41 @@ TEST(HostileGuesses, ANeighboursWrongFriendCodesLeaveThePlayerAShare) {
   }));
 }
 
+// Ann signs in first; a fresh account of Mallory's makes the address's part of wrong friend codes,
+// one of the accounts that Mallory made before the part filled makes the kept ones, and Ann is
+// refused and waits. An hour after the first wrong one it lapses: another account of before
+// Mallory's is refused it while Ann waits, and Ann enters her friend's code. Once, Mallory's next
+// account took the guess that lapsed and Ann was refused again.
+TEST(HostileGuesses, APlayerWhoWaitsForAKeptGuessTakesTheNextThatLapses) {
+  HostileBed bed;
+  const auto signIn = [&](const std::string& name, const std::string& from) -> GameClient& {
+    GameClient& player = bed.SignUp(name, from);
+    EXPECT_EQ(player.Ask(ReqLogin{.userId = player.UserId()}).result, Result::SUCCESS);
+    return player;
+  };
+  GameClient& ann = signIn("Ann", "127.0.0.2");
+  GameClient& early = signIn("Mallory1", "127.0.0.2");
+  GameClient& next = signIn("Mallory2", "127.0.0.2");
+  GameClient& fresh = signIn("Mallory3", "127.0.0.2");
+  GameClient& bob = signIn("Bob", "127.0.0.3");
+  const std::string bobsCode =
+      bed.Read([&] { return bed.Game().AccountOf(bob.UserId()).User().friendCode; });
+  const auto guess = [](GameClient& player) {
+    return player.Ask(ReqFriendInvite{.friendCode = "ZZZZZZZZZZ"}).result;
+  };
+  ASSERT_EQ(guess(fresh), Result::ERROR_FRIEND_INVITE_NOT_FOUND);
+  bed.Control("step 60");
+  for (int more = 1; more < GuessLimiter::kAddressWrong; ++more) {
+    ASSERT_EQ(guess(more < GuessLimiter::kAddressWrong / 2 ? fresh : early),
+              Result::ERROR_FRIEND_INVITE_NOT_FOUND);
+  }
+  EXPECT_EQ(ann.Ask(ReqFriendInvite{.friendCode = bobsCode}).result,
+            Result::ERROR_FRIEND_INVITE_INVLID_CODE);
+  bed.Control(fmt::format("step {}", GuessLimiter::kLongWindowSeconds - 60));
+  EXPECT_EQ(guess(next), Result::ERROR_FRIEND_INVITE_INVLID_CODE);
+  EXPECT_EQ(ann.Ask(ReqFriendInvite{.friendCode = bobsCode}).result, Result::SUCCESS);
+}
+
 // Ann's code, issued where her device stood, is taken only near there: neither from another
 // continent nor by a device that says that it gives no place, which is told that the place is
 // what is wrong; a device beside hers, which tried no place of it before, takes it.

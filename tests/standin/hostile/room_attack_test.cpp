@@ -163,6 +163,54 @@ TEST(HostileRooms, AnAddressesRoomsKeepAShareForItsAccountsOfBefore) {
   }
 }
 
+// Mallory made five accounts after Ann signed in from the address, and before it filled, which
+// hold its five kept rooms of each kind, and fresh accounts hold the rest. Ann's room is refused,
+// and she waits for the next kept one: one of Mallory's accounts of before closes its room and
+// opens it again, and is refused it while Ann waits, and Ann's room opens. Once, Mallory's opened
+// it again at once and Ann was refused as often as she asked.
+TEST(HostileRooms, APlayerWhoWaitsForAKeptRoomTakesTheNextThatFrees) {
+  for (const bool isCustom : {false, true}) {
+    SCOPED_TRACE(isCustom ? "custom rooms" : "team rooms");
+    HostileBed bed;
+    const auto open = [&](GameClient& host) {
+      if (isCustom) {
+        return host.Ask(ReqCreateCustomRoom{.stageId = 1, .heroId = MainHero(bed, host)}).result;
+      }
+      return host
+          .Ask(ReqCreateArenaRoom{.heroId = MainHero(bed, host),
+                                  .arenaType = structure::ArenaType::ARENA_TYPE_RANK})
+          .result;
+    };
+    const auto close = [&](GameClient& host) {
+      if (isCustom) return host.Ask(ReqDeleteCustomRoom{}).result;
+      const ArenaRoom* room = bed.Servers().Get<Rooms>().ArenaOf(host.UserId());
+      return room ? host.Ask(ReqDeleteArenaRoom{.roomId = room->id}).result : Result::ERROR_UNKOWN;
+    };
+    const auto signIn = [&](const std::string& name) -> GameClient& {
+      GameClient& player = bed.SignUp(name, "127.0.0.2");
+      EXPECT_EQ(player.Ask(ReqLogin{.userId = player.UserId()}).result, Result::SUCCESS);
+      return player;
+    };
+    GameClient& ann = signIn("Ann");
+    std::vector<GameClient*> early;
+    for (int account = 0; account < Rooms::kKeptPerAddress; ++account) {
+      early.push_back(&signIn(fmt::format("Early{}", account)));
+    }
+    for (int account = 0; account < Rooms::kMostCustomPerAddress - Rooms::kKeptPerAddress;
+         ++account) {
+      ASSERT_EQ(open(signIn(fmt::format("Mallory{}", account))), Result::SUCCESS);
+    }
+    for (GameClient* host : early) ASSERT_EQ(open(*host), Result::SUCCESS);
+
+    EXPECT_EQ(open(ann), Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+    ASSERT_EQ(close(*early.front()), Result::SUCCESS);
+    EXPECT_EQ(open(*early.front()), Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+    EXPECT_EQ(open(ann), Result::SUCCESS);
+    ASSERT_EQ(close(*early.back()), Result::SUCCESS);
+    EXPECT_EQ(open(*early.front()), Result::SUCCESS) << "nobody waits before it now";
+  }
+}
+
 // Mallory opens room after room and invites her timeline to each, as nobody reads it: each new
 // invitation lets go of hers whose rooms have closed, so she holds the one of her open room
 // however often she goes on, and her follower reads that one.

@@ -116,27 +116,30 @@ CustomRoom* Rooms::CustomOf(int userId) {
 
 namespace {
 
-// The host's own room closes as it opens another.
+// The host's own room closes as it opens another. A host refused one of the kept ones waits for
+// the next that frees, before those who signed in after it (WaitingShares).
 template <class Room>
 bool MayOpen(GameServer& server, const std::map<int, Room>& rooms, const std::string& address,
-             int hostId, int most) {
+             int hostId, int most, const std::string& kind) {
   std::vector<uint64_t> taken;
   for (const auto& [id, room] : rooms) {
     if (room.hostAddress == address && room.hostId != hostId) taken.push_back(room.openedAt);
   }
   const AddressBound bound{.most = most, .perAccount = 1, .kept = Rooms::kKeptPerAddress};
-  return bound.Allows(std::move(taken), 0,
-                      server.Host().Get<SignIns>().SignedInAt(hostId, address));
+  SignIns& signIns = server.Host().Get<SignIns>();
+  return signIns.Waiting(kind, Rooms::kWaitSeconds)
+      .Take(bound, address, hostId, std::move(taken), 0, signIns.SignedInAt(hostId, address),
+            signIns.Now());
 }
 
 }  // namespace
 
-bool Rooms::MayOpenCustom(const std::string& address, int hostId) const {
-  return MayOpen(m_server, m_custom, address, hostId, kMostCustomPerAddress);
+bool Rooms::MayOpenCustom(const std::string& address, int hostId) {
+  return MayOpen(m_server, m_custom, address, hostId, kMostCustomPerAddress, "custom rooms");
 }
 
-bool Rooms::MayOpenArena(const std::string& address, int hostId) const {
-  return MayOpen(m_server, m_arena, address, hostId, kMostArenaPerAddress);
+bool Rooms::MayOpenArena(const std::string& address, int hostId) {
+  return MayOpen(m_server, m_arena, address, hostId, kMostArenaPerAddress, "team rooms");
 }
 
 void Rooms::LeaveAll(int userId) {

@@ -68,6 +68,10 @@ class Rooms : public Service {
   // before (AddressBound): an account holds one room at a time, so a neighbour who shares the
   // address fills its rooms only with as many accounts, signed in before the player's own.
   static constexpr int kKeptPerAddress = 5;
+  // How long a host refused one of them waits for the next before those behind it, from its last
+  // ask (WaitingShares); it holds back others only at an address that holds all but its kept
+  // rooms.
+  static constexpr double kWaitSeconds = 600;
 
   explicit Rooms(Standin& standin);
 
@@ -81,9 +85,10 @@ class Rooms : public Service {
   // Whether a host may open one more custom room from that address, once the room that the host
   // holds has closed: one of the address's rooms of before the kept ones filled, or one of the kept
   // ones for a host who signed in from there before that.
-  bool MayOpenCustom(const std::string& address, int hostId) const;
+  // A host refused one of the kept ones waits for the next (WaitingShares).
+  bool MayOpenCustom(const std::string& address, int hostId);
   // The same for an arena room, which an address holds as many of as custom rooms, apart.
-  bool MayOpenArena(const std::string& address, int hostId) const;
+  bool MayOpenArena(const std::string& address, int hostId);
   void Close(const ArenaRoom& room) { m_arena.erase(room.id); }
   void Close(const CustomRoom& room) { m_custom.erase(room.id); }
 
