@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/game_status.h"
+#include "app/scene_manager.h"
 #include "app/settings/config_menue_window.h"
 #include "battle/ai/battle_hero_ai_bt.h"
 #include "battle/hero/battle_hero_control.h"
@@ -285,6 +286,31 @@ TEST_F(TutorialBattleTest, TheMoveLessonsHeroLetGoAShortStepBeforeTheEndWalksThe
   EXPECT_TRUE(Shows("Well walked")) << "the bar stayed at " << last;
   EXPECT_THAT(last, HasSubstr("\"100\""));
   EXPECT_LT(Distance(hero.Position(), start + way * 0.8f), 1.5f) << "the hero walked the rest";
+}
+
+// The move lesson ends with the white cover, and the attack lesson waits two seconds with its
+// dummy before its first window: the screen opens on the dummy as soon as it stands there, so the
+// player looks at the stage, not at the white, while the lesson waits.
+TEST_F(TutorialBattleTest, TheAttackLessonOpensTheWhiteCoverOnceItsDummyStands) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo(
+      "# Attacking: up to the dummy, and the hero strikes by itself once the "
+      "stick is let go.");
+  const AcSceneManager& cover = *AcSceneManager::Instance();
+  int coveredFrames = 0;
+  int framesWithTheDummy = 0;
+  for (int frame = 0; frame < 600 && !drive::FindObject("TutorialWindowTop(Clone)"); ++frame) {
+    Run({"frames 1"});
+    if (cover.IsClosed()) ++coveredFrames;
+    if (Flow().GetAllPlayer().size() > 1) ++framesWithTheDummy;
+  }
+  ASSERT_TRUE(drive::FindObject("TutorialWindowTop(Clone)"));
+  EXPECT_TRUE(cover.IsOpened());
+  // The frames of 1/30 s that the cover stood closed, the lesson's template and its dummy loading:
+  // no longer than the cover took to close (0.4 s).
+  EXPECT_LE(coveredFrames, 12);
+  // The dummy's two seconds, whole, before the first window.
+  EXPECT_GE(framesWithTheDummy, 60);
 }
 
 // A hero that walks past the dummy can stand with its back to it, out of its own swing: once the

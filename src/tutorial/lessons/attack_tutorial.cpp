@@ -70,8 +70,12 @@ Routine AcBattleAttackTutorial::StateSetup() {
   Hero()->Warp(m_transPlayerPosition->Position(), m_transPlayerPosition->Rotation(), false);
   AcBattleController::SetPlayerCamera(Hero());
   AcBattleController::SkipPlyaerCameraInterporlation();
-  co_await CreateDummyEnemy();
+  // The move lesson left the screen white. It opens on the dummy as soon as it stands at its post,
+  // so that its wait runs in sight, and the set-up ends once both are done.
+  const Observable<> enemy = CreateDummyEnemy();
+  co_await Until([this] { return m_canSkip; });
   co_await AcSceneManager::Instance()->PlayOpenTransitionAsObservable();
+  co_await enemy;
 }
 
 Routine AcBattleAttackTutorial::StateCreateDummyEnemy() {
