@@ -959,6 +959,20 @@ TEST_F(TutorialBattleTest, TheLastBattleBegunOnEveryLandIsWonByTakingThemAllAgai
   EXPECT_FALSE(Flow().IsGameEnded());
   EXPECT_GT(manager->GameTimer(), 50) << "the last battle runs";
   ASSERT_TRUE(Shows("Win it on the lands"));
+  // The enemies keep off the lands, so that only the test takes them.
+  for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
+    if (other->Hero()->GroupId() != static_cast<int>(EGroupId::Red)) continue;
+    other->SetIsScriptControllableAI(true);
+    const Ptr<structure::Player>& info = other->BattlePlayer()->PlayerInfoLink();
+    const Ref<SceneObject> base =
+        AcBattleController::GetRespawnPoint(static_cast<int>(EGroupId::Red), info->groupIndex);
+    other->Warp(base->Position(), false);
+  }
+  // Any that they took meanwhile is the team's again.
+  for (const Ref<AcStageLand>& land : lands) {
+    if (land->GroupId() != static_cast<int>(EGroupId::Blue))
+      land->CaptureLand(static_cast<int>(EGroupId::Blue));
+  }
   const auto heldBy = [&](EGroupId group) {
     for (int frame = 0; frame < 60 && lands[0]->CompleteGroupId() != static_cast<int>(group);
          ++frame) {
