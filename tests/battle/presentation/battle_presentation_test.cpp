@@ -20,6 +20,7 @@
 #include "battle/presentation/hero/card_effects.h"
 #include "battle/presentation/hero/hero_bound_effects.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/camera/player_camera.h"
 #include "battle/stage/gimmicks/stage_titan.h"
 #include "battle/stage/stage.h"
 #include "battle/stage/stage_live_area.h"
@@ -36,6 +37,7 @@
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/ui/graphics/image.h"
+#include "masterdata/hero/hero_camera_table.h"
 #include "support/battle/battle_fixture.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
@@ -44,16 +46,22 @@ namespace varnex {
 
 namespace {
 
-// The share of the picture in the own hero's shape's blue, "#5a9bff".
-float ShapeShare(const Bitmap& picture) {
+// The share of a box of the picture, the whole by default, in the own hero's shape's blue,
+// "#5a9bff". The box is held within the picture.
+float ShapeShare(const Bitmap& picture, glm::ivec2 from = {0, 0}, glm::ivec2 size = {-1, -1}) {
+  if (size.x < 0) size = {picture.width, picture.height};
+  const glm::ivec2 low = glm::clamp(from, glm::ivec2(0), glm::ivec2(picture.width, picture.height));
+  const glm::ivec2 high =
+      glm::clamp(from + size, glm::ivec2(0), glm::ivec2(picture.width, picture.height));
   int count = 0;
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
+  for (int y = low.y; y < high.y; ++y) {
+    for (int x = low.x; x < high.x; ++x) {
       const uint8_t* color = picture.At(x, y);
       count += std::abs(color[0] - 0x5a) < 16 && std::abs(color[1] - 0x9b) < 16 && color[2] > 235;
     }
   }
-  return static_cast<float>(count) / static_cast<float>(picture.width * picture.height);
+  const int area = (high.x - low.x) * (high.y - low.y);
+  return area > 0 ? static_cast<float>(count) / static_cast<float>(area) : 0;
 }
 
 using BattlePresentationTest = BattleTest;
@@ -207,6 +215,46 @@ TEST_F(BattlePresentationTest, TheHeroSkillsShotBehindABlockShowsTheHeroItself) 
     most = std::max(most, ShapeShare(Graphics::Screenshot()));
   }
   EXPECT_LT(most, 0.02f);
+}
+
+// After the hero skill's shot the camera swings back round the hero to its place behind it. A
+// block that stands between the swinging camera and the hero, as a land's pillar beside it may,
+// sends the camera to its place at once: the hero never shows as a flat shape on the way back.
+TEST_F(BattlePresentationTest, TheCameraComingBackFromTheHeroSkillsShotKeepsTheHeroInSight) {
+  StartBattle({.enemies = {{}}});
+  StepSeconds(1);
+  PlayerOf(Own()).AddSkillGauge(1000, 1000);
+  ASSERT_TRUE(StepUntil([] { return Own().Skills().SpecialAttack(0, kZero, kZero); }, 5));
+  const AcCameraManager& director = *AcBattleController::CameraManager();
+  const auto clipFrames = [&] {
+    const CameraRecordPtr& record = director.PlayerCamera()->GetCameraParam();
+    return AcPlayerCameraBase::ConvertCameraResetToMode(record->reset) ==
+           AcPlayerCameraBase::Mode::Animation;
+  };
+  ASSERT_TRUE(StepUntil(clipFrames, 5));
+  ASSERT_TRUE(StepUntil([&] { return !clipFrames(); }, 5));
+  StepFrames();
+  const Camera& view = *SceneObject::FindWithTag("MainCamera")->GetComponent<Camera>();
+  const Vec3 eye = view.Object().Position();
+  const Vec3 chest = Own().Position() + kUp * 0.8f;
+  ASSERT_GT(Distance(eye, chest), 2) << "the camera is on its way back";
+  SceneObject& block = Spawn(
+      "{shape: box, material: {shader: Stage/Opaque, _Color: '#808080'}, scale: [6, 6, 0.3],"
+      " components: [{BoxCollider: {size: [1, 1, 1]}}]}");
+  block.SetPosition(Lerp(eye, chest, 0.4f));
+  block.SetRotation(LookRotation(chest - eye));
+  // The hero's blue in a box round its middle on the screen, as a share of the box.
+  float most = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    StepFrames();
+    const Bitmap picture = Graphics::Screenshot();
+    const Vec3 middle = view.WorldToViewportPoint(Own().Position() + kUp * 0.8f);
+    const glm::ivec2 size(picture.width / 8, picture.height / 10);
+    const glm::ivec2 at(middle.x * static_cast<float>(picture.width),
+                        middle.y * static_cast<float>(picture.height));
+    most = std::max(most, ShapeShare(picture, at - size / 2, size));
+  }
+  EXPECT_LT(most, 0.1f);
 }
 
 // The outline glows and stirs while the hero skill is ready, and the figure flashes when it fires.

@@ -15,6 +15,7 @@
 #include "common/game_utility.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/clip_player.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/input/pointer.h"
@@ -30,6 +31,13 @@ using AcGameUtility::CalcInterpolation;
 // Short of a half turn, so that the direction of the swing is decided.
 constexpr float kFlipDegrees = 178;
 constexpr float kHalfTurn = 180;
+// What hides a hero from the camera: the stage's solids and the lands' pillars.
+Physics::Filter Scenery() {
+  return {LayerMask::Of({"Default", "StageCollider", "LandObj"}), Physics::Triggers::Ignore};
+}
+// A hero's feet, middle and head.
+constexpr float kSightHeights[] = {0.2f, 0.8f, 1.5f};
+constexpr float kReturnedDistance = 0.1f;
 
 float FrameSeconds() { return AcGameTimer::System().unscaledDeltaTime(); }
 
@@ -145,6 +153,7 @@ void AcPlayerCameraBase::ResetPos() {
 }
 
 void AcPlayerCameraBase::SnapToHeading() {
+  m_isReturningFromClip = false;
   m_CurrentRotation = m_TargetRotation * OffsetRotation();
   m_Pivot->SetLocalPosition(m_TargetRotation * Offset());
   m_Pivot->SetRotation(ViewRotation());
@@ -201,7 +210,27 @@ void AcPlayerCameraBase::UpdateOrbit(float dt) {
   m_Pivot->SetLocalPosition(m_CurrentRotation * kForward * distance);
   m_Pivot->SetRotation(
       CalcInterpolation(m_Pivot->Rotation(), ViewRotation(), record.look_comp, dt));
+  KeepTargetInSightOnReturn();
   UpdateFov(dt);
+}
+
+// A clip leaves the camera wherever its shot ended, often before the hero, and the orbit swings it
+// back round the hero. Where scenery comes between them on the way, as a land's pillar or a block
+// beside the hero may, the camera goes to its place behind the hero at once, where the following
+// camera keeps the hero in sight.
+void AcPlayerCameraBase::KeepTargetInSightOnReturn() {
+  if (!m_isReturningFromClip) return;
+  if (IsTargetHidden()) return SnapToHeading();
+  if (Distance(m_Pivot->LocalPosition(), m_TargetRotation * Offset()) < kReturnedDistance)
+    m_isReturningFromClip = false;
+}
+
+bool AcPlayerCameraBase::IsTargetHidden() const {
+  const Vec3 eye = m_Camera->Object().Position();
+  return std::ranges::any_of(kSightHeights, [&](float height) {
+    const Vec3 way = m_Target->Position() + kUp * height - eye;
+    return Physics::Raycast(eye, way, Length(way), Scenery()).has_value();
+  });
 }
 
 void AcPlayerCameraBase::UpdateFov(float dt) {
@@ -311,6 +340,7 @@ void AcPlayerCameraBase::ExitCameraAnimation() {
 
 void AcPlayerCameraBase::SetAnimationLastPos(const SceneObject& animated) {
   SetAnimationLastPos(animated.Position(), animated.Rotation());
+  m_isReturningFromClip = true;
   m_rollSpeed = 0;
   m_TargetRotation = m_preTargetRotation;
 }

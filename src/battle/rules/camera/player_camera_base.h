@@ -104,6 +104,8 @@ class AcPlayerCameraBase : public AcLateUpdateCamera {
   void UpdateFov(float dt);
   void UpdateRoll(float dt);
   void UpdateOrbit(float dt);
+  void KeepTargetInSightOnReturn();
+  bool IsTargetHidden() const;
   void UpdateAnimation(float dt);
   void UpdateConvertedCameraAnimation();
   void UpdateForceLook(float dt);
@@ -131,6 +133,8 @@ class AcPlayerCameraBase : public AcLateUpdateCamera {
   std::optional<ForceLook> m_forceLook;
 
   bool m_isMayaCameraAnimation = false;
+  // From the end of a clip until the orbit has brought the camera back behind the target.
+  bool m_isReturningFromClip = false;
   Ref<AcBattleHeroControl> m_targetHeroControl;
   Ptr<ClipState> m_playingAnimationState;
 
