@@ -139,6 +139,28 @@ TEST_P(HudLayoutTest, TheStickOfTheKeysLeavesTheOwnHeroInSight) {
   }
 }
 
+// A finger, or the mouse, that presses the own hero's feet and drags up to walk has the stick drawn
+// under it, over the hero: the stick thins out there, so that the hero shows whole through it, and
+// stands out again where it lies beside the hero.
+TEST_P(HudLayoutTest, TheStickThinsOutOverTheOwnHero) {
+  const Camera& camera = *AcBattleController::GetPlayerCamera();
+  // From so far to the hero's left of its feet.
+  const auto alphaAfterDragFrom = [&](float left) {
+    const Vec3 start =
+        camera.WorldToScreenPoint(Own().Hero()->Position() - camera.Object().Right() * left);
+    InputFeed::Press(0, Vec2(start.x, start.y));
+    StepFrames();
+    InputFeed::Move(0, Vec2(start.x, start.y) + Vec2(0, Screen::Size().y * 0.06f));
+    StepSeconds(0.5f);
+    const float alpha = FindComponent<AcBattleStickInput>()->StickAlpha();
+    InputFeed::Release(0);
+    StepSeconds(1);
+    return alpha;
+  };
+  EXPECT_LT(alphaAfterDragFrom(0), 0.3f);
+  EXPECT_GT(alphaAfterDragFrom(1.0f), 0.95f);
+}
+
 // Both sides' capture banners at once, under the top bar's map, team and counters.
 TEST_P(HudLayoutTest, CaptureBannersSayTheWholeLandAndClearTheTopBar) {
   const auto& lands = AcBattleController::GetAllLandPoint();

@@ -1,5 +1,6 @@
 #include "battle/hud/controls/battle_stick_input.h"
 
+#include "battle/hero/battle_hero_control.h"
 #include "battle/hud/controls/battle_stick_drag_area.h"
 #include "battle/hud/controls/battle_varnex.h"
 #include "battle/hud/hud_helpers.h"
@@ -9,6 +10,7 @@
 #include "common/game_utility.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/tween/tween.h"
+#include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
@@ -21,6 +23,12 @@ constexpr float kHalfTurn = 180;
 constexpr float kEasedRate = 8;
 constexpr float kQuickRate = 16;
 constexpr float kAtOnce = 0;
+// The stick lies under the finger, and a finger that walks the own hero forward presses on it:
+// over the hero the marks thin out to this share, so that the hero shows whole through them.
+constexpr float kOverOwnHeroAlpha = 0.2f;
+// The own hero's figure, from its feet: as high as the tallest heroes, and as wide as their arms.
+constexpr float kFigureHeight = 2.3f;
+constexpr float kFigureHalfWidth = 0.45f;
 
 template <class Value>
 Value Approach(const Value& now, const Value& target, float rate) {
@@ -175,8 +183,9 @@ void AcBattleStickInput::Aim(Reading& reading, const Vec3& direction) const {
 
 void AcBattleStickInput::Draw(const Reading& reading) {
   if (IsPressing()) m_StickRoot->SetPosition(Vec3(m_dragArea->DragBeginPos(), 0));
+  const float shown = LiesOverOwnHero() ? kOverOwnHeroAlpha : 1.0f;
   m_StickCanvasGroup->SetAlpha(
-      Approach(m_StickCanvasGroup->Alpha(), IsPressing() ? 1.0f : 0.0f, m_interStickFade));
+      Approach(m_StickCanvasGroup->Alpha(), IsPressing() ? shown : 0.0f, m_interStickFade));
 
   UiRect& line = *m_PlayerPivotLine;
   UiRect& head = *m_PlayerPivotCircleHead;
@@ -194,6 +203,25 @@ void AcBattleStickInput::Draw(const Reading& reading) {
   const float blend = Approach(m_stickColorRate, reading.pull >= m_maxMoveDragDist ? 1.0f : 0.0f,
                                m_colorChangeInter);
   if (std::exchange(m_stickColorRate, blend) != blend) TintPull();
+}
+
+float AcBattleStickInput::StickAlpha() const { return m_StickCanvasGroup->Alpha(); }
+
+// Whether the base, the line or the head meets the own hero's figure on the screen.
+bool AcBattleStickInput::LiesOverOwnHero() const {
+  const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer();
+  const Ref<Camera> camera = AcBattleController::GetPlayerCamera();
+  if (!hero || !camera || !camera->IsActiveAndEnabled()) return false;
+  const Vec3 side = camera->Object().Right() * kFigureHalfWidth;
+  const Vec3 low = camera->WorldToScreenPoint(hero->Position() - side);
+  const Vec3 high = camera->WorldToScreenPoint(hero->Position() + kUp * kFigureHeight + side);
+  if (low.z <= 0 || high.z <= 0) return false;
+  const Rect figure =
+      Rect::FromMinMax(glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high)));
+  return std::ranges::any_of(
+      std::initializer_list<const UiRect*>{m_PlayerPivotCircleTail.Get(), m_PlayerPivotLine.Get(),
+                                           m_PlayerPivotCircleHead.Get()},
+      [&](const UiRect* mark) { return mark->ScreenRect().Overlaps(figure); });
 }
 
 void AcBattleStickInput::TintPull() const {

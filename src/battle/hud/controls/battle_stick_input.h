@@ -50,6 +50,8 @@ class AcBattleStickInput : public Component {
   bool IsLongPressing() const;
   bool IsTapped() const;
   int TouchId() const;
+  // How much the stick's marks show, 0 to 1.
+  float StickAlpha() const;
 
   void OnStart() override { TintPull(); }
   void OnUpdate() override;
@@ -62,6 +64,7 @@ class AcBattleStickInput : public Component {
   Reading ReadMove();
   void Aim(Reading& reading, const Vec3& direction) const;
   void Draw(const Reading& reading);
+  bool LiesOverOwnHero() const;
   void TintPull() const;
 
   Ref<AcBattleStickDragArea> m_dragArea;
