@@ -5,6 +5,7 @@
   X(Default, 0)                 \
   X(Attack, 8)                  \
   X(BattleObj, 9)               \
+  X(CutInHero, 11)              \
   X(Hero, 12)                   \
   X(LandObj, 13)                \
   X(Camera, 14)                 \

@@ -16,6 +16,7 @@
 #include "battle/presentation/camera/camera_effect_manager.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/presentation/camera/camera_shake.h"
+#include "battle/presentation/camera/cutin_player_camera.h"
 #include "battle/presentation/camera/jitter_motion.h"
 #include "battle/presentation/hero/card_effects.h"
 #include "battle/presentation/hero/hero_bound_effects.h"
@@ -36,6 +37,7 @@
 #include "engine/render/material.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/renderers/mesh_renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/ui/graphics/image.h"
 #include "masterdata/hero/hero_camera_table.h"
 #include "support/battle/battle_fixture.h"
@@ -255,6 +257,39 @@ TEST_F(BattlePresentationTest, TheCameraComingBackFromTheHeroSkillsShotKeepsTheH
     most = std::max(most, ShapeShare(picture, at - size / 2, size));
   }
   EXPECT_LT(most, 0.1f);
+}
+
+// The banner of another hero's skill films that hero alone: a hero that stands between its camera
+// and the caster, as a head close before the face, is not in its picture, and the stage's view
+// keeps both.
+TEST_F(BattlePresentationTest, AHeroSkillsBannerFilmsItsHeroAlone) {
+  StartBattle({.allies = {{}}, .enemies = {{}}});
+  StepSeconds(1);
+  PlayerOf(Enemy()).AddSkillGauge(1000, 1000);
+  ASSERT_TRUE(StepUntil([] { return Enemy().Skills().SpecialAttack(0, kZero, kZero); }, 5));
+  const AcCameraManager& director = *AcBattleController::CameraManager();
+  ASSERT_TRUE(StepUntil([&] { return director.CutinOwner() == &Enemy().Hero()->Object(); }, 2));
+  const Camera& banner = *director.CutinCamera()->cam();
+  const Camera& view = *SceneObject::FindWithTag("MainCamera")->GetComponent<Camera>();
+  const auto drawnBy = [](const Camera& camera, const AcBattleHeroControl& hero) {
+    int seen = 0;
+    for (const Renderer* part : hero.Object().GetComponentsInChildren<Renderer>()) {
+      if (part->IsEnabled() && camera.Sees(part->Object().Layer())) ++seen;
+    }
+    return seen;
+  };
+  for (int frame = 0; frame < 20; ++frame) {
+    Place(Ally(), banner.Object().Position() + banner.Object().Forward() * 1.0f);
+    StepFrames();
+    EXPECT_GT(drawnBy(banner, Enemy()), 0) << frame;
+    EXPECT_EQ(drawnBy(banner, Ally()), 0) << frame;
+    EXPECT_EQ(drawnBy(banner, Own()), 0) << frame;
+    EXPECT_GT(drawnBy(view, Enemy()), 0) << frame;
+    EXPECT_GT(drawnBy(view, Ally()), 0) << frame;
+  }
+  ASSERT_TRUE(StepUntil([&] { return !director.CutinOwner(); }, 5));
+  StepFrames();
+  EXPECT_GT(drawnBy(view, Enemy()), 0);
 }
 
 // The outline glows and stirs while the hero skill is ready, and the figure flashes when it fires.

@@ -9,12 +9,15 @@
 #include "battle/rules/object/battle_object.h"
 #include "battle/stage/stage_live_area.h"
 #include "common/game_utility.h"
+#include "core/layer_id.h"
 #include "core/scene/lc_utility_scene.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/clip.h"
 #include "engine/anim/clip_player.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers/lod_switcher.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/input/pointer.h"
 #include "masterdata/hero/hero_camera_table.h"
@@ -51,7 +54,10 @@ void AcCameraManager::OnCreate() {
 
 void AcCameraManager::OnStart() { LodSwitcher::SetSharedSubCamera(m_CutinCamera->cam()); }
 
-void AcCameraManager::OnDestroy() { LodSwitcher::SetSharedSubCamera(nullptr); }
+void AcCameraManager::OnDestroy() {
+  ReleaseCutinHero();
+  LodSwitcher::SetSharedSubCamera(nullptr);
+}
 
 bool AcCameraManager::IsOverheadCamera() const { return m_OverheadCamera->IsEnabled(); }
 
@@ -183,6 +189,8 @@ void AcCameraManager::SetLiveCameraLookOffset(const Vec3& offset) {
 }
 
 void AcCameraManager::SetCutinCamera(Node owner, Node target1, Node target2) {
+  ReleaseCutinHero();
+  if (owner) FilmCutinHeroAlone(*owner);
   m_CutinCamera->SetTarget(target1);
   m_CutinCameraPivotTrans->SetActive(true);
   m_CutinCamera->SetEnabled(true);
@@ -205,6 +213,7 @@ void AcCameraManager::PlayCutinCameraAnimation(const Ptr<Clip>& clip) {
 void AcCameraManager::StopCutinCameraAnimation() { StopCameraAnimation(m_cutinTarget); }
 
 void AcCameraManager::EndCutinCamera() {
+  ReleaseCutinHero();
   m_cutinTarget.owner = nullptr;
   m_cutinTarget.target1 = nullptr;
   m_cutinTarget.target2 = nullptr;
@@ -247,7 +256,37 @@ void AcCameraManager::StopCameraAnimation(CameraInfo& info) {
   info.camera->ExitCameraAnimation();
 }
 
+// The cut-in's camera films its hero alone: a hero or the stage before it would fill the banner,
+// a head close before the face. The hero's drawn parts go to a layer that this camera and the
+// stage's view both show, and no other object is on.
+void AcCameraManager::FilmCutinHeroAlone(SceneObject& hero) {
+  // The layers of a hero's own figure, as the stage's view shows it.
+  constexpr int kFigureLayers[] = {LayerId::Default, LayerId::BattleObj, LayerId::Hero};
+  for (Renderer* part : hero.GetComponentsInChildren<Renderer>(Inactive::Include)) {
+    SceneObject& object = part->Object();
+    if (std::ranges::find(kFigureLayers, object.Layer()) == std::end(kFigureLayers) ||
+        object.GetComponent<Collider>())
+      continue;
+    m_cutinHeroParts.emplace_back(&object, object.Layer());
+    object.SetLayer(LayerId::CutInHero);
+  }
+}
+
+// A kill's pause gives every hero's model its plain layer back when it ends.
+void AcCameraManager::KeepCutinHeroFilmed() const {
+  for (const auto& [part, layer] : m_cutinHeroParts) {
+    if (part && part->Layer() == layer) part->SetLayer(LayerId::CutInHero);
+  }
+}
+
+void AcCameraManager::ReleaseCutinHero() {
+  for (const auto& [part, layer] : std::exchange(m_cutinHeroParts, {})) {
+    if (part && part->Layer() == LayerId::CutInHero) part->SetLayer(layer);
+  }
+}
+
 void AcCameraManager::OnLateUpdate() {
+  KeepCutinHeroFilmed();
   for (CameraInfo* info : {&m_playerTarget, &m_cutinTarget}) {
     if (!info->root->IsActiveSelf()) continue;
     PlaceRoot(*info);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "battle/rules/battle_types.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
@@ -132,6 +135,9 @@ class AcCameraManager final : public Component {
   void PlaceRoot(CameraInfo& info) const;
   void Glide(CameraInfo& info, const Vec3& goal, Anchor arrived) const;
   static void WatchAnimation(CameraInfo& info);
+  void FilmCutinHeroAlone(SceneObject& hero);
+  void KeepCutinHeroFilmed() const;
+  void ReleaseCutinHero();
   static void StartCameraAnimation(CameraInfo& info, const Ptr<Clip>& clip, float beginTime);
   static void StopCameraAnimation(CameraInfo& info);
 
@@ -151,6 +157,8 @@ class AcCameraManager final : public Component {
   Ref<Camera> m_Camera2D;
   CameraInfo m_playerTarget;
   CameraInfo m_cutinTarget;
+  // The parts of the cut-in's hero that its camera films, with the layers that they had.
+  std::vector<std::pair<Ref<SceneObject>, int>> m_cutinHeroParts;
   Ref<SceneObject> m_lastPlayerOwner;
   Vec3 m_OverheadPos = kZero;
   float m_interPos = 1;
