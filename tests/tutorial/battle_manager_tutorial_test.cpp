@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <regex>
 #include <set>
 #include <stdexcept>
 
@@ -343,15 +344,17 @@ TEST_F(TutorialBattleTest, TheAttackLessonsBarIsFullOnlyOnceTheHeroStrikes) {
     const char* path = "TutorialWindowTop(Clone)/Frame/Progress/Value";
     return drive::FindObject(path) ? drive::Execute(fmt::format("tree {}", path)) : std::string();
   };
-  std::string fullBeforeTheSwing;
+  // The walk fills the bar to 90 out of 100, the swing the rest.
+  int mostBeforeTheSwing = 0;
   for (int frame = 0; frame < 60 && !hero.Hero()->IsAttacking(); ++frame) {
     Run({"frames 1"});
-    if (!hero.Hero()->IsAttacking() && value().find("\"100\"") != std::string::npos)
-      fullBeforeTheSwing =
-          fmt::format("at {} from the dummy", Distance(HeroPosition(), Dummy().Position()));
+    std::smatch figure;
+    const std::string shown = value();
+    if (!hero.Hero()->IsAttacking() && std::regex_search(shown, figure, std::regex("\"(\\d+)\"")))
+      mostBeforeTheSwing = std::max(mostBeforeTheSwing, std::stoi(figure[1]));
   }
   Run({"key W up"});
-  EXPECT_EQ(fullBeforeTheSwing, "") << "the bar was full";
+  EXPECT_EQ(mostBeforeTheSwing, 90);
   hero.Warp(Dummy().Position() - line * 2.0f, LookRotation(line), false);
   std::string last;
   for (int frame = 0; frame < 60 && !Shows("Your hero is attacking"); ++frame) {

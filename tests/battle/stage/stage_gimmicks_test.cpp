@@ -187,6 +187,30 @@ TEST_F(StageGimmickTest, AGiantLeavesOutThePartsThatComeCloseToTheCamera) {
   for (const ModelPart* part : parts) EXPECT_TRUE(part->IsEnabled()) << part->Object().Name();
 }
 
+// A giant's part stays drawn while it keeps more than 3.5 from the camera, and leaves the picture
+// once it comes nearer: a hundredth either side of it.
+TEST_F(StageGimmickTest, AGiantsPartLeavesThePictureWithinThreeAndAHalfOfTheCamera) {
+  StartBattle({.stageId = kQuarry, .enemies = {{}}});
+  StepFrames(5);
+  AcStageTitan& giant = *FindComponents<AcStageTitan>().at(0);
+  giant.Object().RequireComponent<Animator>().SetSpeed(0);
+  StepFrames(2);
+  const ModelPart& shin = *giant.Object().FindDescendant("LeftLowerLeg")->GetComponent<ModelPart>();
+  SceneObject& stand = *giant.Object().Parent();
+  const Vec3 eye = App::MainCamera()->Object().Position();
+  const auto nearest = [&] {
+    return shin.GetMesh()->LocalBounds().Transformed(shin.Object().WorldMatrix()).ClosestPoint(eye);
+  };
+  for (const auto& [gap, drawn] : {std::pair{3.51f, true}, {3.49f, false}, {3.51f, true}}) {
+    // Along the line from the camera to the shin's nearest point, which stays that point.
+    const Vec3 point = nearest();
+    stand.SetPosition(stand.Position() + (point - eye) * (gap / Distance(point, eye) - 1));
+    StepFrames();
+    ASSERT_NEAR(Distance(nearest(), App::MainCamera()->Object().Position()), gap, 0.002f);
+    EXPECT_EQ(shin.IsEnabled(), drawn) << gap;
+  }
+}
+
 TEST_F(StageGimmickTest, AGiantsCycleWrapsAroundAndTheGiantsAreFoundByTheirIds) {
   StartBattle({.stageId = kQuarry, .enemies = {{}}});
   const AcStageTitanController& giants = *FindComponent<AcStageTitanController>();
