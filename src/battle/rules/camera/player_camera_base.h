@@ -15,8 +15,8 @@ struct ClipState;
 struct PointerEvent;
 
 // Stays behind a target as a camera record says. The director places the rig's root at the target;
-// this places the pivot relative to that root. It makes no collision test but on its way back from a
-// clip, where scenery between it and the target sends it to its place behind the target.
+// this places the pivot relative to that root. It makes no collision test but on its way back from
+// a clip, where scenery between it and the target sends it to its place behind the target.
 class AcPlayerCameraBase : public AcLateUpdateCamera {
  public:
   // Who decides the heading. Normal: the user. Follow: the hero, until the user drags. Fix: the
