@@ -961,7 +961,7 @@ TEST_F(TutorialBattleTest, TheLastBattleBegunOnEveryLandIsWonByTakingThemAllAgai
   const Ref<AcBattleManagerTutorial> manager = AcBattleManagerTutorial::Current();
   EXPECT_FALSE(Flow().IsGameEnded());
   EXPECT_GT(manager->GameTimer(), 50) << "the last battle runs";
-  ASSERT_TRUE(Shows("Win it on the lands"));
+  ASSERT_TRUE(Shows("Hold as many lands as you can"));
   // The enemies keep off the lands, so that only the test takes them.
   for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
     if (other->Hero()->GroupId() != static_cast<int>(EGroupId::Red)) continue;
@@ -992,13 +992,13 @@ TEST_F(TutorialBattleTest, TheLastBattleBegunOnEveryLandIsWonByTakingThemAllAgai
   EXPECT_TRUE(Flow().IsGameEnded());
 }
 
-// The last battle runs on the clock under a box of its own, which says how it is won and counts the
+// The last battle runs on the clock under a box of its own, which says how it ends and counts the
 // lands that the team holds out of all five, and which goes when the battle ends.
 TEST_F(TutorialBattleTest, TheLastBattleSaysHowItIsWonAndCountsTheLands) {
   Launch({.seed = 3});
   PlayUpTo("tests/scenarios/tutorial_first_run.drive", "wait-end 120", 1);
   Run({"seconds 1"});
-  ASSERT_THAT(TaskWindow(), HasSubstr("Win it on the lands"));
+  ASSERT_THAT(TaskWindow(), HasSubstr("Hold as many lands as you can"));
   EXPECT_FALSE(drive::FindObject("TutorialWindowTop(Clone)/Frame/Buttons/Ok"));
   const auto shown = [](const char* part) {
     return drive::RequireObject(std::string("TutorialWindowTop(Clone)/Frame/Progress/") + part)
@@ -1018,7 +1018,7 @@ TEST_F(TutorialBattleTest, TheLastBattleSaysHowItIsWonAndCountsTheLands) {
   // The clock's last second, and the end that it brings.
   manager->SetGameTimer(1);
   Run({"wait-end 120", "seconds 1"});
-  EXPECT_THAT(drive::Execute("tree"), Not(HasSubstr("Win it on the lands")));
+  EXPECT_THAT(drive::Execute("tree"), Not(HasSubstr("Hold as many lands as you can")));
 }
 
 // The last battle always ends in the player's win, which is given as it is: a clock that runs out
