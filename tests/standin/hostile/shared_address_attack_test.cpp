@@ -1,6 +1,7 @@
 // A neighbour on a player's own address (a household behind one router, a café's network) who
 // holds every connection that a listener keeps from there.
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -77,6 +78,22 @@ TEST(HostileSharedAddress, AFloodOfFreshConnectionsTakesNoPlaceOfAPlayersDevice)
   speaker.Send(ReqLogin{});
   EXPECT_TRUE(bed.Until([&] { return !speaker.IsOpen(); }));
   EXPECT_EQ(phone.Ask(ReqUser{.userId = ann.UserId()}).result, Result::SUCCESS);
+}
+
+// A connection that comes to Mallory's full address and says nothing is closed once the time
+// that an upgrade has passes, while those that hold the address's places stay, silent as it.
+TEST(HostileSharedAddressLong, AConnectionOnTrialThatSaysNothingGoes) {
+  HostileBed bed;
+  const std::string home = "127.0.0.5";
+  std::vector<GameClient*> held;
+  while (WebSocketConnectionsFrom(home) < size_t{ConnectionsByAddress::kMostPerAddress}) {
+    held.push_back(&bed.Guest(home));
+  }
+  GameClient& silent = bed.Guest(home);
+  const auto came = std::chrono::steady_clock::now();
+  EXPECT_TRUE(bed.Until([&] { return !silent.IsOpen(); }));
+  EXPECT_GT(std::chrono::steady_clock::now() - came, std::chrono::seconds(5));
+  for (GameClient* client : held) EXPECT_TRUE(client->IsOpen());
 }
 
 // Mallory made four accounts and signed each in from the address before it filled, as Ann did,
