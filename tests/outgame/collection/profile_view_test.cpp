@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/config_param.h"
 #include "data/observable_user_data.h"
 #include "engine/base/math.h"
 #include "engine/base/paths.h"
@@ -16,6 +17,7 @@
 #include "protocol/structure/user.h"
 #include "support/drag.h"
 #include "support/home_test.h"
+#include "support/layout_checks.h"
 #include "support/master_data.h"
 #include "support/signed_in_client.h"
 
@@ -39,6 +41,26 @@ class ProfileViewTest : public HomeTest {
         ->SetText(name);
   }
 };
+
+class MyProfileLayoutTest : public HomeTest {};
+
+// The player's own page keeps its buttons clear of the close panel under it, also with the room for
+// banners taken off its top, where its last row then lay under the panel.
+TEST_F(MyProfileLayoutTest, TheButtonsStayClearOfTheClosePanelWithTheRoomForBanners) {
+  Do({"home"});
+  for (const int banners : {0, 1}) {
+    SCOPED_TRACE(banners);
+    AcConfigParam::SetBannerNotificationOffset(banners);
+    Do({"tap NotificationBar/Portrait", "wait SNSMyProfileView/Body/Buttons/Edit 10", "seconds 1"});
+    const std::string edit = drive::RequireObject("SNSMyProfileView/Body/Buttons/Edit").Path();
+    const std::string close =
+        drive::RequireObject("MenuCloseButtons/OneHierarchy/ButtonClose/ButtonClose").Path();
+    LayoutChecks::ExpectApart({edit, close});
+    LayoutChecks::ExpectWhole(drive::RequireObject("SNSMyProfileView/Body").Path());
+    Do({"tap MenuCloseButtons/OneHierarchy/ButtonClose/ButtonClose", "seconds 1"});
+  }
+  AcConfigParam::SetBannerNotificationOffset(0);
+}
 
 TEST(ProfileViewLists, TrailingZerosMakeNoDifference) {
   EXPECT_FALSE(ProfileView::IsDifferenceFavoriteIconNoList({3, 0, 0}, {3}));
