@@ -238,6 +238,26 @@ TEST_F(WindowsTest, TheRankResetArrowGoesByTheNewRankAndHalfTheNextRanksSpan) {
               testing::HasSubstr("from S5 to S2"));
 }
 
+// A picture that never comes still lets Next be used 5 s after the open, and Close waits for the
+// fade (0.3 s), the arrow's slide (1 s) and its own delay (0.5 s) after Next.
+TEST_F(WindowsTest, TheRankResetOffersNextAfterFiveSecondsAndCloseOnceTheArrowHasStopped) {
+  const auto interactable = [](const std::string& button) {
+    return drive::RequireObject("StartSeasonRankReset/" + button)
+        .RequireComponent<UiButton>()
+        .IsInteractable();
+  };
+  ShowRankReset();
+  StepSeconds(4.8f);
+  EXPECT_FALSE(interactable("ButtonNext"));
+  StepSeconds(0.4f);
+  EXPECT_TRUE(interactable("ButtonNext"));
+  drive::Execute("tap StartSeasonRankReset/ButtonNext");
+  StepSeconds(1.6f);
+  EXPECT_FALSE(interactable("ButtonClose"));
+  StepSeconds(0.4f);
+  EXPECT_TRUE(interactable("ButtonClose"));
+}
+
 TEST_F(WindowsTest, EveryWindowFitsAndClosesByButtonAndByBackKey) {
   for (const auto& [window, show, buttons] : EveryWindow()) {
     SCOPED_TRACE(window);

@@ -20,9 +20,15 @@ using enum structure::BattleRank;
 
 constexpr float kLongestBackgroundWait = 5;
 
-void Reveal(SceneObject& object) {
-  object.SetActive(true);
-  for (Tween* tween : object.GetComponentsInChildren<Tween>()) tween->PlayForward();
+void ReplayTweens(const TweenList& tweens) {
+  for (const Ref<Tween>& tween : tweens) tween->PlayForward();
+}
+
+TweenList TweensIn(const SceneObject& object) {
+  TweenList tweens;
+  for (Tween* tween : object.GetComponentsInChildren<Tween>(Inactive::Include))
+    tweens.emplace_back(tween);
+  return tweens;
 }
 
 }  // namespace
@@ -31,15 +37,15 @@ void StartSeasonRankReset::SetData(const std::string& backgroundImageUrl,
                                    structure::BattleRank newRank, int totalBattlePoint,
                                    int beforeRankResetBattlePoint) {
   using AcBattleRankUtility::GetBattleRankAlphabet;
+  btnClose->SetInteractable(false);
   rank = newRank;
   const auto before = AcMasterDataSeasonPoint::GetByTotalBattlePoint(beforeRankResetBattlePoint);
   const auto oldRank = before ? static_cast<structure::BattleRank>(before->id) : rank;
-  description->SetText(
-      Format(AcMasterDataText::GetText(TEXT_ID_SEASON("TX_SEASON_RANK_RESET_DESCRIPTION")),
-             GetBattleRankAlphabet(oldRank), GetBattleRankAlphabet(rank)));
+  description->SetText(Format(AcMasterDataText::GetText(TEXT_ID_SEASON(descriptionTextId)),
+                              GetBattleRankAlphabet(oldRank), GetBattleRankAlphabet(rank)));
   const auto own = AcMasterDataSeasonPoint::GetByRank(rank);
   const auto next = AcMasterDataSeasonPoint::GetByRank(static_cast<int>(rank) + 1);
-  if (own && next) {
+  if (rank != BATTLE_RANK_S9 && own && next) {
     needBattlePoint = next->rank_up - own->rank_up;
     battlePoint = needBattlePoint + totalBattlePoint - own->rank_up;
   }
@@ -55,16 +61,14 @@ int StartSeasonRankReset::GetEffectIndex() const {
 }
 
 void StartSeasonRankReset::OnWindowStart() {
-  OnClick(btnNext, [this] {
-    OfferNextOrClose(btnNext, false);
-    StartRoutine(StartRankResetEffect());
-  });
+  OnClick(btnNext, [this] { OnClickNextButton(); });
+  cachedDescriptionCanvasGroup = &description->Object().GetOrAddComponent<UiGroup>();
+  cachedDescriptionTweeners = TweensIn(description->Object());
 }
 
 void StartSeasonRankReset::BeforeOpen() {
   OfferNextOrClose(btnNext, true);
   btnNext->SetInteractable(false);
-  btnClose->SetInteractable(false);
   description->Object().SetActive(false);
   rankResetCanvasGroup->SetAlpha(0);
   StartRoutine(AwaitBackground());
@@ -76,33 +80,67 @@ Routine StartSeasonRankReset::AwaitBackground() {
   btnNext->SetInteractable(true);
 }
 
-Routine StartSeasonRankReset::StartRankResetEffect() {
-  const ArrowAnimationParameter animation = arrowAnimationParameters.at(GetEffectIndex());
-  for (const auto& each : arrowAnimationParameters) each.effect->SetActive(false);
-  arrow->SetAnchoredPosition(animation.from);
-  rankResetVisibleAnimation->PlayForward();
-  co_await WaitForTweens({rankResetVisibleAnimation});
-  co_await MoveArrow(animation);
-  Reveal(*animation.effect);
-  Reveal(description->Object());
-  co_await RealSeconds(btnCloseActiveDelay);
-  btnClose->SetInteractable(true);
+void StartSeasonRankReset::OnClickNextButton() {
+  StartRoutine(StartRankResetEffect());
+  OfferNextOrClose(btnNext, false);
 }
 
-Routine StartSeasonRankReset::MoveArrow(ArrowAnimationParameter animation) {
+Routine StartSeasonRankReset::StartRankResetEffect() {
+  Tween& fadeIn = GetVisibleRankResetAnimation();
+  const ArrowAnimationParameter& animation = GetArrowAnimation();
+  description->Object().SetActive(false);
+  arrow->SetAnchoredPosition(animation.from);
+  SetActiveArrowEffects(false);
   auto& slide =
       Tween::Begin<AnchoredPositionTween>(arrow->Object(), animation.duration, animation.delay);
   slide.from = animation.from;
   slide.to = animation.to;
   slide.ease = animation.easeType;
-  return WaitForTweens({&slide});
+  slide.Stop();
+  fadeIn.PlayForward();
+  co_await WaitForTweens({&fadeIn});
+  slide.PlayForward();
+  co_await WaitForTweens({&slide});
+  animation.effect->SetActive(true);
+  ReplayTweens(TweensIn(*animation.effect));
+  for (UiGroup* group : animation.effect->GetComponentsInChildren<UiGroup>()) group->SetAlpha(0);
+  description->Object().SetActive(true);
+  cachedDescriptionCanvasGroup->SetAlpha(0);
+  ReplayTweens(cachedDescriptionTweeners);
+  co_await RealSeconds(btnCloseActiveDelay);
+  btnClose->SetInteractable(true);
+}
+
+Tween& StartSeasonRankReset::GetVisibleRankResetAnimation() {
+  auto& fade =
+      Tween::Begin<AlphaTween>(rankResetCanvasGroup->Object(), rankResetVisibleAnimationDuration,
+                               rankResetVisibleAnimationDelay);
+  fade.from = 0;
+  fade.to = 1;
+  fade.ease = rankResetVisibleAnimationEaseType;
+  fade.Stop();
+  return fade;
+}
+
+const StartSeasonRankReset::ArrowAnimationParameter& StartSeasonRankReset::GetArrowAnimation()
+    const {
+  return arrowAnimationParameters.at(GetEffectIndex());
+}
+
+void StartSeasonRankReset::SetActiveArrowEffects(bool isActive) {
+  for (const ArrowAnimationParameter& each : arrowAnimationParameters)
+    each.effect->SetActive(isActive);
+}
+
+void StartSeasonRankReset::AnimationParameter::Describe(Schema<AnimationParameter>& schema) {
+  schema.VARNEX_FIELD(delay);
+  schema.VARNEX_FIELD(duration);
+  schema.VARNEX_FIELD(easeType);
 }
 
 void StartSeasonRankReset::ArrowAnimationParameter::Describe(
     Schema<ArrowAnimationParameter>& schema) {
-  schema.VARNEX_FIELD(delay);
-  schema.VARNEX_FIELD(duration);
-  schema.VARNEX_FIELD(easeType);
+  schema.Extends<AnimationParameter>();
   schema.VARNEX_FIELD(from);
   schema.VARNEX_FIELD(to);
   schema.VARNEX_FIELD(effect).Required();
@@ -114,10 +152,13 @@ void StartSeasonRankReset::Describe(Schema<StartSeasonRankReset>& schema) {
   schema.VARNEX_FIELD(arrow).Required();
   schema.VARNEX_FIELD(btnNext).Required();
   schema.VARNEX_FIELD(rankResetCanvasGroup).Required();
-  schema.VARNEX_FIELD(rankResetVisibleAnimation).Required();
   schema.VARNEX_FIELD(arrowAnimationParameters).Required();
-  schema.VARNEX_FIELD(description).Required();
+  schema.VARNEX_FIELD(descriptionTextId);
+  schema.VARNEX_FIELD(rankResetVisibleAnimationDelay);
+  schema.VARNEX_FIELD(rankResetVisibleAnimationDuration);
+  schema.VARNEX_FIELD(rankResetVisibleAnimationEaseType);
   schema.VARNEX_FIELD(btnCloseActiveDelay);
+  schema.VARNEX_FIELD(description).Required();
 }
 VARNEX_COMPONENT(StartSeasonRankReset);
 

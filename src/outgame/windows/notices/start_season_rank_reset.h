@@ -17,12 +17,16 @@ namespace varnex::Main::Windows {
 // new rank. Call SetData before showing it.
 class StartSeasonRankReset final : public BaseWindow<> {
  public:
-  struct ArrowAnimationParameter {
-    static void Describe(Schema<ArrowAnimationParameter>& schema);
+  struct AnimationParameter {
+    static void Describe(Schema<AnimationParameter>& schema);
 
     float delay = 0;
     float duration = 1;
     Ease easeType = Ease::OutCubic;
+  };
+  struct ArrowAnimationParameter : AnimationParameter {
+    static void Describe(Schema<ArrowAnimationParameter>& schema);
+
     Vec2 from{0};
     Vec2 to{0};
     // Shown when the arrow stops.
@@ -40,18 +44,28 @@ class StartSeasonRankReset final : public BaseWindow<> {
   void OnWindowStart() override;
   void BeforeOpen() override;
   Routine AwaitBackground();
+  void OnClickNextButton();
   Routine StartRankResetEffect();
-  Routine MoveArrow(ArrowAnimationParameter animation);
+  // The fade-in of the reset's group, stopped.
+  Tween& GetVisibleRankResetAnimation();
+  const ArrowAnimationParameter& GetArrowAnimation() const;
+  void SetActiveArrowEffects(bool isActive);
 
   Ref<UiImage> background;
   Ref<UiRect> arrow;
   Ref<UiButton> btnNext;
   Ref<UiGroup> rankResetCanvasGroup;
-  // Fades that group in.
-  Ref<Tween> rankResetVisibleAnimation;
+  // By effect index.
   std::vector<ArrowAnimationParameter> arrowAnimationParameters;
+  // A key of the season texts: the description, {0} the old rank's letters, {1} the new one's.
+  std::string descriptionTextId = "TX_SEASON_RANK_RESET_DESCRIPTION";
+  float rankResetVisibleAnimationDelay = 0;
+  float rankResetVisibleAnimationDuration = 0.3f;
+  Ease rankResetVisibleAnimationEaseType = Ease::Linear;
   float btnCloseActiveDelay = 0.5f;
   Ref<UiText> description;
+  Ref<UiGroup> cachedDescriptionCanvasGroup;
+  TweenList cachedDescriptionTweeners;
   structure::BattleRank rank{};
   int battlePoint = 0;
   int needBattlePoint = 0;
