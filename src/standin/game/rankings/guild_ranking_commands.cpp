@@ -11,6 +11,7 @@
 #include "standin/game/commands.h"
 #include "standin/game/limits.h"
 #include "standin/game/rankings/season_records.h"
+#include "standin/game/rankings/seasons.h"
 
 namespace varnex::standin {
 namespace {
@@ -83,11 +84,8 @@ void KeepGuildStanding(GameServer& server, int guildId, int season) {
 
 // The season in play, or the last one that has begun.
 int CurrentSeasonId(GameServer& server) {
-  int current = 0;
-  for (const SeasonRow& season : server.Tables().Rows<SeasonRow>()) {
-    if (season.start00 <= server.Date().Ticks()) current = season.id;
-  }
-  return current;
+  const SeasonRow* latest = LatestSeason(server);
+  return latest ? latest->id : 0;
 }
 
 const GuildDocument& GuildAt(const Call& call, int guildId) {

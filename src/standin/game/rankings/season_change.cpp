@@ -84,6 +84,10 @@ const SeasonRow* SeasonInForce(GameServer& server) {
   return nullptr;
 }
 
+const SeasonRow* LatestSeason(GameServer& server) {
+  return LastStartedBy(SeasonsByStart(server), server.Date().Ticks());
+}
+
 BattleRank RankOfPoints(PackedTables& tables, int points) {
   int rank = 0;
   for (const SeasonPointRow& row : tables.Rows<SeasonPointRow>()) {

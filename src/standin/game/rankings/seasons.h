@@ -15,6 +15,8 @@ int OpenSeasonId(GameServer& server);
 // The season in force, as the client's season table answers it: the earliest-starting one that has
 // not reached its end02. Null before the first and after the last.
 const SeasonRow* SeasonInForce(GameServer& server);
+// The season that has begun last, in play or not; null before the first.
+const SeasonRow* LatestSeason(GameServer& server);
 // The rank that the ladder of the season point rows gives a total of battle points.
 structure::BattleRank RankOfPoints(PackedTables& tables, int points);
 
