@@ -194,7 +194,7 @@ std::string GameServer::Run(const CommandEntry& command, const PeerPtr& peer,
   try {
     Sessions::CheckTicket(*this, header);
   } catch (const Refusal& refusal) {
-    if (refusal.result == ERROR_EXPIRED_TICKET) m_toldRanOut[peer.get()] = header.userId;
+    if (refusal.result == ERROR_EXPIRED_TICKET) m_toldRanOut[peer.get()] = {peer, header.userId};
     throw;
   }
   // The account's first signed-in request from the address, for its share of the address's bounds.
@@ -258,7 +258,8 @@ std::vector<int> GameServer::OnlineUserIds() const {
 
 bool GameServer::WasToldTicketRanOut(const WebSocketPeer& peer, int userId) const {
   const auto told = m_toldRanOut.find(&peer);
-  return told != m_toldRanOut.end() && told->second == userId;
+  return told != m_toldRanOut.end() && told->second.userId == userId &&
+         !told->second.peer.expired();
 }
 
 void GameServer::OnClosed(const PeerPtr& peer) {

@@ -108,8 +108,13 @@ class GameServer : public Service {
   std::unique_ptr<PackedTables> m_tables;
   RandomStream m_dice;
   std::map<int, std::weak_ptr<WebSocketPeer>> m_peers;
-  // The user whose ticket each open connection was last told had run out.
-  std::map<const WebSocketPeer*, int> m_toldRanOut;
+  // The user whose ticket each open connection was last told had run out; the connection kept
+  // weakly, so that another one at the same place is not taken for it.
+  struct ToldRanOut {
+    std::weak_ptr<WebSocketPeer> peer;
+    int userId = 0;
+  };
+  std::map<const WebSocketPeer*, ToldRanOut> m_toldRanOut;
   Event<int> m_disconnected;
   std::deque<std::string> m_log;
   std::vector<Postponed> m_postponed;
