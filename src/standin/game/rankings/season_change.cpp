@@ -104,6 +104,8 @@ void BringToSeason(const Account& account) {
   if (!latest || kept.season == latest->id) return;
 
   const auto reached = std::ranges::find(seasons, kept.season, &SeasonRow::id);
+  // A clock set back goes through no start a second time.
+  if (reached != seasons.end() && (*reached)->start00 >= latest->start00) return;
   const structure::User& stored = account.User();
   const SeasonRow* from =
       reached != seasons.end()

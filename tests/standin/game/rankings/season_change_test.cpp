@@ -98,6 +98,18 @@ TEST(SeasonChange, APlayerBackAfterAWholeSeasonIsResetAtEachStartThatItMissed) {
   EXPECT_EQ(back.before, 4'000);
 }
 
+// The console's clock set back before the start and on past it again goes through no start twice.
+TEST(SeasonChange, AClockSetBackAndOnAgainResetsOnce) {
+  HostileBed bed(kFourthStart - 60);
+  GameClient& ann = bed.SignUp("Ann");
+  bed.Control(fmt::format("rank 10 {}", ann.UserId()));
+  EXPECT_EQ(AskStanding(ann).points, 4'000);
+  for (const int64_t at : {kFourthStart, kFourthStart - 60, kFourthStart + 60}) {
+    bed.Control(fmt::format("clock hold {}", at));
+    EXPECT_EQ(AskStanding(ann).points, 2'700) << at;
+  }
+}
+
 // Two devices of one account at the season's start: the first was signed in before it, the second
 // signs in at it and takes the ticket. The device that goes on is told of the reset, which was
 // made once, and the first one's session is over.
