@@ -176,6 +176,13 @@ TEST(HostileGuesses, TransferCodesFromOneAddressStopAtTheBound) {
   EXPECT_EQ(bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().sno; }), "7002");
 }
 
+// A player signed up and in from that address, as the game signs in first.
+GameClient& SignedIn(HostileBed& bed, const std::string& name, const std::string& from) {
+  GameClient& player = bed.SignUp(name, from);
+  EXPECT_EQ(player.Ask(ReqLogin{.userId = player.UserId()}).result, Result::SUCCESS);
+  return player;
+}
+
 // Ann shares Mallory's address (a household behind one router, a café's network) and signs in
 // first; Mallory guesses friend codes from there, wrong, with an account of before Ann's and one of
 // after: the first makes only its own part of the address's ten wrong guesses an hour, the next is
@@ -184,9 +191,7 @@ TEST(HostileGuesses, TransferCodesFromOneAddressStopAtTheBound) {
 TEST(HostileGuesses, ANeighboursWrongFriendCodesLeaveThePlayerAShare) {
   HostileBed bed;
   const auto signIn = [&](const std::string& name, const std::string& from) -> GameClient& {
-    GameClient& player = bed.SignUp(name, from);
-    EXPECT_EQ(player.Ask(ReqLogin{.userId = player.UserId()}).result, Result::SUCCESS);
-    return player;
+    return SignedIn(bed, name, from);
   };
   GameClient& mallory = signIn("Mallory", "127.0.0.2");
   GameClient& ann = signIn("Ann", "127.0.0.2");
@@ -217,9 +222,7 @@ TEST(HostileGuesses, ANeighboursWrongFriendCodesLeaveThePlayerAShare) {
 TEST(HostileGuesses, APlayerWhoWaitsForAKeptGuessTakesTheNextThatLapses) {
   HostileBed bed;
   const auto signIn = [&](const std::string& name, const std::string& from) -> GameClient& {
-    GameClient& player = bed.SignUp(name, from);
-    EXPECT_EQ(player.Ask(ReqLogin{.userId = player.UserId()}).result, Result::SUCCESS);
-    return player;
+    return SignedIn(bed, name, from);
   };
   GameClient& ann = signIn("Ann", "127.0.0.2");
   GameClient& early = signIn("Mallory1", "127.0.0.2");

@@ -47,6 +47,24 @@ int JoinedRoom(GameClient& player) {
   return roomId;
 }
 
+// Opens a room of the kind, custom or team, as its host's game does.
+Result OpenRoom(HostileBed& bed, GameClient& host, bool isCustom) {
+  if (isCustom) {
+    return host.Ask(ReqCreateCustomRoom{.stageId = 1, .heroId = MainHero(bed, host)}).result;
+  }
+  return host
+      .Ask(ReqCreateArenaRoom{.heroId = MainHero(bed, host),
+                              .arenaType = structure::ArenaType::ARENA_TYPE_RANK})
+      .result;
+}
+
+// A player of the shared address, signed in from there as the game does first.
+GameClient& SignInAtHome(HostileBed& bed, const std::string& name) {
+  GameClient& player = bed.SignUp(name, "127.0.0.2");
+  EXPECT_EQ(player.Ask(ReqLogin{.userId = player.UserId()}).result, Result::SUCCESS);
+  return player;
+}
+
 // A watching host takes a seat in the own room, and a playing host moves to its audience: the room
 // stays open around the host, and a guest who waits in it hears the change.
 TEST(HostileRooms, AHostChangesSeatsInTheOwnRoom) {
@@ -125,20 +143,9 @@ TEST(HostileRooms, AnAddressesRoomsKeepAShareForItsAccountsOfBefore) {
   for (const bool isCustom : {false, true}) {
     SCOPED_TRACE(isCustom ? "custom rooms" : "team rooms");
     HostileBed bed;
-    const auto open = [&](GameClient& host) {
-      if (isCustom) {
-        return host.Ask(ReqCreateCustomRoom{.stageId = 1, .heroId = MainHero(bed, host)}).result;
-      }
-      return host
-          .Ask(ReqCreateArenaRoom{.heroId = MainHero(bed, host),
-                                  .arenaType = structure::ArenaType::ARENA_TYPE_RANK})
-          .result;
-    };
-    // Each signs in from there, as the game does first.
+    const auto open = [&](GameClient& host) { return OpenRoom(bed, host, isCustom); };
     const auto signIn = [&](const std::string& name) -> GameClient& {
-      GameClient& player = bed.SignUp(name, "127.0.0.2");
-      EXPECT_EQ(player.Ask(ReqLogin{.userId = player.UserId()}).result, Result::SUCCESS);
-      return player;
+      return SignInAtHome(bed, name);
     };
     GameClient& ann = signIn("Ann");
     std::vector<GameClient*> before;
@@ -172,24 +179,14 @@ TEST(HostileRooms, APlayerWhoWaitsForAKeptRoomTakesTheNextThatFrees) {
   for (const bool isCustom : {false, true}) {
     SCOPED_TRACE(isCustom ? "custom rooms" : "team rooms");
     HostileBed bed;
-    const auto open = [&](GameClient& host) {
-      if (isCustom) {
-        return host.Ask(ReqCreateCustomRoom{.stageId = 1, .heroId = MainHero(bed, host)}).result;
-      }
-      return host
-          .Ask(ReqCreateArenaRoom{.heroId = MainHero(bed, host),
-                                  .arenaType = structure::ArenaType::ARENA_TYPE_RANK})
-          .result;
-    };
+    const auto open = [&](GameClient& host) { return OpenRoom(bed, host, isCustom); };
     const auto close = [&](GameClient& host) {
       if (isCustom) return host.Ask(ReqDeleteCustomRoom{}).result;
       const ArenaRoom* room = bed.Servers().Get<Rooms>().ArenaOf(host.UserId());
       return room ? host.Ask(ReqDeleteArenaRoom{.roomId = room->id}).result : Result::ERROR_UNKOWN;
     };
     const auto signIn = [&](const std::string& name) -> GameClient& {
-      GameClient& player = bed.SignUp(name, "127.0.0.2");
-      EXPECT_EQ(player.Ask(ReqLogin{.userId = player.UserId()}).result, Result::SUCCESS);
-      return player;
+      return SignInAtHome(bed, name);
     };
     GameClient& ann = signIn("Ann");
     std::vector<GameClient*> early;
