@@ -55,6 +55,8 @@ void AddNetworkStats(Json& stats) {
   }
   Json objects = Json::Array();
   Json positions = Json::Object();
+  // Each one's effect: its kind and four values.
+  Json effects = Json::Object();
   std::vector<int> ids;
   // Those that the battle holds, as its snapshots carry them: one that has ended leaves the
   // battle at once, though it stays on the field while its effects fade.
@@ -65,12 +67,20 @@ void AddNetworkStats(Json& stats) {
       Json position = Json::Array();
       for (int axis = 0; axis < 3; ++axis) position.Append(object->Position()[axis]);
       positions.Set(std::to_string(object->Id()), position);
+      const AcSkillParamGrowth::Parameter& effect = object->BaseSkillParamParameter();
+      effects.Set(std::to_string(object->Id()), Json::Array()
+                                                    .Append(effect.skillType)
+                                                    .Append(effect.param1)
+                                                    .Append(effect.param2)
+                                                    .Append(effect.param3)
+                                                    .Append(effect.param4));
     }
   }
   std::ranges::sort(ids);
   for (const int id : ids) objects.Append(id);
   stats.Set("skillObjects", objects);
   stats.Set("skillObjectPositions", positions);
+  stats.Set("skillObjectEffects", effects);
   stats.Set("network", Json::Object()
                            .Set("unacknowledged", Global<AcNetworkManager>().SendCache().Size())
                            .Set("actions", actions));

@@ -491,7 +491,9 @@ Ptr<structure::SyncSkillObjInfo> SkillObject(int id, int ownerId) {
           structure::BattleAttackParam{.owner = Hero(ownerId), .sender = Hero(ownerId)}),
       .skillParam = MakePtr<structure::BattleSkillParam>(
           structure::BattleSkillParam{.type = Kind::HeroSkill, .user_id = ownerId}),
-      .skillParamParameter = MakePtr<structure::BattleSkillParamParameter>(),
+      .skillParamParameter =
+          MakePtr<structure::BattleSkillParamParameter>(structure::BattleSkillParamParameter{
+              .skillType = MASTER_CARD_ID::SKILL_HERO_TURRET, .param1 = 10}),
   });
 }
 
@@ -546,6 +548,8 @@ TEST_F(ForgedHeroMessages, ASkillObjectFromOneWhoDoesNotDriveItsOwnerIsNotMade) 
 Ptr<structure::SyncSkillObjInfo> Standing(Ptr<structure::SyncSkillObjInfo> record) {
   record->skillParam->type = structure::BattleSkillParam::Type::Skill;
   record->skillParam->data_id = MASTER_CARD_ID::CS_SET_DEBUF00;
+  record->skillParamParameter->skillType = MASTER_CARD_ID::SKILL_SET_UP_ATTACK;
+  record->skillParamParameter->param1 = 20;
   return record;
 }
 
@@ -734,12 +738,44 @@ TEST_F(AMembersSkillObjects, ItsObjectsStandOnTheStageWhateverPlaceItTells) {
   }
 }
 
+// Card 400001's strike on every land, SKILL_REMOTE_LARGE_DAMAGE, lands 2.5 s after it is set with
+// 2.5 to 3.5 times its hero's attack. A member tells of such strikes of its own: one a million
+// times as strong that waits 1e30 s, one a thousandth as strong that lands at once, and an honest
+// one. Every device holds each within its record, and the honest one as told, where the strong one
+// took a bot of 3,560 HP in one blow.
+TEST_F(AMembersSkillObjects, ItsObjectsAreAsStrongAsTheirRecordMakesThem) {
+  struct Case {
+    float toldWait;
+    float toldTimes;
+    float heldWait;
+    float heldTimes;
+  };
+  const Case cases[] = {{1e30f, 1e6f, 2.5f, 3.5f}, {0, 0.001f, 2.5f, 2.5f}, {2.5f, 3, 2.5f, 3}};
+  int id = kFirstObjectId;
+  for (const Case& c : cases) {
+    const auto object = KitObject(++id, kStrike, {.x = 20, .y = 0, .z = 0});
+    object->skillParamParameter->param1 = c.toldWait;
+    object->skillParamParameter->param2 = c.toldTimes;
+    Say(battle::MltCreateSkillObject{.obj = object});
+    for (const int client : {host, guest}) {
+      const std::string name =
+          fmt::format("{} times after {} s, client {}", c.toldTimes, c.toldWait, client);
+      const Json effect = bed.Stats(client)["skillObjectEffects"][std::to_string(id)];
+      ASSERT_EQ(effect.Items().size(), 5u) << name;
+      EXPECT_EQ(effect.Items()[0].AsInt(), kStrike.effect) << name;
+      EXPECT_FLOAT_EQ(effect.Items()[1].AsFloat(), c.heldWait) << name;
+      EXPECT_FLOAT_EQ(effect.Items()[2].AsFloat(), c.heldTimes) << name;
+    }
+  }
+}
+
 // Player 3 holds card 200001 in its deck, whose skill CS_BUF_ME_ATTACK00 makes an attack of 1.4 to
 // 1.6 times for 10 s and comes round every 26 s, card 220003, whose CS_CONTINUE_HEAL_ME00 heals 5
-// to 7 % of the HP a second for 10 s, and card 420001, whose skill CS_BUF_FRIEND_ALL00 buffs
-// attack 1.2 to 1.3 times, defence 1.4 times and speed 1.15 times for 10 s at once. The host plays
-// the trunk hero, bot 14 holds the poison card 220001, and bot 11 the first test deck, without any
-// of them; bot 15 plays the hero whose hero skill hands each member of its team a silencing aura.
+// to 7 % of the HP a second for 10 s every 30 s, and card 420001, whose skill CS_BUF_FRIEND_ALL00
+// buffs attack 1.2 to 1.3 times, defence 1.4 times and speed 1.15 times for 10 s at once. The host
+// plays the trunk hero, bot 14 holds the poison card 220001, every 22 s, and bot 11 the first test
+// deck, without any of them; bot 15 plays the hero whose hero skill hands each member of its team a
+// silencing aura.
 constexpr const char* kBuffRoom =
     "b9 1 1:460,3:40:200001-220003-400001-420001,b11:40 "
     "2:40,b14:40:220001-100002-120001-120002,b15:190";
@@ -833,6 +869,8 @@ TEST_F(AMembersBuffs, ItsClaimedBuffsAreHeldToWhatTheirSkillGives) {
     }
     Wait(10.5f);
     for (const int client : {host, guest}) EXPECT_EQ(Held(client), 0) << client;
+    // Until the card comes round again.
+    Wait(26 - 10.5f);
   }
 }
 
@@ -975,7 +1013,8 @@ TEST_F(AMembersBuffs, ItsHealOverTimeHealsAsItsRecordMakesIt) {
       EXPECT_GT(hero["hp"].AsInt(), kHealth) << name;
       EXPECT_LE(hero["hp"].AsInt(), hero["maxHp"].AsInt()) << name;
     }
-    Wait(9);
+    // Until the card comes round again, every 30 s.
+    Wait(30 - 1.5f);
   }
 }
 
@@ -1021,7 +1060,8 @@ TEST_F(AMembersBuffs, ItsPoisonTicksAsThePoisonersHitMadeIt) {
       const float life = hero["maxHp"].AsFloat();
       EXPECT_NEAR(hero["poisonTick"]["takes"].AsFloat(), std::floor(kShare * life), 1) << name;
     }
-    Wait(8.5f);
+    // Until the poison is over and the card comes round again, every 22 s.
+    Wait(22);
   }
 }
 
@@ -1039,6 +1079,55 @@ TEST_F(AMembersBuffs, AnHonestBuffIsTakenAsItTellsIt) {
   Wait(6.5f);
   for (const int client : {host, guest}) {
     EXPECT_NEAR(HeroIn(bed.Stats(client), 3)["attackFactor"].AsFloat(), 1, 0.001f) << client;
+  }
+}
+
+// An entry's giver is the hero whose skill it is. A member claims on its own hero 300 attack buffs
+// of card 200001 of its own deck, each told as given by another: by each of the battle's other five
+// heroes, or by one of no hero at all, 1,001 to 1,300. No device holds any, where each held 15
+// at once, an attack of 1,153 times, or all 300 of the heroes that are not there, an infinite one.
+TEST_F(AMembersBuffs, ABuffToldAsAnotherGiversIsDropped) {
+  constexpr int kClaimed = 300;
+  const int others[] = {1, 2, 11, 14, 15};
+  int id = 0;
+  for (const bool isOfTheBattle : {true, false}) {
+    std::vector<Ptr<structure::BattleBuffParam>> flood;
+    for (int i = 1; i <= kClaimed; ++i) {
+      Ptr<structure::BattleBuffParam> buff = AttackBuff(++id, 1.6f, 10, 0);
+      buff->userId = isOfTheBattle ? others[i % std::size(others)] : 1000 + i;
+      flood.push_back(buff);
+    }
+    Say(BuffsOfItsOwnHero(flood));
+    Say(BuffsOfItsOwnHero(flood));
+    for (const int client : {host, guest}) {
+      const std::string name =
+          fmt::format("{}, client {}", isOfTheBattle ? "the battle's heroes" : "no hero", client);
+      EXPECT_EQ(Held(client), 0) << name;
+      EXPECT_NEAR(HeroIn(bed.Stats(client), 3)["attackFactor"].AsFloat(), 1, 0.001f) << name;
+    }
+  }
+}
+
+// Card 200001's attack buff lasts 10 s and comes round every 26 s. A member tells of a fresh one on
+// its own hero each second for 26 s, as soon as the last has gone: every device takes the second
+// only once the card could have come round, less the 2 s that the snapshots of two uses may take
+// to arrive apart, so the hero is buffed 12 of the 26 s at most, where it was buffed 24.
+TEST_F(AMembersBuffs, ABuffComesNoSoonerThanItsCardComesRound) {
+  constexpr int kSeconds = 26;
+  constexpr int kMostBuffed = 10 + 2;
+  const int roundsASecond = static_cast<int>(1 / Time::kFrameSeconds) / RelayBed::kFramesPerRound;
+  std::map<int, int> buffed;
+  for (int second = 1; second <= kSeconds; ++second) {
+    member.Send(3, BuffsOfItsOwnHero({AttackBuff(second, 1.6f, 10, 0)}));
+    member.Sync();
+    bed.RunRounds(roundsASecond);
+    for (const int client : {host, guest}) {
+      if (HeroIn(bed.Stats(client), 3)["attackFactor"].AsFloat() > 1.001f) ++buffed[client];
+    }
+  }
+  for (const int client : {host, guest}) {
+    EXPECT_GE(buffed[client], 10) << client;
+    EXPECT_LE(buffed[client], kMostBuffed) << client;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/flow/battle_manager_base.h"
+#include "battle/skills/buffs/buff_bound.h"
 #include "engine/base/event.h"
 #include "engine/base/subscription.h"
 
@@ -180,6 +181,8 @@ class AcRelayBattleManager : public AcBattleManagerBase {
   float m_sendPositionInterval = 0.3f;
   float m_sendPositionIntervalFast = 0.1f;
   bool m_isEnableSyncPositionNow = false;
+  // The uses of cards that the other devices' buffs on their heroes told of.
+  BuffBound::ToldUses m_toldBuffUses;
 
  private:
   void TakeScore(int heroUserId, const Ptr<common::BattleScore>& score, bool isFinal);

@@ -35,6 +35,7 @@
 #include "battle/skills/range/battle_skill_range.h"
 #include "battle/skills/range/skill_object_bound.h"
 #include "battle/stage/land/stage_land.h"
+#include "engine/base/time.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"
 #include "net/battle/network_utility.h"
@@ -257,6 +258,9 @@ void AcRelayBattleManager::_syncHeroBuff(AcBattleHeroControl& control, int buffD
   if (held < received) {
     for (const Ptr<structure::BattleBuffParam>& record : list) {
       if (!record || body.HasBuffDebuffById(record->id)) continue;
+      // An entry's giver is the hero whose skill it is, as every device tells it; one told of
+      // another giver would stand apart from the entries alike to it.
+      if (!record->skillParam || record->userId != record->skillParam->user_id) continue;
       if (control.Marks().IsReceivedFirstSyncBuff && record->id > body.BuffDebufIndex()) continue;
       const Growth growth = _findSkillParamGrowth(record->skillParam);
       if (!growth || !growth->IsValid()) continue;
@@ -270,9 +274,13 @@ void AcRelayBattleManager::_syncHeroBuff(AcBattleHeroControl& control, int buffD
           record->id, growth, *own, record->userId,
           AcNetworkUtility::ConvertBuffAreaType(record->area), skill.area_shape, nullptr,
           skill.category, static_cast<ESkillSourceType>(record->sourceType), &control);
-      if (!entry || !_hasRoomForBuff(body, *entry, *growth, record->skillParam->user_id)) continue;
-      entry->RawParam = BuffBound::ValueOfItsOwn(*entry, record->param, control,
-                                                 *GetPlayerHero(record->skillParam->user_id));
+      AcBattleHeroControl& giver = *GetPlayerHero(record->skillParam->user_id);
+      if (!entry || !_hasRoomForBuff(body, *entry, *growth, giver.UserId())) continue;
+      if (!m_toldBuffUses.Take(*entry, control.UserId(), BuffBound::PaceOf(*growth, giver),
+                               Time::Now())) {
+        continue;
+      }
+      entry->RawParam = BuffBound::ValueOfItsOwn(*entry, record->param, control, giver);
       entry->LastTime = std::isfinite(record->lastTime) ? std::max(0.0f, record->lastTime) : 0;
       entry->OutsideDelay = record->outsideDelay;
       entry->IsEnable = record->isEnable;
@@ -408,11 +416,13 @@ void AcRelayBattleManager::_syncSkillObject(int senderId,
     AttackParam attack;
     if (record.baseAttackParam) attack = AttackOf(*this, *record.baseAttackParam);
     if (!attack.param) attack.param = MakePtr<std::vector<float>>();
+    // As strong and as long as its skill's record makes it at some level, as for a buff.
+    const std::optional<AcSkillParamGrowth::Parameter> effect = BuffBound::WithinSkill(
+        *growth, AcNetworkUtility::ConvertSkillParamParameter(record.skillParamParameter));
+    if (!effect) return;
     object = &AcBattleSkillRange::Create(record.objName);
     if (record.initialVelocity) object->SetInitialVelocity(PositionOf(record.initialVelocity));
-    const AcSkillParamGrowth::Parameter effect =
-        AcNetworkUtility::ConvertSkillParamParameter(record.skillParamParameter);
-    object->Setup(owner, attack, growth, effect, record.objId, record.prepareTime, nullptr);
+    object->Setup(owner, attack, growth, *effect, record.objId, record.prepareTime, nullptr);
     object->Object().SetPosition(*place);
     Vec3 angles = ToEuler(object->Object().Rotation());
     angles.y = record.rotY;

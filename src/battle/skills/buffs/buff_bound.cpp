@@ -205,4 +205,17 @@ bool IsAlike(const AcBattleObjectBuffDebuff& entry, const AcBattleObjectBuffDebu
   return isRecord(entry) && isRecord(other) && entry.SkillRecordId() == other.SkillRecordId();
 }
 
+bool ToldUses::Take(const AcBattleObjectBuffDebuff& made, int holderId, const Pace& pace,
+                    float now) {
+  if (!pace.isCard) return true;
+  const Key key{holderId, made.UserId, made.SkillRecordId(), made.EffectId()};
+  const auto [last, isFirst] = m_firstOfLastUse.try_emplace(key, now);
+  if (isFirst) return true;
+  const float since = now - last->second;
+  if (since >= 0 && since <= kOneUseSeconds) return true;
+  if (since < pace.seconds - kArrivalSlackSeconds) return false;
+  last->second = now;
+  return true;
+}
+
 }  // namespace varnex::BuffBound

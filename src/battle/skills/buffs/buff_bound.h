@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <tuple>
 
 #include "battle/players/skill_param_growth.h"
 #include "battle/skills/range/skill_object_bound.h"
@@ -23,8 +25,9 @@ struct AcBattleObjectBuffDebuff;
 // the owner's next snapshot has yet to tell, and those made within the entry's life at one use a
 // pace; a card's pace is its cooldown, and no skill comes round more often than once a second. A
 // hit names a card's skill by its record alone, and a record that a card of the owner's deck makes
-// comes round at that card's pace (RecordMaker). The hero's own skills keep an entry that outlasts
-// the battle until they take it back, and give the next only then.
+// comes round at that card's pace (RecordMaker), and a card's entries come only as the card comes
+// round (ToldUses). The hero's own skills keep an entry that outlasts the battle until they take it
+// back, and give the next only then.
 namespace BuffBound {
 
 // The effect as the skill's record can make it, or none if no road of the skill leaves its kind.
@@ -51,6 +54,26 @@ int MostAtOnce(const AcBattleObjectBuffDebuff& made, const Pace& pace);
 
 // Whether both come from one skill, effect and giver.
 bool IsAlike(const AcBattleObjectBuffDebuff& entry, const AcBattleObjectBuffDebuff& other);
+
+// When the uses of a card's skill that other devices told of on their heroes came, so that a told
+// entry is taken only as its card comes round. The entries of one use come together, within a
+// second of its first; the next use comes a cooldown after that first, less the time that the
+// snapshots of two uses may take to arrive apart. The hero's own skills come round too often for
+// it to tell, and are bounded only at once.
+class ToldUses {
+ public:
+  static constexpr float kOneUseSeconds = 1;
+  static constexpr float kArrivalSlackSeconds = 2;
+
+  // Whether an entry alike to `made` on the holder, told at `now`, belongs to a use that could
+  // have come; takes it as that use's if so.
+  bool Take(const AcBattleObjectBuffDebuff& made, int holderId, const Pace& pace, float now);
+
+ private:
+  // The holder, giver, record and effect.
+  using Key = std::tuple<int, int, int, int>;
+  std::map<Key, float> m_firstOfLastUse;
+};
 
 }  // namespace BuffBound
 }  // namespace varnex
