@@ -55,8 +55,10 @@ void AddNetworkStats(Json& stats) {
   }
   Json objects = Json::Array();
   Json positions = Json::Object();
-  // Each one's effect: its kind and four values.
+  // Each one's effect: its kind and four values; and the attack that its hits carry: its kinds and
+  // the effects that it leaves, each a kind and four values.
   Json effects = Json::Object();
+  Json attacks = Json::Object();
   std::vector<int> ids;
   // Those that the battle holds, as its snapshots carry them: one that has ended leaves the
   // battle at once, though it stays on the field while its effects fade.
@@ -74,6 +76,19 @@ void AddNetworkStats(Json& stats) {
                                                     .Append(effect.param2)
                                                     .Append(effect.param3)
                                                     .Append(effect.param4));
+      const AttackParam& attack = object->BaseAttackParam();
+      Json carried = Json::Array();
+      for (const AcSkillParamGrowth::Parameter& each : attack.Effects()) {
+        carried.Append(Json::Array()
+                           .Append(each.skillType)
+                           .Append(each.param1)
+                           .Append(each.param2)
+                           .Append(each.param3)
+                           .Append(each.param4));
+      }
+      attacks.Set(
+          std::to_string(object->Id()),
+          Json::Object().Set("attr", static_cast<int>(attack.attr)).Set("effects", carried));
     }
   }
   std::ranges::sort(ids);
@@ -81,6 +96,7 @@ void AddNetworkStats(Json& stats) {
   stats.Set("skillObjects", objects);
   stats.Set("skillObjectPositions", positions);
   stats.Set("skillObjectEffects", effects);
+  stats.Set("skillObjectAttacks", attacks);
   stats.Set("network", Json::Object()
                            .Set("unacknowledged", Global<AcNetworkManager>().SendCache().Size())
                            .Set("actions", actions));

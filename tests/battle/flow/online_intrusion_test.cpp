@@ -769,6 +769,60 @@ TEST_F(AMembersSkillObjects, ItsObjectsAreAsStrongAsTheirRecordMakesThem) {
   }
 }
 
+// A skill object's hits carry its own attack. A member tells of strikes of card 400001 whose
+// attack is of kinds that go past every defence, which no object of a skill carries in play: the
+// HP set to a share of 0, the whole HP taken as a share, a hero's own end, a heal; and that carry
+// effects beside the strike's own: a freeze of 1e30 s, and the strike's at a million times. Every
+// device holds each strike's attack without those kinds, its own effect within its record and any
+// other emptied, and an honest one as told, where one that set the HP took the guest's hero of
+// 2,787 HP in one blow, and one that took the HP as a share all 3,900 of 3,900.
+TEST_F(AMembersSkillObjects, ItsObjectsHitAsTheirSkillMakesThem) {
+  using battle::ATK_ATTR;
+  constexpr int kFreeze = MASTER_CARD_ID::SKILL_FREEZE;
+  const int honest = static_cast<int>(ATK_ATTR::SKILL | ATK_ATTR::FIRE);
+  struct Case {
+    const char* name;
+    ATK_ATTR attr;
+    std::vector<float> effects;
+    std::vector<float> held;
+  };
+  const Case cases[] = {
+      {"the HP set", ATK_ATTR::DAMAGE_SET_HP_PER, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
+      {"a share of the HP", ATK_ATTR::DAMAGE_HP_PER, {0, 1, 0, 0, 0}, {0, 0, 0, 0, 0}},
+      {"a hero's own end", ATK_ATTR::SUICIDE | ATK_ATTR::FALL, {}, {}},
+      {"a heal", ATK_ATTR::HEAL | ATK_ATTR::STOLEN, {}, {}},
+      {"a freeze", ATK_ATTR::NONE, {kFreeze, 1e30f, 1e30f, 0, 0}, {0, 0, 0, 0, 0}},
+      {"the strike a million times",
+       ATK_ATTR::NONE,
+       {static_cast<float>(kStrike.effect), 2.5f, 1e6f, 0, 8},
+       {static_cast<float>(kStrike.effect), 2.5f, 3.5f, 0, 8}},
+      {"an honest strike",
+       ATK_ATTR::NONE,
+       {static_cast<float>(kStrike.effect), 2.5f, 3, 0, 8},
+       {static_cast<float>(kStrike.effect), 2.5f, 3, 0, 8}},
+  };
+  int id = kFirstObjectId;
+  for (const Case& c : cases) {
+    const auto object = KitObject(++id, kStrike, {.x = 20, .y = 0, .z = 0});
+    object->baseAttackParam->attr = honest | static_cast<int>(c.attr);
+    object->baseAttackParam->paramList = c.effects;
+    object->baseAttackParam->paramList.push_back(
+        static_cast<float>(MASTER_CARD_ID::CS_PORTAL_PUSH00));
+    Say(battle::MltCreateSkillObject{.obj = object});
+    for (const int client : {host, guest}) {
+      const std::string name = fmt::format("{}, client {}", c.name, client);
+      const Json attack = bed.Stats(client)["skillObjectAttacks"][std::to_string(id)];
+      ASSERT_TRUE(attack.IsObject()) << name;
+      EXPECT_EQ(attack["attr"].AsInt(), honest) << name;
+      std::vector<float> held;
+      for (const Json& effect : attack["effects"].Items()) {
+        for (const Json& value : effect.Items()) held.push_back(value.AsFloat());
+      }
+      EXPECT_EQ(held, c.held) << name;
+    }
+  }
+}
+
 // Player 3 holds card 200001 in its deck, whose skill CS_BUF_ME_ATTACK00 makes an attack of 1.4 to
 // 1.6 times for 10 s and comes round every 26 s, card 220003, whose CS_CONTINUE_HEAL_ME00 heals 5
 // to 7 % of the HP a second for 10 s every 30 s, and card 420001, whose skill CS_BUF_FRIEND_ALL00

@@ -81,6 +81,29 @@ AttackParam AttackOf(const AcRelayBattleManager& manager, const structure::Battl
   return attack;
 }
 
+// The kinds of attack that go past every defence or set the HP, which no skill's object carries in
+// its own attack in play: a penalty's, a fall's or a hero's own end, a share of the HP, a heal and
+// a stolen heal. An object whose kind deals a share of the HP or heals adds it to its hits itself.
+constexpr battle::ATK_ATTR kPastEveryDefence =
+    battle::ATK_ATTR::SUSPEND_PENALTY | battle::ATK_ATTR::SUICIDE | battle::ATK_ATTR::FALL |
+    battle::ATK_ATTR::DAMAGE_HP_PER | battle::ATK_ATTR::DAMAGE_SET_HP_PER | battle::ATK_ATTR::HEAL |
+    battle::ATK_ATTR::STOLEN;
+
+// A skill object's own attack, which its hits carry, as its skill makes it: without the kinds that
+// go past every defence, and each effect that it carries as a road of the skill leaves it (as for
+// a buff), in its place, one that no road leaves emptied.
+AttackParam HeldToItsSkill(AttackParam told, const AcSkillParamGrowth& skill) {
+  told.attr = told.attr & ~kPastEveryDefence;
+  const int record = told.GetSkillRecordId();
+  const std::vector<AcSkillParamGrowth::Parameter> effects = told.Effects();
+  told.ClearParam();
+  for (const AcSkillParamGrowth::Parameter& effect : effects) {
+    told.AddParam(BuffBound::WithinSkill(skill, effect).value_or(AcSkillParamGrowth::Parameter{}));
+  }
+  told.SetSkillRecordId(record);
+  return told;
+}
+
 // The attack that the entry delivers later, a poison's ticks among them, as the hit that left it
 // made it of the entry's effect and the holder's and giver's buffs as this device holds them. Of
 // the told one only what the hit gave is taken: who gave it, its ratio, its card and its kind of
@@ -415,7 +438,7 @@ void AcRelayBattleManager::_syncSkillObject(int senderId,
     if (CountLiveSkillObjects(*owner) >= SkillObjectBound::MostLive(*owner)) return;
     AttackParam attack;
     if (record.baseAttackParam) attack = AttackOf(*this, *record.baseAttackParam);
-    if (!attack.param) attack.param = MakePtr<std::vector<float>>();
+    attack = HeldToItsSkill(std::move(attack), *growth);
     // As strong and as long as its skill's record makes it at some level, as for a buff.
     const std::optional<AcSkillParamGrowth::Parameter> effect = BuffBound::WithinSkill(
         *growth, AcNetworkUtility::ConvertSkillParamParameter(record.skillParamParameter));
