@@ -31,7 +31,7 @@ class AddressSlot;
 // that an account of before below its share takes a place from the account that keeps the most;
 // any other connection on trial is closed at its first message, or once the time that its
 // listener gives an upgrade has passed without one. An address has kMostOnTrial on trial at most,
-// past which one more is closed as it comes, pushing out none: more than its pace lets come within
+// past which one more is closed as it comes, pushing out none: twice what its pace serves within
 // that time (ConnectionPace), so that a neighbour holds them all only by opening connections
 // faster than the pace serves them, which holds everyone's next ones back as it is.
 class ConnectionsByAddress {
