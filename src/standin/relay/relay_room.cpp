@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <set>
 
 #include "engine/base/aes.h"
 #include "protocol/battle_enums.h"
@@ -63,6 +64,7 @@ void RelayRoom::Receive(const PeerAddress& from, datagram::GameData& datagram, d
   if (mayPass) {
     Forward(*sender, datagram);
     ObserveHost(data, isFresh);
+    NotePlay(header, data, isFresh);
   }
   if (header.isGuarantee) AcknowledgeForUnreachable(*sender, header, mayPass);
 }
@@ -294,6 +296,47 @@ void RelayRoom::CountChange(int landId, int group) {
   if (group == 1 || group == 2) ++m_captures.at(group - 1);
 }
 
+// A hero's deaths and captures as its devices told them, and its latest score, for as long as the
+// room lives: a device that has not heard the end yet goes on counting for a moment.
+void RelayRoom::NotePlay(const datagram::Header& header, const datagram::Data& data, bool isFresh) {
+  if (!isFresh) return;
+  std::map<int, SeenPlay::Hero>& heroes = m_seen->heroes;
+  const auto heroOf = [&](int userId) -> SeenPlay::Hero& {
+    SeenPlay::Hero& hero = heroes[userId];
+    hero.group = m_roster.GroupOf(userId);
+    return hero;
+  };
+  const auto isHero = [](const Ptr<structure::Target>& target) {
+    return target && target->type == static_cast<int>(battle::TARGET_TYPE::PLAYER);
+  };
+  if (data.mltDead) ++heroOf(header.userId).deaths;
+  const bool isTaking = data.mltAction && data.mltAction->actionId ==
+                                              static_cast<int>(battle::ACTION_ID::CAPTURE_LAND);
+  if (isTaking) ++heroOf(header.userId).captures;
+  if (const Ptr<battle::MltCaptureLand>& capture = data.mltCaptureLand) {
+    std::set<int> named;
+    if (isHero(capture->from_id)) named.insert(capture->from_id->id);
+    for (const Ptr<structure::Target>& entry : capture->entry) {
+      if (isHero(entry)) named.insert(entry->id);
+    }
+    for (const int userId : named) ++heroOf(userId).captures;
+  }
+  if (const Ptr<battle::MltSyncBattleScore>& told = data.mltSyncBattleScore) {
+    NoteScore(header.userId, told->score, told->isFinal);
+    for (const Ptr<structure::BattleScoreInfo>& entry : told->scoreList) {
+      if (entry) NoteScore(entry->userId, entry->score, told->isFinal);
+    }
+  }
+}
+
+void RelayRoom::NoteScore(int userId, const Ptr<common::BattleScore>& score, bool isFinal) {
+  SeenPlay::Hero& hero = m_seen->heroes[userId];
+  hero.group = m_roster.GroupOf(userId);
+  if (!score || (hero.isFinal && !isFinal)) return;
+  hero.score = score;
+  hero.isFinal = isFinal;
+}
+
 bool RelayRoom::IsStageLand(int landId) const {
   const std::vector<int>& stageLands = m_plan.landIds;
   return stageLands.empty() || std::ranges::count(stageLands, landId) > 0;
@@ -315,7 +358,8 @@ void RelayRoom::End(int winner, bool isTold) {
                               .redLands = lands[1],
                               .blueCaptures = m_captures[0],
                               .redCaptures = m_captures[1],
-                              .recording = m_recorder.Take()};
+                              .recording = m_recorder.Take(),
+                              .seen = m_plan.isByHand ? nullptr : m_seen};
 }
 
 Bytes RelayRoom::Seal(Ptr<datagram::Data> data, int onBehalfOf) {

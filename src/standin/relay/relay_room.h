@@ -90,6 +90,8 @@ class RelayRoom {
   void CountLands(const battle::MltSyncLand& snapshot);
   void CountCapture(const battle::MltCaptureLand& capture);
   void CountChange(int landId, int group);
+  void NotePlay(const datagram::Header& header, const datagram::Data& data, bool isFresh);
+  void NoteScore(int userId, const Ptr<common::BattleScore>& score, bool isFinal);
   bool IsStageLand(int landId) const;
   // `isTold` when the host told it, which it has seen then.
   void End(int winner, bool isTold = true);
@@ -160,6 +162,7 @@ class RelayRoom {
   // Each team's captures as those land groups changed.
   std::array<int, 2> m_captures{};
   std::optional<FinishedBattle> m_finished;
+  std::shared_ptr<SeenPlay> m_seen = std::make_shared<SeenPlay>();
   bool m_isExpired = false;
   // The battle's clock as the relay runs it by the rules, never slower than a host's: from when the
   // host's header first said that the battle was on, and no sooner than the countdown after the

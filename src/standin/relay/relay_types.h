@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,25 @@ struct RoomPlan {
   bool isByHand = false;
 };
 
+// What the relay saw of each hero's play, by user id, for as long as the room lives: a player's
+// report is settled to no more than this lets it hold.
+struct SeenPlay {
+  struct Hero {
+    // 1 blue, 2 red, as the room seats the hero.
+    int group = 0;
+    // Deaths that the hero's device told.
+    int deaths = 0;
+    // Captures that the host told the hero was in, and the lands that its device said it began
+    // to take or guard.
+    int captures = 0;
+    // The latest score that the hero's device told the room, and whether it was the final one,
+    // which no earlier snapshot that comes after it replaces.
+    Ptr<common::BattleScore> score;
+    bool isFinal = false;
+  };
+  std::map<int, Hero> heroes;
+};
+
 // A battle whose host has announced the end.
 struct FinishedBattle {
   RoomPlan plan;
@@ -75,6 +95,10 @@ struct FinishedBattle {
   int redCaptures = 0;
   // What a spectator of the whole battle heard, for the replay file (PackReplay).
   Recording recording;
+  // Kept up to date after the end, as the devices send their last scores then; none for a room
+  // opened from the control line, whose reports are held to its length alone, as its end is taken
+  // as told.
+  std::shared_ptr<const SeenPlay> seen;
 };
 
 }  // namespace varnex::standin

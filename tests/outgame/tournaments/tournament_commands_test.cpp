@@ -58,6 +58,8 @@ struct Lands {
 
 // The longest battle phase that the tournament form offers ("COMPE_SELECT_COMPE_TIME").
 constexpr int kLongestTermMinutes = 10;
+// The captures that a won battle's report claims, as its host's device told the relay of them.
+constexpr int kReportedCaptures = 5;
 
 class TournamentCommandsTest : public testing::Test {
  protected:
@@ -139,7 +141,7 @@ class TournamentCommandsTest : public testing::Test {
       return player->user && player->user->userId == user->userId;
     };
     const int group = std::ranges::any_of(battle.team1, isPlayer) ? 1 : 2;
-    RelayEnd end{.winner = group, .seconds = 10};
+    RelayEnd end{.winner = group, .seconds = 10, .captures = captures};
     end.blueLands = group == 1 ? lands.own : lands.other;
     end.redLands = group == 1 ? lands.other : lands.own;
     // Blue's lands come first, from 11.
@@ -211,14 +213,14 @@ class TournamentCommandsTest : public testing::Test {
 
   // The host's report of its won battle; the stand-in's answer.
   packet::Result ReportWin(const LateBattle& battle, int roomId) {
-    return client.RefusalOf(ReqFinishBattle{
-        .roomId = battle.battleId,
-        .isHost = true,
-        .result = common::BattleResult::BATTLE_RESULT_WIN,
-        .score =
-            MakePtr<common::BattleScore>(common::BattleScore{.battleScore = 40, .captureCount = 5}),
-        .battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
-        .eventId = roomId});
+    return client.RefusalOf(
+        ReqFinishBattle{.roomId = battle.battleId,
+                        .isHost = true,
+                        .result = common::BattleResult::BATTLE_RESULT_WIN,
+                        .score = MakePtr<common::BattleScore>(common::BattleScore{
+                            .battleScore = 40, .captureCount = kReportedCaptures}),
+                        .battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
+                        .eventId = roomId});
   }
 
   SignedInClient client;
@@ -634,12 +636,16 @@ TEST_F(TournamentCommandsTest, AQueuedPlayerGetsABattleWithBotsThatItsReportLogs
   const int blueLands = annGroup == 1 ? 3 : 1;
   const int redLands = 4 - blueLands;
   EndRelayBattle(battleId, battle.hostId,
-                 {.winner = annGroup, .blueLands = blueLands, .redLands = redLands, .seconds = 5});
+                 {.winner = annGroup,
+                  .blueLands = blueLands,
+                  .redLands = redLands,
+                  .seconds = 5,
+                  .captures = kReportedCaptures});
   ReqFinishBattle report{.roomId = battleId,
                          .isHost = true,
                          .result = common::BattleResult::BATTLE_RESULT_WIN,
-                         .score = MakePtr<common::BattleScore>(
-                             common::BattleScore{.battleScore = 40, .captureCount = 5}),
+                         .score = MakePtr<common::BattleScore>(common::BattleScore{
+                             .battleScore = 40, .captureCount = kReportedCaptures}),
                          .blueTeamLandCount = 9,
                          .redTeamLandCount = 0,
                          .battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
@@ -711,7 +717,10 @@ TEST_F(TournamentCommandsTest, ABattleFormedLateInThePhaseCountsAndTheResultsWai
   EXPECT_GT(waiting->roughlyAggregateTime, room->competitionStartTime + 4 * 60);
   EXPECT_EQ(client.RefusalOf(battle.entry), ERROR_COMPE_ALREADY_END);
 
-  battle.host->End({.winner = AnnsGroup(battle.push), .blueLands = 3, .redLands = 1});
+  battle.host->End({.winner = AnnsGroup(battle.push),
+                    .blueLands = 3,
+                    .redLands = 1,
+                    .captures = kReportedCaptures});
   ASSERT_EQ(ReportWin(battle, roomId), SUCCESS);
   // The other players of the battle have 30 s to report theirs.
   client.Command("step 31");
@@ -745,7 +754,10 @@ TEST_P(TournamentRoomLife, ABattleThatEndsWithinItsRoomsLifeCounts) {
   PlayUntil(battle, life - 4);
   EXPECT_EQ(client.Ask(ReqGetCompetitionResult{.roomId = roomId})->competitionState,
             CompetitionState::STATE_AGGREGATE);
-  battle.host->End({.winner = AnnsGroup(battle.push), .blueLands = 3, .redLands = 1});
+  battle.host->End({.winner = AnnsGroup(battle.push),
+                    .blueLands = 3,
+                    .redLands = 1,
+                    .captures = kReportedCaptures});
   ASSERT_EQ(ReportWin(battle, roomId), SUCCESS);
   client.Command("step 31");
   const auto result = client.Ask(ReqGetCompetitionResult{.roomId = roomId});

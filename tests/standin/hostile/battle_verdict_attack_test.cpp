@@ -9,6 +9,9 @@
 #include "protocol/message/battle_finish.h"
 #include "protocol/message/custom_room.h"
 #include "protocol/message/matching.h"
+#include "protocol/message/score_totals.h"
+#include "protocol/structure/player.h"
+#include "protocol/structure/score_totals.h"
 #include "protocol/structure/user.h"
 #include "standin/game/account.h"
 #include "standin/game/game_server.h"
@@ -384,6 +387,65 @@ TEST_F(HostileVerdicts, AnEndIsTakenWithinTheClocksSlackAndNoSooner) {
     EXPECT_EQ(isTaken, early <= kClockSlack);
     bed.Control(fmt::format("step {}", 30 + 60 + 3 + 2 * 180));
   }
+}
+
+// Mallory hosts a bot battle. Her device tells that one red bot fell to her and that a blue bot,
+// her team mate, took a land, and her team wins by the lands; her report claims 20 kills, 6
+// captures and the first place of her team. The relay saw one death of the other team and no
+// capture of hers: she is settled 1 kill, no capture, and, as the mate's kill and capture outscore
+// her, the second place, which pays no bonus (60 points, where 75 with the first). Once, the
+// report's kills and captures were taken up to the battle's length, and its rank as told.
+TEST_F(HostileVerdicts, AReportsKillsCapturesAndRankAreThoseThatTheRelaySaw) {
+  const std::string battleId = Match({&mallory});
+  RelayHost host(bed, battleId, mallory.UserId(), kMallorysAddress,
+                 PreparedSeat(mallory, battleId));
+  const Admissions::Battle& battle = *bed.Servers().Get<Admissions>().Find(battleId);
+  int group = 0;
+  for (const auto& player : battle.plan.players) {
+    if (player->user->userId == mallory.UserId()) group = player->groupId;
+  }
+  int mate = 0;
+  int enemy = 0;
+  for (const auto& player : battle.plan.players) {
+    if (!player->isBot) continue;
+    (player->groupId == group ? mate : enemy) = player->user->userId;
+  }
+  ASSERT_NE(mate, 0);
+  ASSERT_NE(enemy, 0);
+  const std::vector<int> lands = host.StageLands();
+  host.OnStage(std::vector<int>(kLands, 0));
+  bed.Control("step 10");
+  host.Dies(enemy, mallory.UserId());
+  host.Capture(lands.front(), mate);
+  host.End(group, group == 1 ? 3 : 1, group == 1 ? 1 : 3);
+  host.Scores({.killCount = 20, .battleScore = 9000, .captureCount = 6}, mate,
+              {.killCount = 1, .battleScore = 800, .captureCount = 1});
+
+  const int pointsBefore =
+      bed.Read([&] { return bed.Game().AccountOf(mallory.UserId()).User().battlePoint; });
+  const int asked =
+      mallory.Send(ReqFinishBattle{.roomId = battleId,
+                                   .result = BATTLE_RESULT_WIN,
+                                   .score = MakePtr<common::BattleScore>(common::BattleScore{
+                                       .killCount = 20, .battleScore = 9000, .captureCount = 6}),
+                                   .teamRank = 1});
+  mallory.Sync();
+  bed.Control(fmt::format("step {}", GameServer::kMostWaitSeconds + 1));
+  ASSERT_EQ(mallory.AnswerTo<ReqFinishBattle>(asked).result, Result::SUCCESS);
+  const int pointsAfter =
+      bed.Read([&] { return bed.Game().AccountOf(mallory.UserId()).User().battlePoint; });
+  EXPECT_EQ(pointsAfter - pointsBefore, 60);
+  const auto totals = mallory.Ask(ReqGetBattleScoreTotal{});
+  ASSERT_TRUE(totals.message);
+  int kills = 0;
+  int captures = 0;
+  int firsts = 0;
+  for (const auto& total : totals.message->battleScoreTotals) {
+    kills += total->killCount;
+    captures += total->captureCount;
+    firsts += total->bestPlayerCount;
+  }
+  EXPECT_EQ(std::tuple(kills, captures, firsts), std::tuple(1, 0, 0));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "protocol/battle/action.h"
 #include "protocol/battle/game.h"
 #include "protocol/battle/land.h"
 #include "protocol/battle/session.h"
@@ -200,6 +201,26 @@ class RelayHost {
     m_socket.Sync();
   }
 
+  // The death of a hero that this device drives, killed by the attacker, as the victim's device
+  // tells it; waits for the relay to have read it.
+  void Dies(int victimId, int attackerId) {
+    m_speaker = victimId;
+    Say(battle::MltDead{.damage = MakePtr<battle::MltDamage>(), .attackerId = attackerId},
+        structure::HeaderPlayerState::IN_BATTLE);
+    m_speaker = 0;
+    m_socket.Sync();
+  }
+
+  // The final scores of the host's own hero and of a hero that it drives; waits for the relay to
+  // have read them.
+  void Scores(const common::BattleScore& own, int heroId, const common::BattleScore& driven) {
+    battle::MltSyncBattleScore scores{.score = MakePtr<common::BattleScore>(own), .isFinal = true};
+    scores.scoreList.push_back(MakePtr<structure::BattleScoreInfo>(structure::BattleScoreInfo{
+        .userId = heroId, .score = MakePtr<common::BattleScore>(driven)}));
+    Say(std::move(scores), structure::HeaderPlayerState::GAME_END);
+    m_socket.Sync();
+  }
+
   // A chat remark of the host's, as the battle's chat overlay sends it; waits for the relay to have
   // read it.
   void Chat(std::string phrase, std::string extra) {
@@ -238,14 +259,14 @@ class RelayHost {
  private:
   template <class Message>
   void Say(Message message, structure::HeaderPlayerState state) {
-    datagram::GameData datagram{
-        .header = MakePtr<datagram::Header>(datagram::Header{.battleId = m_battleId,
-                                                             .userId = m_hostId,
-                                                             .packetId = ++m_packetId,
-                                                             .playerState = state,
-                                                             .senderId = m_hostId,
-                                                             .localHostId = m_hostId}),
-        .data = datagram::MakeData(std::move(message))};
+    datagram::GameData datagram{.header = MakePtr<datagram::Header>(datagram::Header{
+                                    .battleId = m_battleId,
+                                    .userId = m_speaker != 0 ? m_speaker : m_hostId,
+                                    .packetId = ++m_packetId,
+                                    .playerState = state,
+                                    .senderId = m_hostId,
+                                    .localHostId = m_hostId}),
+                                .data = datagram::MakeData(std::move(message))};
     m_socket.Send(SealFrame(datagram));
   }
 
@@ -261,6 +282,8 @@ class RelayHost {
   std::string m_battleId;
   int m_hostId;
   int m_packetId = 0;
+  // The hero spoken for, where it is not the host's own.
+  int m_speaker = 0;
 };
 
 }  // namespace varnex::standin::hostile

@@ -91,6 +91,13 @@ void RelayHostDevice::End(const RelayEnd& end) {
   AcNetworkManager& network = *m_network;
   // The stages number their lands from 11; the relay counts only a stage's own.
   constexpr int kFirstLand = 11;
+  const auto ownHero = [this] {
+    return MakePtr<structure::Target>(
+        structure::Target{.type = static_cast<int>(battle::TARGET_TYPE::PLAYER), .id = m_hostId});
+  };
+  for (int capture = 0; capture < end.captures; ++capture) {
+    network.Send(battle::MltCaptureLand{.landId = kFirstLand, .from_id = ownHero()});
+  }
   battle::MltSyncLand lands;
   int landId = kFirstLand - 1;
   for (const auto& [group, count] : {std::pair(1, end.blueLands), std::pair(2, end.redLands)}) {
@@ -104,10 +111,7 @@ void RelayHostDevice::End(const RelayEnd& end) {
   if (rest > 0 && m_step) PlaySteps(static_cast<int>(std::ceil(rest)));
   if (rest > 0 && !m_step) PlayFrames(rest + Time::kFrameSeconds);
   if (end.capturedLand != 0) {
-    network.Send(battle::MltCaptureLand{
-        .landId = end.capturedLand,
-        .from_id = MakePtr<structure::Target>(structure::Target{
-            .type = static_cast<int>(battle::TARGET_TYPE::PLAYER), .id = m_hostId})});
+    network.Send(battle::MltCaptureLand{.landId = end.capturedLand, .from_id = ownHero()});
   }
   network.Send(battle::PshGameEnd{.winner = end.winner});
   // With nobody else on the relay, it tells the host at once that all have the end.

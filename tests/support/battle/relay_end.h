@@ -22,6 +22,9 @@ struct RelayEnd {
   // How long the host plays before it sends the lands; a short battle can hold only a few kills.
   // It plays on then until the standard clock has run out, as the relay takes no other end.
   float seconds = 1;
+  // Captures that the host tells its own hero made before the lands, which the relay holds a
+  // report's captures to.
+  int captures = 0;
 };
 
 // As a battle's host would: joins the room on the stand-in's relay, plays, sends the lands, plays

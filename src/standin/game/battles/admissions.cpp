@@ -40,7 +40,8 @@ Admissions::Admissions(Standin& standin) {
                       .blueLands = end.blueLands,
                       .redLands = end.redLands,
                       .blueCaptures = end.blueCaptures,
-                      .redCaptures = end.redCaptures};
+                      .redCaptures = end.redCaptures,
+                      .seen = end.seen};
     // The seats are tied to their players' addresses once the room is open.
     battle->plan.seatHosts = end.plan.seatHosts;
     standin.Get<GameServer>().Wake();

@@ -25,6 +25,8 @@ class Admissions : public Service {
     // How often a land changed to each team's hands in the host's snapshots and captures.
     int blueCaptures = 0;
     int redCaptures = 0;
+    // What the relay saw of each hero, for as long as it held the room.
+    std::shared_ptr<const SeenPlay> seen;
   };
   struct Battle {
     RoomPlan plan;

@@ -1,6 +1,8 @@
 #include "standin/game/battles/settlement.h"
 
 #include <cmath>
+#include <limits>
+#include <tuple>
 
 #include "masterdata/records/packed_tables.h"
 #include "protocol/structure/hero.h"
@@ -18,13 +20,27 @@ constexpr double kShortestSkillSeconds = 0.5;
 
 struct Limits {
   int deaths = 0;
+  // The deaths of the other team's heroes that a player may have had a hand in, as killer or as
+  // helper, each once.
   int enemyDeaths = 0;
+  // A helper is paid for each of its buffs on the killer and debuffs on the one who fell.
+  int assists = 0;
   int captures = 0;
   int skills = 0;
   float seconds = 0;
 };
 
-Limits LimitsOf(PackedTables& tables, const Admissions::Battle& battle, int group) {
+// What the relay saw of a hero, or nothing where it saw nothing of the hero.
+SeenPlay::Hero SeenOf(const Admissions::Battle& battle, int userId) {
+  if (!battle.end->seen) return {};
+  const auto seen = battle.end->seen->heroes.find(userId);
+  return seen == battle.end->seen->heroes.end() ? SeenPlay::Hero{} : seen->second;
+}
+
+// Where the relay saw the battle, a hero's kills and assists come only of the deaths of the other
+// team's heroes that their devices told, and its captures only of those that the host told it was
+// in and the lands that its own device began to take; the rest by the battle's length.
+Limits LimitsOf(PackedTables& tables, const Admissions::Battle& battle, int userId, int group) {
   const double seconds = std::max(0.0, battle.end->seconds);
   const double respawn = std::max(1.0f, tables.Figure({"HR_RESPAWN_TIME", 1}));
   int enemies = 0;
@@ -32,11 +48,20 @@ Limits LimitsOf(PackedTables& tables, const Admissions::Battle& battle, int grou
     enemies += player->groupId != group;
   }
   const int lives = ToInt(std::floor(seconds / respawn)) + 1;
-  return {.deaths = lives,
-          .enemyDeaths = enemies * lives,
-          .captures = ToInt(std::floor(seconds / kShortestCaptureSeconds)) + 1,
-          .skills = ToInt(std::floor(seconds / kShortestSkillSeconds)) + 1,
-          .seconds = static_cast<float>(seconds)};
+  Limits limits{.deaths = lives,
+                .enemyDeaths = enemies * lives,
+                .assists = enemies * lives,
+                .captures = ToInt(std::floor(seconds / kShortestCaptureSeconds)) + 1,
+                .skills = ToInt(std::floor(seconds / kShortestSkillSeconds)) + 1,
+                .seconds = static_cast<float>(seconds)};
+  if (!battle.end->seen) return limits;
+  int seenDeaths = 0;
+  for (const auto& [heroId, hero] : battle.end->seen->heroes) {
+    if (hero.group != 0 && hero.group != group) seenDeaths += hero.deaths;
+  }
+  limits.enemyDeaths = std::min(limits.enemyDeaths, seenDeaths);
+  limits.captures = std::min(limits.captures, SeenOf(battle, userId).captures);
+  return limits;
 }
 
 void Bound(int& count, int most) { count = std::clamp(count, 0, most); }
@@ -45,10 +70,10 @@ void Bound(float& seconds, float most) {
 }
 
 void BoundScore(PackedTables& tables, const Limits& limits, common::BattleScore& score) {
-  for (int* count :
-       {&score.killCount, &score.assistCount, &score.killAssistCount, &score.continuousKillMax}) {
+  for (int* count : {&score.killCount, &score.killAssistCount, &score.continuousKillMax}) {
     Bound(*count, limits.enemyDeaths);
   }
+  Bound(score.assistCount, limits.assists);
   Bound(score.deathCount, limits.deaths);
   Bound(score.captureCount, limits.captures);
   for (int* count : {&score.cardSkillCount, &score.specialSkillCount, &score.heroActionCount,
@@ -73,6 +98,33 @@ const structure::Player* PlayerOf(const Admissions::Battle& battle, int userId) 
 int TeamSize(const Admissions::Battle& battle, int group) {
   return static_cast<int>(std::ranges::count_if(
       battle.plan.players, [group](const auto& player) { return player->groupId == group; }));
+}
+
+// A team mate is ahead by a higher battle score, then more kills, then a lower player index, as
+// each device ranks its player. The player's figures are its settled report's, and a mate's the
+// latest score that its device told the room, settled in the same way; a mate whose index the plan
+// does not give is not ahead by index.
+int RankByRelay(PackedTables& tables, const Admissions::Battle& battle,
+                const structure::Player& player, const common::BattleScore& score) {
+  if (!battle.end->seen) return 1;
+  const auto indexOf = [&battle](int userId) {
+    for (const Ptr<structure::Player>& each : battle.plan.players) {
+      if (each->user && each->user->userId == userId) return each->playerIndex;
+    }
+    return std::numeric_limits<int>::max();
+  };
+  const int userId = player.user->userId;
+  int rank = 1;
+  for (const auto& [mateId, mate] : battle.end->seen->heroes) {
+    if (mateId == userId || mate.group != player.groupId || !mate.score) continue;
+    common::BattleScore told = *mate.score;
+    BoundScore(tables, LimitsOf(tables, battle, mateId, mate.group), told);
+    const auto standing = [](const common::BattleScore& of, int index) {
+      return std::tuple(of.battleScore, of.killCount, -index);
+    };
+    rank += standing(told, indexOf(mateId)) > standing(score, player.playerIndex);
+  }
+  return rank;
 }
 
 }  // namespace
@@ -107,7 +159,10 @@ message::ReqFinishBattle SettledReport(PackedTables& tables, const Admissions::B
   settled.redTeamLandCount = end.redLands;
   if (player.heroInfo && player.heroInfo->heroId > 0) settled.useHeroId = player.heroInfo->heroId;
   settled.score = MakePtr<common::BattleScore>(*report.score);
-  BoundScore(tables, LimitsOf(tables, battle, player.groupId), *settled.score);
+  BoundScore(tables, LimitsOf(tables, battle, userId, player.groupId), *settled.score);
+  // No better than the mates' scores that the room heard make it.
+  settled.teamRank =
+      std::max(settled.teamRank, RankByRelay(tables, battle, player, *settled.score));
   return settled;
 }
 
