@@ -119,8 +119,10 @@ class TournamentCommandsTest : public testing::Test {
   }
 
   // The signed-in player queues in the started tournament, is given a battle with bots, which
-  // the player's team wins, and reports it with these captures and this score. The player's group.
-  int PlayABattle(int roomId, int captures, int score = 40, Lands lands = {}) {
+  // the player's team wins, and reports it with these captures and this score, as the battle's
+  // host or, `isStillHost` false, as a device that hosts it no more. The player's group.
+  int PlayABattle(int roomId, int captures, int score = 40, Lands lands = {},
+                  bool isStillHost = true) {
     std::vector<Ptr<PshCompeBattle>> heard;
     const Subscription listen = Network::WebSocket::ObservableSocket::Push().Subscribe(
         [&](const Ptr<packet::GamePacket>& frame) {
@@ -151,7 +153,7 @@ class TournamentCommandsTest : public testing::Test {
     }
     EndRelayBattle(battleId, battle.hostId, end);
     client.Ask(ReqFinishBattle{.roomId = battleId,
-                               .isHost = true,
+                               .isHost = isStillHost,
                                .result = common::BattleResult::BATTLE_RESULT_WIN,
                                .score = MakePtr<common::BattleScore>(common::BattleScore{
                                    .battleScore = score, .captureCount = captures}),
@@ -307,6 +309,19 @@ TEST_F(TournamentCommandsTest, TheCapturePrizeTakesFiveCaptures) {
 // A place goes by the member's score summed over all the tournament's battles: Ann's two battles
 // outscore Bob's one, though his is the better and the last. A score counts as far as the
 // battle's captures can make it.
+// Ann's battle was handed over and she reports it as a device that hosts it no more: her report
+// makes the battle's log and adds its lands, as any of its players' first would. Once, only a
+// report of the first host as the host did, and a battle handed over was never logged.
+TEST_F(TournamentCommandsTest, AHandedOverBattleIsLoggedByItsFirstReport) {
+  const int roomId = StartedWithFour();
+  const int group = PlayABattle(roomId, 1, 40, {.own = 3, .other = 1}, false);
+  const auto info = client.Ask(ReqGetCompetitionInfo{.roomId = roomId});
+  ASSERT_EQ(info->battleLogList.size(), 1u);
+  const common::CompeBattleLog& log = *info->battleLogList.at(0);
+  EXPECT_EQ(std::pair(log.blueTeamLandCount, log.redTeamLandCount),
+            group == 1 ? std::pair(3, 1) : std::pair(1, 3));
+}
+
 TEST_F(TournamentCommandsTest, FirstPlaceGoesToTheBestScoreOverAllTheBattles) {
   constexpr int kFirstPlace = 3;
   constexpr int kAboveAnyCut = 100000;

@@ -151,9 +151,10 @@ void PushTopPlayer(GameServer& server, const TournamentDocument& tournament) {
               .userId = top->userId, .score = ToInt(static_cast<double>(top->score))})});
 }
 
-// Each player's report adds its score and captures; the host's also makes the battle's log and
-// adds its lands to the team totals. The report is the one that the relay's end settled, so the
-// lands and the winners are the relay's.
+// Each player's report adds its score and captures; the first of them also makes the battle's log
+// and adds its lands to the team totals, whoever hosted the battle at its end and whether or not
+// its first host reports. The report is the one that the relay's end settled, so the lands and the
+// winners are the relay's, the same in every player's.
 void TakeReport(const Account& me, const ReqFinishBattle& report, ResFinishBattle&) {
   if (report.battleType != common::BattleType::BATTLE_TYPE_COMPETITION || !report.score) return;
   GameServer& server = me.Server();
@@ -171,8 +172,7 @@ void TakeReport(const Account& me, const ReqFinishBattle& report, ResFinishBattl
     member->score += report.score->battleScore;
     member->captures += report.score->captureCount;
   }
-  const bool isHostReport = report.isHost && battle->plan.hostId == me.Id();
-  if (isHostReport && TournamentsOf(server).ClaimBattleLog(report.roomId)) {
+  if (TournamentsOf(server).ClaimBattleLog(report.roomId)) {
     auto log = MakePtr<common::CompeBattleLog>(
         common::CompeBattleLog{.blueTeamLandCount = report.blueTeamLandCount,
                                .redTeamLandCount = report.redTeamLandCount});
