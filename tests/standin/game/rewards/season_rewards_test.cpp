@@ -21,6 +21,12 @@ constexpr double kInPlay = 1'593'230'400;
 constexpr double kFinal = 1'593'403'200;
 constexpr int kSeason = 2;
 
+// Rank S1, with a result in the season that gives the player a place in its ranking.
+void RankInTheSeason(HostileBed& bed, const GameClient& player, int season = kSeason) {
+  bed.Control(fmt::format("rank 6 {}", player.UserId()));
+  bed.Control(fmt::format("season {} {} 900 5 2", player.UserId(), season));
+}
+
 // A summary asked again under its request id is answered with the same bytes and pays nothing
 // more; a member who joined the guild once the season was final has none of the guild's reward.
 TEST(SeasonRewards, APaymentIsToldAgainToARepeatedSummaryAndPaidOnce) {
@@ -30,8 +36,7 @@ TEST(SeasonRewards, APaymentIsToldAgainToARepeatedSummaryAndPaidOnce) {
       message::ReqCreateGuild{.guild = MakePtr<structure::Guild>(structure::Guild{
                                   .name = "Larks", .joinType = structure::Guild::JoinType::FREE})});
   ASSERT_EQ(made.result, Result::SUCCESS);
-  bed.Control(fmt::format("rank 6 {}", ann.UserId()));
-  bed.Control(fmt::format("season {} {} 900 5 2", ann.UserId(), kSeason));
+  RankInTheSeason(bed, ann);
   bed.Control(fmt::format("clock hold {}", static_cast<int64_t>(kFinal)));
   bed.RenewTicket(ann);
   GameClient& cid = bed.SignUp("Cid");
@@ -70,8 +75,7 @@ TEST(SeasonRewards, APaymentIsToldAgainToARepeatedSummaryAndPaidOnce) {
 TEST(SeasonRewards, APaymentToldToASessionThatEndedIsToldToTheOneThatGoesOn) {
   HostileBed bed(kInPlay);
   GameClient& first = bed.SignUp("Ann");
-  bed.Control(fmt::format("rank 6 {}", first.UserId()));
-  bed.Control(fmt::format("season {} {} 900 5 2", first.UserId(), kSeason));
+  RankInTheSeason(bed, first);
   bed.Control(fmt::format("clock hold {}", static_cast<int64_t>(kFinal)));
   bed.RenewTicket(first);
   const auto money = [&] {
@@ -97,8 +101,7 @@ TEST(SeasonRewards, APaymentToldToASessionThatEndedIsToldToTheOneThatGoesOn) {
 TEST(SeasonRewards, ADeviceThatRenewsItsTicketIsToldOnce) {
   HostileBed bed(kInPlay);
   GameClient& ann = bed.SignUp("Ann");
-  bed.Control(fmt::format("rank 6 {}", ann.UserId()));
-  bed.Control(fmt::format("season {} {} 900 5 2", ann.UserId(), kSeason));
+  RankInTheSeason(bed, ann);
   bed.Control(fmt::format("clock hold {}", static_cast<int64_t>(kFinal)));
   EXPECT_EQ(ann.Ask(message::ReqGetHighlight{}).result, Result::ERROR_EXPIRED_TICKET);
   ASSERT_EQ(bed.AuthenticateAgain(ann, "7001"), Result::SUCCESS);
@@ -119,8 +122,7 @@ TEST(SeasonRewards, TheSamplesSeasonInPlayPaysAtItsEndOnTheServersClock) {
   constexpr int64_t kThirdFinal = 1'805'558'400;
   HostileBed bed;
   GameClient& ann = bed.SignUp("Ann");
-  bed.Control(fmt::format("rank 6 {}", ann.UserId()));
-  bed.Control(fmt::format("season {} 3 900 5 2", ann.UserId()));
+  RankInTheSeason(bed, ann, 3);
   for (const int64_t at : {kThirdFinal - 1, kThirdFinal}) {
     bed.Control(fmt::format("clock hold {}", at));
     bed.RenewTicket(ann);
