@@ -25,6 +25,8 @@ using Windows::WindowsManager;
 // 2027, each at 00:00 on the servers' clock; these are those instants in unix seconds.
 constexpr int kThirdFinal = 1'805'558'400;
 constexpr int kFourthStart = 1'806'508'800;
+// The fifth starts on 1 July 2027.
+constexpr int kFifthStart = 1'814'371'200;
 // More than an arrival takes on the servers' clock, which goes on with the frames.
 constexpr int kArrival = 20;
 
@@ -155,6 +157,29 @@ TEST_F(SeasonChangeTest, ADeviceThatSignsInAfterTheStartIsToldOfTheOneReset) {
   ArriveAt(kFourthStart + 120);
   EXPECT_FALSE(IsOpen<Windows::StartSeasonRankReset>());
   EXPECT_EQ(CachedRank(), BattleRank::BATTLE_RANK_S3);
+}
+
+// Ann keeps the game open from the fourth season into the fifth, which resets as well: its start
+// is told afresh, from S3 (2,700 points) to S2 (1,400 and half of the 1,300 above it).
+TEST_F(SeasonChangeTest, TheNextSeasonsResetIsToldInAGameLeftOpenAcrossIt) {
+  const TemporaryFolder profile;
+  SignInAsS5(profile.Location(), kFourthStart - kArrival);
+  ArriveAt(kFourthStart);
+  ExpectResetShown("from S5 to S3");
+  Do({"tap StartSeasonRankReset/ButtonClose", "seconds 1"});
+
+  ArriveAt(kFifthStart - 3600);
+  TakeTheDaysBonuses();
+  ArriveAt(kFifthStart - kArrival);
+  EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
+  EXPECT_EQ(AcSave::LoadHomeValue<int>(ESaveId::StartSeasonRankResetId, 0), 4);
+  ArriveAt(kFifthStart);
+  EXPECT_EQ(CachedRank(), BattleRank::BATTLE_RANK_S2);
+  EXPECT_EQ(drive::Execute("expect Player/RankPoints/Label 150/600"), "");
+  ExpectResetShown("from S3 to S2");
+  Do({"tap StartSeasonRankReset/ButtonClose", "seconds 1"});
+  EXPECT_EQ(AcSave::LoadHomeValue<int>(ESaveId::StartSeasonRankResetId, 0), 5);
+  EXPECT_EQ(CountOf(Do({"standin commands"}), "reqGetRankResetInfo"), 2);
 }
 
 }  // namespace
