@@ -12,6 +12,7 @@
 #include "outgame/windows/rewards/simple_reward_get.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
+#include "support/sample_seasons.h"
 #include "support/shared_server_profiles.h"
 
 // A player at home across a season's end and the next season's start, on the held clock.
@@ -21,12 +22,9 @@ namespace {
 using structure::BattleRank;
 using Windows::WindowsManager;
 
-// The sample's third season has its ranking final on 21 March 2027 and the fourth starts on 1 April
-// 2027, each at 00:00 on the servers' clock; these are those instants in unix seconds.
-constexpr int kThirdFinal = 1'805'558'400;
-constexpr int kFourthStart = 1'806'508'800;
-// The fifth starts on 1 July 2027.
-constexpr int kFifthStart = 1'814'371'200;
+using sample_seasons::kFifthStart;
+using sample_seasons::kFourthStart;
+using sample_seasons::kThirdFinal;
 // More than an arrival takes on the servers' clock, which goes on with the frames.
 constexpr int kArrival = 20;
 
@@ -39,7 +37,7 @@ class SeasonChangeTest : public HomeTest {
 
   // Signed in at that moment on the profile, whose member the stand-in's console makes rank S5;
   // the game takes the rank from the sign-in that the changed data asks for.
-  void SignInAsS5(const Path& profile, int unixSeconds) {
+  void SignInAsS5(const Path& profile, int64_t unixSeconds) {
     drive::Options options;
     options.profile = profile.string();
     options.clock = unixSeconds;
@@ -60,7 +58,7 @@ class SeasonChangeTest : public HomeTest {
 
   // From that moment on the servers' clock, which goes on with the frames, the player comes home
   // from the Heroes tab, and the arrival's windows come; the summary is asked within 10 s.
-  void ArriveAt(int unixSeconds) {
+  void ArriveAt(int64_t unixSeconds) {
     Do({fmt::format("standin clock hold {}", unixSeconds), "tap ButtonHero", "wait HeroList 20",
         "tap ButtonHome", "home", "seconds 6"});
   }

@@ -6,6 +6,7 @@
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/user.h"
 #include "standin/hostile/hostile_bed.h"
+#include "support/sample_seasons.h"
 
 namespace varnex::standin::hostile {
 namespace {
@@ -13,10 +14,8 @@ namespace {
 using packet::Result;
 using structure::BattleRank;
 
-// The sample's fourth season starts on 1 April 2027 and the fifth on 1 July 2027, each at 00:00 on
-// the servers' clock, and both name a rank-reset picture; these are those instants in unix seconds.
-constexpr int64_t kFourthStart = 1'806'508'800;
-constexpr int64_t kFifthStart = 1'814'371'200;
+using sample_seasons::kFifthStart;
+using sample_seasons::kFourthStart;
 // The sample's reset keeps half of the points above the foot of rank S1, 1,400.
 constexpr int kFootOfS1 = 1'400;
 

@@ -9,6 +9,7 @@
 #include "protocol/structure/user.h"
 #include "standin/game/account.h"
 #include "standin/hostile/hostile_bed.h"
+#include "support/sample_seasons.h"
 
 namespace varnex::standin::hostile {
 namespace {
@@ -115,11 +116,11 @@ TEST(SeasonRewards, ADeviceThatRenewsItsTicketIsToldOnce) {
   EXPECT_TRUE(next.message->rankingRewardList.empty());
 }
 
-// The sample's third season, the one in play at the tests' instant, has its ranking final on 21
-// March 2027, 00:00 on the servers' clock (16:00 UTC the day before), which the console's clock
-// reaches: a second before, nothing is paid; from then on, its rewards.
+// The sample's third season, the one in play at the tests' instant, has its ranking final on the
+// servers' clock, which the console's clock reaches: a second before, nothing is paid; from then
+// on, its rewards.
 TEST(SeasonRewards, TheSamplesSeasonInPlayPaysAtItsEndOnTheServersClock) {
-  constexpr int64_t kThirdFinal = 1'805'558'400;
+  using sample_seasons::kThirdFinal;
   HostileBed bed;
   GameClient& ann = bed.SignUp("Ann");
   RankInTheSeason(bed, ann, 3);
