@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/format.h"
+#include "protocol/message/custom_room.h"
 #include "protocol/message/sign_in.h"
+#include "standin/game/rooms/rooms.h"
 #include "standin/game/sessions.h"
 #include "standin/hostile/hostile_bed.h"
+#include "standin/hostile/main_hero.h"
 #include "standin/socket/address_limits.h"
 #include "standin/socket/web_socket_listener.h"
 
@@ -185,6 +189,52 @@ TEST(HostileSharedAddress, APlayerWhoseGameStartsAgainHasAPlace) {
   GameClient& stranger = bed.Guest(home);
   authenticate(stranger, "8002");
   EXPECT_TRUE(bed.Until([&] { return !stranger.IsOpen(); }));
+}
+
+// A household of five behind one router, each signed in with a phone that hosts a custom room,
+// while Mallory's connections hold every other place of the address. The phones sleep and come
+// back on new connections, the old ones lingering until they drop: each is served, each keeps its
+// room as its old connection goes, and Mallory's next flood takes none of their places.
+TEST(HostileSharedAddress, AHouseholdsPhonesComeBackFromSleepWhileAFloodHoldsTheAddress) {
+  HostileBed bed;
+  const std::string home = "127.0.0.5";
+  std::vector<GameClient*> household;
+  for (int member = 0; member < 5; ++member) {
+    GameClient& player = bed.SignUp(fmt::format("Member{}", member), home);
+    ASSERT_EQ(player.Ask(ReqLogin{.userId = player.UserId()}).result, Result::SUCCESS);
+    ASSERT_EQ(player.Ask(ReqCreateCustomRoom{.stageId = 1, .heroId = MainHero(bed, player)}).result,
+              Result::SUCCESS);
+    household.push_back(&player);
+  }
+  const auto roomOf = [&](const GameClient& player) {
+    return bed.Read([&] {
+      const CustomRoom* room = bed.Servers().Get<Rooms>().CustomOf(player.UserId());
+      return room ? room->id : 0;
+    });
+  };
+  std::vector<int> rooms;
+  for (GameClient* player : household) rooms.push_back(roomOf(*player));
+  while (WebSocketConnectionsFrom(home) < size_t{ConnectionsByAddress::kMostPerAddress}) {
+    bed.Guest(home);
+  }
+
+  std::vector<GameClient*> woken;
+  for (GameClient* player : household) {
+    woken.push_back(&bed.Connect(*player, home));
+    EXPECT_EQ(woken.back()->Ask(ReqLogin{.userId = player->UserId()}).result, Result::SUCCESS);
+  }
+  for (GameClient* player : household) player->Close();
+  ASSERT_TRUE(bed.Until([&] {
+    return std::ranges::none_of(household, [](GameClient* player) { return player->IsOpen(); });
+  }));
+  for (int fresh = 0; fresh < ConnectionsByAddress::kMostPerAddress; ++fresh) bed.Guest(home);
+  for (size_t member = 0; member < household.size(); ++member) {
+    SCOPED_TRACE(member);
+    EXPECT_EQ(roomOf(*household.at(member)), rooms.at(member));
+    EXPECT_TRUE(woken.at(member)->IsOpen());
+    EXPECT_EQ(woken.at(member)->Ask(ReqUser{.userId = household.at(member)->UserId()}).result,
+              Result::SUCCESS);
+  }
 }
 
 }  // namespace
