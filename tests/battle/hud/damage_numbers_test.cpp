@@ -5,17 +5,99 @@
 #include "battle/hud/markers/battle_gui_player_damage.h"
 #include "battle/hud/markers/battle_gui_player_damage_manager.h"
 #include "battle/hud/plates/battle_gui_player_name.h"
+#include "battle/hud/plates/battle_gui_player_name_manager.h"
+#include "battle/players/battle_player.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/skills/buffs/battle_gui_buff_debuff_popup.h"
+#include "battle/skills/buffs/battle_gui_buff_debuff_popup_manager.h"
 #include "battle/stage/land/stage_land.h"
+#include "core/app.h"
+#include "drive/driver.h"
+#include "engine/io/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/records/text_id.h"
+#include "masterdata/records/vocabulary/skill_effect_ids.h"
 #include "masterdata/text/text_table.h"
 #include "support/battle/battle_fixture.h"
 #include "support/engine/frames.h"
+#include "support/layout_checks.h"
 
 namespace varnex {
 namespace {
+
+// The words of each number shown over the hero, such as "250" or "1000 HEAL".
+std::vector<std::string> NumbersOver(const AcBattleHeroControl& hero) {
+  std::vector<std::string> shown;
+  for (const AcBattleGuiPlayerDamage* number : FindComponents<AcBattleGuiPlayerDamage>()) {
+    if (!number->IsShownOn(hero.Object())) continue;
+    std::string words;
+    for (const UiText* text : number->Object().GetComponentsInChildren<UiText>()) {
+      if (text->Text().empty()) continue;
+      words += (words.empty() ? "" : " ") + text->Text();
+    }
+    shown.push_back(words);
+  }
+  return shown;
+}
+
+void Hit(SceneObject& target) {
+  ASSERT_TRUE(AcBattleGuiPlayerDamageManager::EmitDamage(&target, 250, 1, 1, false, false, true,
+                                                         false, false, kZero));
+}
+
+void Hit(AcBattleHeroControl& hero, int times) {
+  for (int i = 0; i < times; ++i) {
+    AcBattleGuiPlayerDamageManager::EmitDamage(&hero.Object(), 250 + i, 1, 1, i % 2 == 1,
+                                               hero.BattlePlayer()->IsOwner(), true, false, false,
+                                               kZero);
+  }
+}
+
+// The boxes on the screen of the words of a number, or of a buff's text.
+std::vector<Rect> WordBoxes(const SceneObject& shown) {
+  std::vector<Rect> boxes;
+  for (const UiText* text : shown.GetComponentsInChildren<UiText>()) {
+    if (!text->Text().empty() && text->Text() != " ")
+      boxes.push_back(UiRect::Of(text->Object()).ScreenRect());
+  }
+  return boxes;
+}
+
+// The box of the words themselves, centred in their line.
+Rect GlyphBox(UiText& text) {
+  const Rect line = UiRect::Of(text.Object()).ScreenRect();
+  const float width =
+      text.PreferredWidth() * line.width / UiRect::Of(text.Object()).LocalRect().width;
+  return {line.Center().x - width / 2, line.y, width, line.height};
+}
+
+std::vector<Rect> NumberBoxes() {
+  std::vector<Rect> boxes;
+  for (const AcBattleGuiPlayerDamage* number : FindComponents<AcBattleGuiPlayerDamage>()) {
+    if (number->Object().IsActive())
+      std::ranges::copy(WordBoxes(number->Object()), std::back_inserter(boxes));
+  }
+  return boxes;
+}
+
+std::vector<Rect> PlateBoxes() {
+  std::vector<Rect> boxes;
+  for (const AcBattleGuiPlayerName* plate : FindComponents<AcBattleGuiPlayerName>()) {
+    if (SceneObject* layout = plate->ShownLayout())
+      boxes.push_back(plate->ShownScreenRect(*layout));
+  }
+  return boxes;
+}
+
+int Meetings(const std::vector<Rect>& some, const std::vector<Rect>& others) {
+  int count = 0;
+  for (const Rect& one : some) {
+    for (const Rect& other : others) count += LayoutChecks::Meet(one, other);
+  }
+  return count;
+}
 
 class DamageNumbersTest : public BattleTest {
  protected:
@@ -23,49 +105,6 @@ class DamageNumbersTest : public BattleTest {
     BattleTest::SetUp();
     StartBattle({.allies = {{}}, .enemies = {{}}});
     StepSeconds(1);
-  }
-
-  // The words of each number shown over the hero, such as "250" or "1000 HEAL".
-  static std::vector<std::string> NumbersOver(const AcBattleHeroControl& hero) {
-    std::vector<std::string> shown;
-    for (const AcBattleGuiPlayerDamage* number : FindComponents<AcBattleGuiPlayerDamage>()) {
-      if (!number->IsShownOn(hero.Object())) continue;
-      std::string words;
-      for (const UiText* text : number->Object().GetComponentsInChildren<UiText>()) {
-        if (text->Text().empty()) continue;
-        words += (words.empty() ? "" : " ") + text->Text();
-      }
-      shown.push_back(words);
-    }
-    return shown;
-  }
-
-  static void Hit(AcBattleHeroControl& hero, int times) {
-    for (int i = 0; i < times; ++i) {
-      AcBattleGuiPlayerDamageManager::EmitDamage(&hero.Object(), 250 + i, 1, 1, i % 2 == 1,
-                                                 &hero == &Own(), true, false, false, kZero);
-    }
-  }
-
-  // The boxes on the screen of the words of every number shown.
-  static std::vector<Rect> NumberBoxes() {
-    std::vector<Rect> boxes;
-    for (const AcBattleGuiPlayerDamage* number : FindComponents<AcBattleGuiPlayerDamage>()) {
-      if (!number->Object().IsActive()) continue;
-      for (const UiText* text : number->Object().GetComponentsInChildren<UiText>()) {
-        if (!text->Text().empty()) boxes.push_back(UiRect::Of(text->Object()).ScreenRect());
-      }
-    }
-    return boxes;
-  }
-
-  static std::vector<Rect> PlateBoxes() {
-    std::vector<Rect> boxes;
-    for (const AcBattleGuiPlayerName* plate : FindComponents<AcBattleGuiPlayerName>()) {
-      if (SceneObject* layout = plate->ShownLayout())
-        boxes.push_back(plate->ShownScreenRect(*layout));
-    }
-    return boxes;
   }
 };
 
@@ -92,6 +131,195 @@ TEST_F(DamageNumbersTest, NumbersStayClearOfThePlatesAllTheirLife) {
     }
   }
   EXPECT_GT(frames, 20);
+}
+
+// Six heroes in a crowd, as a team battle's fight over a land makes one: the own hero with its two
+// mates beside it and the three enemies just before them.
+class CrowdNumbersTest : public BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    StartBattle({.allies = {{}, {}}, .enemies = {{}, {}, {}}});
+    PlaceFacing(Own(), Enemy(), 4);
+    const Vec3 mates = Own().Hero()->Position();
+    const Vec3 enemies = Enemy().Hero()->Position();
+    Place(Ally(0), mates + kLeft * 1.2f);
+    Place(Ally(1), mates + kRight * 1.2f);
+    Place(Enemy(1), enemies + kLeft * 1.2f);
+    Place(Enemy(2), enemies + kRight * 1.2f);
+    StepSeconds(1);
+  }
+
+  static std::vector<AcBattleHeroControl*> Crowd() {
+    return {&Own(), &Ally(0), &Ally(1), &Enemy(0), &Enemy(1), &Enemy(2)};
+  }
+
+  // The frames' meetings of the numbers' words with each other's and with the plates, from now
+  // until the last number has gone.
+  static std::pair<int, int> MeetingsUntilGone(int& frames) {
+    std::pair<int, int> met;
+    for (frames = 0; frames < 120; ++frames, StepFrames()) {
+      std::vector<std::vector<Rect>> numbers;
+      for (const AcBattleGuiPlayerDamage* number : FindComponents<AcBattleGuiPlayerDamage>())
+        numbers.push_back(WordBoxes(number->Object()));
+      if (numbers.empty()) break;
+      if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && frames == 6)
+        drive::Execute(fmt::format("shot {}/crowd_numbers.png", folder));
+      for (size_t a = 0; a < numbers.size(); ++a) {
+        for (size_t b = a + 1; b < numbers.size(); ++b)
+          met.first += Meetings(numbers[a], numbers[b]);
+        met.second += Meetings(numbers[a], PlateBoxes());
+      }
+    }
+    return met;
+  }
+};
+
+// Numbers over heroes that stand in a crowd keep off each other, over one hero or several, and
+// off every plate, all their life.
+TEST_F(CrowdNumbersTest, NumbersKeepOffEachOtherAndThePlatesInACrowd) {
+  ASSERT_EQ(PlateBoxes().size(), 6U);
+  for (AcBattleHeroControl* hero : Crowd()) Hit(*hero, 1);
+  StepSeconds(0.3f);
+  Hit(Own(), 2);
+  int frames = 0;
+  const auto [numbers, plates] = MeetingsUntilGone(frames);
+  EXPECT_GT(frames, 20);
+  EXPECT_EQ(numbers, 0) << "frames in which a number met another";
+  EXPECT_EQ(plates, 0) << "frames in which a number met a plate";
+}
+
+// A buff's text over a hero, the own one above all, rises clear of every plate of the crowd and
+// of the texts over the others.
+TEST_F(CrowdNumbersTest, BuffTextsRiseClearOfThePlatesAndOfEachOther) {
+  for (AcBattleHeroControl* hero : Crowd()) {
+    ASSERT_TRUE(AcBattleGuiBuffDebuffPopupManager::Emit(hero->UserId(), &hero->Object(),
+                                                        MASTER_CARD_ID::SKILL_UP_DEFENCE));
+  }
+  const auto shown = [] { return FindComponents<AcBattleGuiBuffDebuffPopup>(); };
+  ASSERT_TRUE(StepUntil([&] { return !shown().empty(); }, 1));
+  std::pair<int, int> met;
+  int frames = 0;
+  for (; !shown().empty() && frames < 200; ++frames, StepFrames()) {
+    std::vector<Rect> words;
+    for (const AcBattleGuiBuffDebuffPopup* popup : shown())
+      words.push_back(GlyphBox(*popup->GetComponentInChildren<UiText>()));
+    met.first += Meetings(words, PlateBoxes());
+    for (size_t a = 0; a < words.size(); ++a) {
+      for (size_t b = a + 1; b < words.size(); ++b)
+        met.second += LayoutChecks::Meet(words[a], words[b]);
+    }
+    if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && frames == 8)
+      drive::Execute(fmt::format("shot {}/crowd_buff_texts.png", folder));
+  }
+  EXPECT_GT(frames, 40);
+  EXPECT_EQ(met.first, 0) << "meetings of a buff's text with a plate";
+  EXPECT_EQ(met.second, 0) << "meetings of two buffs' texts";
+}
+
+// A number keeps clear of the 24 newest numbers within its reach, however many heroes they are
+// over: with 23 newer numbers just above it, it starts off an older one that lies where it would,
+// and with 24 that older one is left out, so the new number starts on it.
+TEST_F(DamageNumbersTest, ANumberKeepsClearOfTheTwentyFourNewestWithinItsReach) {
+  AcBattleGuiPlayerNameManager::Hide();
+  StepFrames();
+  const SceneObject& eye = App::MainCamera()->Object();
+  const Vec3 place = eye.Position() + eye.Forward() * 10.0f + kDown * 0.8f;
+  SceneObject& target = SceneObject::Create("Target");
+  target.SetPosition(place);
+  const auto emit = [](SceneObject& on) {
+    ASSERT_TRUE(AcBattleGuiPlayerDamageManager::EmitDamage(&on, 100, 1, 1, false, false, true,
+                                                           false, false, kZero));
+  };
+  const auto shownOn = [](const SceneObject& on) {
+    std::vector<const AcBattleGuiPlayerDamage*> shown;
+    for (const auto* number : FindComponents<AcBattleGuiPlayerDamage>()) {
+      if (number->IsShownOn(on)) shown.push_back(number);
+    }
+    return shown;
+  };
+  for (const auto& [newer, meets] : {std::pair{23, false}, {24, true}}) {
+    SCOPED_TRACE(testing::Message() << newer << " newer numbers");
+    ASSERT_TRUE(StepUntil([] { return FindComponents<AcBattleGuiPlayerDamage>().empty(); }, 2));
+    emit(target);
+    StepFrames();
+    // Each far aside of the others as it comes, then all together above the first.
+    std::vector<SceneObject*> others;
+    for (int i = 0; i < newer; ++i) {
+      others.push_back(&SceneObject::Create("Other"));
+      others.back()->SetPosition(place + eye.Right() * (8.0f * static_cast<float>(i + 1)));
+      emit(*others.back());
+    }
+    for (SceneObject* other : others) other->SetPosition(place + eye.Up() * 1.5f);
+    StepFrames();
+    ASSERT_EQ(shownOn(target).size(), 1U);
+    emit(target);
+    StepFrames();
+    std::vector<Rect> boxes;
+    for (const auto* number : shownOn(target)) boxes.push_back(WordBoxes(number->Object()).at(0));
+    ASSERT_EQ(boxes.size(), 2U);
+    EXPECT_EQ(LayoutChecks::Meet(boxes[0], boxes[1]), meets);
+    for (SceneObject* other : others) {
+      for (const auto* number : shownOn(*other)) {
+        EXPECT_EQ(Meetings(WordBoxes(number->Object()), boxes), 0) << "the newer ones lie apart";
+      }
+      Destroy(other);
+    }
+  }
+}
+
+// A number and a buff's text over something that stands by the screen's edge start inward enough
+// to stay whole on the screen all their life.
+TEST_F(DamageNumbersTest, NumbersAndBuffTextsByTheEdgeStayWholeOnTheScreen) {
+  AcBattleGuiPlayerNameManager::Hide();
+  StepFrames();
+  const Camera& camera = *App::MainCamera();
+  const SceneObject& eye = camera.Object();
+  const Vec2 screen = Screen::Size();
+  SceneObject& target = SceneObject::Create("Target");
+  const auto inside = [&](const Rect& box) {
+    return box.x >= 0 && box.y >= 0 && box.x + box.width <= screen.x &&
+           box.y + box.height <= screen.y;
+  };
+  // Ahead of the camera, so far aside or up that the point stands 10 pixels inside the edge.
+  const auto byTheEdge = [&](Vec3 aside, float edge, int axis) {
+    const Vec3 ahead = eye.Position() + eye.Forward() * 8.0f;
+    float low = 0;
+    float high = 8;
+    for (int step = 0; step < 30; ++step) {
+      const float mid = (low + high) / 2;
+      const float at = camera.WorldToScreenPoint(ahead + aside * mid)[axis];
+      (std::abs(at - edge) > 10 && (at - edge) * (edge > 0 ? 1 : -1) < 0 ? low : high) = mid;
+    }
+    return ahead + aside * low;
+  };
+  struct Edge {
+    std::string name;
+    Vec3 place;
+  };
+  for (const Edge& edge : {Edge{"left", byTheEdge(-eye.Right(), 0, 0)},
+                           Edge{"right", byTheEdge(eye.Right(), screen.x, 0)},
+                           Edge{"top", byTheEdge(eye.Up(), screen.y, 1)}}) {
+    SCOPED_TRACE(edge.name);
+    ASSERT_TRUE(StepUntil(
+        [] {
+          return FindComponents<AcBattleGuiPlayerDamage>().empty() &&
+                 FindComponents<AcBattleGuiBuffDebuffPopup>().empty();
+        },
+        3));
+    target.SetPosition(edge.place - Vec3(0, 0.8f, 0));
+    Hit(target);
+    ASSERT_TRUE(AcBattleGuiBuffDebuffPopupManager::Emit(Own().UserId(), &target,
+                                                        MASTER_CARD_ID::SKILL_UP_DEFENCE));
+    int cut = 0;
+    int frames = 0;
+    for (; frames < 60; ++frames, StepFrames()) {
+      for (const Rect& box : NumberBoxes()) cut += !inside(box);
+      for (AcBattleGuiBuffDebuffPopup* popup : FindComponents<AcBattleGuiBuffDebuffPopup>())
+        cut += !inside(GlyphBox(*popup->GetComponentInChildren<UiText>()));
+    }
+    EXPECT_EQ(cut, 0) << "frames of a number or a text cut by the edge";
+  }
 }
 
 // A capture makes its hero whole, and the number tells only what that healed: none over a hero

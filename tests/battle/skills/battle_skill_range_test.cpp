@@ -1,5 +1,6 @@
 #include "battle/skills/range/battle_skill_range.h"
 
+#include "battle/hud/plates/battle_gui_player_name_manager.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/skills/buffs/battle_buff_debuff_manager.h"
@@ -74,7 +75,10 @@ TEST_F(SkillObjectsTest, AnAreaBuffComesWithPopupAndEffectAndLapsesAfterLeaving)
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->GetComponentInChildren<UiText>()->Text(), "Attack up");
   // However often the pooled popup is used, it starts within 30 canvas units of its template's
-  // place, either way on both axes, so that popups on one hero spread out.
+  // place, either way on both axes, so that popups on one hero spread out; the plates, which it
+  // would rise over, are put away.
+  AcBattleGuiPlayerNameManager::Hide();
+  StepFrames();
   auto* reused = FindComponent<AcBattleGuiBuffDebuffPopup>();
   const auto* path = reused->GetComponentInChildren<AnchoredPositionTween>();
   Vec2 farthest(0);

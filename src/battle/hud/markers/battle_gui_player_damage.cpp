@@ -6,6 +6,7 @@
 #include "app/config_param.h"
 #include "app/config_quality_level_define.h"
 #include "battle/hud/hud_helpers.h"
+#include "battle/presentation/screen_clearance.h"
 #include "battle/rules/battle_utility.h"
 #include "core/app.h"
 #include "engine/anim/tween/tweens.h"
@@ -25,32 +26,12 @@ using namespace AcConfigQualityLevelDefine;
 using Span = AcBattleGuiPlayerDamage::Span;
 
 constexpr int kLargestNumber = 99999;
-// Between a number and another, or a plate, in canvas units.
-constexpr float kGap = 16;
-// A number moves no farther than this off its start to stay clear; where it cannot, it may meet
-// the others of a burst, but not a plate.
-constexpr float kMostLift = 480;
-
-// The lift nearest to none, within `most` either way, that lies in none of the open spans: none
-// is taken if it can be, else an end of the run of spans that holds it. Up goes first on a tie.
-std::optional<float> NearestClear(std::vector<Span> blocked, float most) {
-  std::ranges::sort(blocked, {}, &Span::low);
-  const auto holdsNone = [](const Span& run) { return run.low < 0 && run.high > 0; };
-  std::optional<Span> run;
-  for (const Span& span : blocked) {
-    if (run && span.low < run->high) {
-      run->high = std::max(run->high, span.high);
-      continue;
-    }
-    if (run && holdsNone(*run)) break;
-    run = span;
-  }
-  if (!run || !holdsNone(*run)) return 0.0f;
-  if (run->high <= most && run->high <= -run->low) return run->high;
-  if (run->low >= -most) return run->low;
-  if (run->high <= most) return run->high;
-  return std::nullopt;
-}
+// How far a number may move off its start to stay clear, aside (in steps of 40) and up or down:
+// aside, as far as takes a whole number over a hero at the screen's edge, drift and all, inside.
+constexpr ScreenClearance::Reach kReach{.aside = 240, .asideStep = 40, .lift = 480};
+// More than the numbers that fit within a number's reach of its start, whether they are over one
+// hero or over several that stand together.
+constexpr ptrdiff_t kNewestKeptClear = 24;
 
 }  // namespace
 
@@ -71,6 +52,7 @@ void AcBattleGuiPlayerDamage::Describe(Schema<AcBattleGuiPlayerDamage>& schema) 
 VARNEX_COMPONENT(AcBattleGuiPlayerDamage);
 
 void AcBattleGuiPlayerDamage::_onAwake() {
+  m_contents = UiRect::Of(m_twPos->Object());
   m_OrigPosFrom = m_twPos->from;
   m_OrigPosTo = m_twPos->to;
 }
@@ -92,17 +74,24 @@ void AcBattleGuiPlayerDamage::EmitDamage(const Number& number) {
   Object().SetActive(true);
   m_transformLink = number.target;
   m_offset = number.offset;
+  m_size = number.size;
+  m_shape = number.shape;
   m_LifeTime = m_twAlpha->TotalTime();
   UpdatePosition();
   m_txtDamage->SetText(std::to_string(std::min(number.amount, kLargestNumber)));
   m_txtWeak->SetText(number.label);
   Paint(number.color);
   PlayDrift(number);
+  UpdateBox();
   PlayGrowthAndFade(number.size);
 }
 
+bool AcBattleGuiPlayerDamage::IsShown() const {
+  return Object().IsActiveSelf() && m_LifeTime > 0 && m_transformLink;
+}
+
 bool AcBattleGuiPlayerDamage::IsShownOn(const SceneObject& target) const {
-  return Object().IsActiveSelf() && m_LifeTime > 0 && m_transformLink.Get() == &target;
+  return IsShown() && m_transformLink.Get() == &target;
 }
 
 AcBattleGuiPlayerDamage::Span AcBattleGuiPlayerDamage::SpanAt(const Shape& shape, float height,
@@ -114,8 +103,16 @@ AcBattleGuiPlayerDamage::Span AcBattleGuiPlayerDamage::SpanAt(const Shape& shape
   return {height + span.low * size, height + span.high * size};
 }
 
-AcBattleGuiPlayerDamage::Span AcBattleGuiPlayerDamage::CurrentSpan(const Shape& shape) const {
-  return SpanAt(shape, UiRect::Of(m_twPos->Object()).AnchoredPosition().y, m_twScale->to.y);
+Rect AcBattleGuiPlayerDamage::BoxAt(const Shape& shape, Vec2 start, float size) const {
+  const Vec2 place(Object().LocalPosition());
+  const Span span = SpanAt(shape, start.y, size);
+  const float reach = shape.halfWidth * size;
+  return Rect::FromMinMax(place + Vec2(start.x - reach, span.low),
+                          place + Vec2(start.x + reach, span.high));
+}
+
+void AcBattleGuiPlayerDamage::UpdateBox() {
+  m_box = BoxAt(m_shape, m_contents->AnchoredPosition(), m_size);
 }
 
 void AcBattleGuiPlayerDamage::Paint(Color color) const {
@@ -128,46 +125,46 @@ void AcBattleGuiPlayerDamage::Paint(Color color) const {
   m_ImageFlash->SetEnabled(isOutlined);
 }
 
-std::vector<Span> AcBattleGuiPlayerDamage::Blocked(const Number& number, Vec2 start) const {
-  const Span own = SpanAt(number.shape, start.y, number.size);
-  std::vector<Span> blocked;
-  for (const Span& other : number.taken)
-    blocked.push_back({other.low - kGap - own.high, other.high + kGap - own.low});
-  // All the way along its drift, the number's box sweeps these.
-  const Vec2 drift = m_OrigPosTo - m_OrigPosFrom;
-  const float reach = number.shape.halfWidth * number.size;
-  const float left = start.x - reach + std::min(0.0f, drift.x);
-  const float right = start.x + reach + std::max(0.0f, drift.x);
-  const float low = own.low + std::min(0.0f, drift.y);
-  const float high = own.high + std::max(0.0f, drift.y);
-  const UiRect& space = UiRect::Of(Object());
-  for (const Rect& plate : number.plates) {
-    const std::optional<Vec2> corner = space.ScreenToLocal(plate.Min());
-    const std::optional<Vec2> across = space.ScreenToLocal(plate.Max());
-    if (!corner || !across) continue;
-    const Vec2 min = glm::min(*corner, *across);
-    const Vec2 max = glm::max(*corner, *across);
-    if (max.x <= left || min.x >= right) continue;
-    blocked.push_back({min.y - kGap - high, max.y + kGap - low});
+// Numbers drift alike, so one that starts clear of another stays so while their heroes stand:
+// the newest within its reach are those that it keeps clear of.
+std::vector<Rect> AcBattleGuiPlayerDamage::NewestNear(const Number& number,
+                                                      const Rect& start) const {
+  struct Near {
+    float life = 0;
+    Rect box;
+  };
+  std::vector<Near> near;
+  for (const AcBattleGuiPlayerDamage* other : number.others) {
+    if (ScreenClearance::MayMeet(start, other->Box(), kReach))
+      near.push_back({other->RemainingLife(), other->Box()});
   }
-  return blocked;
+  const auto newest = near.begin() + std::min(kNewestKeptClear, std::ssize(near));
+  std::ranges::nth_element(near, newest, std::ranges::greater{}, &Near::life);
+  std::vector<Rect> boxes;
+  for (auto each = near.begin(); each != newest; ++each) boxes.push_back(each->box);
+  return boxes;
 }
 
 // Numbers that come together would lie on each other all the way, as they drift alike, so one
-// that would start on another starts just off it instead; and none drifts over a plate, where it
-// would hide a name or a life. Where the numbers leave no room, the plates still keep theirs.
+// that would start on another, over its own hero or one beside it, starts as near as it can off
+// it instead, a little aside or farther up or down; and none drifts over a plate, where it would
+// hide a name or a life, nor beyond the screen's edge. Where the numbers leave no room, it meets
+// as few as it can, and the plates still keep theirs.
 void AcBattleGuiPlayerDamage::PlayDrift(const Number& number) const {
   const float x = Random::Range(-m_randomEmitPositionRangeX, m_randomEmitPositionRangeX);
   const float y = Random::Range(-m_randomEmitPositionRangeY, m_randomEmitPositionRangeY);
   Vec2 from =
       (m_OrigPosFrom + Vec2(x, y)) *
       HudHelpers::ScaleAtDistance(m_cameraDistance, m_offsetScalingThreshold, m_minOffsetScale);
-  std::optional<float> lift = NearestClear(Blocked(number, from), kMostLift);
-  if (!lift) {
-    const Number alone{.size = number.size, .shape = number.shape, .plates = number.plates};
-    lift = NearestClear(Blocked(alone, from), kMostLift);
+  const Rect start = BoxAt(number.shape, from, number.size);
+  const UiRect& space = UiRect::Of(*Object().Parent());
+  std::vector<Rect> plates = ScreenClearance::BeyondTheScreen(space);
+  for (const Rect& plate : number.plates) {
+    if (auto box = ScreenClearance::FromScreen(space, plate)) plates.push_back(*box);
   }
-  from.y += lift.value_or(0);
+  from += ScreenClearance::NearestClearMove(start, m_OrigPosTo - m_OrigPosFrom, plates,
+                                            NewestNear(number, start), kReach)
+              .value_or(Vec2(0));
   m_twPos->from = from;
   m_twPos->to = m_twPos->from + (m_OrigPosTo - m_OrigPosFrom);
   m_twPos->ease = AcConfigParam::IsEnableQualityLevel(ENABLE_GUI_DAMAGE_TWEEN_ALPHA)
@@ -196,6 +193,7 @@ void AcBattleGuiPlayerDamage::OnUpdate() {
   if (m_LifeTime <= 0) return Object().SetActive(false);
   m_LifeTime -= Time::Delta();
   UpdatePosition();
+  UpdateBox();
 }
 
 void AcBattleGuiPlayerDamage::UpdatePosition() {

@@ -13,6 +13,7 @@ class AlphaTween;
 class AnchoredPositionTween;
 class ScaleTween;
 class UiImage;
+class UiRect;
 class UiShadow;
 class UiText;
 
@@ -39,9 +40,9 @@ class AcBattleGuiPlayerDamage final : public LcBehaviour {
     std::string label;
     Color color;
     Shape shape;
-    // Where the other numbers of the same target lie now, and the plates on the screen: this one
-    // starts as near as it can to its place clear of the first, and drifts clear of the second.
-    std::vector<Span> taken;
+    // The other numbers shown, over any hero, and the plates on the screen: this one starts as
+    // near as it can to its place clear of the first, and drifts clear of the second.
+    std::vector<const AcBattleGuiPlayerDamage*> others;
     std::vector<Rect> plates;
   };
 
@@ -51,25 +52,32 @@ class AcBattleGuiPlayerDamage final : public LcBehaviour {
   Shape Measure() const;
   void EmitDamage(const Number& number);
   void OnUpdate() override;
+  bool IsShown() const;
   bool IsShownOn(const SceneObject& target) const;
   float RemainingLife() const { return m_LifeTime; }
-  // At its full size, where it has drifted to.
-  Span CurrentSpan(const Shape& shape) const;
+  // At its full size, where it stood at the last frame or its emission, in the rectangle that
+  // holds the numbers.
+  const Rect& Box() const { return m_box; }
 
  private:
   void _onAwake() override;
   void Paint(Color color) const;
   Span SpanAt(const Shape& shape, float height, float size) const;
-  // The lifts off the start that would take the number onto others or, on its drift, onto a plate.
-  std::vector<Span> Blocked(const Number& number, Vec2 start) const;
+  // Its box in the rectangle that holds the numbers, with its drift begun at `start`.
+  Rect BoxAt(const Shape& shape, Vec2 start, float size) const;
+  // The boxes of the newest others that a number starting at `start` might meet.
+  std::vector<Rect> NewestNear(const Number& number, const Rect& start) const;
   void PlayDrift(const Number& number) const;
   void PlayGrowthAndFade(float size) const;
   void UpdatePosition();
+  void UpdateBox();
 
   Ref<UiText> m_txtDamage;
   Ref<UiText> m_txtWeak;
   Ref<UiImage> m_ImageFlash;
   Ref<AnchoredPositionTween> m_twPos;
+  // The tween's object's rectangle, which it moves.
+  Ref<UiRect> m_contents;
   Ref<ScaleTween> m_twScale;
   // Its end is the number's.
   Ref<AlphaTween> m_twAlpha;
@@ -87,6 +95,9 @@ class AcBattleGuiPlayerDamage final : public LcBehaviour {
   Vec3 m_offset = kZero;
   float m_LifeTime = 0;
   float m_cameraDistance = 0;
+  float m_size = 1;
+  Shape m_shape;
+  Rect m_box;
 };
 
 }  // namespace varnex

@@ -20,8 +20,6 @@ namespace {
 
 constexpr Vec3 OFFSET_POSITION{0, 0.8f, 0};
 constexpr float kGlitchOnHit = 0.6f;
-// More than the numbers that fit within a number's reach of its start.
-constexpr ptrdiff_t kNewestKeptClear = 24;
 // Keeps a hit that is exactly on a threshold from falling short by rounding.
 constexpr float kRatioSlack = 0.001f;
 
@@ -61,21 +59,13 @@ AcBattleGuiPlayerDamage& AcBattleGuiPlayerDamageManager::AddWidget() {
   return *m_CachedDamageObjects.emplace_back(Instantiate(*m_pfbDamage, &Object()));
 }
 
-// A burst piles only so many numbers within reach of a start before there is no room left, so
-// the newest few are all that a new one has to keep clear of.
-std::vector<AcBattleGuiPlayerDamage::Span> AcBattleGuiPlayerDamageManager::NewestSpansOn(
-    const SceneObject& target, const AcBattleGuiPlayerDamage& coming) const {
+std::vector<const AcBattleGuiPlayerDamage*> AcBattleGuiPlayerDamageManager::ShownBut(
+    const AcBattleGuiPlayerDamage& coming) const {
   std::vector<const AcBattleGuiPlayerDamage*> shown;
   for (const AcBattleGuiPlayerDamage* number : m_CachedDamageObjects) {
-    if (number != &coming && number->IsShownOn(target)) shown.push_back(number);
+    if (number != &coming && number->IsShown()) shown.push_back(number);
   }
-  const auto newest = shown.begin() + std::min<ptrdiff_t>(kNewestKeptClear, std::ssize(shown));
-  std::ranges::nth_element(shown, newest, std::ranges::greater{},
-                           &AcBattleGuiPlayerDamage::RemainingLife);
-  std::vector<AcBattleGuiPlayerDamage::Span> spans;
-  for (auto number = shown.begin(); number != newest; ++number)
-    spans.push_back((*number)->CurrentSpan(*m_shape));
-  return spans;
+  return shown;
 }
 
 AcBattleGuiPlayerDamage& AcBattleGuiPlayerDamageManager::FreeWidget() {
@@ -103,7 +93,7 @@ bool AcBattleGuiPlayerDamageManager::EmitDamage(SceneObject* node, int damage, f
                      .label = LabelOf(isWeak, isHeal),
                      .color = isHeal ? self.m_colHeal : self.m_colDamage,
                      .shape = *self.m_shape,
-                     .taken = self.NewestSpansOn(*node, widget),
+                     .others = self.ShownBut(widget),
                      .plates = AcBattleGuiPlayerNameManager::ShownPlateBoxes()});
 
   const bool isOwnHeroHurt =

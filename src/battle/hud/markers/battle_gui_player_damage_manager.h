@@ -27,9 +27,8 @@ class AcBattleGuiPlayerDamageManager final : public Singleton<AcBattleGuiPlayerD
  private:
   AcBattleGuiPlayerDamage& AddWidget();
   AcBattleGuiPlayerDamage& FreeWidget();
-  // Where the newest numbers shown on the target lie, but for the one coming.
-  std::vector<AcBattleGuiPlayerDamage::Span> NewestSpansOn(
-      const SceneObject& target, const AcBattleGuiPlayerDamage& coming) const;
+  // Every number shown but the one coming.
+  std::vector<const AcBattleGuiPlayerDamage*> ShownBut(const AcBattleGuiPlayerDamage& coming) const;
   void SetGlitch(float power);
 
   Ref<AcBattleGuiPlayerDamage> m_pfbDamage;

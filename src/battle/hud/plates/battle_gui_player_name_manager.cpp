@@ -10,6 +10,7 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/presentation/hero/card_effects.h"
+#include "battle/presentation/screen_clearance.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_notices.h"
 #include "engine/base/time.h"
@@ -265,9 +266,11 @@ const bool kHearsNotices =
                  AcBattleGuiPlayerNameManager::RegistTrunk(control, trunk, ownerGroupId,
                                                            ownerPlayerId);
                }) &&
-    HearNotice(&BattleNotices::trunkFell, [](const AcHeroActionTrunk& trunk) {
-      AcBattleGuiPlayerNameManager::UnregistTrunk(trunk);
-    });
+    HearNotice(&BattleNotices::trunkFell,
+               [](const AcHeroActionTrunk& trunk) {
+                 AcBattleGuiPlayerNameManager::UnregistTrunk(trunk);
+               }) &&
+    HearNotice<PlateBoxesShown>([] { return AcBattleGuiPlayerNameManager::ShownPlateBoxes(); });
 
 }  // namespace
 

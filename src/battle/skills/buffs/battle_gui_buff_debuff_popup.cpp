@@ -1,6 +1,7 @@
 #include "battle/skills/buffs/battle_gui_buff_debuff_popup.h"
 
 #include "app/config_param.h"
+#include "battle/presentation/screen_clearance.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/queries/target_queries.h"
 #include "engine/anim/tween/tweens.h"
@@ -8,6 +9,7 @@
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 
 namespace varnex {
@@ -46,16 +48,49 @@ bool AcBattleGuiBuffDebuffPopup::Emit(SceneObject* hero, Camera* camera, std::st
 
   const Vec2 shift{Random::Range(-m_randomEmitPositionRangeX, m_randomEmitPositionRangeX),
                    Random::Range(-m_randomEmitPositionRangeY, m_randomEmitPositionRangeY)};
+  Place();
   m_twPos->from = m_pathStart + shift;
-  m_twPos->to = m_pathEnd + shift;
+  m_twPos->from += MoveClear(m_twPos->from);
+  m_twPos->to = m_twPos->from + (m_pathEnd - m_pathStart);
   m_twPos->Replay();
   if (AcConfigParam::IsEnableQualityLevel(ENABLE_GUI_DAMAGE_TWEEN_ALPHA)) {
     m_twAlpha->Replay();
   } else {
     m_twAlpha->SetValue(1);
   }
-  Place();
   return true;
+}
+
+Rect AcBattleGuiBuffDebuffPopup::WordsBox(Vec2 start) const {
+  // The words' own width, which is less than their line's; the popup's scale counts for all.
+  const Rect line = UiRect::Of(m_txtDamage->Object()).LocalRect();
+  const float width = std::min(m_txtDamage->PreferredWidth(), line.width);
+  const float scale = Object().LocalScale().y;
+  const Vec2 low = Vec2(Object().LocalPosition()) + (start + Vec2(-width / 2, line.y)) * scale;
+  return Rect::FromMinMax(low, low + Vec2(width, line.height) * scale);
+}
+
+// The words rise a long way over their hero, past its plate and perhaps others: they start as
+// near as they can to their place with the whole of their rise clear of every plate, so that no
+// name or life is hidden under them and none is cut by the screen's edge, and off the words of
+// the other popups, which rise alike.
+Vec2 AcBattleGuiBuffDebuffPopup::MoveClear(Vec2 start) const {
+  constexpr ScreenClearance::Reach kReach{.aside = 120, .asideStep = 20, .lift = 480};
+  const UiRect& space = UiRect::Of(*Object().Parent());
+  std::vector<Rect> plates = ScreenClearance::BeyondTheScreen(space);
+  for (const Rect& plate : AskNotice<PlateBoxesShown>({})) {
+    if (auto box = ScreenClearance::FromScreen(space, plate)) plates.push_back(*box);
+  }
+  std::vector<Rect> others;
+  for (const SceneObject* sibling : Object().Parent()->Children()) {
+    const auto* other = sibling->GetComponent<AcBattleGuiBuffDebuffPopup>();
+    if (other && other != this && other->IsActive() && other->m_LifeTime > 0)
+      others.push_back(other->WordsBox(other->m_twPos->Value()));
+  }
+  const float scale = Object().LocalScale().y;
+  const std::optional<Vec2> move = ScreenClearance::NearestClearMove(
+      WordsBox(start), (m_pathEnd - m_pathStart) * scale, plates, others, kReach);
+  return move ? *move / scale : Vec2(0);
 }
 
 void AcBattleGuiBuffDebuffPopup::OnUpdate() {

@@ -8,6 +8,7 @@ class AlphaTween;
 class AnchoredPositionTween;
 class Camera;
 class UiText;
+struct Rect;
 
 // A few words that rise over a hero, smaller with distance, and then go back to their pool.
 class AcBattleGuiBuffDebuffPopup final : public Component {
@@ -24,6 +25,10 @@ class AcBattleGuiBuffDebuffPopup final : public Component {
   void OnCreate() override;
   void OnUpdate() override;
   void Place();
+  // In its parent's rectangle, with the rise begun at `start`.
+  Rect WordsBox(Vec2 start) const;
+  // How far its start moves to keep its rise off the plates and its words off other popups'.
+  Vec2 MoveClear(Vec2 start) const;
 
   Ref<UiText> m_txtDamage;
   Ref<SceneObject> m_containtsRoot;

@@ -1,0 +1,125 @@
+#include "battle/presentation/screen_clearance.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/io/screen.h"
+#include "engine/ui/rect.h"
+
+namespace varnex::ScreenClearance {
+namespace {
+
+// The lifts, between `low` and `high` but for the ends, that would bring `box`, swept along
+// `drift`, within the gap of `other`; none where the two never share a column.
+struct Lifts {
+  float low = 0;
+  float high = 0;
+};
+
+std::optional<Lifts> LiftsOnto(const Rect& box, Vec2 drift, const Rect& other) {
+  const float left = box.x + std::min(0.0f, drift.x);
+  const float right = box.x + box.width + std::max(0.0f, drift.x);
+  if (other.x + other.width <= left - kGap || other.x >= right + kGap) return std::nullopt;
+  const float low = box.y + std::min(0.0f, drift.y);
+  const float high = box.y + box.height + std::max(0.0f, drift.y);
+  return Lifts{other.y - kGap - high, other.y + other.height + kGap - low};
+}
+
+// The lifts onto each of some boxes, counted fast at any lift.
+class LiftsOntoAll {
+ public:
+  LiftsOntoAll(const Rect& box, Vec2 drift, const std::vector<Rect>& others) {
+    for (const Rect& other : others) {
+      if (const std::optional<Lifts> lifts = LiftsOnto(box, drift, other)) {
+        m_lows.push_back(lifts->low);
+        m_highs.push_back(lifts->high);
+      }
+    }
+    std::ranges::sort(m_lows);
+    std::ranges::sort(m_highs);
+  }
+
+  // How many of them the box meets at that lift.
+  int Meets(float lift) const {
+    const auto begun = std::lower_bound(m_lows.begin(), m_lows.end(), lift) - m_lows.begin();
+    const auto ended = std::upper_bound(m_highs.begin(), m_highs.end(), lift) - m_highs.begin();
+    return static_cast<int>(begun - ended);
+  }
+  // The lifts at which what the box meets changes.
+  const std::vector<float>& Lows() const { return m_lows; }
+  const std::vector<float>& Highs() const { return m_highs; }
+
+ private:
+  std::vector<float> m_lows;
+  std::vector<float> m_highs;
+};
+
+}  // namespace
+
+// Each aside is tried with no lift and with the lifts that bring the box just off a plate or a
+// text, the only places where what it meets changes; the nearer asides first, so that the search
+// ends once a clear place is nearer than any farther aside could be.
+std::optional<Vec2> NearestClearMove(const Rect& start, Vec2 drift, const std::vector<Rect>& plates,
+                                     const std::vector<Rect>& others, const Reach& reach) {
+  struct Choice {
+    int met = 0;
+    float distance = 0;
+    float down = 0;
+    Vec2 move{0};
+    auto Order() const { return std::tie(met, distance, down); }
+  };
+  std::optional<Choice> best;
+  for (float step = 0; step <= reach.aside; step += reach.asideStep) {
+    if (best && best->met == 0 && best->distance <= step) break;
+    for (const float aside : {step, -step}) {
+      Rect box = start;
+      box.x += aside;
+      const LiftsOntoAll offPlates(box, drift, plates);
+      const LiftsOntoAll offOthers(box, Vec2(0), others);
+      const auto consider = [&](float lift) {
+        if (std::abs(lift) > reach.lift || offPlates.Meets(lift) > 0) return;
+        const Vec2 move(aside, lift);
+        const Choice choice{
+            .met = offOthers.Meets(lift), .distance = Length(move), .down = -lift, .move = move};
+        if (!best || choice.Order() < best->Order()) best = choice;
+      };
+      consider(0);
+      for (const LiftsOntoAll* each : {&offPlates, &offOthers}) {
+        for (const float lift : each->Lows()) consider(lift);
+        for (const float lift : each->Highs()) consider(lift);
+      }
+      if (step == 0) break;
+    }
+  }
+  if (!best) return std::nullopt;
+  return best->move;
+}
+
+bool MayMeet(const Rect& start, const Rect& other, const Reach& reach) {
+  Rect wide = start;
+  wide.x -= reach.aside;
+  wide.width += 2 * reach.aside;
+  const std::optional<Lifts> lifts = LiftsOnto(wide, Vec2(0), other);
+  return lifts && lifts->high > -reach.lift && lifts->low < reach.lift;
+}
+
+std::vector<Rect> BeyondTheScreen(const UiRect& space) {
+  const Vec2 screen = Screen::Size();
+  const float far = 4 * std::max(screen.x, screen.y);
+  std::vector<Rect> beyond;
+  for (const Rect& side :
+       {Rect{-far, -far, far, screen.y + 2 * far}, Rect{screen.x, -far, far, screen.y + 2 * far},
+        Rect{-far, -far, screen.x + 2 * far, far}, Rect{-far, screen.y, screen.x + 2 * far, far}}) {
+    if (const std::optional<Rect> box = FromScreen(space, side)) beyond.push_back(*box);
+  }
+  return beyond;
+}
+
+std::optional<Rect> FromScreen(const UiRect& space, const Rect& screen) {
+  const std::optional<Vec2> corner = space.ScreenToLocal(screen.Min());
+  const std::optional<Vec2> across = space.ScreenToLocal(screen.Max());
+  if (!corner || !across) return std::nullopt;
+  return Rect::FromMinMax(glm::min(*corner, *across), glm::max(*corner, *across));
+}
+
+}  // namespace varnex::ScreenClearance
