@@ -238,6 +238,46 @@ TEST_P(HudLayoutTest, TheWorldsLabelsStayOffTheBars) {
   EXPECT_THAT(meetings, testing::IsEmpty());
 }
 
+// A land's warning says all of its words on the screen wherever the land stands in the view: by
+// the window's edge it stops, whole, where the marker goes on with the land. The own hero stands
+// ever farther aside of the land while the enemy takes it from the own team.
+TEST_P(HudLayoutTest, ALandsWarningStaysWholeOnTheScreen) {
+  AcStageLand& land = *AcBattleController::GetAllLandPoint().at(0);
+  const SceneObject& eye = AcBattleController::GetPlayerCamera()->Object();
+  const Vec3 ahead = glm::normalize(eye.Forward() * Vec3(1, 0, 1));
+  const Vec3 right = glm::normalize(eye.Right() * Vec3(1, 0, 1));
+  const std::string path = fmt::format("BaseName(Clone){}/BaseNameRoot", land.Id());
+  const Vec2 screen = Screen::Size();
+  int byAnEdge = 0;
+  std::vector<std::string> cut;
+  for (float aside = -9; aside <= 9; aside += 1.5f) {
+    Place(Own(), land.Position() - ahead * 8.0f - right * aside);
+    Place(Enemy(), land.Position() - ahead * 20.0f);
+    land.CaptureLand(&Own());
+    ASSERT_TRUE(StepUntil([&] { return land.CompleteGroupId() == 1; }, 10));
+    StepSeconds(1);
+    Place(Enemy(), land.Position());
+    ASSERT_TRUE(StepUntil([&] { return land.IsCapturingArea(); }, 2));
+    StepFrames(2);
+    if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && aside == 6)
+      drive::Execute(fmt::format("shot {}/warning_by_the_edge_{}.png", folder, screen.x));
+    SceneObject& root = *Ref(At("UIRoot/PlayerNameRoot").FindChild(path));
+    UiText& warning = Ref(root.FindDescendant("Warning"))->RequireComponent<UiText>();
+    if (!warning.Object().IsActive()) continue;
+    const Rect line = UiRect::Of(warning.Object()).ScreenRect();
+    const float width =
+        warning.PreferredWidth() * line.width / UiRect::Of(warning.Object()).LocalRect().width;
+    const float letter = UiRect::Of(*Ref(root.FindDescendant("Letter"))).ScreenRect().Center().x;
+    byAnEdge += letter < width / 2 || letter > screen.x - width / 2;
+    const float left = line.Center().x - width / 2;
+    if (left < 0 || left + width > screen.x || line.y < 0 || line.y + line.height > screen.y)
+      cut.push_back(
+          fmt::format("{} aside: {:.0f}..{:.0f} of {:.0f}", aside, left, left + width, screen.x));
+  }
+  EXPECT_GT(byAnEdge, 1) << "the land never stood by an edge";
+  EXPECT_THAT(cut, testing::IsEmpty());
+}
+
 // A land's marker that comes to the red score box is kept off it, as off the other bars, and shows
 // again once clear: the box is stood where the marker of the land ahead is.
 TEST_P(HudLayoutTest, ALandsMarkerOnTheRedScoreIsKeptOff) {

@@ -13,6 +13,7 @@
 #include "battle/stage/land/stage_land.h"
 #include "core/game_enums.h"
 #include "engine/anim/tween/tween.h"
+#include "engine/io/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/schema.h"
@@ -52,6 +53,7 @@ void AcBattleGuiStageLandName::SetupStageLand(AcStageLand& land, const Ptr<Textu
   m_settings = settings;
   m_posOffsetPlayer = posOffsetPlayer;
   m_imgIcon->SetSprite(icon);
+  m_warningPlace = UiRect::Of(m_txtWarning->Object()).AnchoredPosition();
   ShowOwner(static_cast<int>(EGroupId::Free));
   OnLateUpdate();
 }
@@ -111,7 +113,27 @@ void AcBattleGuiStageLandName::OnLateUpdate() {
   }
   const bool isNear =
       HudHelpers::GroundDistance(camera->Object().Position(), place) <= m_settings.m_invisibleAll;
+  KeepWarningOnScreen();
   HudHelpers::Show(m_containtsRoot, isInFront && isNear && IsClearOfHud(*m_containtsRoot));
+}
+
+// Measured by its words, which are narrower than their line, on the screen that the HUD fills,
+// with a margin of 8 of its own units. A hidden warning is left where it was.
+void AcBattleGuiStageLandName::KeepWarningOnScreen() const {
+  constexpr float kMargin = 8;
+  if (!m_txtWarning->Object().IsActiveSelf()) return;
+  UiRect& warning = UiRect::Of(m_txtWarning->Object());
+  const Rect line = warning.ScreenRect();
+  const float toLocal = warning.LocalRect().width / std::max(line.width, 1.0f);
+  const float width = std::min(m_txtWarning->PreferredWidth() / toLocal, line.width);
+  // Where it would stand at its own place.
+  const Vec2 home = line.Center() + (m_warningPlace - warning.AnchoredPosition()) / toLocal;
+  const Vec2 margin(kMargin / toLocal, 0);
+  const Vec2 low = Vec2(home.x - width / 2, home.y - line.height / 2) - margin;
+  const Vec2 high = Vec2(home.x + width / 2, home.y + line.height / 2) + margin;
+  const Vec2 shift = glm::max(-low, Vec2(0)) - glm::max(high - Screen::Size(), Vec2(0));
+  const Vec2 place = m_warningPlace + shift * toLocal;
+  if (place != warning.AnchoredPosition()) warning.SetAnchoredPosition(place);
 }
 
 }  // namespace varnex

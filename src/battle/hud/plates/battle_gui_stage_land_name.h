@@ -29,6 +29,9 @@ class AcBattleGuiStageLandName final : public AcBattleGuiNameBase {
  private:
   void ShowOwner(int groupId) const;
   const Camera* CurrentCamera();
+  // The warning follows the land up to the screen's edge, where it stops, whole, rather than be
+  // cut by it.
+  void KeepWarningOnScreen() const;
 
   Ref<UiImage> m_imgIcon;
   Ref<SceneObject> m_containtsRoot;
@@ -44,6 +47,8 @@ class AcBattleGuiStageLandName final : public AcBattleGuiNameBase {
   Ref<AcStageLand> m_stageLandLink;
   PlateSettings m_settings;
   Vec3 m_posOffsetPlayer = kZero;
+  // The warning's own place by the letter.
+  Vec2 m_warningPlace{0};
   // Until then the stage's own camera shows the introduction.
   bool m_hasBattleCamera = false;
 };
