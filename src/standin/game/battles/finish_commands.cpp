@@ -1,5 +1,4 @@
 // The report of an online battle, and what it pays.
-#include "masterdata/records/rows/season_rows.h"
 #include "masterdata/records/tunable.h"
 #include "masterdata/records/tunable_rules.h"
 #include "protocol/structure/player.h"
@@ -66,9 +65,9 @@ void TakeMainDeck(const Account& me, const ReqFinishBattle& report) {
 // A defeat stops at the foot of the rank, and only the next one leaves it. F and S1 are never left.
 int PointsAfterDefeat(PackedTables& tables, int points, int loss) {
   const BattleRank rank = RankOfPoints(tables, points);
-  const SeasonPointRow* below = tables.Find(&SeasonPointRow::id, static_cast<int>(rank) - 1);
-  const int foot = below ? below->rank_up : 0;
-  const bool mayDrop = points == foot && below && rank != BattleRank::BATTLE_RANK_S1;
+  const int foot = FootOfRank(tables, static_cast<int>(rank));
+  const bool mayDrop =
+      points == foot && rank != BattleRank::BATTLE_RANK_F && rank != BattleRank::BATTLE_RANK_S1;
   return std::max(points - loss, mayDrop ? 0 : foot);
 }
 

@@ -47,8 +47,7 @@ const SeasonRow* LastStartedBy(const std::vector<const SeasonRow*>& seasons, Dat
 int ResetPoints(PackedTables& tables, int points) {
   const int fromRank = ToInt(tables.Figure({"SEASON_RANK_RESET", 1}));
   const float kept = tables.Figure({"SEASON_RANK_RESET", 2});
-  const SeasonPointRow* below = tables.Find(&SeasonPointRow::id, fromRank - 1);
-  const int foot = below ? below->rank_up : 0;
+  const int foot = FootOfRank(tables, fromRank);
   if (points <= foot) return points;
   return foot + static_cast<int>(std::floor(static_cast<float>(points - foot) * kept));
 }
@@ -94,6 +93,11 @@ BattleRank RankOfPoints(PackedTables& tables, int points) {
     if (points >= row.rank_up) rank = std::max(rank, row.id + 1);
   }
   return std::min(static_cast<BattleRank>(rank), BattleRank::BATTLE_RANK_S9);
+}
+
+int FootOfRank(PackedTables& tables, int rank) {
+  const SeasonPointRow* below = tables.Find(&SeasonPointRow::id, rank - 1);
+  return below ? below->rank_up : 0;
 }
 
 void BringToSeason(const Account& account) {

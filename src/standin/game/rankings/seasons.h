@@ -19,6 +19,9 @@ const SeasonRow* SeasonInForce(GameServer& server);
 const SeasonRow* LatestSeason(GameServer& server);
 // The rank that the ladder of the season point rows gives a total of battle points.
 structure::BattleRank RankOfPoints(PackedTables& tables, int points);
+// The battle points at which the ladder begins the rank: those at which the rank below is left, 0
+// for the lowest.
+int FootOfRank(PackedTables& tables, int rank);
 
 // Brings the account's battle points through the start of each season that has begun since they
 // were last brought up, before any request of the account is served. A season whose row names a

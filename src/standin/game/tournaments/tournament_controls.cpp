@@ -2,11 +2,11 @@
 #include <fmt/format.h>
 
 #include "engine/base/strings.h"
-#include "masterdata/records/rows/season_rows.h"
 #include "protocol/structure/user.h"
 #include "standin/control.h"
 #include "standin/game/account_changes.h"
 #include "standin/game/rankings/season_records.h"
+#include "standin/game/rankings/seasons.h"
 #include "standin/game/tournaments/tournament_document.h"
 #include "standin/game/tournaments/tournaments.h"
 
@@ -22,8 +22,7 @@ std::string SetRank(Standin& standin, const Arguments& arguments) {
     throw std::invalid_argument("a battle rank of 0 to 14 is missing; try 'help'");
   GameServer& server = standin.Get<GameServer>();
   // The points stand at the foot of the rank, where a battle's points go on from.
-  const SeasonPointRow* below = server.Tables().Find(&SeasonPointRow::id, *rank - 1);
-  const int foot = below ? below->rank_up : 0;
+  const int foot = FootOfRank(server.Tables(), *rank);
   ChangeAccounts(standin, NamedUserId(arguments, 1), [&](const Account& account) {
     structure::User& user = account.User();
     user.battleRank = static_cast<structure::BattleRank>(*rank);
