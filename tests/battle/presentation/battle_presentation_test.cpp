@@ -129,6 +129,42 @@ TEST_F(BattlePresentationTest, TheOwnHeroShowsThroughABlockBeforeTheCamera) {
   EXPECT_LT(followedEnemy, enemy - 60) << followedEnemy << " " << enemy;
 }
 
+// A solid block that comes between the following camera and the own hero, as one does when the
+// hero walks past its corner, would leave the picture one flat face with the hero's shape on it and
+// every other hero gone: the camera goes on into the block, whose faces turn away inside, and shows
+// the hero and the heroes about it through it.
+TEST_F(BattlePresentationTest, TheFollowingCameraSeesTheHeroThroughASolidBlockBehindIt) {
+  StartBattle({.enemies = {{}}});
+  StepSeconds(2);
+  const Camera& view = *SceneObject::FindWithTag("MainCamera")->GetComponent<Camera>();
+  const Vec3 eye = view.Object().Position();
+  const Vec3 chest = Own().Position() + kUp * 0.8f;
+  const float behind = Distance(eye, chest);
+  SceneObject& block = Spawn(
+      "{shape: box, material: {shader: Stage/Opaque, _Color: '#808080'}, scale: [4, 4, 0.6],"
+      " components: [{BoxCollider: {size: [1, 1, 1]}}]}");
+  block.SetPosition(Lerp(eye, chest, 0.25f));
+  block.SetRotation(LookRotation(chest - eye));
+  // The shape's blue, "#5a9bff", a little dimmed under the stick's disc, at the hero's middle.
+  int shapeFrames = 0;
+  for (int frame = 0; frame < 10; ++frame) {
+    StepFrames();
+    const Bitmap picture = Graphics::Screenshot();
+    const Vec3 middle = view.WorldToViewportPoint(Own().Position() + kUp * 0.8f);
+    const uint8_t* color =
+        picture.At(static_cast<int>(middle.x * static_cast<float>(picture.width)),
+                   static_cast<int>(middle.y * static_cast<float>(picture.height)));
+    shapeFrames += std::abs(color[0] - 0x5a) < 32 && std::abs(color[1] - 0x9b) < 32 &&
+                   std::abs(color[2] - 0xff) < 32;
+  }
+  EXPECT_EQ(shapeFrames, 0);
+  // No nearer than the block's far side.
+  EXPECT_GT(Distance(view.Object().Position(), chest), behind * 0.75f - 0.3f - 0.05f);
+  DestroyNow(&block);
+  StepSeconds(3);
+  EXPECT_NEAR(Distance(view.Object().Position(), Own().Position() + kUp * 0.8f), behind, 0.05f);
+}
+
 // A giant of Giants' Quarry is scenery, though toon-shaded as the heroes are: where its leg stands
 // between the camera and the own hero, the hero shows through it as a shape.
 TEST_F(BattlePresentationTest, TheOwnHeroShowsThroughTheLegOfAStagesGiant) {

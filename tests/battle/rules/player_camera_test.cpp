@@ -125,16 +125,30 @@ TEST_F(PlayerCameraTest, DeathEndsTheFinishCameraWithoutReturning) {
   EXPECT_TRUE(m_camera->IsPlayDead());
 }
 
-// The camera's pose comes from its record alone: a block or a land behind the hero neither
-// pulls it in nor lifts it.
-TEST_F(PlayerCameraTest, TheCameraKeepsItsRecordsPoseWithSceneryBehindTheHero) {
+// The camera's pose comes from its record: a block that it stands in, or a land behind the hero,
+// neither pulls it in nor lifts it. A block between it and the hero, whose face alone it would
+// show, it goes into, a tenth past the face, along its line to the hero.
+TEST_F(PlayerCameraTest, TheCameraKeepsItsRecordsPoseButGoesIntoABlockBeforeTheHero) {
   m_camera->SetCameraParam(Behind(CAM_INIT_CHARA_FIX));
-  for (const char* scenery : {"{use: battle/stage/block, position: [0, 0, -3], scale: [4, 5, 1]}",
-                              "{use: battle/stage/land/land, position: [0, 0, -3]}"}) {
-    SceneObject& behind = Spawn(scenery);
+  // The record's pose, and the hero's middle that it looks for.
+  const Vec3 pose(0, 3, -4);
+  const Vec3 middle(0, 0.8f, 0);
+  const Vec3 toHero = Normalize(middle - pose);
+  // The block's far face from the hero stands at z -3.5: the line from the pose meets it so far.
+  const float toFace = 0.5f / toHero.z;
+  const std::tuple<const char*, Vec3> cases[] = {
+      {"{use: battle/stage/block, position: [0, 0, -4], scale: [4, 5, 2]}", pose},
+      {"{use: battle/stage/land/land, position: [0, 0, -3]}", pose},
+      {"{use: battle/stage/block, position: [0, 0, -3], scale: [4, 5, 1]}",
+       pose + toHero * (toFace + 0.1f)},
+  };
+  for (const auto& [scenery, expected] : cases) {
+    SceneObject& before = Spawn(scenery);
     StepSeconds(1);
-    EXPECT_NEAR(Distance(m_camera->Pivot()->LocalPosition(), Vec3(0, 3, -4)), 0, 0.01f) << scenery;
-    Destroy(&behind);
+    EXPECT_NEAR(Distance(m_camera->Pivot()->LocalPosition(), expected), 0, 0.01f) << scenery;
+    Destroy(&before);
+    StepSeconds(3);
+    EXPECT_NEAR(Distance(m_camera->Pivot()->LocalPosition(), pose), 0, 0.01f) << scenery;
   }
 }
 

@@ -15,6 +15,7 @@
 #include "common/game_utility.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/clip_player.h"
+#include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
@@ -35,9 +36,17 @@ constexpr float kHalfTurn = 180;
 Physics::Filter Scenery() {
   return {LayerMask::Of({"Default", "StageCollider", "LandObj"}), Physics::Triggers::Ignore};
 }
+Physics::Filter StageSolids() {
+  return {LayerMask::Of({"Default", "StageCollider"}), Physics::Triggers::Ignore};
+}
 // A hero's feet, middle and head.
 constexpr float kSightHeights[] = {0.2f, 0.8f, 1.5f};
 constexpr float kReturnedDistance = 0.1f;
+// How far past a solid's face the camera goes to see through it, how many solids in a row it goes
+// through, and how near the target it comes at the most.
+constexpr float kIntoSolid = 0.1f;
+constexpr int kMostSolidsSeenThrough = 3;
+constexpr float kClosestToTarget = 1.5f;
 
 float FrameSeconds() { return AcGameTimer::System().unscaledDeltaTime(); }
 
@@ -197,9 +206,9 @@ void AcPlayerCameraBase::UpdateRoll(float dt) {
   m_Pivot->SetRotation(turn * m_Pivot->Rotation());
 }
 
-// The pose comes from the record alone. Scenery behind the hero is seen through from inside, as
-// its faces turn away from the camera there; coming in before it would bring the camera into the
-// hero's head against a wall.
+// The pose comes from the record. Scenery behind the hero is seen through from inside, as its faces
+// turn away from the camera there; coming in before it would bring the camera into the hero's head
+// against a wall.
 void AcPlayerCameraBase::UpdateOrbit(float dt) {
   const AcMasterDataHeroCameraRecord& record = *m_cameraParam;
   SetClipPlanes(m_OriginalClippingPlaneNear, m_OriginalClippingPlaneFar);
@@ -211,7 +220,29 @@ void AcPlayerCameraBase::UpdateOrbit(float dt) {
   m_Pivot->SetRotation(
       CalcInterpolation(m_Pivot->Rotation(), ViewRotation(), record.look_comp, dt));
   KeepTargetInSightOnReturn();
+  SeeThroughScenery();
   UpdateFov(dt);
+}
+
+// A camera that stands past a solid of the stage, as one behind the hero does when the hero walks
+// by a block's corner, shows that solid's face alone, with the hero's shape on it and no other
+// hero: it goes on into the solid, where the faces turn away from it, and sees through it. The next
+// frame's orbit eases it out again once the way is clear. A land's pillar hides too little to
+// move the camera for, and a giant, which moves, leaves the picture by itself.
+void AcPlayerCameraBase::SeeThroughScenery() {
+  const Vec3 middle = m_Target->Position() + kUp * kSightHeights[1];
+  for (int solid = 0; solid < kMostSolidsSeenThrough; ++solid) {
+    const Vec3 eye = m_Camera->Object().Position();
+    const Vec3 way = middle - eye;
+    const float length = Length(way);
+    if (length <= kClosestToTarget) return;
+    const std::vector<RayHit> hits = Physics::RaycastAll(eye, way, length, StageSolids());
+    const auto fixed = std::ranges::find_if(
+        hits, [](const RayHit& hit) { return !hit.collider->Object().GetComponent<Body>(); });
+    if (fixed == hits.end()) return;
+    const float step = std::min(fixed->distance + kIntoSolid, length - kClosestToTarget);
+    m_Pivot->SetPosition(m_Pivot->Position() + way / length * step);
+  }
 }
 
 // A clip leaves the camera wherever its shot ended, often before the hero, and the orbit swings it

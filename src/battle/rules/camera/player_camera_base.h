@@ -15,8 +15,8 @@ struct ClipState;
 struct PointerEvent;
 
 // Stays behind a target as a camera record says. The director places the rig's root at the target;
-// this places the pivot relative to that root. It makes no collision test but on its way back from
-// a clip, where scenery between it and the target sends it to its place behind the target.
+// this places the pivot relative to that root. Scenery between it and the target does not push it
+// in before the scenery; it goes on into it, and sees the target through it.
 class AcPlayerCameraBase : public AcLateUpdateCamera {
  public:
   // Who decides the heading. Normal: the user. Follow: the hero, until the user drags. Fix: the
@@ -106,6 +106,7 @@ class AcPlayerCameraBase : public AcLateUpdateCamera {
   void UpdateRoll(float dt);
   void UpdateOrbit(float dt);
   void KeepTargetInSightOnReturn();
+  void SeeThroughScenery();
   bool IsTargetHidden() const;
   void UpdateAnimation(float dt);
   void UpdateConvertedCameraAnimation();
