@@ -237,5 +237,29 @@ TEST(HostileSharedAddress, AHouseholdsPhonesComeBackFromSleepWhileAFloodHoldsThe
   }
 }
 
+// Ann's phone slept past its ticket's day while Mallory's connections came to hold every other
+// place of the address. It comes back on a new connection with the ticket that ran out: that shows
+// Ann, so it takes a place and is told that the ticket has run out, and it authenticates again
+// there and is served.
+TEST(HostileSharedAddress, APhoneWhoseTicketRanOutInItsSleepComesBackToAFullAddress) {
+  HostileBed bed;
+  const std::string home = "127.0.0.5";
+  GameClient& ann = bed.SignUp("Ann", home);
+  ASSERT_EQ(ann.Ask(ReqLogin{.userId = ann.UserId()}).result, Result::SUCCESS);
+  while (WebSocketConnectionsFrom(home) < size_t{ConnectionsByAddress::kMostPerAddress}) {
+    bed.Guest(home);
+  }
+  constexpr int64_t kDayAndAMinute = 24 * 60 * 60 + 60;
+  bed.Control(
+      fmt::format("clock hold {}", static_cast<int64_t>(HostileBed::kStart) + kDayAndAMinute));
+  ASSERT_EQ(WebSocketConnectionsFrom(home), size_t{ConnectionsByAddress::kMostPerAddress});
+
+  GameClient& phone = bed.Connect(ann, home);
+  EXPECT_EQ(phone.Ask(ReqUser{.userId = ann.UserId()}).result, Result::ERROR_EXPIRED_TICKET);
+  ASSERT_EQ(bed.AuthenticateAgain(phone, "7001"), Result::SUCCESS);
+  EXPECT_EQ(phone.Ask(ReqUser{.userId = ann.UserId()}).result, Result::SUCCESS);
+  EXPECT_TRUE(phone.IsOpen());
+}
+
 }  // namespace
 }  // namespace varnex::standin::hostile
