@@ -23,6 +23,22 @@ namespace {
 using namespace message;
 using packet::Result;
 
+// A player of the address, signed in from there as the game does first.
+GameClient& SignInAt(HostileBed& bed, const std::string& name, const std::string& address) {
+  GameClient& player = bed.SignUp(name, address);
+  EXPECT_EQ(player.Ask(ReqLogin{.userId = player.UserId()}).result, Result::SUCCESS);
+  return player;
+}
+
+// Mallory's connections, upgraded and idle, in every place of the address that is left.
+std::vector<GameClient*> HoldTheRest(HostileBed& bed, const std::string& address) {
+  std::vector<GameClient*> held;
+  while (WebSocketConnectionsFrom(address) < size_t{ConnectionsByAddress::kMostPerAddress}) {
+    held.push_back(&bed.Guest(address));
+  }
+  return held;
+}
+
 // Ann has signed in from the address; Mallory holds all its other connections to the game server,
 // upgraded and idle. Ann's phone connects again, while its old connection lingers: her connection
 // takes the place of Mallory's youngest, which has shown nobody, and is served; a new account of
@@ -31,13 +47,9 @@ using packet::Result;
 TEST(HostileSharedAddress, ANeighboursConnectionsLeaveASignedInPlayerAPlace) {
   HostileBed bed;
   const std::string home = "127.0.0.5";
-  GameClient& ann = bed.SignUp("Ann", home);
-  ASSERT_EQ(ann.Ask(ReqLogin{.userId = ann.UserId()}).result, Result::SUCCESS);
+  GameClient& ann = SignInAt(bed, "Ann", home);
   GameClient& late = bed.SignUp("Mallory", "127.0.0.6");
-  std::vector<GameClient*> held;
-  for (int place = 1; place < ConnectionsByAddress::kMostPerAddress; ++place) {
-    held.push_back(&bed.Guest(home));
-  }
+  const std::vector<GameClient*> held = HoldTheRest(bed, home);
   GameClient& again = bed.Connect(ann, home);
   EXPECT_EQ(again.Ask(ReqLogin{.userId = ann.UserId()}).result, Result::SUCCESS);
   ASSERT_TRUE(bed.Until([&] { return !held.back()->IsOpen(); }));
@@ -63,11 +75,8 @@ TEST(HostileSharedAddress, ANeighboursConnectionsLeaveASignedInPlayerAPlace) {
 TEST(HostileSharedAddress, AFloodOfFreshConnectionsTakesNoPlaceOfAPlayersDevice) {
   HostileBed bed;
   const std::string home = "127.0.0.5";
-  GameClient& ann = bed.SignUp("Ann", home);
-  ASSERT_EQ(ann.Ask(ReqLogin{.userId = ann.UserId()}).result, Result::SUCCESS);
-  while (WebSocketConnectionsFrom(home) < size_t{ConnectionsByAddress::kMostPerAddress}) {
-    bed.Guest(home);
-  }
+  GameClient& ann = SignInAt(bed, "Ann", home);
+  HoldTheRest(bed, home);
   GameClient& phone = bed.Connect(ann, home);
   std::vector<GameClient*> flood;
   for (int fresh = 0; fresh < ConnectionsByAddress::kKeptPerAddress; ++fresh) {
@@ -89,10 +98,7 @@ TEST(HostileSharedAddress, AFloodOfFreshConnectionsTakesNoPlaceOfAPlayersDevice)
 TEST(HostileSharedAddressLong, AConnectionOnTrialThatSaysNothingGoes) {
   HostileBed bed;
   const std::string home = "127.0.0.5";
-  std::vector<GameClient*> held;
-  while (WebSocketConnectionsFrom(home) < size_t{ConnectionsByAddress::kMostPerAddress}) {
-    held.push_back(&bed.Guest(home));
-  }
+  const std::vector<GameClient*> held = HoldTheRest(bed, home);
   GameClient& silent = bed.Guest(home);
   const auto came = std::chrono::steady_clock::now();
   EXPECT_TRUE(bed.Until([&] { return !silent.IsOpen(); }));
@@ -108,15 +114,12 @@ TEST(HostileSharedAddressLong, AConnectionOnTrialThatSaysNothingGoes) {
 TEST(HostileSharedAddress, AccountsMadeInAdvanceShareTheKeptPlacesWithAPlayer) {
   HostileBed bed;
   const std::string home = "127.0.0.5";
-  GameClient& ann = bed.SignUp("Ann", home);
-  ASSERT_EQ(ann.Ask(ReqLogin{.userId = ann.UserId()}).result, Result::SUCCESS);
+  GameClient& ann = SignInAt(bed, "Ann", home);
   constexpr int kAhead =
       ConnectionsByAddress::kKeptPerAddress / ConnectionsByAddress::kKeptPerAccount;
   std::vector<GameClient*> ahead;
   for (int made = 0; made < kAhead; ++made) {
-    ahead.push_back(&bed.SignUp("Mallory", home));
-    ASSERT_EQ(ahead.back()->Ask(ReqLogin{.userId = ahead.back()->UserId()}).result,
-              Result::SUCCESS);
+    ahead.push_back(&SignInAt(bed, "Mallory", home));
   }
   GameClient& later = bed.SignUp("Mallory", home);
   const auto speak = [](GameClient& client) {
@@ -200,8 +203,7 @@ TEST(HostileSharedAddress, AHouseholdsPhonesComeBackFromSleepWhileAFloodHoldsThe
   const std::string home = "127.0.0.5";
   std::vector<GameClient*> household;
   for (int member = 0; member < 5; ++member) {
-    GameClient& player = bed.SignUp(fmt::format("Member{}", member), home);
-    ASSERT_EQ(player.Ask(ReqLogin{.userId = player.UserId()}).result, Result::SUCCESS);
+    GameClient& player = SignInAt(bed, fmt::format("Member{}", member), home);
     ASSERT_EQ(player.Ask(ReqCreateCustomRoom{.stageId = 1, .heroId = MainHero(bed, player)}).result,
               Result::SUCCESS);
     household.push_back(&player);
@@ -214,9 +216,7 @@ TEST(HostileSharedAddress, AHouseholdsPhonesComeBackFromSleepWhileAFloodHoldsThe
   };
   std::vector<int> rooms;
   for (GameClient* player : household) rooms.push_back(roomOf(*player));
-  while (WebSocketConnectionsFrom(home) < size_t{ConnectionsByAddress::kMostPerAddress}) {
-    bed.Guest(home);
-  }
+  HoldTheRest(bed, home);
 
   std::vector<GameClient*> woken;
   for (GameClient* player : household) {
@@ -244,11 +244,8 @@ TEST(HostileSharedAddress, AHouseholdsPhonesComeBackFromSleepWhileAFloodHoldsThe
 TEST(HostileSharedAddress, APhoneWhoseTicketRanOutInItsSleepComesBackToAFullAddress) {
   HostileBed bed;
   const std::string home = "127.0.0.5";
-  GameClient& ann = bed.SignUp("Ann", home);
-  ASSERT_EQ(ann.Ask(ReqLogin{.userId = ann.UserId()}).result, Result::SUCCESS);
-  while (WebSocketConnectionsFrom(home) < size_t{ConnectionsByAddress::kMostPerAddress}) {
-    bed.Guest(home);
-  }
+  GameClient& ann = SignInAt(bed, "Ann", home);
+  HoldTheRest(bed, home);
   constexpr int64_t kDayAndAMinute = 24 * 60 * 60 + 60;
   bed.Control(
       fmt::format("clock hold {}", static_cast<int64_t>(HostileBed::kStart) + kDayAndAMinute));
