@@ -219,8 +219,10 @@ void AcPlayerCameraBase::UpdateOrbit(float dt) {
   m_Pivot->SetLocalPosition(m_CurrentRotation * kForward * distance);
   m_Pivot->SetRotation(
       CalcInterpolation(m_Pivot->Rotation(), ViewRotation(), record.look_comp, dt));
-  KeepTargetInSightOnReturn();
-  SeeThroughScenery();
+  if (m_isHiddenByScenery) {
+    KeepTargetInSightOnReturn();
+    SeeThroughScenery();
+  }
   UpdateFov(dt);
 }
 

@@ -84,6 +84,8 @@ class AcPlayerCameraBase : public AcLateUpdateCamera {
  protected:
   CameraRecordPtr m_cameraParam;
   bool m_isAnimationLastPos = false;
+  // Whether the stage's scenery can hide the target from this camera, which then keeps it in sight.
+  bool m_isHiddenByScenery = true;
 
  private:
   struct ForceLook {
