@@ -11,7 +11,7 @@ TESTS ?=
 BENCH_ROUNDS ?= 3
 BASE_TREE ?=
 
-.PHONY: build run test sanitize coverage lint format fuzz soak bench bench-compare screenshots packages \
+.PHONY: build run test sanitize threads coverage lint format fuzz soak bench bench-compare screenshots packages \
 	configure clean
 
 build: configure
@@ -26,6 +26,10 @@ test: build
 
 sanitize:
 	$(MAKE) test PRESET=sanitize
+
+# The same tests on a build with ThreadSanitizer, which reports data races; CI does not run it.
+threads:
+	$(MAKE) test PRESET=threads
 
 # Runs every test on a build that counts what runs, then writes the report under
 # build/coverage/report/, also when a test failed; the exit status is that of the tests.

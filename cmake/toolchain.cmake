@@ -4,6 +4,7 @@ set(VARNEX_ENGINE_FLAGS "-O1 -g1" CACHE STRING "Optimisation flags of engine, pr
 set(VARNEX_GAME_FLAGS "-O0 -g1" CACHE STRING "Optimisation flags of game code and tests")
 option(VARNEX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(VARNEX_COVERAGE "Build with the compiler's source-based coverage" OFF)
+option(VARNEX_THREAD_SANITIZE "Build with ThreadSanitizer" OFF)
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
@@ -25,6 +26,13 @@ if(VARNEX_SANITIZE)
   set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all)
   list(APPEND VARNEX_COMMON_FLAGS ${sanitizers} -fno-omit-frame-pointer)
   add_link_options(${sanitizers})
+endif()
+# ThreadSanitizer cannot share a program with AddressSanitizer, so it has a build of its own. Its
+# reports name where each racing access came from; tsan_suppressions.txt lists the few that lie
+# wholly inside system libraries' own threads.
+if(VARNEX_THREAD_SANITIZE)
+  list(APPEND VARNEX_COMMON_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
 endif()
 
 # Every program counts the code it runs. The mapping names the sources relative to the checkout's

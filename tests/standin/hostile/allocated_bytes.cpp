@@ -9,12 +9,45 @@
 
 #include <malloc.h>
 
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define VARNEX_COUNTS_BY_WRAPPING 1
+#endif
+#endif
+
 namespace {
 
 thread_local size_t g_allocated = 0;
 
 }  // namespace
 
+#ifdef VARNEX_COUNTS_BY_WRAPPING
+// ThreadSanitizer's runtime brings operator new and delete of its own, which cannot be replaced,
+// so the link sends this program's calls of them here first (tests/CMakeLists.txt).
+extern "C" {
+void* __real__Znwm(size_t size);
+void* __real__Znam(size_t size);
+void* __real__ZnwmRKSt9nothrow_t(size_t size, const std::nothrow_t& tag) noexcept;
+void* __real__ZnamRKSt9nothrow_t(size_t size, const std::nothrow_t& tag) noexcept;
+
+void* __wrap__Znwm(size_t size) {
+  g_allocated += size;
+  return __real__Znwm(size);
+}
+void* __wrap__Znam(size_t size) {
+  g_allocated += size;
+  return __real__Znam(size);
+}
+void* __wrap__ZnwmRKSt9nothrow_t(size_t size, const std::nothrow_t& tag) noexcept {
+  g_allocated += size;
+  return __real__ZnwmRKSt9nothrow_t(size, tag);
+}
+void* __wrap__ZnamRKSt9nothrow_t(size_t size, const std::nothrow_t& tag) noexcept {
+  g_allocated += size;
+  return __real__ZnamRKSt9nothrow_t(size, tag);
+}
+}
+#else
 void* operator new(size_t size) {
   g_allocated += size;
   for (;;) {
@@ -40,6 +73,7 @@ void operator delete(void* block) noexcept { std::free(block); }
 void operator delete(void* block, size_t) noexcept { std::free(block); }
 
 void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
+#endif
 
 namespace varnex::standin::hostile {
 

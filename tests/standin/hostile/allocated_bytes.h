@@ -21,10 +21,11 @@ size_t BytesAllocatedBy(Work work) {
   return BytesAllocatedOnThisThread() - before;
 }
 
-// A sanitizer's allocator keeps what is freed in quarantine, so the process's memory tells only
-// without one.
+// A sanitizer's allocator keeps what is freed in quarantine, or beside shadow memory of its own, so
+// the process's memory tells only without one.
 #if defined(__has_feature)
-inline constexpr bool kIsSanitized = __has_feature(address_sanitizer);
+inline constexpr bool kIsSanitized =
+    __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
 #else
 inline constexpr bool kIsSanitized = false;
 #endif
