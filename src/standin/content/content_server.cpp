@@ -33,7 +33,7 @@ ContentServer::ContentServer(Standin& standin)
         standin.GetOptions().content / PackedContent::kServerFolder);
   Mount("/web/",
         standin.GetOptions().content / PackedContent::kServerFolder / PackedContent::kWebFolder);
-  Own(ListenForHttp(standin, m_port, [this](const std::string& path) { return Serve(path); }));
+  Own(ListenForHttp(standin, m_port, [this](const HttpTarget& target) { return Serve(target); }));
 }
 
 std::string ContentServer::Origin() const {
@@ -47,10 +47,11 @@ void ContentServer::Route(std::string prefix, Handler handler) {
 }
 
 void ContentServer::Mount(std::string prefix, Path folder) {
-  Route(std::move(prefix), [folder = std::move(folder)](const std::string& name) -> HttpAnswer {
-    if (!IsSafeRelativePath(name) || !FileExists(folder / name)) return {kNotFound};
-    return {.file = folder / name};
-  });
+  Route(std::move(prefix),
+        [folder = std::move(folder)](const std::string& name, const std::string&) -> HttpAnswer {
+          if (!IsSafeRelativePath(name) || !FileExists(folder / name)) return {kNotFound};
+          return {.file = folder / name};
+        });
 }
 
 std::string ContentServer::TakeRequestLog() {
@@ -59,8 +60,9 @@ std::string ContentServer::TakeRequestLog() {
   return text;
 }
 
-HttpAnswer ContentServer::Serve(const std::string& path) {
-  HttpAnswer answer = Suffers("missing", path) ? HttpAnswer{kNotFound} : Dispatch(path);
+HttpAnswer ContentServer::Serve(const HttpTarget& target) {
+  const std::string& path = target.path;
+  HttpAnswer answer = Suffers("missing", path) ? HttpAnswer{kNotFound} : Dispatch(target);
   answer.cutOff = Suffers("cut", path);
   answer.isCorrupt = Suffers("corrupt", path);
   answer.bytesPerSecond = m_standin.GetFaults().Number("slow");
@@ -70,9 +72,11 @@ HttpAnswer ContentServer::Serve(const std::string& path) {
   return answer;
 }
 
-HttpAnswer ContentServer::Dispatch(const std::string& path) const {
+HttpAnswer ContentServer::Dispatch(const HttpTarget& target) const {
   for (const auto& [prefix, handler] : m_routes) {
-    if (path.starts_with(prefix)) return handler(path.substr(prefix.size()));
+    if (target.path.starts_with(prefix)) {
+      return handler(target.path.substr(prefix.size()), target.query);
+    }
   }
   return {kNotFound};
 }

@@ -13,8 +13,8 @@ namespace varnex::standin {
 // Serves the packed bundles over HTTP, and whatever other services route or mount.
 class ContentServer : public Service {
  public:
-  // Gets what follows the route's prefix.
-  using Handler = std::function<HttpAnswer(const std::string& rest)>;
+  // Gets what follows the route's prefix, and the request's query as sent.
+  using Handler = std::function<HttpAnswer(const std::string& rest, const std::string& query)>;
 
   explicit ContentServer(Standin& standin);
 
@@ -30,8 +30,8 @@ class ContentServer : public Service {
   std::string TakeRequestLog();
 
  private:
-  HttpAnswer Serve(const std::string& path);
-  HttpAnswer Dispatch(const std::string& path) const;
+  HttpAnswer Serve(const HttpTarget& target);
+  HttpAnswer Dispatch(const HttpTarget& target) const;
   bool Suffers(const std::string& fault, const std::string& path) const;
 
   Standin& m_standin;

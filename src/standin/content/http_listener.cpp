@@ -26,7 +26,7 @@ namespace asio = boost::asio;
 namespace http = boost::beast::http;
 using boost::system::error_code;
 using Tcp = asio::ip::tcp;
-using Handler = std::function<HttpAnswer(const std::string&)>;
+using Handler = std::function<HttpAnswer(const HttpTarget&)>;
 
 // On the machine's clock: a request's head must be in within the first, and its answer out within
 // the second.
@@ -38,18 +38,10 @@ constexpr int kNotFound = 404;
 constexpr int kMethodNotAllowed = 405;
 constexpr int kServerError = 500;
 
-std::string DecodedPath(std::string_view target) {
-  target = target.substr(0, target.find('?'));
-  std::string path;
-  for (size_t i = 0; i < target.size(); ++i) {
-    const char* digits = target.data() + i + 1;
-    uint8_t code = 0;
-    const bool escaped = target[i] == '%' && i + 2 < target.size() &&
-                         std::from_chars(digits, digits + 2, code, 16).ptr == digits + 2;
-    path += escaped ? static_cast<char>(code) : target[i];
-    if (escaped) i += 2;
-  }
-  return path;
+HttpTarget TargetOf(std::string_view target) {
+  const size_t mark = target.find('?');
+  return {.path = PercentDecoded(target.substr(0, mark)),
+          .query = mark == std::string_view::npos ? "" : std::string(target.substr(mark + 1))};
 }
 
 std::atomic<uint64_t>& PacedBytes() {
@@ -122,8 +114,7 @@ class Exchange final : public WaitingConnection, public std::enable_shared_from_
     if (m_request.method() != http::verb::get) return {kMethodNotAllowed};
     HttpAnswer answer{kServerError};
     if (const auto listener = m_listener.lock()) {
-      Guarded("content server",
-              [&] { answer = listener->handler(DecodedPath(m_request.target())); });
+      Guarded("content server", [&] { answer = listener->handler(TargetOf(m_request.target())); });
     }
     return answer;
   }
@@ -256,6 +247,19 @@ class Exchange final : public WaitingConnection, public std::enable_shared_from_
 
 uint64_t PacedBytesReleased() { return PacedBytes(); }
 uint64_t HttpRequestsRead() { return RequestsRead(); }
+
+std::string PercentDecoded(std::string_view text) {
+  std::string decoded;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char* digits = text.data() + i + 1;
+    uint8_t code = 0;
+    const bool escaped = text[i] == '%' && i + 2 < text.size() &&
+                         std::from_chars(digits, digits + 2, code, 16).ptr == digits + 2;
+    decoded += escaped ? static_cast<char>(code) : text[i];
+    if (escaped) i += 2;
+  }
+  return decoded;
+}
 
 Subscription ListenForHttp(Standin& standin, int port, Handler handler) {
   const Tcp::endpoint endpoint(asio::ip::make_address(standin.GetOptions().listen), port);

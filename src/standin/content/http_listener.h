@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/files.h"
 #include "engine/base/subscription.h"
@@ -34,9 +35,18 @@ uint64_t PacedBytesReleased();
 // requests are in.
 uint64_t HttpRequestsRead();
 
-// Answers GET requests, one per connection, until the subscription ends. The handler gets the
-// decoded path without its query. Throws if the port is taken.
+// What a request asks for: its path with its escapes undone, and its query as sent.
+struct HttpTarget {
+  std::string path;
+  std::string query;
+};
+
+// "a%20b" as "a b".
+std::string PercentDecoded(std::string_view text);
+
+// Answers GET requests, one per connection, until the subscription ends. Throws if the port is
+// taken.
 Subscription ListenForHttp(Standin& standin, int port,
-                           std::function<HttpAnswer(const std::string& path)> handler);
+                           std::function<HttpAnswer(const HttpTarget& target)> handler);
 
 }  // namespace varnex::standin

@@ -326,7 +326,7 @@ TEST_F(CommunityViewsTest, APlayerFollowedFromTheSuggestionsBringsTheirPostsToTh
     return drive::DescribeTree(drive::RequireObject("TimeLineView/Follow/Suggestions"));
   };
   ASSERT_THAT(suggestions(), HasSubstr("Bob"));
-  ASSERT_THAT(suggestions(), HasSubstr("Nothing here yet"));
+  ASSERT_THAT(suggestions(), HasSubstr("No posts yet"));
   Do({"tap TimeLineView/Follow/Suggestions/{Bob}/Follow", "wait FollowWindow/Main 20",
       "tap FollowWindow/Main", "seconds 2"});
   ASSERT_TRUE(ObservableUserData::IsFollow(bob));
@@ -334,7 +334,7 @@ TEST_F(CommunityViewsTest, APlayerFollowedFromTheSuggestionsBringsTheirPostsToTh
               HasSubstr("Bob here"));
   const SceneObject* left = drive::FindObject("TimeLineView/Follow/Suggestions");
   EXPECT_TRUE(left == nullptr ||
-              drive::DescribeTree(*left).find("Nothing here yet") == std::string::npos);
+              drive::DescribeTree(*left).find("No posts yet") == std::string::npos);
 }
 
 // An older page that is refused keeps the rows that are shown, and lets the next scroll ask

@@ -8,7 +8,9 @@
 #include "data/observable_user_data.h"
 #include "drive/driver.h"
 #include "engine/base/paths.h"
+#include "engine/device/device.h"
 #include "engine/device/game_services.h"
+#include "engine/io/http_request.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
@@ -16,6 +18,7 @@
 #include "outgame/settings/config_menu_content_enable.h"
 #include "platform/signin/login_type.h"
 #include "protocol/message/account.h"
+#include "protocol/structure/user.h"
 #include "support/engine/text_assets.h"
 #include "support/home_test.h"
 #include "support/signed_in_client.h"
@@ -62,6 +65,39 @@ TEST_F(ConfigMenuTest, QualityAndVolumesActAtOnceAndSurviveARestart) {
   EXPECT_EQ(AcConfigParam::QualityLevel(), 3);
   EXPECT_EQ(AcConfigParam::Sound().BGM.Level, 9);
   EXPECT_EQ(Graphics::QualityLevel(), 1);
+}
+
+// The data recovery row opens the stand-in's form in the browser with the player's own inquiry
+// code, and the form quotes only what is a code.
+TEST_F(ConfigMenuTest, TheDataRecoveryRowOpensAFormThatQuotesThePlayersCode) {
+  std::vector<std::string> opened;
+  Device::UrlOpened().Subscribe(this, [&](const std::string& url) { opened.push_back(url); });
+  Open();
+  Do({Row("Home/Lines/DataRescue/Go")});
+  ASSERT_EQ(opened.size(), 1u);
+  const std::string code = ObservableUserData::User()->inquiryCode;
+  ASSERT_FALSE(code.empty());
+  EXPECT_THAT(opened[0], testing::EndsWith("/rescue.html?code=" + code));
+
+  const auto fetch = [](const std::string& url) {
+    HttpRequest request(url);
+    EXPECT_TRUE(StepUntil([&] { return request.IsDone(); }));
+    return request.Result();
+  };
+  const HttpResult form = fetch(opened[0]);
+  EXPECT_EQ(form.status, 200);
+  EXPECT_THAT(form.body, HasSubstr("<h1>Data recovery</h1>"));
+  EXPECT_THAT(form.body, HasSubstr("<p>" + code + "</p>"));
+
+  const std::string address = opened[0].substr(0, opened[0].find('?'));
+  for (const std::string& query : {"", "?code=", "?code=%3Cb%3Ecall%20us%3C%2Fb%3E"}) {
+    const HttpResult page = fetch(address + query);
+    EXPECT_EQ(page.status, 200) << query;
+    EXPECT_THAT(page.body, HasSubstr("First, your inquiry code")) << query;
+    EXPECT_THAT(page.body, Not(HasSubstr("call us"))) << query;
+  }
+  const std::string other = address.substr(0, address.rfind('/')) + "/other.html";
+  EXPECT_EQ(fetch(other).status, 404);
 }
 
 // Once it has slid in, the menu covers the screen from edge to edge, with no strip of the home

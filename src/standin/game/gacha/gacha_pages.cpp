@@ -12,6 +12,7 @@
 #include "masterdata/records/rows/reward_rows.h"
 #include "masterdata/records/vocabulary/gacha_ids.h"
 #include "standin/content/content_server.h"
+#include "standin/content/web_page.h"
 #include "standin/game/gacha/gacha_state.h"
 #include "standin/game/game_server.h"
 #include "standin/game/ledger.h"
@@ -24,20 +25,6 @@ using namespace MASTER_GACHA_ID;
 constexpr const char* kRoute = "/web/gacha/";
 constexpr int kNotFound = 404;
 
-std::string Escaped(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
-}
-
 std::string Percent(double share) { return fmt::format("{:.2f}%", share * 100); }
 
 std::string Stars(int rarity) {
@@ -45,38 +32,6 @@ std::string Stars(int rarity) {
   for (int i = 0; i < rarity; ++i) stars += "\u2605";
   return stars;
 }
-
-// A page of headings, paragraphs and lists, as the game's page viewer shows them.
-class Page {
- public:
-  explicit Page(std::string_view title) { Heading(1, title); }
-
-  void Heading(int level, std::string_view text) {
-    Close();
-    m_html += fmt::format("<h{0}>{1}</h{0}>\n", level, Escaped(text));
-  }
-  void Paragraph(std::string_view text) {
-    Close();
-    m_html += fmt::format("<p>{}</p>\n", Escaped(text));
-  }
-  void Item(std::string_view text) {
-    if (!std::exchange(m_inList, true)) m_html += "<ul>\n";
-    m_html += fmt::format("  <li>{}</li>\n", Escaped(text));
-  }
-  HttpAnswer Answer() {
-    Close();
-    return {.body = "<html><body>\n" + m_html + "</body></html>\n",
-            .contentType = "text/html; charset=utf-8"};
-  }
-
- private:
-  void Close() {
-    if (std::exchange(m_inList, false)) m_html += "</ul>\n";
-  }
-
-  std::string m_html;
-  bool m_inList = false;
-};
 
 class Texts {
  public:
@@ -130,7 +85,7 @@ std::map<int, std::map<int, double>, std::greater<>> CardShares(GameServer& serv
 
 // The tickets that a number of plays brings, each play counting once however many cards it draws,
 // as the draw counts them.
-void DescribeTicketRewards(GameServer& server, const CardGachaRow& gacha, Page& page) {
+void DescribeTicketRewards(GameServer& server, const CardGachaRow& gacha, WebPage& page) {
   const Texts texts(server.Tables());
   bool hasHeading = false;
   for (const auto& [plays, rewardId] :
@@ -149,7 +104,7 @@ void DescribeTicketRewards(GameServer& server, const CardGachaRow& gacha, Page& 
 }
 
 void DescribeCardDraws(GameServer& server, const CardGachaRow& gacha,
-                       const CardGachaPatternRow& row, Page& page) {
+                       const CardGachaPatternRow& row, WebPage& page) {
   const Texts texts(server.Tables());
   const auto shares = CardShares(server, row);
   if (shares.empty()) return page.Paragraph("This draw gives no cards.");
@@ -176,7 +131,7 @@ void DescribeCardDraws(GameServer& server, const CardGachaRow& gacha,
   DescribeTicketRewards(server, gacha, page);
 }
 
-void DescribeExchange(GameServer& server, const CardGachaRow& gacha, Page& page) {
+void DescribeExchange(GameServer& server, const CardGachaRow& gacha, WebPage& page) {
   const Texts texts(server.Tables());
   const auto& prices = server.Tables().Rows<CardGachaPriceRow>();
   const auto price = std::ranges::find(prices, gacha.id, &CardGachaPriceRow::gacha_id);
@@ -198,7 +153,7 @@ HttpAnswer CardPage(GameServer& server, int gachaId, int pattern) {
     return each.gacha_id == gachaId && each.pattern == pattern;
   });
   if (!gacha || row == rows.end() || gacha->type == GACHA_TYPE_SEPARATOR) return {kNotFound};
-  Page page(Texts(tables).Of(TEXT_GROUP_INDEX::GACHATEXT, gacha->name_id));
+  WebPage page(Texts(tables).Of(TEXT_GROUP_INDEX::GACHATEXT, gacha->name_id));
   if (gacha->type == GACHA_TYPE_SELECTION) {
     DescribeExchange(server, *gacha, page);
   } else {
@@ -227,7 +182,7 @@ HttpAnswer HeroPage(GameServer& server, int gachaId, int pattern) {
   });
   if (!gacha || !hasPattern) return {kNotFound};
   const Texts texts(tables);
-  Page page(texts.Of(TEXT_GROUP_INDEX::GACHATEXT, gacha->name_id));
+  WebPage page(texts.Of(TEXT_GROUP_INDEX::GACHATEXT, gacha->name_id));
   if (gacha->condition == GACHA_CONDITION_HERO && gacha->condition_param1 > 0) {
     page.Paragraph(fmt::format("For players who have {}.", texts.Hero(gacha->condition_param1)));
   }
@@ -277,7 +232,8 @@ class GachaPages : public Service {
   explicit GachaPages(Standin& standin) {
     GameServer& server = standin.Get<GameServer>();
     standin.Get<ContentServer>().Route(
-        kRoute, [&server](const std::string& name) { return PageOf(server, name); });
+        kRoute,
+        [&server](const std::string& name, const std::string&) { return PageOf(server, name); });
   }
 };
 
