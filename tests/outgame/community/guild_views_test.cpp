@@ -6,10 +6,12 @@
 #include "data/observable_user_data.h"
 #include "data/social_extensions.h"
 #include "engine/base/math.h"
+#include "engine/render/texture.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/tunables/tunable_figures.h"
@@ -84,6 +86,36 @@ children:
   int ann = 0;
   int bob = 0;
 };
+
+// An outsider's action says by its mark what it does, and the seasons button keeps its name on
+// one line beside the condition's chips, a rank's and the approval's too.
+TEST_F(GuildViewsTest, AnOutsidersActionHasItsMarkAndTheSeasonsButtonOneLine) {
+  const int free = Create(Guild::JoinType::FREE, 0, "Free Owls");
+  const int approval = Create(Guild::JoinType::APPROVAL, 2, "Ranked Owls");
+  const int stopped = Create(Guild::JoinType::STOP, 0, "Closed Owls");
+  const int open = Create(Guild::JoinType::APPROVAL, 0, "Open Owls");
+  client.SignIn("Bob");
+  Await(ObservableUserData::GetGuildList());
+  const auto icon = [] {
+    const auto& image =
+        drive::RequireObject("GuildTopView/Outsider/Action/Icon").RequireComponent<UiImage>();
+    return image.Sprite() ? image.Sprite()->Path() : std::string();
+  };
+  for (const auto& [guildId, mark] :
+       {std::pair(free, "plus"), std::pair(approval, "send"), std::pair(stopped, "lock")}) {
+    OpenTop(guildId);
+    EXPECT_THAT(icon(), HasSubstr(mark)) << guildId;
+    auto& seasons =
+        drive::RequireObject("GuildTopView/Outsider/History/Label").RequireComponent<UiText>();
+    EXPECT_EQ(seasons.LineCount(), 1) << guildId;
+    LayoutChecks::ExpectWhole(drive::RequireObject("GuildTopView/Outsider").Path());
+  }
+  OpenTop(open);
+  Do({"tap GuildTopView/Outsider/Action"});
+  CloseDialog();
+  EXPECT_THAT(Tree("GuildTopView/Outsider"), HasSubstr("Withdraw application"));
+  EXPECT_THAT(icon(), HasSubstr("close"));
+}
 
 TEST_F(GuildViewsTest, AnApplicationIsSentApprovedAndShownToBoth) {
   const int id = Create(Guild::JoinType::APPROVAL);

@@ -8,6 +8,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
@@ -23,6 +24,7 @@
 #include "outgame/home/widgets/flowing_txt.h"
 #include "outgame/home/widgets/guild_icons.h"
 #include "outgame/home/widgets/guild_rows.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/windows_manager.h"
 #include "protocol/message/guild.h"
 #include "protocol/message/guild_member.h"
@@ -215,9 +217,24 @@ void GuildTopView::_updateMember() {
   m_guildTopProfileList->SetData(std::move(master));
 }
 
+namespace {
+
+const char* ActionIconOf(GuildTopView::EJoinButtonType type) {
+  switch (type) {
+    case GuildTopView::EJoinButtonType::Join: return "icons/plus";
+    case GuildTopView::EJoinButtonType::Entry: return "icons/send";
+    case GuildTopView::EJoinButtonType::CancelEntry: return "icons/close";
+    case GuildTopView::EJoinButtonType::CantEntry: return "icons/lock";
+  }
+  return "icons/lock";
+}
+
+}  // namespace
+
 void GuildTopView::_changeJoinBtnType(EJoinButtonType type) {
   m_joinBtnDisposable = {};
   m_btnAction->SetInteractable(type != EJoinButtonType::CantEntry);
+  if (m_imgBtnAction) Windows::LoadedImage::Load(*m_imgBtnAction, ActionIconOf(type));
   switch (type) {
     case EJoinButtonType::Join:
       m_txtBtnAction->SetText(MainText(TEXT_ID_MAIN("TX_GUILD_JOIN_BUTTON")));
@@ -393,6 +410,7 @@ void GuildTopView::Describe(Schema<GuildTopView>& schema) {
   schema.VARNEX_FIELD(m_goNonMemberContentRoot).Required();
   schema.VARNEX_FIELD(m_btnAction).Required();
   schema.VARNEX_FIELD(m_txtBtnAction).Required();
+  schema.VARNEX_FIELD(m_imgBtnAction);
   schema.VARNEX_FIELD(m_conditionTag).Required();
   schema.VARNEX_FIELD(m_guildRankingHistoryButton);
 }

@@ -9,6 +9,7 @@
 namespace varnex {
 class FlowingTxt;
 class UiButton;
+class UiImage;
 class UiScrollView;
 class UiText;
 }  // namespace varnex
@@ -75,6 +76,8 @@ class GuildTopView final : public Common::MainContentView,
   Ref<SceneObject> m_goNonMemberContentRoot;
   Ref<UiButton> m_btnAction;
   Ref<UiText> m_txtBtnAction;
+  // The action button's mark, which follows what the button does.
+  Ref<UiImage> m_imgBtnAction;
   Ref<GuildConditionTag> m_conditionTag;
   Ref<UiButton> m_guildRankingHistoryButton;
 
