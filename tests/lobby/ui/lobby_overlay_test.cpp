@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/audio/audio_manager.h"
+#include "app/config_param.h"
 #include "app/settings/config_menue_window.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hud/controls/battle_stick_input.h"
@@ -128,6 +129,33 @@ class LobbyOverlayTest : public HomeTest {
     return Await(AcLobbyNetworkUtility::SendChat(type, text, stampId));
   }
 };
+
+// The settings' room for banners moves the lounge's top down, as it does the home's: the title
+// and menu, the log and the system banner, by the tunable's figure; switched off, they come back.
+TEST_F(LobbyOverlayTest, TheRoomForBannersMovesTheLoungesTopDownAndBack) {
+  const std::vector<std::string> tops = {"LobbyGui/Header", "LobbyGui/ChatLog",
+                                         "LobbyGui/SystemMessage"};
+  const auto heights = [&] {
+    std::vector<float> ys;
+    for (const std::string& path : tops) {
+      ys.push_back(UiRect::Of(drive::RequireObject(path)).AnchoredPosition().y);
+    }
+    return ys;
+  };
+  const auto toggle = [this] {
+    Do({"settings", "seconds 0.5", "tap LobbyConfigMenu/NotificationOffset/Value", "key escape",
+        "seconds 1"});
+  };
+  const std::vector<float> before = heights();
+  toggle();
+  ASSERT_EQ(AcConfigParam::BannerNotificationOffset(), 1);
+  const float room = TunableOf({"PUSH_BANNER_UI_OFFSET", 2});
+  ASSERT_GT(room, 0);
+  const std::vector<float> moved = heights();
+  for (size_t i = 0; i < tops.size(); ++i) EXPECT_FLOAT_EQ(moved[i], before[i] - room) << tops[i];
+  toggle();
+  EXPECT_EQ(heights(), before);
+}
 
 TEST_F(LobbyOverlayTest, AStampHoldsStampsAndPhrasesBackButNotTypedLines) {
   Do({"tap LobbyGui/Tabs/Row/Stamp", "tap LobbyGui/Tabs/Panels/Stamp/List/Content/Stamp0/Button"});
