@@ -10,6 +10,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_target_marker.h"
 #include "battle/hud/battle_hud_parts.h"
+#include "battle/hud/controls/battle_back_key.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/presentation/camera/camera_fader.h"
@@ -74,6 +75,10 @@ Ref<AcBattleManagerTutorial> AcBattleManagerTutorial::Current() {
 }
 
 void AcBattleManagerTutorial::_onStart() { StartRoutine(StateStart()); }
+
+void AcBattleManagerTutorial::_onUpdate() {
+  if (!Game().updateTutorialState) BattleBackKey::UpdateWithoutGear();
+}
 
 // A lesson may have frozen the clocks, which outlive the scene.
 void AcBattleManagerTutorial::_onDestroy() {

@@ -40,6 +40,9 @@ class AcBattleManagerTutorial final : public AcBattleManagerBase {
   // Every land that the player's team lacks becomes the player's, as a skip wins the last battle.
   void CaptureAllLandsForPlayer();
   void _onStart() override;
+  // A tutorial played again, which records nothing, is left by the settings menu's exit: with the
+  // gear hidden, the back key opens that menu.
+  void _onUpdate() override;
   // Keeps the rules of the game status: the tutorial battle set none.
   void _onDestroy() override;
 

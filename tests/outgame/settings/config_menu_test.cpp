@@ -201,6 +201,23 @@ TEST_F(ConfigMenuTest, ALinkedTwitterAccountIsShownAndUnlinked) {
   EXPECT_THAT(Do({"tree Dialogs"}), HasSubstr("Twitter could not be reached"));
 }
 
+// The tutorial that the settings replay hides the gear, as every tutorial battle does; the back
+// key opens the menu in its place, over the lesson's window, and closes it again, and the menu's
+// exit leads home whatever lesson is running.
+TEST_F(ConfigMenuTest, TheReplayedTutorialIsLeftByTheBackKeyAndTheMenusExit) {
+  Open();
+  Do({Row("Home/Lines/BattleTutorial/Go"), "wait-scene Game 30",
+      "wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 60"});
+  const SceneObject* gear = drive::FindObject("Header/Menu");
+  EXPECT_TRUE(gear == nullptr || !gear->IsActive());
+  Do({"key escape", "seconds 1"});
+  ASSERT_TRUE(AcConfigMenueWindow::IsOpen());
+  Do({"key escape", "seconds 1"});
+  EXPECT_FALSE(AcConfigMenueWindow::IsOpen());
+  Do({"key escape", "seconds 1", Row("Leave/Lines/Exit/Go"), "wait-scene Main 30"});
+  EXPECT_FALSE(AcConfigMenueWindow::IsOpen());
+}
+
 TEST_F(ConfigMenuTest, InABattleTheMenuOffersOnlyItsOwnRowsAndTheWayOut) {
   Do({"battle trial", "seconds 8", "standin commands", "tap Header/Menu"});
   EXPECT_EQ(Do({"standin commands"}), "");

@@ -24,21 +24,33 @@ bool CouldBeTapped(const UiControl& control) {
   return hit && hit->IsWithin(control.Object());
 }
 
-}  // namespace
-
-void Update(UiButton& gear) {
-  if (!Input::WasKeyPressed(Key::Escape) || Input::IsTextInputActive()) return;
+// Takes this frame's press of the key, if no one has, and closes what is on top: the dialog or the
+// menu. True when there was nothing to close, so that the press is to open the menu.
+bool TakePressToOpen() {
+  if (!Input::WasKeyPressed(Key::Escape) || Input::IsTextInputActive()) return false;
   int& handled = Global<LastPress>().frame;
-  if (handled == Time::FrameCount()) return;
+  if (handled == Time::FrameCount()) return false;
   handled = Time::FrameCount();
   CommonDialogManager& dialogs = *CommonDialogManager::Instance();
   if (dialogs.AnyActiveDialog()) {
     dialogs.InvokeDefaultBackButton();
-  } else if (AcConfigMenueWindow::IsOpen()) {
-    AcConfigMenueWindow::Close();
-  } else if (CouldBeTapped(gear)) {
-    gear.Clicked().Emit();
+    return false;
   }
+  if (AcConfigMenueWindow::IsOpen()) {
+    AcConfigMenueWindow::Close();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Update(UiButton& gear) {
+  if (TakePressToOpen() && CouldBeTapped(gear)) gear.Clicked().Emit();
+}
+
+void UpdateWithoutGear() {
+  if (TakePressToOpen()) AcConfigMenueWindow::Open();
 }
 
 }  // namespace varnex::BattleBackKey

@@ -10,5 +10,8 @@ class UiButton;
 namespace varnex::BattleBackKey {
 
 void Update(UiButton& gear);
+// The same where no gear shows, as in the tutorial that the settings replay: the key opens the
+// menu itself, whose exit is the way out.
+void UpdateWithoutGear();
 
 }  // namespace varnex::BattleBackKey
