@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <map>
+#include <string_view>
 #include <thread>
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 #include "battle/rules/battle_flow.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "drive/driver.h"
+#include "drive/held_datagrams.h"
 #include "drive/session.h"
 #include "engine/base/global.h"
 #include "engine/base/json.h"
@@ -33,6 +35,8 @@ constexpr float kLoadSeconds = 120;
 // A message crosses the loopback in its own time, however busy the machine is.
 constexpr auto kMessagePatience = std::chrono::seconds(30);
 constexpr auto kMessagePollInterval = std::chrono::microseconds(200);
+// How the stand-in's "written" marks a datagram peer's end.
+constexpr std::string_view kDatagramPeer = "udp/";
 
 // The guaranteed actions that reached the battle, by the hero they speak for.
 struct ActionTally {
@@ -187,18 +191,25 @@ std::string PrintDatagramsSent(const Arguments&) { return fmt::format("{}\n", Ud
 // Pairs of a link's two ends and a count of messages, as the stand-in's "written" prints them for
 // all its clients: this client waits until each of its own open links has received as many, so
 // that what a server pushed before the line is in the main thread's queue by the next frame. The
-// ends of other clients are skipped, and a link that closes on the way owes nothing.
+// ends of other clients are skipped, and a link that closes on the way owes nothing. A datagram
+// peer's end, after "udp/", counts the datagrams sent to it, which a held socket lets through.
 std::string AwaitMessages(const Arguments& arguments) {
   if (arguments.Count() % 2 != 0) throw CommandError("give pairs of a link's ends and a count");
   std::map<std::string, uint64_t> written;
+  std::map<std::string, uint64_t> datagramsWritten;
   for (size_t index = 0; index < arguments.Count(); index += 2) {
     const int count = arguments.Integer(index + 1);
     if (count < 0) throw CommandError("a count of messages is not negative");
-    written[arguments.Word(index)] = static_cast<uint64_t>(count);
+    const std::string& end = arguments.Word(index);
+    if (end.starts_with(kDatagramPeer)) {
+      datagramsWritten[end.substr(kDatagramPeer.size())] = static_cast<uint64_t>(count);
+    } else {
+      written[end] = static_cast<uint64_t>(count);
+    }
   }
   const auto deadline = std::chrono::steady_clock::now() + kMessagePatience;
   for (;;) {
-    std::string missing;
+    std::string missing = LetThroughDatagrams(datagramsWritten);
     for (const auto& [end, received] : WebSocketMessagesReceivedByLink()) {
       const auto found = written.find(end);
       if (found != written.end() && received < found->second) {

@@ -88,6 +88,9 @@ std::string PrintWritten(Standin& standin, const Arguments&) {
   for (const auto& [end, written] : WebSocketMessagesWrittenByConnection()) {
     text += fmt::format("{} {}\n", end, written);
   }
+  for (const auto& [peer, written] : DatagramsWrittenByPeer()) {
+    text += fmt::format("udp/{} {}\n", peer, written);
+  }
   return text;
 }
 
@@ -124,7 +127,8 @@ const bool kRegistered =
         PrintSent) &&
     RegisterCommand("written",
                     "prints each open web socket connection's client address and port and the "
-                    "messages written to it",
+                    "messages written to it, and each datagram peer's, after \"udp/\", and the "
+                    "datagrams sent to it",
                     PrintWritten) &&
     RegisterCommand("fault", "NAME [VALUE|off]: switches a fault", SetFault) &&
     RegisterCommand("help", "lists commands and faults", Help) &&

@@ -1,9 +1,12 @@
 #include "engine/io/udp_socket.h"
 
+#include <array>
 #include <atomic>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/udp.hpp>
+#include <linux/sock_diag.h>
+#include <sys/socket.h>
 
 namespace varnex {
 namespace {
@@ -28,7 +31,9 @@ class SystemUdpSocket final : public UdpSocket {
     if (error || found.empty()) {
       return false;
     }
-    return !m_socket.connect(*found.begin(), error) && !m_socket.non_blocking(true, error);
+    if (m_socket.connect(*found.begin(), error) || m_socket.non_blocking(true, error)) return false;
+    m_handle = m_socket.native_handle();
+    return true;
   }
 
   void Send(std::span<const uint8_t> datagram) override {
@@ -50,6 +55,21 @@ class SystemUdpSocket final : public UdpSocket {
 
   bool IsBroken() const override { return m_isBroken; }
 
+  std::string LocalEnd() const override {
+    error_code error;
+    const udp::endpoint end = m_socket.local_endpoint(error);
+    return error ? std::string() : end.address().to_string() + ":" + std::to_string(end.port());
+  }
+
+  uint64_t DroppedBySystem() const override {
+    std::array<uint32_t, SK_MEMINFO_VARS> memory{};
+    socklen_t size = sizeof(memory);
+    if (getsockopt(m_handle, SOL_SOCKET, SO_MEMINFO, memory.data(), &size) != 0) {
+      return 0;
+    }
+    return memory[SK_MEMINFO_DROPS];
+  }
+
  private:
   // A refusal or a full buffer costs one datagram and says nothing about the socket.
   void NoteFailure(const error_code& error) {
@@ -61,6 +81,7 @@ class SystemUdpSocket final : public UdpSocket {
   udp::socket m_socket{m_context};
   std::vector<uint8_t> m_buffer = std::vector<uint8_t>(kMaxDatagramSize);
   bool m_isBroken = false;
+  int m_handle = -1;
 };
 
 }  // namespace

@@ -20,6 +20,10 @@ class UdpSocket {
   virtual std::optional<std::vector<uint8_t>> Receive() = 0;
   // The network went away under this socket; only a new one will work again.
   virtual bool IsBroken() const = 0;
+  // Its own address and port as the server sees them ("127.0.0.1:40404"); empty if unknown.
+  virtual std::string LocalEnd() const { return {}; }
+  // The datagrams for it that the system dropped, ever, such as while its buffer was full.
+  virtual uint64_t DroppedBySystem() const { return 0; }
 };
 
 // Null when the host does not resolve or cannot be routed to.

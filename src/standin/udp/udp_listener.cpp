@@ -5,6 +5,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <fmt/format.h>
 
 #include "engine/base/log.h"
 #include "standin/standin.h"
@@ -24,6 +25,11 @@ const bool kRegistered = RegisterFault(
 uint64_t& ReadCount() {
   static uint64_t read = 0;
   return read;
+}
+
+std::map<std::string, uint64_t>& WrittenCounts() {
+  static std::map<std::string, uint64_t> written;
+  return written;
 }
 
 }  // namespace
@@ -63,6 +69,7 @@ void UdpListener::Send(const PeerAddress& to, const Bytes& frame) {
     error_code ignored;
     const udp::endpoint peer(asio::ip::make_address(to.host), to.port);
     m_ports.at(to.localPort)->socket.send_to(asio::buffer(frame), peer, 0, ignored);
+    if (!ignored) ++WrittenCounts()[fmt::format("{}:{}", to.host, to.port)];
   };
   m_line.Carry(transmit, m_standin.GetClock().Seconds());
 }
@@ -113,5 +120,7 @@ void UdpListener::AwaitTransit() {
 }
 
 uint64_t DatagramsRead() { return ReadCount(); }
+
+const std::map<std::string, uint64_t>& DatagramsWrittenByPeer() { return WrittenCounts(); }
 
 }  // namespace varnex::standin

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "engine/base/subscription.h"
 #include "standin/udp/faulty_line.h"
@@ -53,5 +54,8 @@ class UdpListener : private Owner {
 // The datagrams that the datagram servers of this process have read, ever, whatever a fault then
 // does to them: for a driver that waits until they have read all that its clients sent.
 uint64_t DatagramsRead();
+// The datagrams that left them for each peer, by its address and port ("127.0.0.1:40404"), ever:
+// for a driver that holds its clients' arrivals to a round.
+const std::map<std::string, uint64_t>& DatagramsWrittenByPeer();
 
 }  // namespace varnex::standin

@@ -1,6 +1,7 @@
 #include "support/battle/relay_bed.h"
 
 #include <chrono>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -18,6 +19,8 @@ constexpr double kStepSeconds = RelayBed::kFramesPerRound * double{Time::kFrameS
 // A datagram crosses the loopback in its own time, however busy the machine is.
 constexpr auto kPatience = std::chrono::seconds(30);
 constexpr auto kReadPollInterval = std::chrono::microseconds(200);
+// How the stand-in's "written" marks a datagram peer's end.
+constexpr std::string_view kDatagramPeer = "udp/";
 
 std::string AnswerOf(ChildProcess& process) {
   return process.ReadLine().value_or("error: no answer");
@@ -51,11 +54,21 @@ std::vector<std::string> RelayBed::Control(const std::string& line) {
   AwaitDatagramsRead();
   std::vector<std::vector<std::string>> answers = m_standin->Commands({line, "written"});
   m_written = MessagesWritten(answers.back());
+  m_ownDatagramsAtWritten = UdpDatagramsSent();
+  m_isWrittenStale = false;
   return std::move(answers.front());
 }
 
 void RelayBed::RestartStandin(int downRounds) {
   const double clock = std::stod(Control("clock").at(0)) + downRounds * kStepSeconds;
+  // As "written" counted just now, with what the stand-ins before this one sent.
+  m_datagramsBeforeRestart.clear();
+  std::istringstream pairs(m_written);
+  for (std::string end; pairs >> end;) {
+    uint64_t count = 0;
+    pairs >> count;
+    if (end.starts_with(kDatagramPeer)) m_datagramsBeforeRestart[end] = count;
+  }
   const std::string address = m_standin->Address();
   m_standin->Kill();
   m_standin.reset();
@@ -71,36 +84,41 @@ void RelayBed::OpenRoom(const std::string& room) { Control("room " + room); }
 
 int RelayBed::AddClient() {
   const int seed = static_cast<int>(m_clients.size()) + 1;
-  m_clients.push_back({std::make_unique<ChildProcess>(
-      Paths::Programs() / "varnex-drive",
-      std::vector<std::string>{"--scene", "Game", "--server", m_standin->Address(), "--seed",
-                               std::to_string(seed)})});
-  return static_cast<int>(m_clients.size()) - 1;
+  return Start(
+      {"--scene", "Game", "--server", m_standin->Address(), "--seed", std::to_string(seed)});
 }
 
 int RelayBed::AddPlayer(const std::string& name) {
   const Path profile = m_data.Location() / ("profile_" + name);
-  m_clients.push_back({std::make_unique<ChildProcess>(
-      Paths::Programs() / "varnex-drive",
-      std::vector<std::string>{"--server", m_standin->Address(), "--profile", profile.string(),
-                               "--seed", std::to_string(m_clients.size() + 1)})});
-  return static_cast<int>(m_clients.size()) - 1;
+  return Start({"--server", m_standin->Address(), "--profile", profile.string(), "--seed",
+                std::to_string(m_clients.size() + 1)});
 }
 
 std::pair<int, int> RelayBed::AddSignedInClient() {
   const int seed = static_cast<int>(m_clients.size()) + 1;
-  m_clients.push_back({std::make_unique<ChildProcess>(
-      Paths::Programs() / "varnex-drive",
-      std::vector<std::string>{"--server", m_standin->Address(), "--seed", std::to_string(seed)})});
-  const int client = static_cast<int>(m_clients.size()) - 1;
+  const int client = Start({"--server", m_standin->Address(), "--seed", std::to_string(seed)});
   Send(client, "home");
   return {client, Stats(client)["user"].AsInt()};
+}
+
+// Its datagrams, like this process's, come in rounds.
+int RelayBed::Start(const std::vector<std::string>& arguments) {
+  m_clients.push_back(
+      {std::make_unique<ChildProcess>(Paths::Programs() / "varnex-drive", arguments)});
+  m_clients.back().process->Command("hold-datagrams");
+  return static_cast<int>(m_clients.size()) - 1;
+}
+
+void RelayBed::StepThisProcess(bool steps) {
+  if (steps) drive::Execute("hold-datagrams");
+  m_stepsThisProcess = steps;
 }
 
 // What the stand-in pushed before the line, such as the news of a member who joined, is in the
 // client's queue before the line runs.
 std::vector<std::string> RelayBed::Send(int client, const std::string& line) {
   ChildProcess& process = *m_clients.at(client).process;
+  m_isWrittenStale = true;
   if (!m_standin) return process.Command(line);
   return process.Commands({"receive" + MessagesWritten(m_standin->Command("written")), line})
       .back();
@@ -127,9 +145,17 @@ void RelayBed::Freeze(int client, bool frozen) { m_clients.at(client).isFrozen =
 // All clients step at once, each first taking in what the last step pushed to it and then telling
 // what it has sent; then each answer is read.
 void RelayBed::RunRounds(int rounds) {
-  const std::string frames = fmt::format("frames {}", kFramesPerRound);
+  const std::string frames = fmt::format("round {}", kFramesPerRound);
   const std::string step = fmt::format("step {}", kStepSeconds);
   for (int round = 0; round < rounds; ++round) {
+    // What a line or this test sent since the last step may have been relayed meanwhile.
+    if (m_standin && (m_isWrittenStale || UdpDatagramsSent() != m_ownDatagramsAtWritten)) {
+      CountDatagrams();
+      AwaitDatagramsRead();
+      m_written = MessagesWritten(m_standin->Command("written"));
+      m_ownDatagramsAtWritten = UdpDatagramsSent();
+    }
+    m_isWrittenStale = false;
     const std::string receive = "receive" + m_written;
     std::vector<Client*> stepping;
     for (Client& client : m_clients) {
@@ -141,7 +167,7 @@ void RelayBed::RunRounds(int rounds) {
     }
     if (m_stepsThisProcess) {
       drive::Execute(receive);
-      drive::Step(kFramesPerRound);
+      drive::Execute(frames);
     }
     for (Client* client : stepping) {
       std::string answer = AnswerOf(*client->process);
@@ -154,12 +180,23 @@ void RelayBed::RunRounds(int rounds) {
     if (!m_standin) continue;
     AwaitDatagramsRead();
     m_written = MessagesWritten(m_standin->Commands({step, "written"}).back());
+    m_ownDatagramsAtWritten = UdpDatagramsSent();
   }
 }
 
-std::string RelayBed::MessagesWritten(const std::vector<std::string>& written) {
+// A datagram peer's count goes on from what the stand-in sent before it restarted.
+std::string RelayBed::MessagesWritten(const std::vector<std::string>& written) const {
+  std::map<std::string, uint64_t> datagrams = m_datagramsBeforeRestart;
   std::string pairs;
-  for (const std::string& line : written) pairs += " " + line;
+  for (const std::string& line : written) {
+    const size_t space = line.find(' ');
+    if (line.starts_with(kDatagramPeer) && space != std::string::npos) {
+      datagrams[line.substr(0, space)] += std::stoull(line.substr(space + 1));
+    } else {
+      pairs += " " + line;
+    }
+  }
+  for (const auto& [peer, count] : datagrams) pairs += fmt::format(" {} {}", peer, count);
   return pairs;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@ namespace varnex {
 // Before its clock moves, and before any control line, the stand-in has read every datagram that
 // the clients and this test sent it, however long they take to cross the loopback; and before a
 // client runs its next frames or a line, it has received every message that the stand-in wrote to
-// it before, such as the pushes of a step or of another client's request.
+// it before, such as the pushes of a step or of another client's request. A client's round takes
+// in just the datagrams that the stand-in sent before the round, those that it relayed from the
+// round before among them, and none that come while the clients play it side by side.
 //
 //   RelayBed bed;
 //   bed.OpenRoom("b1 1 1:40,b11:41 b12:42,b13:43");
@@ -47,7 +50,7 @@ class RelayBed {
   // The client of this process also plays its frames in every round, once it has taken in what the
   // stand-in wrote to it, while the other clients play theirs; or, with false, misses its rounds as
   // a frozen client does.
-  void StepThisProcess(bool steps = true) { m_stepsThisProcess = steps; }
+  void StepThisProcess(bool steps = true);
   // Signs a new account up on the stand-in, and gives the client's index and the account's id.
   std::pair<int, int> AddSignedInClient();
   // A whole client with a profile of its own, which starts at the sign-in.
@@ -73,6 +76,8 @@ class RelayBed {
     uint64_t datagramsSent = 0;
   };
 
+  // A varnex-drive with those arguments; gives its index.
+  int Start(const std::vector<std::string>& arguments);
   // Asks each client how many datagrams it has sent.
   void CountDatagrams();
   // Those of the clients, as they last said, and this process's own.
@@ -80,7 +85,7 @@ class RelayBed {
   // Until the stand-in has read all that were sent since it started; throws if it does not.
   void AwaitDatagramsRead();
   // The stand-in's answer to "written" as the words of a client's "receive".
-  static std::string MessagesWritten(const std::vector<std::string>& written);
+  std::string MessagesWritten(const std::vector<std::string>& written) const;
 
   TemporaryFolder m_data;
   std::unique_ptr<StandinProcess> m_standin;
@@ -91,6 +96,11 @@ class RelayBed {
   // next round.
   std::string m_written;
   bool m_stepsThisProcess = false;
+  // Whether a line, or this process, may have sent datagrams since `m_written` was counted.
+  bool m_isWrittenStale = false;
+  uint64_t m_ownDatagramsAtWritten = 0;
+  // What the stand-ins before a restart sent to each datagram peer.
+  std::map<std::string, uint64_t> m_datagramsBeforeRestart;
 };
 
 // An answer's lines as one text, each ended by a newline, for matching.
