@@ -109,6 +109,20 @@ TEST(SampleDataTest, ThereIsAlwaysSomethingToPlayAndToBuy) {
   }
 }
 
+// A random name at sign-up is never a bot's: the tutorial's result would list two players of
+// one name, and the player could not tell which row is theirs.
+TEST(SampleDataTest, NoRandomNameIsABotsName) {
+  LoadMasterData();
+  std::set<std::string> bots;
+  for (const auto& bot : AcMasterDataSingleBot::GetList()) {
+    bots.insert(bot->name);
+    bots.insert(bot->Name());
+  }
+  const auto names = AcMasterDataText::GetAllText(TEXT_GROUP_INDEX::RANDOM_NAME);
+  EXPECT_FALSE(names.empty());
+  for (const auto& name : names) EXPECT_FALSE(bots.contains(name)) << name;
+}
+
 // What a row names through other rows, which the content check cannot follow: the picture that
 // a reward's kind, card, costume, chip or ticket gives it, and the name that a costume's number
 // makes of its hero's stem.
