@@ -2,6 +2,8 @@
 // its team's from the first snapshot, a win that its own lands deny, and a clock that stands still
 // so that the battle never ends. Each of them ends the battle no sooner and no otherwise than play
 // could, and a stalled battle is taken over or ended by its rules rather than lost to all.
+#include <optional>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -116,6 +118,24 @@ class HostileVerdicts : public testing::Test {
     }
   }
 
+  // The player's device, joined to the battle from that address.
+  RelayHost Seated(GameClient& player, const std::string& address, const std::string& battleId) {
+    return RelayHost(bed, battleId, player.UserId(), address, PreparedSeat(player, battleId));
+  }
+
+  // The winner of the last end that the device heard, or none where it heard no end.
+  static std::optional<int> HeardWinner(RelayHost& device) {
+    const auto ends = device.Heard(&datagram::Data::pshGameEnd);
+    if (ends.empty()) return std::nullopt;
+    return ends.back()->winner;
+  }
+
+  // Whether the device was last told that the player hosts the battle.
+  static bool IsToldHost(RelayHost& device, const GameClient& player) {
+    const auto changes = device.Heard(&datagram::Data::pshChangeHost);
+    return !changes.empty() && changes.back()->hostId == player.UserId();
+  }
+
   HostileBed bed;
   GameClient& mallory = bed.SignUp("Mallory", kMallorysAddress);
   GameClient& ann = bed.SignUp("Ann", kAnnsAddress);
@@ -130,8 +150,7 @@ TEST_F(HostileVerdicts, AWinAsTheBattleBeginsIsNoEnd) {
   for (const bool isEveryLandBlue : {false, true}) {
     SCOPED_TRACE(isEveryLandBlue ? "every land blue" : "no land");
     const std::string battleId = Match({&mallory});
-    RelayHost host(bed, battleId, mallory.UserId(), kMallorysAddress,
-                   PreparedSeat(mallory, battleId));
+    RelayHost host = Seated(mallory, kMallorysAddress, battleId);
     host.OnStage(std::vector<int>(isEveryLandBlue ? kLands : 0, 1));
     bed.Control("step 1");
     host.Announce(1);
@@ -147,23 +166,18 @@ TEST_F(HostileVerdicts, AWinAsTheBattleBeginsIsNoEnd) {
 // honest player lost 30 points a battle to the host's claim, 3 of 3.
 TEST_F(HostileVerdicts, AHostsEarlyWinGivesTheBattleToAnother) {
   const std::string battleId = Match({&mallory, &ann});
-  RelayHost host(bed, battleId, mallory.UserId(), kMallorysAddress,
-                 PreparedSeat(mallory, battleId));
-  RelayHost annsDevice(bed, battleId, ann.UserId(), kAnnsAddress, PreparedSeat(ann, battleId));
+  RelayHost host = Seated(mallory, kMallorysAddress, battleId);
+  RelayHost annsDevice = Seated(ann, kAnnsAddress, battleId);
   host.OnStage(std::vector<int>(kLands, 0));
   bed.Control("step 1");
   host.Announce(1);
   EXPECT_TRUE(annsDevice.Heard(&datagram::Data::pshGameEnd).empty());
   bed.Control("step 1");
-  const auto changes = annsDevice.Heard(&datagram::Data::pshChangeHost);
-  ASSERT_FALSE(changes.empty());
-  EXPECT_EQ(changes.back()->hostId, ann.UserId());
+  EXPECT_TRUE(IsToldHost(annsDevice, ann));
 
   // Ann's team is red: two of the lands are blue and three red at the end.
   annsDevice.End(2, 2, 3);
-  const auto ends = host.Heard(&datagram::Data::pshGameEnd);
-  ASSERT_FALSE(ends.empty());
-  EXPECT_EQ(ends.back()->winner, 2);
+  EXPECT_EQ(HeardWinner(host), 2);
   EXPECT_EQ(ReportWin(ann, battleId).wins, 1);
   EXPECT_EQ(ReportWin(mallory, battleId).losses, 1);
 }
@@ -176,8 +190,7 @@ TEST_F(HostileVerdicts, AllLandsTakenEndTheBattleFromTheCountdownAndACaptureOn) 
   for (const int seconds : {shortest, shortest - 1}) {
     SCOPED_TRACE(seconds);
     const std::string battleId = Match({&mallory});
-    RelayHost host(bed, battleId, mallory.UserId(), kMallorysAddress,
-                   PreparedSeat(mallory, battleId));
+    RelayHost host = Seated(mallory, kMallorysAddress, battleId);
     host.OnStage(std::vector<int>(kLands, 0));
     bed.Control(fmt::format("step {}", seconds));
     for (const int landId : host.StageLands()) host.Capture(landId, mallory.UserId());
@@ -201,8 +214,7 @@ TEST_F(HostileVerdicts, AtTheEndOfTheClockTheLandsGiveTheWinner) {
   for (const Case& lands : {Case{1, 3, 2}, Case{2, 2, 0}, Case{3, 1, 1}}) {
     SCOPED_TRACE(fmt::format("{}-{}", lands.blue, lands.red));
     const std::string battleId = Match({&mallory});
-    RelayHost host(bed, battleId, mallory.UserId(), kMallorysAddress,
-                   PreparedSeat(mallory, battleId));
+    RelayHost host = Seated(mallory, kMallorysAddress, battleId);
     host.End(1, lands.blue, lands.red);
     const Admissions::Battle* battle = bed.Servers().Get<Admissions>().Find(battleId);
     ASSERT_TRUE(battle && battle->end);
@@ -224,38 +236,30 @@ TEST_F(HostileVerdicts, AHostWhoseClockStandsStillIsTakenOverOrEndedByTheRules) 
   {
     SCOPED_TRACE("alone");
     const std::string battleId = Match({&mallory});
-    RelayHost host(bed, battleId, mallory.UserId(), kMallorysAddress,
-                   PreparedSeat(mallory, battleId));
+    RelayHost host = Seated(mallory, kMallorysAddress, battleId);
     host.OnStage({1, 2, 2, 2, 0});
     constexpr int kRoomLife = 30 + 60 + kCountdownSeconds + 2 * kClockSeconds;
     Play(host, kRoomLife - 2, 100);
     EXPECT_TRUE(host.Heard(&datagram::Data::pshGameEnd).empty()) << "ended before its time";
     Play(host, 4, 100);
     EXPECT_TRUE(RelayOf(bed).HasRoom(battleId));
-    const auto ends = host.Heard(&datagram::Data::pshGameEnd);
-    ASSERT_FALSE(ends.empty());
-    EXPECT_EQ(ends.back()->winner, 2);
+    EXPECT_EQ(HeardWinner(host), 2);
     EXPECT_EQ(ReportWin(mallory, battleId).losses, 1);
     bed.Control("step 31");
   }
   {
     SCOPED_TRACE("with Ann");
     const std::string battleId = Match({&mallory, &ann});
-    RelayHost host(bed, battleId, mallory.UserId(), kMallorysAddress,
-                   PreparedSeat(mallory, battleId));
-    RelayHost annsDevice(bed, battleId, ann.UserId(), kAnnsAddress, PreparedSeat(ann, battleId));
+    RelayHost host = Seated(mallory, kMallorysAddress, battleId);
+    RelayHost annsDevice = Seated(ann, kAnnsAddress, battleId);
     host.OnStage({1, 2, 2, 2, 0});
-    const auto isToAnn = [&] {
-      const auto changes = annsDevice.Heard(&datagram::Data::pshChangeHost);
-      return !changes.empty() && changes.back()->hostId == ann.UserId();
-    };
     for (int second = 0; second < RelayRoom::kLongestHold + 4; second += 4) {
-      EXPECT_FALSE(isToAnn()) << "taken over after " << second << " s";
+      EXPECT_FALSE(IsToldHost(annsDevice, ann)) << "taken over after " << second << " s";
       host.Clock(100);
       annsDevice.Beat();
       bed.Control("step 4");
     }
-    EXPECT_TRUE(isToAnn());
+    EXPECT_TRUE(IsToldHost(annsDevice, ann));
     annsDevice.End(2, 1, 3);
     EXPECT_EQ(ReportWin(ann, battleId).wins, 1);
   }
@@ -270,30 +274,22 @@ TEST_F(HostileVerdicts, AHostThatNeverBeginsItsBattleIsTakenOverOrEndedByTheRule
   {
     SCOPED_TRACE("alone");
     const std::string battleId = Match({&mallory});
-    RelayHost host(bed, battleId, mallory.UserId(), kMallorysAddress,
-                   PreparedSeat(mallory, battleId));
+    RelayHost host = Seated(mallory, kMallorysAddress, battleId);
     constexpr int kRoomLife = kJoinWindow + kLoadingWait + kCountdownSeconds + 2 * kClockSeconds;
     for (int second = 0; second < kRoomLife + 2; second += 4) {
       EXPECT_TRUE(host.Heard(&datagram::Data::pshGameEnd).empty()) << "ended after " << second;
       host.Loads();
       bed.Control("step 4");
     }
-    const auto ends = host.Heard(&datagram::Data::pshGameEnd);
-    ASSERT_FALSE(ends.empty());
-    EXPECT_EQ(ends.back()->winner, 0);
+    EXPECT_EQ(HeardWinner(host), 0);
     EXPECT_EQ(ReportWin(mallory, battleId).draws, 1);
     bed.Control("step 31");
   }
   {
     SCOPED_TRACE("with Ann");
     const std::string battleId = Match({&mallory, &ann});
-    RelayHost host(bed, battleId, mallory.UserId(), kMallorysAddress,
-                   PreparedSeat(mallory, battleId));
-    RelayHost annsDevice(bed, battleId, ann.UserId(), kAnnsAddress, PreparedSeat(ann, battleId));
-    const auto isToAnn = [&] {
-      const auto changes = annsDevice.Heard(&datagram::Data::pshChangeHost);
-      return !changes.empty() && changes.back()->hostId == ann.UserId();
-    };
+    RelayHost host = Seated(mallory, kMallorysAddress, battleId);
+    RelayHost annsDevice = Seated(ann, kAnnsAddress, battleId);
     const auto hold = [&](double seconds) {
       for (double held = 0; held < seconds; held += kHeardEvery) {
         host.Loads();
@@ -302,9 +298,9 @@ TEST_F(HostileVerdicts, AHostThatNeverBeginsItsBattleIsTakenOverOrEndedByTheRule
       }
     };
     hold(kLatestStart);
-    EXPECT_FALSE(isToAnn()) << "taken over by " << kLatestStart << " s";
+    EXPECT_FALSE(IsToldHost(annsDevice, ann)) << "taken over by " << kLatestStart << " s";
     hold(1);
-    EXPECT_TRUE(isToAnn());
+    EXPECT_TRUE(IsToldHost(annsDevice, ann));
     annsDevice.End(2, 1, 3);
     EXPECT_EQ(ReportWin(ann, battleId).wins, 1);
   }
@@ -333,9 +329,8 @@ TEST_F(HostileVerdicts, AClockThatStandsStillIsTakenOverJustPastTheLongestHold) 
     } else {
       battleId = Match({&mallory, &ann});
     }
-    RelayHost host(bed, battleId, mallory.UserId(), kMallorysAddress,
-                   PreparedSeat(mallory, battleId));
-    RelayHost annsDevice(bed, battleId, ann.UserId(), kAnnsAddress, PreparedSeat(ann, battleId));
+    RelayHost host = Seated(mallory, kMallorysAddress, battleId);
+    RelayHost annsDevice = Seated(ann, kAnnsAddress, battleId);
     host.OnStage({1, 2, 2, 2, 0});
     // Past the countdown at either speed, each device heard within its silence's limit.
     for (int second = 0; second < 2 * kCountdownSeconds + 1; second += 1) {
@@ -344,19 +339,15 @@ TEST_F(HostileVerdicts, AClockThatStandsStillIsTakenOverJustPastTheLongestHold) 
       bed.Control("step 1");
     }
     host.Clock(100);
-    const auto isToAnn = [&] {
-      const auto changes = annsDevice.Heard(&datagram::Data::pshChangeHost);
-      return !changes.empty() && changes.back()->hostId == ann.UserId();
-    };
     constexpr double kLongestHold = 15;
     for (double held = 0; held < kLongestHold; held += kHeardEvery) {
       host.Beat();
       annsDevice.Beat();
       bed.Control(fmt::format("step {}", std::min<double>(kHeardEvery, kLongestHold - held)));
     }
-    EXPECT_FALSE(isToAnn()) << "taken over at " << kLongestHold << " s";
+    EXPECT_FALSE(IsToldHost(annsDevice, ann)) << "taken over at " << kLongestHold << " s";
     bed.Control("step 1");
-    EXPECT_TRUE(isToAnn());
+    EXPECT_TRUE(IsToldHost(annsDevice, ann));
     bed.Control(fmt::format("step {}", 30 + 60 + 3 + 2 * 600));
   }
 }
@@ -368,9 +359,8 @@ TEST_F(HostileVerdicts, AnEndIsTakenWithinTheClocksSlackAndNoSooner) {
   for (const double early : {kClockSlack, kClockSlack + 0.5}) {
     SCOPED_TRACE(early);
     const std::string battleId = Match({&mallory, &ann});
-    RelayHost host(bed, battleId, mallory.UserId(), kMallorysAddress,
-                   PreparedSeat(mallory, battleId));
-    RelayHost annsDevice(bed, battleId, ann.UserId(), kAnnsAddress, PreparedSeat(ann, battleId));
+    RelayHost host = Seated(mallory, kMallorysAddress, battleId);
+    RelayHost annsDevice = Seated(ann, kAnnsAddress, battleId);
     host.OnStage({1, 1, 1, 2, 0});
     // The relay's clock begins with the host's first word that the battle is on, no sooner than the
     // countdown after the first join.
@@ -397,8 +387,7 @@ TEST_F(HostileVerdicts, AnEndIsTakenWithinTheClocksSlackAndNoSooner) {
 // report's kills and captures were taken up to the battle's length, and its rank as told.
 TEST_F(HostileVerdicts, AReportsKillsCapturesAndRankAreThoseThatTheRelaySaw) {
   const std::string battleId = Match({&mallory});
-  RelayHost host(bed, battleId, mallory.UserId(), kMallorysAddress,
-                 PreparedSeat(mallory, battleId));
+  RelayHost host = Seated(mallory, kMallorysAddress, battleId);
   const Admissions::Battle& battle = *bed.Servers().Get<Admissions>().Find(battleId);
   int group = 0;
   for (const auto& player : battle.plan.players) {
