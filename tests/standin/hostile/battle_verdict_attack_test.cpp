@@ -306,6 +306,39 @@ TEST_F(HostileVerdicts, AHostThatNeverBeginsItsBattleIsTakenOverOrEndedByTheRule
   }
 }
 
+// Neither Mallory's device nor Ann's ever begins the battle: Ann's is handed it once an honest
+// host would have begun it at the latest, and Mallory's again once Ann's has had a host's loading
+// wait, the stage and the teams, the countdown and the slack (78 s) and not before; the battle then
+// ends by its rules, a draw with no land, once it has taken the longest that they let it take,
+// and both reports are settled as the draw.
+TEST_F(HostileVerdicts, ABattleThatNoDeviceBeginsEndsByTheRules) {
+  const std::string battleId = Match({&mallory, &ann});
+  RelayHost host = Seated(mallory, kMallorysAddress, battleId);
+  RelayHost annsDevice = Seated(ann, kAnnsAddress, battleId);
+  double held = 0;
+  const auto holdTo = [&](double seconds) {
+    for (; held < seconds; held = std::min(seconds, held + kHeardEvery)) {
+      EXPECT_TRUE(host.Heard(&datagram::Data::pshGameEnd).empty()) << "ended by " << held << " s";
+      host.Loads();
+      annsDevice.Loads();
+      bed.Control(fmt::format("step {}", std::min<double>(kHeardEvery, seconds - held)));
+    }
+  };
+  holdTo(kLatestStart + 1);
+  EXPECT_TRUE(IsToldHost(annsDevice, ann));
+  constexpr double kAnnsStart = kLoadingWait + kStartShow + kCountdownSeconds + 2;
+  holdTo(kLatestStart + kAnnsStart);
+  EXPECT_TRUE(IsToldHost(annsDevice, ann)) << "handed back by " << held << " s";
+  holdTo(kLatestStart + kAnnsStart + 2);
+  EXPECT_TRUE(IsToldHost(annsDevice, mallory));
+  constexpr int kRoomLife = kJoinWindow + kLoadingWait + kCountdownSeconds + 2 * kClockSeconds;
+  holdTo(kRoomLife - 2);
+  holdTo(kRoomLife + 2);
+  EXPECT_EQ(HeardWinner(host), 0);
+  EXPECT_EQ(ReportWin(mallory, battleId).draws, 1);
+  EXPECT_EQ(ReportWin(ann, battleId).draws, 1);
+}
+
 // Mallory's device tells the clock standing still at 100 s with Ann in the battle: Ann's device
 // takes the battle over once it has stood still longer than play holds it, 15 s, and not at 15 s,
 // at the standard speed and in a custom battle at half speed, where a hero skill's frozen time and
