@@ -169,7 +169,20 @@ TEST_F(HomeToursTest, TheLevelUpTourHoldsTheButtonForExactlyOneLevel) {
   // Held long enough for several levels, the charge still stops after one.
   Do({std::string("long-press 6 ") + kLevelUpButton});
   EXPECT_EQ(FirstDeckCardLevel(), before + 1);
-  ReadWindows(4);
+  // The four windows on the raised card stand over its picture: its name, copies, level, figures
+  // and the page's title read whole beside them.
+  int covering = 0;
+  for (int page = 0; page < 4; ++page) {
+    Do({"seconds 0.5"});
+    if (const char* folder = std::getenv("VARNEX_SHOTS"))
+      Do({fmt::format("shot {}/level_tour_words{}.png", folder, page)});
+    const Rect frame = LayoutChecks::Box("TutorialWindowMid(Clone)/Frame");
+    for (const char* words : {"MenuCardSpecRoot/TitleBar", "MenuCardSpecRoot/InfoRoot00/InfoPanel",
+                              "MenuCardSpecRoot/InfoRoot00/LimitInfo", "CardDisplay/Back/Plate"})
+      covering += LayoutChecks::Meet(frame, LayoutChecks::Box(words));
+    ReadWindows(1);
+  }
+  EXPECT_EQ(covering, 0);
   Do({"tap MenuCloseButtons/OneHierarchy/ButtonClose/ButtonClose", "tap ButtonHome"});
   EXPECT_TRUE(m_ended);
   EXPECT_TRUE(AcTutorialManager::IsFinished(TUTORIAL_ID_HOME_02_CARD_LEVEL_UP));

@@ -3,7 +3,6 @@
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "engine/base/time.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "masterdata/gacha/card_gacha_tables.h"
@@ -41,21 +40,10 @@ constexpr const char* kDrawnCardName = "CardDisplay/Flip/Plate";
 // skill below it, so the windows of that page stand over the picture, above the name, as far as
 // the page's title leaves room. The screen's y goes up.
 void StandOverTheDrawnCard(AcTutorialWindow& window) {
-  const UiCanvas* canvas = UiCanvas::Root(window.Object());
-  SceneObject* frame = window.Object().FindChild("Frame");
   SceneObject* name = SceneObject::Find(kDrawnCardName);
   SceneObject* title = SceneObject::Find("CardGachaResultRoot/TitleBar");
-  if (!canvas || !frame || !name || !title) return;
-  UiRect& root = window.OwnRect();
-  root.RebuildLayout();
-  const float gap = kGap * canvas->ScaleFactor();
-  const Rect framed = UiRect::Of(*frame).ScreenRect();
-  const float clearing = UiRect::Of(*name).ScreenRect().Max().y + gap - framed.y;
-  const float room = UiRect::Of(*title).ScreenRect().y - gap - framed.Max().y;
-  const float lift = std::min(clearing, room);
-  if (lift > 0) {
-    root.SetAnchoredPosition(root.AnchoredPosition() + Vec2(0, lift / canvas->ScaleFactor()));
-  }
+  if (!name || !title) return;
+  window.StandAbove(UiRect::Of(*name).ScreenRect(), UiRect::Of(*title).ScreenRect(), kGap);
 }
 
 }  // namespace

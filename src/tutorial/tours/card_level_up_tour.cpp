@@ -1,4 +1,6 @@
 // The home tour of a card's level: the first card of the deck, its detail and one level.
+#include <optional>
+
 #include "data/card_filter.h"
 #include "data/observable_user_data.h"
 #include "engine/ui/controls/button.h"
@@ -22,6 +24,26 @@ using Main::CacheData::ObservableUserData;
 using Main::Common::ObservableLongPointerDownTrigger;
 using Main::Vavuze::CardGacha::CardInfoView;
 using enum structure::TutorialId;
+
+constexpr float kGap = 24;
+
+// The raised card's page shows the card's name and its copies for a break on the foot of the
+// card's picture, and its level, figures and the ways to raise it under it, so the windows of that
+// page stand over the picture, above the name, under the page's title.
+void StandOverTheRaisedCard(AcTutorialWindow& window) {
+  SceneObject* title = SceneObject::Find("MenuCardSpecRoot/TitleBar");
+  if (!title) return;
+  std::optional<Rect> below;
+  for (const char* words :
+       {"MenuCardSpecRoot/InfoRoot00/InfoPanel", "MenuCardSpecRoot/InfoRoot00/LimitInfo",
+        "CardDisplay/Back/Plate", "CardDisplay/Front/Plate"}) {
+    SceneObject* shown = SceneObject::Find(words);
+    if (!shown || !shown->IsActive()) continue;
+    const Rect box = UiRect::Of(*shown).ScreenRect();
+    if (!below || box.Max().y > below->Max().y) below = box;
+  }
+  if (below) window.StandAbove(*below, UiRect::Of(*title).ScreenRect(), kGap);
+}
 
 }  // namespace
 
@@ -73,10 +95,15 @@ Routine AcTutorialManager::PlayCardLevelUpTour() {
   if (levelUp) Pointer::SendPointerUp(levelUp->Object());
   co_await Observe::WhenAllDone(holdIt->CloseAsObservable(), guide->CloseAsObservable());
 
-  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_LEVELUP_MESSAGE02"));
-  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_LEVELUP_MESSAGE03"));
-  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_LEVELUP_MESSAGE04"));
-  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_LEVELUP_MESSAGE05"));
+  for (const TextKey message : {TEXT_ID_TUTORIAL("TX_TUTORIAL_LEVELUP_MESSAGE02"),
+                                TEXT_ID_TUTORIAL("TX_TUTORIAL_LEVELUP_MESSAGE03"),
+                                TEXT_ID_TUTORIAL("TX_TUTORIAL_LEVELUP_MESSAGE04"),
+                                TEXT_ID_TUTORIAL("TX_TUTORIAL_LEVELUP_MESSAGE05")}) {
+    const Ref<AcTutorialWindow> window =
+        co_await ShowWindowAsObservable(Mid, AcMasterDataText::GetText(message), true);
+    StandOverTheRaisedCard(*window);
+    co_await window->OnCloseAsObservable();
+  }
   co_await ShowGuideAndWaitForTap(co_await GetCloseCommonButtonAsObservable(), touchBlock,
                                   GuideSizeNormal, {}, true);
   co_await ShowGuideAndWaitForTap(co_await GetHomeFooterButtonAsObservable(), touchBlock,

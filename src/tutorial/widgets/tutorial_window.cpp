@@ -1,10 +1,13 @@
 #include "tutorial/widgets/tutorial_window.h"
 
+#include <algorithm>
+
 #include "assets/web/observable_web_request.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/io/input.h"
 #include "engine/render/texture.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -22,6 +25,20 @@ void AcTutorialWindow::OnCreate() {
 }
 
 void AcTutorialWindow::OnDestroy() { TutorialWidgetList<AcTutorialWindow>::Remove(this); }
+
+void AcTutorialWindow::StandAbove(const Rect& below, const Rect& above, float gap) {
+  const UiCanvas* canvas = UiCanvas::Root(Object());
+  SceneObject* frame = Object().FindChild("Frame");
+  if (!canvas || !frame) return;
+  UiRect& root = OwnRect();
+  root.RebuildLayout();
+  const float perUnit = canvas->ScaleFactor();
+  const Rect framed = UiRect::Of(*frame).ScreenRect();
+  const float clearing = below.Max().y + gap * perUnit - framed.y;
+  const float room = above.y - gap * perUnit - framed.Max().y;
+  const float lift = std::min(clearing, room);
+  if (lift > 0) root.SetAnchoredPosition(root.AnchoredPosition() + Vec2(0, lift / perUnit));
+}
 
 void AcTutorialWindow::OnScaleFinished() {
   if (tweenScale->Direction() != TweenDirection::Reverse) return;
