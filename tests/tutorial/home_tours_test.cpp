@@ -423,12 +423,15 @@ TEST_F(HomeToursTest, TheHeroGachaTourLeadsFromTheDrawToTheNewHero) {
   const int drawn =
       Main::Common::MainViewArgs::Instance()->ResPlayHeroGacha->forEffect.back()->heroId;
   EXPECT_NE(drawn, ObservableUserData::User()->mainHeroId);
-  // The words over the result stand under the drawn hero and leave its name in sight.
+  // The words over the result stand under the drawn hero and leave its name, description and
+  // credits in sight.
   for (int page = 0; page < 2; ++page) {
+    if (const char* folder = std::getenv("VARNEX_SHOTS"))
+      Do({fmt::format("shot {}/hero_tour_words{}.png", folder, page)});
     const Rect words =
         UiRect::Of(drive::RequireObject("TutorialWindowBot(Clone)/Frame")).ScreenRect();
-    EXPECT_FALSE(words.Overlaps(
-        UiRect::Of(drive::RequireObject("HeroGachaResultRoot/Info/Head/Name")).ScreenRect()));
+    EXPECT_FALSE(
+        words.Overlaps(UiRect::Of(drive::RequireObject("HeroGachaResultRoot/Info")).ScreenRect()));
     Do({std::string("tap ") + kLowOk});
   }
   // The finger that points at Return leaves the hero's words and credits in sight.

@@ -43,7 +43,7 @@ void StandOverTheDrawnCard(AcTutorialWindow& window) {
   SceneObject* name = SceneObject::Find(kDrawnCardName);
   SceneObject* title = SceneObject::Find("CardGachaResultRoot/TitleBar");
   if (!name || !title) return;
-  window.StandAbove(UiRect::Of(*name).ScreenRect(), UiRect::Of(*title).ScreenRect(), kGap);
+  window.StandOff(UiRect::Of(*name).ScreenRect(), UiRect::Of(*title).ScreenRect(), kGap);
 }
 
 }  // namespace

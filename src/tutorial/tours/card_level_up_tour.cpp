@@ -42,7 +42,7 @@ void StandOverTheRaisedCard(AcTutorialWindow& window) {
     const Rect box = UiRect::Of(*shown).ScreenRect();
     if (!below || box.Max().y > below->Max().y) below = box;
   }
-  if (below) window.StandAbove(*below, UiRect::Of(*title).ScreenRect(), kGap);
+  if (below) window.StandOff(*below, UiRect::Of(*title).ScreenRect(), kGap);
 }
 
 }  // namespace

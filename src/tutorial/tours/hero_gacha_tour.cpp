@@ -60,6 +60,17 @@ int LastDrawnHeroId() {
   return heroId;
 }
 
+// The drawn hero stands in the middle of the result with its name, description and credits under
+// it, so the words over the result stand low on the screen, under all of them, over the buttons
+// that the tour holds until they are read.
+void StandUnderTheDrawnHero(AcTutorialWindow& window) {
+  constexpr float kGap = 16;
+  SceneObject* info = SceneObject::Find("HeroGachaResultRoot/Info");
+  if (!info) return;
+  const Rect bottom = Rect::FromMinMax(Vec2(0), Vec2(Screen::Size().x, 0));
+  window.StandOff(UiRect::Of(*info).ScreenRect(), bottom, kGap);
+}
+
 }  // namespace
 
 Observable<bool> AcTutorialManager::IsHeroGachaAvailable(int gachaId) {
@@ -105,9 +116,13 @@ Routine AcTutorialManager::PlayHeroGachaTour(std::optional<int> gachaId,
     co_await sequence->OnSequenceCompleteAsObservable();
   }
   const int drawnHeroId = LastDrawnHeroId();
-  // Low on the screen, so that the drawn hero stands in sight above its words.
-  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_MESSAGE04"), TutorialWindowType::Bot);
-  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_MESSAGE05"), TutorialWindowType::Bot);
+  for (const TextKey message : {TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_MESSAGE04"),
+                                TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_MESSAGE05")}) {
+    const Ref<AcTutorialWindow> window = co_await ShowWindowAsObservable(
+        TutorialWindowType::Bot, AcMasterDataText::GetText(message), true);
+    StandUnderTheDrawnHero(*window);
+    co_await window->OnCloseAsObservable();
+  }
   co_await LeaveTheHeroResult(touchBlock);
 
   co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_MESSAGE06"));

@@ -26,18 +26,22 @@ void AcTutorialWindow::OnCreate() {
 
 void AcTutorialWindow::OnDestroy() { TutorialWidgetList<AcTutorialWindow>::Remove(this); }
 
-void AcTutorialWindow::StandAbove(const Rect& below, const Rect& above, float gap) {
+void AcTutorialWindow::StandOff(const Rect& words, const Rect& bound, float gap) {
   const UiCanvas* canvas = UiCanvas::Root(Object());
   SceneObject* frame = Object().FindChild("Frame");
   if (!canvas || !frame) return;
   UiRect& root = OwnRect();
   root.RebuildLayout();
   const float perUnit = canvas->ScaleFactor();
+  const float apart = gap * perUnit;
   const Rect framed = UiRect::Of(*frame).ScreenRect();
-  const float clearing = below.Max().y + gap * perUnit - framed.y;
-  const float room = above.y - gap * perUnit - framed.Max().y;
-  const float lift = std::min(clearing, room);
-  if (lift > 0) root.SetAnchoredPosition(root.AnchoredPosition() + Vec2(0, lift / perUnit));
+  const bool isUp = bound.y >= words.Max().y;
+  const float clearing =
+      isUp ? words.Max().y + apart - framed.y : framed.Max().y - (words.y - apart);
+  const float room = isUp ? bound.y - apart - framed.Max().y : framed.y - (bound.Max().y + apart);
+  const float move = std::min(clearing, room);
+  if (move <= 0) return;
+  root.SetAnchoredPosition(root.AnchoredPosition() + Vec2(0, (isUp ? move : -move) / perUnit));
 }
 
 void AcTutorialWindow::OnScaleFinished() {

@@ -37,9 +37,10 @@ class AcTutorialWindow final : public UiComponent {
   void SetBackgroundButtonEnabled(bool isEnabled);
   void SetBackgroundScale(const Vec3& scale);
   void SetBackButtonAsClose(bool isEnabled) { isBackButtonAsClose = isEnabled; }
-  // Lifts the window so that its frame stands `gap` canvas units above `below`, as far as the room
-  // under `above` goes; a frame clear of `below` stays. Boxes on the screen, y up.
-  void StandAbove(const Rect& below, const Rect& above, float gap);
+  // Moves the window off `words` toward `bound`, which lies above or below them, until its frame
+  // stands `gap` canvas units from them, as far as the room before `bound` goes; a frame clear of
+  // `words` stays. Boxes on the screen, y up.
+  void StandOff(const Rect& words, const Rect& bound, float gap);
   void SetBeforeCloseHandler(std::function<Observable<>()> handler) {
     beforeCloseHandler = std::move(handler);
   }
