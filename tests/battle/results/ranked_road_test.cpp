@@ -356,7 +356,7 @@ TEST_F(RankedRoadLong, ARefusedReportStillReachesTheHome) {
   EndAtTimeUp(true);
   Do({"wait CommonDialog 30"});
   EXPECT_THAT(Do({"standin commands"}), testing::HasSubstr("FinishBattle"));
-  Do({"expect CommonDialog/Title Connection", "standin fault result off",
+  Do({"expect CommonDialog/Title Server", "standin fault result off",
       "tap CommonDialog/Button(Clone)", "wait-scene Main 60", "wait ButtonHome 60"});
   EXPECT_EQ(AcGameStatus::Instance()->user->battlePoint, m_before.battlePoint);
 }
