@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/global.h"
+#include "engine/base/look_random.h"
 
 namespace varnex {
 
@@ -48,11 +49,25 @@ Vec3 RandomStream::OnUnitSphere() {
   return {radius * std::cos(angle), height, radius * std::sin(angle)};
 }
 
+namespace {
+
+// Its own type, so that it is a global of its own.
+struct LookStream {
+  // Any fixed offset keeps the two sequences of one seed apart.
+  static constexpr std::uint64_t kOffset = 0x6C6F6F6B73U;
+  RandomStream stream{kOffset};
+};
+
+}  // namespace
+
 namespace Random {
 
 RandomStream& Stream() { return Global<RandomStream>(); }
 
-void Seed(std::uint64_t seed) { Stream() = RandomStream(seed); }
+void Seed(std::uint64_t seed) {
+  Stream() = RandomStream(seed);
+  LookRandom::Stream() = RandomStream(seed ^ LookStream::kOffset);
+}
 
 float Value() { return Stream().Value(); }
 
@@ -67,4 +82,12 @@ Vec3 InsideUnitSphere() { return Stream().InsideUnitSphere(); }
 Vec3 OnUnitSphere() { return Stream().OnUnitSphere(); }
 
 }  // namespace Random
+
+namespace LookRandom {
+
+RandomStream& Stream() { return Global<LookStream>().stream; }
+
+float Range(float min, float max) { return Stream().Range(min, max); }
+
+}  // namespace LookRandom
 }  // namespace varnex

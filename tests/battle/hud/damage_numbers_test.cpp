@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/entry_point.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hud/markers/battle_gui_player_damage.h"
@@ -7,12 +8,17 @@
 #include "battle/hud/plates/battle_gui_player_name.h"
 #include "battle/hud/plates/battle_gui_player_name_manager.h"
 #include "battle/players/battle_player.h"
+#include "battle/players/battle_player_manager.h"
+#include "battle/players/battle_player_score.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/skills/buffs/battle_gui_buff_debuff_popup.h"
 #include "battle/skills/buffs/battle_gui_buff_debuff_popup_manager.h"
 #include "battle/stage/land/stage_land.h"
 #include "core/app.h"
 #include "drive/driver.h"
+#include "engine/base/global.h"
+#include "engine/base/random.h"
 #include "engine/io/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect.h"
@@ -342,6 +348,48 @@ TEST_F(DamageNumbersTest, ACaptureShowsTheHealOfTheLifeThatTheHeroLacked) {
     EXPECT_EQ(body.Hp(), body.MaxHp());
     EXPECT_EQ(NumbersOver(Own()), c.shown) << "lacking " << c.lacking;
   }
+}
+
+// Six bots play a seeded battle; a device that shows more numbers and texts over the heroes, as a
+// watcher near them does, leaves the bots' choices as they are.
+class BotBattleLooksTest : public BattleTest {
+ protected:
+  // Where every hero stands, its life and its team's counts after 20 seconds.
+  std::string Play(bool showsMore) {
+    Random::Seed(11);
+    StartBattle({.stageId = 2,
+                 .allies = {{.aiLevel = 3}, {.aiLevel = 3}},
+                 .enemies = {{.aiLevel = 3}, {.aiLevel = 3}, {.aiLevel = 3}}},
+                Bots::On);
+    AcBattlePlayerManager::SetIsEnableBattleHeroAiMyself(true);
+    for (int second = 0; second < 20; ++second) {
+      if (showsMore) {
+        for (AcBattleHeroControl* hero : Flow().GetAllPlayer()) {
+          AcBattleGuiPlayerDamageManager::EmitDamage(&hero->Object(), 100, 1, 1, false, false, true,
+                                                     false, false, kZero);
+          AcBattleGuiBuffDebuffPopupManager::Emit(hero->UserId(), &hero->Object(),
+                                                  MASTER_CARD_ID::SKILL_UP_DEFENCE);
+        }
+      }
+      StepSeconds(1);
+    }
+    std::string state;
+    for (const AcBattleHeroControl* hero : Flow().GetAllPlayer()) {
+      const Vec3 place = hero->Object().Position();
+      const AcBattlePlayerScore& score = *hero->BattlePlayer()->BattlePlayerScore();
+      state += fmt::format("{} at {} {} {} life {} kills {} lands {} cards {}\n", hero->UserId(),
+                           place.x, place.y, place.z, hero->Hero()->Hp(), score.KillCount(),
+                           score.CaptureCount(), score.CardSkillCount());
+    }
+    return state;
+  }
+};
+
+TEST_F(BotBattleLooksTest, WhatShowsOverTheHeroesLeavesTheBattleAsItIs) {
+  const std::string plain = Play(false);
+  ResetGlobals();
+  EntryPoint::StartOffline();
+  EXPECT_EQ(Play(true), plain);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/geometry.h"
+#include "engine/base/look_random.h"
 #include "engine/base/random.h"
 #include "engine/scene/curve_fields.h"
 
@@ -81,6 +82,21 @@ TEST(Random, ASeedRepeatsAndRangesKeepTheirBounds) {
   EXPECT_EQ(values, draw());
   EXPECT_EQ(std::set(values.begin(), values.end()), std::set({-1, 0, 1}));
   EXPECT_EQ(Random::Range(3, 3), 3);
+}
+
+// What only shows draws from a stream of its own, which the seed repeats as well.
+TEST(Random, TheLooksDrawApartFromThePlayAndRepeatWithTheSeed) {
+  const auto draw = [](int looks) {
+    Random::Seed(7);
+    std::vector<float> drawn;
+    for (int i = 0; i < looks; ++i) drawn.push_back(LookRandom::Range(0, 1));
+    drawn.push_back(Random::Value());
+    return drawn;
+  };
+  const std::vector<float> once = draw(1);
+  EXPECT_EQ(draw(1), once);
+  EXPECT_EQ(draw(5).back(), once.back());
+  EXPECT_NE(once.front(), once.back());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "battle/rules/battle_utility.h"
 #include "core/app.h"
 #include "engine/anim/tween/tweens.h"
-#include "engine/base/random.h"
+#include "engine/base/look_random.h"
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
@@ -151,8 +151,8 @@ std::vector<Rect> AcBattleGuiPlayerDamage::NewestNear(const Number& number,
 // hide a name or a life, nor beyond the screen's edge. Where the numbers leave no room, it meets
 // as few as it can, and the plates still keep theirs.
 void AcBattleGuiPlayerDamage::PlayDrift(const Number& number) const {
-  const float x = Random::Range(-m_randomEmitPositionRangeX, m_randomEmitPositionRangeX);
-  const float y = Random::Range(-m_randomEmitPositionRangeY, m_randomEmitPositionRangeY);
+  const float x = LookRandom::Range(-m_randomEmitPositionRangeX, m_randomEmitPositionRangeX);
+  const float y = LookRandom::Range(-m_randomEmitPositionRangeY, m_randomEmitPositionRangeY);
   Vec2 from =
       (m_OrigPosFrom + Vec2(x, y)) *
       HudHelpers::ScaleAtDistance(m_cameraDistance, m_offsetScalingThreshold, m_minOffsetScale);

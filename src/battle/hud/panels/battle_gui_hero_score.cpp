@@ -11,7 +11,7 @@
 #include "core/text/sbt.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/tween/tweens.h"
-#include "engine/base/random.h"
+#include "engine/base/look_random.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"
 
@@ -31,8 +31,8 @@ class AcBattleGuiScorePopup final : public LcBehaviour {
     Finish();
     m_callback = std::move(callback);
     m_txtScore->SetText(std::to_string(points));
-    const float x = Random::Range(-m_randomEmitPositionRangeX, m_randomEmitPositionRangeX);
-    const float y = Random::Range(-m_randomEmitPositionRangeY, m_randomEmitPositionRangeY);
+    const float x = LookRandom::Range(-m_randomEmitPositionRangeX, m_randomEmitPositionRangeX);
+    const float y = LookRandom::Range(-m_randomEmitPositionRangeY, m_randomEmitPositionRangeY);
     m_twPos->from = m_startPoint + Vec2(x, y);
     m_twTarget.SetIsTargetActive(true);
     m_twgrpEmit.Play(true);

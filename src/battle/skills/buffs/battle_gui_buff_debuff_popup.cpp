@@ -5,7 +5,7 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/queries/target_queries.h"
 #include "engine/anim/tween/tweens.h"
-#include "engine/base/random.h"
+#include "engine/base/look_random.h"
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
@@ -46,8 +46,8 @@ bool AcBattleGuiBuffDebuffPopup::Emit(SceneObject* hero, Camera* camera, std::st
     m_txtDamage->SetColor(lowQualityColor);
   }
 
-  const Vec2 shift{Random::Range(-m_randomEmitPositionRangeX, m_randomEmitPositionRangeX),
-                   Random::Range(-m_randomEmitPositionRangeY, m_randomEmitPositionRangeY)};
+  const Vec2 shift{LookRandom::Range(-m_randomEmitPositionRangeX, m_randomEmitPositionRangeX),
+                   LookRandom::Range(-m_randomEmitPositionRangeY, m_randomEmitPositionRangeY)};
   Place();
   m_twPos->from = m_pathStart + shift;
   m_twPos->from += MoveClear(m_twPos->from);
