@@ -197,6 +197,15 @@ void WaitingEnemies::LetGoOfThoseLeft(const AcBattleHeroControl& hero) {
   std::erase_if(m_held, [](const Held& held) { return !held.enemy; });
 }
 
+void WaitingEnemies::HoldUntilWalkedAway(const AcBattleHeroControl& hero, const Vec3& start) {
+  m_hasWalkedAway = m_hasWalkedAway || Distance(hero.Position(), start) > kWaitingReach;
+  if (m_hasWalkedAway) {
+    LetGoOfThoseLeft(hero);
+  } else {
+    Update(hero);
+  }
+}
+
 void WaitingEnemies::SendTo(AcBattleHeroControl& enemy, const Vec3& point) {
   Held& held = Hold(enemy);
   if (held.post) held.post->TargetPosition = point;

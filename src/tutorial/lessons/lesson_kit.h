@@ -74,6 +74,10 @@ class WaitingEnemies {
   void Update(const AcBattleHeroControl& hero);
   // Holds no more, but lets go of each enemy that the hero has walked away from, and the dead.
   void LetGoOfThoseLeft(const AcBattleHeroControl& hero);
+  // Until the hero has once walked away from `start`, holds those that come near it as well, so
+  // that a player who stands reading a box is not set upon by an enemy that arrives meanwhile;
+  // from then on, lets go of each enemy that the hero has left.
+  void HoldUntilWalkedAway(const AcBattleHeroControl& hero, const Vec3& start);
   // Sends an enemy to a point, where it then stands and waits.
   void SendTo(AcBattleHeroControl& enemy, const Vec3& point);
   void LetAllGo();
@@ -87,6 +91,7 @@ class WaitingEnemies {
   static void LetGo(Held& held);
 
   std::vector<Held> m_held;
+  bool m_hasWalkedAway = false;
 };
 
 // While the stick is let go and the hero goes for nothing, the hero and the camera turn to the

@@ -52,6 +52,14 @@ bool IsFirstCardCooling(const AcBattleHeroControl& hero) {
   return deck && deck->BattleCardDeckSystem() && deck->BattleCardDeckSystem()->IsCoolDown(0);
 }
 
+// A hero on autoplay may use the first card in the frames between the close enemy's finding and
+// the freeze; its cooldown would then stand still with the battle, and the card that the box asks
+// for could never be used. The lesson hands the card back ready.
+void ReadyFirstCard(const AcBattleHeroControl& hero) {
+  const Ptr<AcCardDeck>& deck = hero.BattlePlayer()->CardDeckLink();
+  if (IsFirstCardCooling(hero)) deck->BattleCardDeckSystem()->SetCardSkillCoolDown(0, 0);
+}
+
 }  // namespace
 
 // Lesson 60
@@ -181,6 +189,7 @@ Routine AcBattleSkillTutorial::StateWaitInputSkill() {
   AcBattleHudParts::DisableStickInput();
   const Ref<AcBattleHeroControl> hero = Hero();
   BodyOf(hero).SetMuteki(true);
+  ReadyFirstCard(*hero);
   co_await Until([hero] { return hero->IsInputSkillAttack(); });
 }
 
@@ -219,8 +228,9 @@ Observable<> AcBattleSpAttackTutorial::FillSkillGaugeMax() {
 }
 
 // The card lesson ends in the fight that it taught, the hero worn down among the enemies that it
-// struck: this one begins with the hero whole, and those enemies wait until it has walked away
-// from them, so that its first seconds go to the lands and not to its fall.
+// struck: this one begins with the hero whole, and those enemies, and any that come up while the
+// player reads the box, wait until it has walked away from them, so that its first seconds go to
+// the lands and not to its fall.
 Routine AcBattleSpAttackTutorial::StateSetup() {
   co_await StateSetupBattle();
   LessonKit::HealFully(*Hero());
@@ -242,8 +252,9 @@ Routine AcBattleSpAttackTutorial::StateSetup() {
 
 Routine AcBattleSpAttackTutorial::StateWaitBattle(Ref<AcTutorialProgressBar> aProgress) {
   const Ref<AcBattleHeroControl> hero = Hero();
-  const auto letGo = [this, hero] {
-    if (hero) m_waitingEnemies.LetGoOfThoseLeft(*hero);
+  const Vec3 start = hero ? hero->Position() : Vec3{};
+  const auto letGo = [this, hero, start] {
+    if (hero) m_waitingEnemies.HoldUntilWalkedAway(*hero, start);
   };
   if (m_isUseTutorialBeginTime) {
     co_await Until([this, letGo] {
