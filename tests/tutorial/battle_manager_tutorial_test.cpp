@@ -17,6 +17,8 @@
 #include "battle/hero/components/practice_aids.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_skill_gauge.h"
+#include "battle/players/cards/battle_card_deck_system.h"
+#include "battle/players/cards/card_deck.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
@@ -758,6 +760,9 @@ TEST_F(TutorialBattleTest, TheLevelAndCardLessonsSayWhatTheyWaitFor) {
   EXPECT_TRUE(sawRisen) << "the box counts the risen level until the hero is back";
   Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 10"});
   EXPECT_THAT(TaskWindow(), HasSubstr("level has risen"));
+  // Every hero at its base, so that no enemy stands close in front of the hero yet as the card
+  // lesson begins, and its box is up while the battle goes on.
+  AcBattleTeamTutorial::ResetPlayerPosition();
   for (int page = 0; page < 4; ++page) {
     Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 10", "seconds 0.4",
          "tap TutorialWindowTop(Clone)/Frame/Buttons/Ok", "seconds 0.4"});
@@ -823,6 +828,33 @@ TEST_F(TutorialBattleTest, TheCardLessonBeginsWithTheHeroSafeFromTheEnemyAtItsBa
   EXPECT_EQ(ScriptedHeroes(), 0) << "the enemies fight for themselves again";
   Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 10"});
   EXPECT_TRUE(Shows("An enemy is close in front of you"));
+}
+
+// A hero on autoplay may use the first card in the frames between the enemy's finding and the
+// freeze, and its cooldown then stands still with the battle: the lesson hands the card back
+// ready, so that the swipe that its box asks for plays the skill and the lesson goes on.
+TEST_F(TutorialBattleTest, TheCardLessonsFirstCardIsReadyThoughTheHeroUsedItJustBefore) {
+  Launch({.seed = 3});
+  PlayFirstRunUntil([] { return Shows("An enemy is close in front of you"); });
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  ASSERT_TRUE(AcGameTimer::IsStopTime());
+  AcBattleCardDeckSystem& deck = *hero.BattlePlayer()->CardDeckLink()->BattleCardDeckSystem();
+  deck.SetCardSkillCoolDown(0, 12);
+  for (int page = 0; page < 4; ++page) {
+    Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 10", "seconds 0.4",
+         "tap TutorialWindowTop(Clone)/Frame/Buttons/Ok", "seconds 0.4"});
+  }
+  Run({"wait TutorialWindowTop(Clone)/Frame/Message 10", "seconds 0.5"});
+  ASSERT_TRUE(AcGameTimer::IsStopTime());
+  EXPECT_FALSE(deck.IsCoolDown(0));
+  Run({"swipe 0 120 Deck/Card1"});
+  int frames = 0;
+  const auto playsTheSkill = [&hero] {
+    return !AcGameTimer::IsStopTime() && hero.Hero()->IsSkillAttacking();
+  };
+  for (; frames < 120 && !playsTheSkill(); ++frames) Run({"frames 1"});
+  EXPECT_TRUE(playsTheSkill()) << "after " << frames << " frames";
+  Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 20"});
 }
 
 // A skip while the card lesson's enemies wait gives them their own decisions back.
