@@ -1076,6 +1076,11 @@ TEST_F(TutorialBattleTest, TheLastBattlesWinIsGivenWhenItsClockRunsOut) {
     const EGroupId held = land == lands[0] ? EGroupId::Blue : EGroupId::Red;
     EXPECT_EQ(land->GroupId(), static_cast<int>(held)) << land->LandId();
   }
+  // The banner says the win that the battle gives, and no land score of 1 to 4 beneath it.
+  Run({"wait GameCallWinLose(Clone) 20", "frames 2"});
+  const std::string shown = drive::Execute("tree GameCallWinLose(Clone)");
+  EXPECT_THAT(shown, HasSubstr("VICTORY"));
+  EXPECT_THAT(shown, Not(HasSubstr("Blue"))) << shown;
 }
 
 // A newcomer who plays the last battle, here its hero played as the plainest bot plays, wins it on
@@ -1083,7 +1088,7 @@ TEST_F(TutorialBattleTest, TheLastBattlesWinIsGivenWhenItsClockRunsOut) {
 // carry one name.
 class TutorialLastBattle : public TutorialBattleTest, public testing::WithParamInterface<int> {};
 
-TEST_P(TutorialLastBattle, ANewcomerWhoPlaysWinsItOnTheLands) {
+TEST_P(TutorialLastBattle, ANewcomerWhoPlaysSeesTheWinAndNoScoreThatSaysOtherwise) {
   Launch({.seed = static_cast<uint32_t>(GetParam())});
   PlaySettingsTutorialUpTo("wait-end 120");
   std::set<std::string> names;
@@ -1101,7 +1106,14 @@ TEST_P(TutorialLastBattle, ANewcomerWhoPlaysWinsItOnTheLands) {
       return land->GroupId() == static_cast<int>(group);
     });
   };
-  EXPECT_GT(held(EGroupId::Blue), held(EGroupId::Red));
+  // The battle is the player's win; its banner shows the lands' score only where they say so too.
+  Run({"wait GameCallWinLose(Clone) 20", "frames 2"});
+  const std::string shown = drive::Execute("tree GameCallWinLose(Clone)");
+  EXPECT_THAT(shown, HasSubstr("VICTORY"));
+  const bool isAhead = held(EGroupId::Blue) > held(EGroupId::Red);
+  EXPECT_EQ(shown.find("Blue") != std::string::npos, isAhead)
+      << held(EGroupId::Blue) << " to " << held(EGroupId::Red) << "\n"
+      << shown;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TutorialLastBattle, testing::Values(1, 2, 3, 4));
