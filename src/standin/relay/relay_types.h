@@ -27,6 +27,11 @@ struct BattleClock {
   double afterConquest = 0;
   // The longest that the host waits for its players' devices to load before it shows the stage.
   double loadingSeconds = 0;
+  // How many times as fast as by the standard rules a hero's skill gauge may fill: the rules' skill
+  // power of every hero and of its role at the most, and their land capture ratio, which speeds
+  // the gauge that a land still growing gives.
+  double skillPowerFactor = 1;
+  double landCaptureFactor = 1;
 };
 
 // A matched battle, as the game server hands it to the relay.

@@ -7,15 +7,20 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "masterdata/records/vocabulary/hero_kinds.h"
 #include "protocol/battle/session.h"
 #include "protocol/message/battle_finish.h"
 #include "protocol/message/custom_room.h"
 #include "protocol/message/matching.h"
 #include "protocol/message/score_totals.h"
+#include "protocol/structure/card.h"
+#include "protocol/structure/deck.h"
+#include "protocol/structure/hero.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/score_totals.h"
 #include "protocol/structure/user.h"
 #include "standin/game/account.h"
+#include "standin/game/battles/honours.h"
 #include "standin/game/game_server.h"
 #include "standin/hostile/hostile_bed.h"
 #include "standin/hostile/main_hero.h"
@@ -468,6 +473,101 @@ TEST_F(HostileVerdicts, AReportsKillsCapturesAndRankAreThoseThatTheRelaySaw) {
     firsts += total->bestPlayerCount;
   }
   EXPECT_EQ(std::tuple(kills, captures, firsts), std::tuple(1, 0, 0));
+}
+
+// Mallory hosts a bot battle that runs its clock out, 184 s from the first join, and reports
+// 10,000 uses of her cards and of her hero skill. Her deck's cards are used as often as their
+// cooldowns let them, the first use at once: 100001 and 100002 every 12 s and 18 s, 120001 and
+// 120002 every 25 s and 28 s, 16 + 11 + 8 + 7 = 42 uses. Her hero skill is used as often as its
+// gauge fills: 1,000 over her hero's skill power of 50 a second, at "BATTLE_ADD_SKILLGAUGE_RATIO"
+// 3 on a land that still grows, twice as fast where a hero action spreads the land twice as fast,
+// as the action of the bot GD00 beside her does: 120 a second, 22 uses. Once, 369 of each were
+// taken, all that a battle of 184 s held by its length alone, and her record kept them, which the
+// skill missions count.
+TEST_F(HostileVerdicts, AReportsCardAndHeroSkillUsesAreThoseThatItsDeckAndGaugeAllow) {
+  const std::string battleId = Match({&mallory});
+  RelayHost host = Seated(mallory, kMallorysAddress, battleId);
+  const Admissions::Battle& battle = *bed.Servers().Get<Admissions>().Find(battleId);
+  const structure::Player* seat = nullptr;
+  for (const auto& player : battle.plan.players) {
+    if (player->user->userId == mallory.UserId()) seat = player.get();
+  }
+  ASSERT_NE(seat, nullptr);
+  const structure::BattleDeckInfo& deck = *seat->battleDeckInfo;
+  ASSERT_TRUE(std::ranges::any_of(battle.plan.players, [](const auto& player) {
+    return player->isBot && player->heroInfo->heroId == MASTER_HERO_ID::GD00;
+  }));
+  host.OnStage(std::vector<int>(kLands, 0));
+  host.End(1, 3, 1);
+  ASSERT_TRUE(battle.end);
+  const double seconds = battle.end->seconds;
+
+  constexpr int kClaimed = 10'000;
+  constexpr int kLacking = 999'999;
+  const auto claim = [](const Ptr<structure::CardInfo>& card) {
+    return MakePtr<ReqFinishBattle::Card>(
+        ReqFinishBattle::Card{.cardId = card ? card->cardId : kLacking, .useCount = kClaimed});
+  };
+  const int asked =
+      mallory.Send(ReqFinishBattle{.roomId = battleId,
+                                   .result = BATTLE_RESULT_WIN,
+                                   .score = MakePtr<common::BattleScore>(common::BattleScore{
+                                       .cardSkillCount = kClaimed, .specialSkillCount = kClaimed}),
+                                   .teamRank = 1,
+                                   .card1 = claim(deck.card1),
+                                   .card2 = claim(deck.card2),
+                                   .card3 = claim(deck.card3),
+                                   .card4 = claim(nullptr)});
+  mallory.Sync();
+  bed.Control(fmt::format("step {}", GameServer::kMostWaitSeconds + 1));
+  ASSERT_EQ(mallory.AnswerTo<ReqFinishBattle>(asked).result, Result::SUCCESS);
+
+  const auto totals = mallory.Ask(ReqGetBattleScoreTotal{});
+  ASSERT_TRUE(totals.message);
+  int cards = 0;
+  int heroSkills = 0;
+  for (const auto& total : totals.message->battleScoreTotals) {
+    cards += total->cardSkillCount;
+    heroSkills += total->specialSkillCount;
+  }
+  EXPECT_EQ(seconds, 184);
+  EXPECT_EQ(cards, 42);
+  EXPECT_EQ(heroSkills, 22);
+}
+
+// Ann and Mallory play a rank battle with Carol outside it. After her report, Mallory marks Ann
+// good twice over in one request and then in 99 more, Carol bad in each, and herself and a player
+// both ways: Ann is given one mark, and nobody else any. Once, Ann held 100 good marks and Carol
+// 100 bad ones, as the server took marks of anyone, any number of times.
+TEST_F(HostileVerdicts, AGiverMarksEachOtherPlayerOfItsBattleOnce) {
+  GameClient& carol = bed.SignUp("Carol", "127.0.0.9");
+  const std::string battleId = Match({&mallory, &ann});
+  RelayHost host = Seated(mallory, kMallorysAddress, battleId);
+  RelayHost annsDevice = Seated(ann, kAnnsAddress, battleId);
+  host.OnStage(std::vector<int>(kLands, 0));
+  host.End(1, 3, 1);
+  ASSERT_EQ(ReportWin(mallory, battleId).answer, Result::SUCCESS);
+  const auto marksOf = [&](const GameClient& player) {
+    return bed.Read([&] {
+      const Honors& honours = bed.Game().AccountOf(player.UserId()).State<Honors>();
+      return std::pair(honours.good, honours.bad);
+    });
+  };
+  for (int round = 0; round < 100; ++round) {
+    ASSERT_EQ(mallory
+                  .Ask(ReqRegistHonor{.goodUserId = {ann.UserId(), ann.UserId(), mallory.UserId()},
+                                      .badUserId = {carol.UserId(), mallory.UserId()}})
+                  .result,
+              Result::SUCCESS);
+  }
+  EXPECT_EQ(marksOf(ann), std::pair(1, 0));
+  EXPECT_EQ(marksOf(carol), std::pair(0, 0));
+  EXPECT_EQ(marksOf(mallory), std::pair(0, 0));
+
+  // Ann's own window, once her report is in: one player marked both ways is marked neither way.
+  ASSERT_EQ(ReportWin(ann, battleId).answer, Result::SUCCESS);
+  ann.Ask(ReqRegistHonor{.goodUserId = {mallory.UserId()}, .badUserId = {mallory.UserId()}});
+  EXPECT_EQ(marksOf(mallory), std::pair(0, 0));
 }
 
 }  // namespace

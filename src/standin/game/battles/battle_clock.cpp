@@ -1,5 +1,7 @@
 #include "standin/game/battles/battle_clock.h"
 
+#include <algorithm>
+
 #include "engine/base/math.h"
 #include "masterdata/records/packed_tables.h"
 #include "masterdata/records/regulation_values.h"
@@ -46,6 +48,18 @@ BattleClock ClockOf(PackedTables& tables, const Ptr<common::BattleRegulationList
   if (speed > 0) clock.speed = speed;
   const float afterConquest = ValueOf(*rules, Regulation::TIME_AFTER_CONQUERED);
   if (afterConquest > kSmallestFloat) clock.afterConquest = afterConquest;
+  // A rule of 0 is one that is not set.
+  const auto factorOf = [&rules](Regulation type) {
+    const float value = ValueOf(*rules, type);
+    return value > kSmallestFloat ? double{value} : 1.0;
+  };
+  double roles = 1;
+  for (const Regulation role : {Regulation::ATTACKER_SKILL_POWER, Regulation::TANK_SKILL_POWER,
+                                Regulation::SPRINTER_SKILL_POWER, Regulation::GUNNER_SKILL_POWER}) {
+    roles = std::max(roles, factorOf(role));
+  }
+  clock.skillPowerFactor = factorOf(Regulation::HERO_SKILL_POWER) * roles;
+  clock.landCaptureFactor = factorOf(Regulation::RAND_CAPTURE);
   return clock;
 }
 

@@ -7,6 +7,7 @@
 #include "masterdata/records/packed_tables.h"
 #include "protocol/structure/hero.h"
 #include "protocol/structure/player.h"
+#include "standin/game/battles/play_limits.h"
 
 namespace varnex::standin {
 namespace {
@@ -26,9 +27,28 @@ struct Limits {
   // A helper is paid for each of its buffs on the killer and debuffs on the one who fell.
   int assists = 0;
   int captures = 0;
+  // Card and hero skill uses, by the deck's cooldowns and the skill gauge's charge in the battle's
+  // game time.
+  int cardSkills = 0;
+  int heroSkills = 0;
+  // Other uses, heals and changes of form.
   int skills = 0;
+  // The battle's game time.
   float seconds = 0;
 };
+
+// The battle's length at its game speed, as each device's time runs by its rules.
+double GameSecondsOf(const Admissions::Battle& battle) {
+  const double seconds = std::max(0.0, battle.end->seconds);
+  return battle.plan.clock ? seconds * battle.plan.clock->speed : seconds;
+}
+
+const structure::Player* SeatOf(const Admissions::Battle& battle, int userId) {
+  for (const Ptr<structure::Player>& player : battle.plan.players) {
+    if (player->user && player->user->userId == userId) return player.get();
+  }
+  return nullptr;
+}
 
 // What the relay saw of a hero, or nothing where it saw nothing of the hero.
 SeenPlay::Hero SeenOf(const Admissions::Battle& battle, int userId) {
@@ -48,13 +68,25 @@ Limits LimitsOf(PackedTables& tables, const Admissions::Battle& battle, int user
     enemies += player->groupId != group;
   }
   const int lives = ToInt(std::floor(seconds / respawn)) + 1;
+  const int skills = ToInt(std::floor(seconds / kShortestSkillSeconds)) + 1;
   Limits limits{.deaths = lives,
                 .enemyDeaths = enemies * lives,
                 .assists = enemies * lives,
                 .captures = ToInt(std::floor(seconds / kShortestCaptureSeconds)) + 1,
-                .skills = ToInt(std::floor(seconds / kShortestSkillSeconds)) + 1,
+                .cardSkills = skills,
+                .heroSkills = skills,
+                .skills = skills,
                 .seconds = static_cast<float>(seconds)};
   if (!battle.end->seen) return limits;
+  const double gameSeconds = GameSecondsOf(battle);
+  limits.seconds = static_cast<float>(gameSeconds);
+  if (const structure::Player* seat = SeatOf(battle, userId)) {
+    limits.cardSkills =
+        std::min(skills, PlayLimits::DeckUses(tables, *seat, gameSeconds, kShortestSkillSeconds));
+    limits.heroSkills = std::min(
+        skills,
+        PlayLimits::HeroSkillUses(tables, battle.plan, *seat, gameSeconds).value_or(skills));
+  }
   int seenDeaths = 0;
   for (const auto& [heroId, hero] : battle.end->seen->heroes) {
     if (hero.group != 0 && hero.group != group) seenDeaths += hero.deaths;
@@ -76,9 +108,10 @@ void BoundScore(PackedTables& tables, const Limits& limits, common::BattleScore&
   Bound(score.assistCount, limits.assists);
   Bound(score.deathCount, limits.deaths);
   Bound(score.captureCount, limits.captures);
-  for (int* count : {&score.cardSkillCount, &score.specialSkillCount, &score.heroActionCount,
-                     &score.changeAttrCount, &score.cardHealCount, &score.actionHealCount,
-                     &score.heroSkillHealCount}) {
+  Bound(score.cardSkillCount, limits.cardSkills);
+  Bound(score.specialSkillCount, limits.heroSkills);
+  for (int* count : {&score.heroActionCount, &score.changeAttrCount, &score.cardHealCount,
+                     &score.actionHealCount, &score.heroSkillHealCount}) {
     Bound(*count, limits.skills);
   }
   for (float* seconds :
@@ -86,13 +119,6 @@ void BoundScore(PackedTables& tables, const Limits& limits, common::BattleScore&
     Bound(*seconds, limits.seconds);
   }
   Bound(score.battleScore, BattleScoreOf(tables, score));
-}
-
-const structure::Player* PlayerOf(const Admissions::Battle& battle, int userId) {
-  for (const Ptr<structure::Player>& player : battle.plan.players) {
-    if (!player->isBot && player->user && player->user->userId == userId) return player.get();
-  }
-  return nullptr;
 }
 
 int TeamSize(const Admissions::Battle& battle, int group) {
@@ -146,7 +172,7 @@ int BattleScoreOf(PackedTables& tables, const common::BattleScore& score) {
 message::ReqFinishBattle SettledReport(PackedTables& tables, const Admissions::Battle& battle,
                                        int userId, const message::ReqFinishBattle& report) {
   const Admissions::End& end = *battle.end;
-  const structure::Player& player = *PlayerOf(battle, userId);
+  const structure::Player& player = *SeatOf(battle, userId);
   message::ReqFinishBattle settled = report;
   settled.result = end.winner == 0                ? BATTLE_RESULT_DRAW
                    : end.winner == player.groupId ? BATTLE_RESULT_WIN
@@ -159,7 +185,19 @@ message::ReqFinishBattle SettledReport(PackedTables& tables, const Admissions::B
   settled.redTeamLandCount = end.redLands;
   if (player.heroInfo && player.heroInfo->heroId > 0) settled.useHeroId = player.heroInfo->heroId;
   settled.score = MakePtr<common::BattleScore>(*report.score);
-  BoundScore(tables, LimitsOf(tables, battle, userId, player.groupId), *settled.score);
+  const Limits limits = LimitsOf(tables, battle, userId, player.groupId);
+  BoundScore(tables, limits, *settled.score);
+  // Each card's uses as its cooldown lets them, of the player's own deck only.
+  const double gameSeconds = GameSecondsOf(battle);
+  for (Ptr<message::ReqFinishBattle::Card>* card :
+       {&settled.card1, &settled.card2, &settled.card3, &settled.card4}) {
+    if (!*card) continue;
+    *card = MakePtr<message::ReqFinishBattle::Card>(**card);
+    const int most = battle.end->seen ? PlayLimits::CardUses(tables, player, (*card)->cardId,
+                                                             gameSeconds, kShortestSkillSeconds)
+                                      : limits.skills;
+    Bound((*card)->useCount, most);
+  }
   // No better than the mates' scores that the room heard make it.
   settled.teamRank =
       std::max(settled.teamRank, RankByRelay(tables, battle, player, *settled.score));
