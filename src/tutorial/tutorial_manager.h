@@ -141,6 +141,8 @@ class AcTutorialManager final : public CreatableSingleton<AcTutorialManager> {
   static UiRect* GetLandNameImage();
   static UiImage* GetAttackAreaImage();
   static UiRect* GetPlayerLevelTrans();
+  // The player's own name plate over its hero.
+  static UiRect* GetPlayerNameTrans();
 
   // On the home screens, waiting for them.
   static Observable<Ref<UiButton>> GetTimeRewardButton();

@@ -15,6 +15,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/components/practice_aids.h"
+#include "battle/hud/plates/battle_gui_stage_land_name_manager.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_skill_gauge.h"
 #include "battle/players/cards/battle_card_deck_system.h"
@@ -630,6 +631,42 @@ TEST_F(TutorialBattleTest, TheTeamLessonsBoxesLeaveTheTeamMatesAndTheBannersInSi
   std::string places;
   for (const std::string& place : alliesWithoutABox) places += place + "; ";
   EXPECT_EQ(alliesWithoutABox.size(), 1u) << places;
+}
+
+// The middle boxes of the land and capture lessons leave the player's hero in sight, its head, its
+// middle and its name plate, and the marker of each land that shows, wherever the camera stands.
+TEST_F(TutorialBattleTest, TheMiddleBoxesLeaveTheHeroAndTheLandsMarkersInSight) {
+  Launch({.seed = 3});
+  std::ifstream script("tests/scenarios/long_settings_tutorial.drive");
+  ASSERT_TRUE(script);
+  int boxes = 0;
+  for (std::string line; std::getline(script, line) && line != "key space down";) {
+    if (line.empty() || line.front() == '#') continue;
+    drive::Execute(line);
+    SceneObject* frame = drive::FindObject("TutorialWindowMid(Clone)/Frame");
+    if (!frame || frame->LocalScale().x < 1) continue;
+    ++boxes;
+    const Rect box = UiRect::Of(*frame).ScreenRect();
+    const AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+    const Camera& camera = *App::MainCamera();
+    for (const float up : {0.5f, 1.0f}) {
+      const Vec3 point =
+          camera.WorldToScreenPoint(hero.Position() + Vec3(0, hero.Hero()->Height() * up, 0));
+      EXPECT_FALSE(box.Contains(Vec2(point))) << "the hero at " << up << " under " << Text(box);
+    }
+    const UiRect* plate = AcTutorialManager::GetPlayerNameTrans();
+    ASSERT_TRUE(plate);
+    EXPECT_FALSE(box.Overlaps(plate->ScreenRect()))
+        << "the plate " << Text(plate->ScreenRect()) << " under " << Text(box);
+    for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
+      const UiRect* marker =
+          AcBattleGuiStageLandNameManager::GetLandIconRectTransform(land->LandId());
+      if (!marker || !marker->Object().IsActive()) continue;
+      EXPECT_FALSE(box.Overlaps(marker->ScreenRect()))
+          << "the marker " << Text(marker->ScreenRect()) << " under " << Text(box);
+    }
+  }
+  EXPECT_GE(boxes, 8);
 }
 
 // The land lesson's task window stays up while the player looks for the land, and leaves the

@@ -17,6 +17,16 @@ Observable<Ref<UiButton>> ButtonAt(std::string path) {
   return AcTutorialManager::GetComponentFromObjectNameAsObservable<UiButton>(std::move(path));
 }
 
+// A part of the own hero's name plate, by its path below the plate's root.
+UiRect* OwnPlatePart(std::string_view below) {
+  const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer();
+  const Ptr<AcBattlePlayer> player = hero ? hero->BattlePlayer() : nullptr;
+  const Ptr<structure::Player> info = player ? player->PlayerInfoLink() : nullptr;
+  if (!info || !info->user) return nullptr;
+  return AcTutorialManager::GetComponentFromObjectName<UiRect>(fmt::format(
+      "UIRoot/PlayerNameRoot/PlayerName(Clone){}/PlayerNameRoot00{}", info->user->userId, below));
+}
+
 }  // namespace
 
 UiImage* AcTutorialManager::GetStickSceneObject() {
@@ -37,15 +47,10 @@ UiImage* AcTutorialManager::GetAttackAreaImage() {
 }
 
 UiRect* AcTutorialManager::GetPlayerLevelTrans() {
-  const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer();
-  const Ptr<AcBattlePlayer> player = hero ? hero->BattlePlayer() : nullptr;
-  const Ptr<structure::Player> info = player ? player->PlayerInfoLink() : nullptr;
-  if (!info || !info->user) return nullptr;
-  return GetComponentFromObjectName<UiRect>(
-      fmt::format("UIRoot/PlayerNameRoot/PlayerName(Clone){}/PlayerNameRoot00/imgHpWindow/"
-                  "TextLevel01",
-                  info->user->userId));
+  return OwnPlatePart("/imgHpWindow/TextLevel01");
 }
+
+UiRect* AcTutorialManager::GetPlayerNameTrans() { return OwnPlatePart(""); }
 
 Observable<Ref<UiButton>> AcTutorialManager::GetHomeFooterButtonAsObservable() {
   return ButtonAt(std::string(kFooterButtons) + "ButtonHome");

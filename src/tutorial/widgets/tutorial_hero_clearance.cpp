@@ -1,0 +1,119 @@
+#include "tutorial/widgets/tutorial_hero_clearance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/hud/plates/battle_gui_stage_land_name_manager.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/stage/land/stage_land.h"
+#include "core/app.h"
+#include "engine/io/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/canvas.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace varnex {
+namespace {
+
+// The score above and the cards below, which the box stays between.
+constexpr const char* kScore = "Header/Bar/LandCount";
+constexpr const char* kCards = "Footer/Bar/Plate";
+// A step of the search for a place, in pixels.
+constexpr float kStep = 4;
+
+float Covered(const Rect& box, const std::vector<Rect>& kept) {
+  float area = 0;
+  for (const Rect& rect : kept) {
+    const Rect shared = box.Intersection(rect);
+    if (!shared.IsEmpty()) area += shared.width * shared.height;
+  }
+  return area;
+}
+
+Rect ScreenRectOf(const char* path) {
+  const SceneObject* object = SceneObject::Find(path);
+  const UiRect* rect = object && object->IsActive() ? object->GetComponent<UiRect>() : nullptr;
+  return rect ? rect->ScreenRect() : Rect{};
+}
+
+// The hero from its feet to the top of its head, its name plate, and the lands' markers that show.
+std::vector<Rect> KeptInSight(const AcBattleHeroControl& hero, float gap) {
+  std::vector<Rect> kept;
+  const Camera* camera = App::MainCamera();
+  if (camera) {
+    const Vec3 feet = camera->WorldToScreenPoint(hero.Position());
+    const Vec3 head =
+        camera->WorldToScreenPoint(hero.Position() + Vec3(0, hero.Hero()->Height(), 0));
+    if (feet.z > 0 && head.z > 0) {
+      // As wide as it is tall, about, which holds a hero's arms and weapon.
+      const float tall = std::abs(head.y - feet.y);
+      kept.push_back(Rect::FromMinMax({feet.x - tall * 0.5f, std::min(feet.y, head.y)},
+                                      {feet.x + tall * 0.5f, std::max(feet.y, head.y)}));
+    }
+  }
+  if (const UiRect* plate = AcTutorialManager::GetPlayerNameTrans();
+      plate && plate->Object().IsActive()) {
+    kept.push_back(plate->ScreenRect());
+  }
+  for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
+    const UiRect* marker =
+        land ? AcBattleGuiStageLandNameManager::GetLandIconRectTransform(land->LandId()) : nullptr;
+    if (marker && marker->Object().IsActive()) kept.push_back(marker->ScreenRect());
+  }
+  for (Rect& rect : kept) {
+    rect = Rect::FromMinMax(rect.Min() - Vec2(gap), rect.Max() + Vec2(gap));
+  }
+  return kept;
+}
+
+}  // namespace
+
+void AcTutorialHeroClearance::Describe(Schema<AcTutorialHeroClearance>& schema) {
+  schema.VARNEX_FIELD(m_gap);
+}
+VARNEX_COMPONENT(AcTutorialHeroClearance);
+
+// The screen's y goes up. The place holds while it leaves all in sight, so that the box does not
+// wander while the camera settles.
+void AcTutorialHeroClearance::OnLateUpdate() {
+  SceneObject* frame = Object().FindChild("Frame");
+  const UiCanvas* canvas = UiCanvas::Root(Object());
+  const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer();
+  if (!frame || !frame->IsActive() || !canvas || !hero) return;
+  UiRect& rect = UiRect::Of(*frame);
+  OwnRect().RebuildLayout();
+  if (!m_home) m_home = rect.AnchoredPosition();
+  const float perUnit = canvas->ScaleFactor();
+  const float gap = m_gap * perUnit;
+  const std::vector<Rect> kept = KeptInSight(*hero, gap);
+  const Rect box = rect.ScreenRect();
+  if (Covered(box, kept) <= 0) return;
+
+  const Rect score = ScreenRectOf(kScore);
+  const Rect cards = ScreenRectOf(kCards);
+  const float highest = (score.IsEmpty() ? Screen::Size().y : score.y) - gap;
+  const float lowest = cards.IsEmpty() ? gap : cards.Max().y + gap;
+  // Measured from where the layout sets the frame; the box stays where it is unless a place
+  // covers less.
+  const float home = box.y - (rect.AnchoredPosition().y - m_home->y) * perUnit;
+  float best = box.y;
+  float leastCovered = Covered(box, kept);
+  for (float y = lowest; y + box.height <= highest; y += kStep) {
+    Rect place = box;
+    place.y = y;
+    const float covered = Covered(place, kept);
+    const bool isBetter = covered < leastCovered ||
+                          (covered == leastCovered && std::abs(y - home) < std::abs(best - home));
+    if (isBetter) {
+      best = y;
+      leastCovered = covered;
+    }
+  }
+  rect.SetAnchoredPosition(*m_home + Vec2(0, (best - home) / perUnit));
+}
+
+}  // namespace varnex
