@@ -29,9 +29,9 @@ namespace {
 constexpr const char* kAttackHeader = "攻撃のチュートリアル";
 constexpr float kEnemyArrivalSeconds = 2;
 constexpr int kRed = static_cast<int>(EGroupId::Red);
-// The walk fills the approach's bar this far; the hero's swing, which the window asks for, fills
-// the rest. A hero whose reach touches the dummy while the stick is held walks on without swinging,
-// and a full bar then would say that the task is done.
+// The walk fills the approach's bar this far; the hero's swing, which letting go of the stick
+// brings, fills the rest. A hero whose reach touches the dummy while the stick is held walks on
+// without swinging, and a full bar then would say that the task is done.
 constexpr float kWalkShare = 0.9f;
 
 }  // namespace
