@@ -374,8 +374,69 @@ TEST_F(TutorialWidgetsTest, ATappingFingerKeepsOffTheWordsWithItsTipOnTheTarget)
   }
 }
 
+// A finger that stands over a low button, with the button's word under its drawn place and
+// another word above, as the card page's Close has its level button's: its tip lies well inside
+// the button, a fifth of the button's width and height from its edges at least, and not where
+// the button's glow meets its corner; a finger over a button too small for the drawn tip still
+// points inside it.
+TEST_F(TutorialWidgetsTest, AFingersTipLiesWellInsideItsButton) {
+  struct Case {
+    const char* name;
+    const char* aim;
+    std::string words;
+    bool mirrored;
+  };
+  const std::string label =
+      "{text: Close, anchor: center, offset: [40, 0], size: [160, 60], align: center}";
+  const Case cases[] = {
+      {"over a low button, words above",
+       "{name: Aim, anchor: center, size: [370, 102], box: white}",
+       label + ", {text: '20', anchor: center, offset: [30, 110], size: [80, 40]}", true},
+      {"under a low button, words below",
+       "{name: Aim, anchor: center, size: [370, 102], box: white}",
+       label + ", {text: '20', anchor: center, offset: [30, -110], size: [80, 40]}", false},
+      {"a small button", "{name: Aim, anchor: center, size: [48, 48], box: white}", "", false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    SceneObject& panel = Spawn(fmt::format(
+        R"({{canvas: 0, children: [{{name: Panel, anchor: center, size: [1000, 1000], children: [
+               {}{}{}]}}]}})",
+        each.aim, each.words.empty() ? "" : ", ", each.words));
+    StepFrames(2);
+    UiRect& aim = UiRect::Of(*Ref(panel.FindDescendant("Aim")));
+    const Ref<AcTutorialUIObject> hint =
+        Await(AcTutorialManager::Instance()->ShowTapAsObservable());
+    hint->SetTargetRectTransform(&aim, each.mirrored);
+    hint->KeepFingerOffWords();
+    StepFrames(2);
+    UiRect& finger = UiRect::Of(*Ref(hint->Object().FindChild("Finger")));
+    for (int beat = 0; beat < 3; ++beat) {
+      const Rect box = finger.ScreenRect();
+      const Vec2 tip(box.x + 0.45f * box.width,
+                     each.mirrored ? box.y + 0.07f * box.height : box.Max().y - 0.07f * box.height);
+      const Rect target = aim.ScreenRect();
+      const Vec2 inside(target.width * 0.2f - 1, target.height * 0.2f - 1);
+      EXPECT_TRUE(target.x + inside.x <= tip.x && tip.x <= target.Max().x - inside.x &&
+                  target.y + inside.y <= tip.y && tip.y <= target.Max().y - inside.y)
+          << "the tip " << tip.x - target.x << ", " << tip.y - target.y << " in a button of "
+          << target.width << " x " << target.height << " at the beat's step " << beat;
+      for (UiText* word : panel.GetComponentsInChildren<UiText>()) {
+        EXPECT_FALSE(
+            LayoutChecks::Meet(Rect::FromMinMax(box.Min(), box.Max()), WordsScreenRect(*word)))
+            << "on " << word->Text();
+      }
+      StepSeconds(0.12f);
+    }
+    hint->Close();
+    Destroy(&panel);
+    StepFrames(2);
+  }
+}
+
 // A finger by a control at the screen's edge, which would be drawn past the edge, lies wholly on
-// the screen, its tip still on the control; one that the screen holds stays where it is drawn.
+// the screen, its tip still on the control; one that the screen holds stays across where it is
+// drawn, its tip on the control's middle line.
 TEST_F(TutorialWidgetsTest, AFingerByTheScreensEdgeStaysOnTheScreen) {
   const std::pair<const char*, bool> cases[] = {
       {"center", false}, {"bottom", true}, {"bottom_right", true}, {"right", true}};
@@ -405,7 +466,10 @@ TEST_F(TutorialWidgetsTest, AFingerByTheScreensEdgeStaysOnTheScreen) {
     EXPECT_TRUE(target.x <= tip.x && tip.x <= target.Max().x && target.y <= tip.y &&
                 tip.y <= target.Max().y)
         << "the tip is off the target";
-    if (!moves) EXPECT_EQ(finger.AnchoredPosition(), Vec2(40, -70));
+    if (!moves) {
+      EXPECT_EQ(finger.AnchoredPosition().x, 40) << "moved across";
+      EXPECT_NEAR(tip.y, target.Center().y, 1) << "off the control's middle line";
+    }
     hint->Close();
     Destroy(&panel);
     StepFrames(2);

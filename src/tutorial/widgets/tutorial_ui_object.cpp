@@ -1,5 +1,8 @@
 #include "tutorial/widgets/tutorial_ui_object.h"
 
+#include <algorithm>
+
+#include "engine/anim/tween/tweens.h"
 #include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
@@ -14,6 +17,9 @@ namespace {
 constexpr float kTipAcross = 0.45f;
 constexpr float kTipDown = 0.07f;
 constexpr float kTipReach = 0.06f;
+// The tip lies at least this share of the target's width and height inside its edges, so that it
+// points at the target and not at the glow round its edge or at what lies beside it.
+constexpr float kTipInside = 0.2f;
 
 bool Meet(const Rect& a, const Rect& b) {
   const Rect shared = a.Intersection(b);
@@ -40,6 +46,27 @@ Rect Unbeaten(const Rect& box, float beat) {
   if (beat <= 0) return box;
   const Vec2 size = box.Size() / beat;
   return Rect::FromMinMax(box.Center() - size * 0.5f, box.Center() + size * 0.5f);
+}
+
+// The smallest size that the finger's beat shrinks it to, 1 for a finger that does not beat.
+float SmallestBeat(const SceneObject& finger) {
+  const auto* beat = finger.GetComponent<ScaleTween>();
+  return beat ? std::clamp(std::min(beat->from.y, beat->to.y), 0.0f, 1.0f) : 1.0f;
+}
+
+// The part of the target that the tip keeps to: `inside` of its width and height inside its edges,
+// or `least` where that is more, and its middle where the target is too small for either; the edge
+// on the hand's side, which the beat draws the tip toward, by `beat` more.
+Rect TipRoom(const Rect& aim, Vec2 inside, float least, float beat, bool handBelow) {
+  const auto inset = [least](float share, float extent) {
+    return std::min(std::max(share * extent, least), extent * 0.5f);
+  };
+  const float across = inset(inside.x, aim.width);
+  const float down = inset(inside.y, aim.height);
+  const float lower = std::min(down + (handBelow ? beat : 0.0f), aim.height * 0.5f);
+  const float upper = std::min(down + (handBelow ? 0.0f : beat), aim.height * 0.5f);
+  return Rect::FromMinMax({aim.x + across, aim.y + lower},
+                          {aim.Max().x - across, aim.Max().y - upper});
 }
 
 }  // namespace
@@ -102,31 +129,39 @@ void AcTutorialUIObject::PlaceFinger() {
   const float reach = kTipReach * home.height;
   const Vec2 tip(home.x + kTipAcross * home.width, flip > 0 ? home.Max().y - kTipDown * home.height
                                                             : home.y + kTipDown * home.height);
-  // Inside the edge that the hand hangs from, and inside the other, with the hand over the target.
-  const float hangEdge = flip > 0 ? aim.y + reach : aim.Max().y - reach;
-  const float farEdge = flip > 0 ? aim.Max().y - reach : aim.y + reach;
-  const float left = aim.x + reach;
-  const float right = aim.Max().x - reach;
-  const Vec2 tips[] = {tip,
-                       {tip.x, hangEdge},
-                       {tip.x, farEdge},
-                       {left, tip.y},
-                       {right, tip.y},
-                       {left, farEdge},
-                       {right, farEdge}};
+  // The beat draws the tip toward the hand's middle.
+  const float beat = (0.5f - kTipDown) * home.height * (1 - SmallestBeat(*fingerObject));
   const std::vector<UiText*> labels = keepsFingerOffWords
                                           ? canvas->Object().GetComponentsInChildren<UiText>()
                                           : std::vector<UiText*>();
   const Rect screen = UiRect::Of(own->Object()).ScreenRect();
-  for (const Vec2& place : tips) {
-    const Vec2 shift = place - tip;
-    Rect box = home;
-    box.x += shift.x;
-    box.y += shift.y;
-    if (!IsWithin(box, screen) || MeetsAWord(labels, box)) continue;
-    const float perUnit = own->ScaleFactor();
-    finger.SetAnchoredPosition(*fingerHome + Vec2(shift.x, shift.y * flip) / perUnit);
-    return;
+  // On the target's middle line where a place there is clear, else well inside the target, else
+  // as near its edges as the tip goes, where the beat may take it to the edge.
+  for (const Vec2& inside : {Vec2(kTipInside, 0.5f), Vec2(kTipInside), Vec2(0)}) {
+    const Rect room = TipRoom(aim, inside, reach, inside.x > 0 ? beat : 0.0f, flip > 0);
+    const Vec2 drawn(std::clamp(tip.x, room.x, room.Max().x),
+                     std::clamp(tip.y, room.y, room.Max().y));
+    // Inside the edge that the hand hangs from, and inside the other, with the hand over the
+    // target.
+    const float hangEdge = flip > 0 ? room.y : room.Max().y;
+    const float farEdge = flip > 0 ? room.Max().y : room.y;
+    const Vec2 tips[] = {drawn,
+                         {drawn.x, hangEdge},
+                         {drawn.x, farEdge},
+                         {room.x, drawn.y},
+                         {room.Max().x, drawn.y},
+                         {room.x, farEdge},
+                         {room.Max().x, farEdge}};
+    for (const Vec2& place : tips) {
+      const Vec2 shift = place - tip;
+      Rect box = home;
+      box.x += shift.x;
+      box.y += shift.y;
+      if (!IsWithin(box, screen) || MeetsAWord(labels, box)) continue;
+      const float perUnit = own->ScaleFactor();
+      finger.SetAnchoredPosition(*fingerHome + Vec2(shift.x, shift.y * flip) / perUnit);
+      return;
+    }
   }
   // A target too short for the hand to hang on the screen below it, or stand above it: the hand
   // turns over, once, and is placed again.

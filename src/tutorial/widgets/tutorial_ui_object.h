@@ -19,11 +19,14 @@ class AcTutorialUIObject final : public UiComponent {
   void SetScreenPositionOnce(Vec2 screenPoint);
   void SetScale(const Vec3& scale) { Object().SetLocalScale(scale); }
   void SetScale(float scale) { SetScale(Vec3(scale)); }
-  // The finger keeps off the words of the screen that its target is on, as it always keeps on the
-  // screen: where it would lie on one or past the screen's edge, its tip touches the target from
-  // inside the edge that its hand hangs from, else the other edge with the hand over the target,
-  // else the left or the right edge, else a corner of the other edge, whichever first lies clear;
-  // where none does, it stays where it was drawn.
+  // The finger's tip points at its target's middle line, a fifth of the target's width from its
+  // sides at least, and the finger keeps off the words of the screen that its target is on, as it
+  // always keeps on the screen: where it would lie on one or past the screen's edge, its tip goes
+  // to the left or the right of the line, else well inside the target (a fifth of its width and
+  // height from its edges as the finger beats) toward the edge that its hand hangs from, else the
+  // other edge with the hand over the target, else the left or the right edge, else a corner of the
+  // other edge, and last as near the edges as the tip reaches, whichever first lies clear; where
+  // none does, it stays where it was drawn.
   void KeepFingerOffWords() { keepsFingerOffWords = true; }
 
   void Close();
