@@ -41,14 +41,16 @@ VARNEX_COMPONENT(MultipleGachaStartView);
 
 namespace HeroGacha {
 
-// The capsule, which the player taps to open. The call to tap it goes with the tap, so that it
-// stays off the hero who comes out.
+// The capsule, which the player taps to open. The call to tap it comes with the capsule's stage,
+// which the presentation reveals under its flash after the view has shown over the home, and goes
+// with the tap, so that it stays off the home and off the hero who comes out.
 class HeroGachaStartView final : public Common::MainContentView {
  public:
   static void Describe(Schema<HeroGachaStartView>& schema) {
     schema.Extends<MainContentView>();
     schema.VARNEX_FIELD(m_capsule).Required();
     schema.VARNEX_FIELD(m_call).Required();
+    schema.VARNEX_OPERATION(ShowCall);
   }
 
   void OnStart() override {
@@ -57,9 +59,12 @@ class HeroGachaStartView final : public Common::MainContentView {
   }
 
   Observable<bool> BeforeDisplay(MainContentView* preview) override {
-    m_call->SetActive(true);
+    m_call->SetActive(false);
     return MainContentView::BeforeDisplay(preview);
   }
+
+  // The capsule's stage is up.
+  void ShowCall() { m_call->SetActive(true); }
 
   Observable<bool> OnBackButton(MainContentView*) override { return Observe::Return(false); }
 

@@ -27,6 +27,16 @@ class DrawLayoutTest : public HomeTest {
         "wait HeroGachaStartRoot/CardButtonRoot/Window 15", "seconds 2"});
   }
 
+  // Whether the call to tap the capsule shows.
+  static bool CallShows() {
+    const SceneObject* start = SceneObject::Find("HeroGachaStartRoot");
+    if (!start) return false;
+    for (const UiText* shown : start->GetComponentsInChildren<UiText>()) {
+      if (drive::ShownText(*shown) == "Tap the capsule") return true;
+    }
+    return false;
+  }
+
   // From the capsule's tap past the hero's entrance.
   void ToTheResult() {
     Do({"tap HeroGachaStartRoot/CardButtonRoot/Window", "wait HeroGachaStartRoot/Skip 10",
@@ -84,6 +94,15 @@ TEST_F(DrawLayoutTest, TheCallToTapTheCapsuleLiesClearOfIt) {
        drive::RequireObject("HeroGachaStartRoot").GetComponentsInChildren<UiText>()) {
     EXPECT_NE(drive::ShownText(*shown), "Tap the capsule") << "the call stays over the hero";
   }
+}
+
+// The start screen shows over the home as soon as the draw is paid; the capsule's stage comes a
+// moment later under the presentation's flash. The call comes with the stage (the test above sees
+// it there), not over the home: the screen shown with no stage calls for nothing.
+TEST_F(DrawLayoutTest, TheCallToTapTheCapsuleComesWithItsStage) {
+  Do({"home", "view HeroGachaStartRoot", "seconds 1"});
+  EXPECT_TRUE(drive::RequireObject("HeroGachaStartRoot").IsActive());
+  EXPECT_FALSE(CallShows()) << "the call over the home";
 }
 
 // The ring round the dais passes behind the hero's name and its description of two lines: they lie
