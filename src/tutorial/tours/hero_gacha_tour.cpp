@@ -71,6 +71,26 @@ void StandUnderTheDrawnHero(AcTutorialWindow& window) {
   window.StandOff(UiRect::Of(*info).ScreenRect(), bottom, kGap);
 }
 
+// The hero list's words stand under the chosen hero's panel and the list's first row, which holds
+// the player's own heroes, over the rows below them and clear of the footer.
+void StandUnderTheHeroPanel(AcTutorialWindow& window) {
+  constexpr float kGap = 16;
+  SceneObject* panel = SceneObject::Find("MenuHero/Chosen");
+  if (!panel) return;
+  Rect words = UiRect::Of(*panel).ScreenRect();
+  if (SceneObject* list = SceneObject::Find("MenuHero/HeroList")) {
+    if (UiButton* first = list->GetComponentInChildren<UiButton>()) {
+      const Rect tile = UiRect::Of(first->Object()).ScreenRect();
+      words =
+          Rect::FromMinMax(glm::min(words.Min(), tile.Min()), glm::max(words.Max(), tile.Max()));
+    }
+  }
+  SceneObject* footer = SceneObject::Find("FooterRoot");
+  const Rect bottom = footer ? UiRect::Of(*footer).ScreenRect()
+                             : Rect::FromMinMax(Vec2(0), Vec2(Screen::Size().x, 0));
+  window.StandOff(words, bottom, kGap);
+}
+
 }  // namespace
 
 Observable<bool> AcTutorialManager::IsHeroGachaAvailable(int gachaId) {
@@ -128,7 +148,13 @@ Routine AcTutorialManager::PlayHeroGachaTour(std::optional<int> gachaId,
   co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_MESSAGE06"));
   co_await ShowGuideAndWaitForTap(co_await GetHeroFooterButton(), touchBlock, GuideSizeNormal, {},
                                   true);
-  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_MESSAGE07"));
+  {
+    const Ref<AcTutorialWindow> window = co_await ShowWindowAsObservable(
+        TutorialWindowType::Mid,
+        AcMasterDataText::GetText(TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_MESSAGE07")), true);
+    StandUnderTheHeroPanel(*window);
+    co_await window->OnCloseAsObservable();
+  }
   const Ref<UiButton> hero = co_await GetHeroButtonAndScrollInHeroListPanel(drawnHeroId);
   {
     const SwitchedOff scroll({hero->GetComponentInParent<UiScrollView>()});
