@@ -27,6 +27,7 @@
 #include "core/app.h"
 #include "core/time/game_timer.h"
 #include "engine/behavior/behavior_tree.h"
+#include "engine/io/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect.h"
@@ -728,6 +729,37 @@ TEST_F(TutorialBattleTest, TheHeroSkillLessonStopsTheBattleWithNoMateInsideTheHe
   }
   ASSERT_TRUE(Shows("Your team holds many lands"));
   EXPECT_GE(Distance(WithY(mate->Position(), 0), WithY(hero.Position(), 0)), 1.2f - 0.01f);
+}
+
+// The hero skill's close shot films the player's hero from in front: no other hero stands between
+// it and the camera, as an enemy that the lesson held by the hero did, its back filling half the
+// shot.
+TEST_F(TutorialBattleTest, TheHeroSkillsCloseShotHasNoHeroBeforeThePlayersHero) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("key q");
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  Run({"key q"});
+  for (int frame = 0; frame < 300 && !hero.Hero()->IsSpecialAttaking(); ++frame) Run({"frames 1"});
+  ASSERT_TRUE(hero.Hero()->IsSpecialAttaking());
+  const Camera& camera = *App::MainCamera();
+  std::set<std::string> before;
+  for (int frame = 0; frame < 600 && hero.Hero()->IsSpecialAttaking(); ++frame) {
+    Run({"frames 1"});
+    const Vec3 eye = camera.Object().Position();
+    for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
+      if (other.Get() == &hero || other->Hero()->IsDead()) continue;
+      const Vec3 chest = other->Position() + kUp * other->Hero()->Height() * 0.5f;
+      const Vec3 seen = camera.WorldToScreenPoint(chest);
+      const bool isInView =
+          seen.z > 0 && Rect{0, 0, Screen::Size().x, Screen::Size().y}.Contains(Vec2(seen));
+      if (isInView && Distance(eye, chest) < Distance(eye, hero.Position())) {
+        before.insert(other->BattlePlayer()->PlayerInfoLink()->user->name);
+      }
+    }
+  }
+  std::string names;
+  for (const std::string& name : before) names += name + " ";
+  EXPECT_EQ(names, "");
 }
 
 // Until the team holds three lands the hero skill lesson keeps a box up that says so and counts the

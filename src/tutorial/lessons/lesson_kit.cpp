@@ -132,16 +132,16 @@ Routine DummyEnemyHolder::BringDummyEnemy(Ref<Component> lesson, Ptr<structure::
 
 namespace {
 
-// A place on the ground `kStandingRoom` off `centre`, the way given if it can, else the nearest way
-// round it that has ground: a hero by a wall or an edge has none on that side.
-std::optional<Vec3> GroundAside(const Vec3& centre, const Vec3& way) {
+// A place on the ground `room` off `centre`, the way given if it can, else the nearest way round it
+// that has ground: a hero by a wall or an edge has none on that side.
+std::optional<Vec3> GroundAside(const Vec3& centre, const Vec3& way, float room) {
   constexpr int kWays = 8;
   constexpr float kCloseEnough = 0.01f;
   for (int turn = 0; turn < kWays; ++turn) {
     const float degrees = 360.0f / kWays * static_cast<float>((turn + 1) / 2) * (turn % 2 ? 1 : -1);
-    const Vec3 aside = centre + AngleAxis(degrees, kUp) * way * kStandingRoom;
+    const Vec3 aside = centre + AngleAxis(degrees, kUp) * way * room;
     const std::optional<Vec3> ground = Navigation::SamplePosition(aside, kStandingRoom * 0.5f);
-    if (ground && Distance(WithY(*ground, 0), WithY(centre, 0)) >= kStandingRoom - kCloseEnough)
+    if (ground && Distance(WithY(*ground, 0), WithY(centre, 0)) >= room - kCloseEnough)
       return ground;
   }
   return std::nullopt;
@@ -149,15 +149,16 @@ std::optional<Vec3> GroundAside(const Vec3& centre, const Vec3& way) {
 
 }  // namespace
 
-void StopTimeClearOfTheHero() {
+void StopTimeClearOfTheHero(float room) {
   if (const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer()) {
     const Vec3 centre = hero->Position();
     for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
       if (!other || other.Get() == hero.Get() || other->Hero()->IsDead()) continue;
       const Vec3 apart = WithY(other->Position() - centre, 0);
-      if (Length(apart) >= kStandingRoom) continue;
+      if (Length(apart) >= room) continue;
       const Vec3 way = Length(apart) > kEpsilon ? Normalize(apart) : hero->Object().Right();
-      if (const std::optional<Vec3> ground = GroundAside(centre, way)) other->Warp(*ground, false);
+      if (const std::optional<Vec3> ground = GroundAside(centre, way, room))
+        other->Warp(*ground, false);
     }
   }
   AcGameTimer::StopTime();

@@ -54,9 +54,12 @@ class DummyEnemyHolder {
 
 // Stops the battle's time under a lesson's windows. A hero that stands in the player's then, as a
 // team mate that walks with it does, would wait inside it through them: each living hero nearer
-// than `kStandingRoom` is first set that far off it, on the ground that heroes walk.
-void StopTimeClearOfTheHero();
+// than `room` is first set that far off it, on the ground that heroes walk.
 inline constexpr float kStandingRoom = 1.2f;
+void StopTimeClearOfTheHero(float room = kStandingRoom);
+// The room that the hero skill's close shot takes round the player's hero: its camera goes round
+// the front of the hero up to some 4 units off, and a hero nearer would stand before it.
+inline constexpr float kCloseShotRoom = 4.5f;
 // Brings a living hero back to its full health, as a heal that the battle shows.
 void HealFully(AcBattleHeroControl& hero);
 

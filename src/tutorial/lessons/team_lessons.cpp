@@ -302,11 +302,14 @@ Routine AcBattleSpAttackTutorial::StateFillSkillGaugeMax() {
   }
 }
 
+// The enemies near the hero, which the stop set clear of the skill's close shot, stand where they
+// are until the skill is over: one that walked up meanwhile would stand before the camera.
 Routine AcBattleSpAttackTutorial::StateWaitInputSkill() {
   AcBattleHudParts::DisableStickInput();
   AcBattleDeckCardManager::BlockCardEquip(true);
   AcBattleDeckCardManager::BlockCardSkill(true);
   const Ref<AcBattleHeroControl> hero = Hero();
+  m_waitingEnemies.Update(*hero);
   co_await Until([hero] { return hero->IsInputSpecialAttack(); });
 }
 
@@ -314,6 +317,7 @@ Routine AcBattleSpAttackTutorial::StateWaitExecSkill() {
   const Ref<AcBattleHeroControl> hero = Hero();
   co_await Until([hero] { return BodyOf(hero).IsSpecialAttaking(); });
   co_await Until([hero] { return !BodyOf(hero).IsSpecialAttaking(); });
+  m_waitingEnemies.LetAllGo();
   BodyOf(hero).SetMuteki(false);
   AcBattleHudParts::EnableStickInput();
   AcBattleDeckCardManager::BlockCardEquip(false);
@@ -426,7 +430,8 @@ Routine AcTutorialManager::PlayBattleSpAttackTutorial() {
     landsWindow = co_await ShowTaskWindow(Top, kSpAttackHeader, body);
   }
   co_await lesson->WaitBattle(landsWindow ? landsWindow->ProgressBar() : nullptr);
-  LessonKit::StopTimeClearOfTheHero();
+  // The battle stays stopped until the skill is used, and its close shot films the hero then.
+  LessonKit::StopTimeClearOfTheHero(LessonKit::kCloseShotRoom);
   if (landsWindow) co_await landsWindow->CloseAsObservable();
   co_await ReadLessonWindows(Top, kSpAttackHeader,
                              {TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE17"),

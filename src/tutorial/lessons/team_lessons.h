@@ -107,7 +107,8 @@ class AcBattleSpAttackTutorial final : public AcBattleSkillUseTutorialBase {
   ResultSubject<> onSetupCompleteSubject;
   ResultSubject<> onWaitBattle;
   ResultSubject<> onFillSkillGaugeMax;
-  // From the set-up until the hero walks away from them, or the lands are held.
+  // From the set-up until the hero walks away from them, or the lands are held; then from the
+  // skill's button until the skill is over.
   LessonKit::WaitingEnemies m_waitingEnemies;
 };
 
