@@ -63,6 +63,9 @@ void AddNetworkStats(Json& stats) {
   // the effects that it leaves, each a kind and four values.
   Json effects = Json::Object();
   Json attacks = Json::Object();
+  // And where it stands in its life: the seconds that it still prepares, whether it works, the
+  // launch of a thrown body and the hero that a turret aims at (0 for none).
+  Json states = Json::Object();
   std::vector<int> ids;
   // Those that the battle holds, as its snapshots carry them: one that has ended leaves the
   // battle at once, though it stays on the field while its effects fade.
@@ -93,6 +96,19 @@ void AddNetworkStats(Json& stats) {
       attacks.Set(
           std::to_string(object->Id()),
           Json::Object().Set("attr", static_cast<int>(attack.attr)).Set("effects", carried));
+      Json launch = Json::Array();
+      for (int axis = 0; axis < 3; ++axis) {
+        launch.Append(object->initialVelocity().value_or(kZero)[axis]);
+      }
+      const AcBattleObject* aim = object->TurretTarget();
+      states.Set(std::to_string(object->Id()),
+                 Json::Object()
+                     .Set("prepare", object->State() == AcBattleSkillRange::EState::Prepare
+                                         ? object->PrepareTime()
+                                         : 0.0f)
+                     .Set("works", object->IsEnable())
+                     .Set("launch", launch)
+                     .Set("aim", aim ? aim->Id() : 0));
     }
   }
   std::ranges::sort(ids);
@@ -101,6 +117,7 @@ void AddNetworkStats(Json& stats) {
   stats.Set("skillObjectPositions", positions);
   stats.Set("skillObjectEffects", effects);
   stats.Set("skillObjectAttacks", attacks);
+  stats.Set("skillObjectStates", states);
   stats.Set("network", Json::Object()
                            .Set("unacknowledged", Global<AcNetworkManager>().SendCache().Size())
                            .Set("actions", actions));

@@ -591,6 +591,66 @@ TEST_F(ForgedHeroMessages, ASkillObjectMovesOnlyForTheDriverOfItsOwner) {
   }
 }
 
+// Player 3 plays the hero whose passive throws a bomb ahead as it runs: the throw carries the
+// hero's own speed along the ground and rises at 7 a second, and every device flies the bomb from
+// the launch that its owner tells.
+class AMembersThrows : public OnlineBattleWithAMember {
+ protected:
+  AMembersThrows() : OnlineBattleWithAMember("b9 1 1:40,3:70,b11:40 2:40,b14:40,b15:40") {}
+};
+
+// A member tells of bombs launched at 1e30 along both axes, at no number, and, honestly, at 3
+// along the ground. Every device holds a launch along the ground to the speed of the fastest hero
+// and its rise to the throw's, and makes none of no number.
+TEST_F(AMembersThrows, ItsBombFliesNoFasterThanAHeroThrows) {
+  constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    structure::Position told;
+    bool isMade;
+    std::vector<float> held;
+  };
+  const Case cases[] = {
+      {"no number", {.x = kNan, .y = 7, .z = 0}, false, {}},
+      {"honest", {.x = 3, .y = 7, .z = 0}, true, {3, 7, 0}},
+      {"1e30", {.x = 1e30f, .y = 1e30f, .z = 0}, true, {100, 7, 0}},
+  };
+  int id = 21'000'000;
+  for (const Case& c : cases) {
+    const auto bomb = MakePtr<structure::SyncSkillObjInfo>(structure::SyncSkillObjInfo{
+        .objId = ++id,
+        .pos = Place(-20),
+        .initialVelocity = MakePtr<structure::Position>(c.told),
+        .objName = "PassiveSkill",
+        .ownerId = Hero(3),
+        .baseAttackParam = MakePtr<structure::BattleAttackParam>(
+            structure::BattleAttackParam{.owner = Hero(3), .sender = Hero(3)}),
+        .skillParam = MakePtr<structure::BattleSkillParam>(structure::BattleSkillParam{
+            .type = structure::BattleSkillParam::Type::HeroPassive, .user_id = 3}),
+        .skillParamParameter =
+            MakePtr<structure::BattleSkillParamParameter>(structure::BattleSkillParamParameter{
+                .skillType = MASTER_CARD_ID::SKILL_SET_TIMER_LARGE_DAMAGE, .param1 = 1.5f}),
+    });
+    member.Send(3, battle::MltSyncSkillObject{.ownerUserIds = {3}, .objs = {bomb}});
+    member.Sync();
+    bed.RunRounds(1);
+    for (const int client : {host, guest}) {
+      const std::string name = fmt::format("{}, client {}", c.name, client);
+      const Json stats = bed.Stats(client);
+      ASSERT_EQ(HoldsSkillObject(stats, id), c.isMade) << name;
+      if (!c.isMade) continue;
+      std::vector<float> launch;
+      for (const Json& axis : stats["skillObjectStates"][std::to_string(id)]["launch"].Items()) {
+        launch.push_back(axis.AsFloat());
+      }
+      EXPECT_THAT(launch, testing::Pointwise(testing::FloatNear(0.01f), c.held)) << name;
+      for (const Json& axis : stats["skillObjectPositions"][std::to_string(id)].Items()) {
+        EXPECT_LE(std::abs(axis.AsFloat()), 101) << name;
+      }
+    }
+  }
+}
+
 // A battle that players 1 and 2, the host and the guest, play with player 3, which has a socket of
 // its own and a hero whose skills leave objects.
 class AMembersSkillObjects : public OnlineBattleWithAMember {
@@ -820,6 +880,115 @@ TEST_F(AMembersSkillObjects, ItsObjectsHitAsTheirSkillMakesThem) {
       }
       EXPECT_EQ(held, c.held) << name;
     }
+  }
+}
+
+// Card 200003's mine is set 3 s before it works, and its owner's snapshots tell the seconds that
+// are left. A member tells of mines that prepare 1e30 s, no time at all, or a number that is none,
+// each in the snapshot after one that listed none of its objects, so that each can have been set
+// no sooner than that one, and an honest one of 3 s. Every device holds each to what a mine set
+// since then can have left, within the second that two snapshots may take to arrive apart, and
+// makes none of a time that is no number; a mine first heard of long after its owner last listed
+// its objects may work at once, as one whose earlier snapshots were lost does.
+TEST_F(AMembersSkillObjects, ItsTrapsPrepareAsLongAsTheirSettingLeaves) {
+  constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    float told;
+    bool isMade;
+    float least;
+    float most;
+  };
+  // A round of the bed is a tenth of a second.
+  const Case cases[] = {
+      {"1e30 s", 1e30f, true, 1.8f, 3},
+      {"no time", 0, true, 1.8f, 3},
+      {"no number", kNan, false, 0, 0},
+      {"3 s", 3, true, 2.8f, 3},
+  };
+  int id = kFirstObjectId;
+  const auto expectPrepares = [&](const Case& c) {
+    for (const int client : {host, guest}) {
+      const std::string name = fmt::format("{}, client {}", c.name, client);
+      const Json stats = bed.Stats(client);
+      ASSERT_EQ(HoldsSkillObject(stats, id), c.isMade) << name;
+      if (!c.isMade) continue;
+      const Json state = stats["skillObjectStates"][std::to_string(id)];
+      EXPECT_GE(state["prepare"].AsFloat(), c.least) << name;
+      EXPECT_LE(state["prepare"].AsFloat(), c.most) << name;
+      EXPECT_EQ(state["works"].AsBool(), c.least == 0) << name;
+    }
+  };
+  for (const Case& c : cases) {
+    member.Send(3, battle::MltSyncSkillObject{.ownerUserIds = {3}});
+    const auto mine = KitObject(++id, kMine, {.x = 20, .y = 0, .z = 0});
+    mine->prepareTime = c.told;
+    member.Send(3, battle::MltSyncSkillObject{.ownerUserIds = {3}, .objs = {mine}});
+    member.Sync();
+    bed.RunRounds(1);
+    expectPrepares(c);
+  }
+  member.Send(3, battle::MltSyncSkillObject{.ownerUserIds = {3}});
+  member.Sync();
+  bed.RunRounds(40);
+  const auto late = KitObject(++id, kMine, {.x = 20, .y = 0, .z = 0});
+  late->prepareTime = 0;
+  Say(battle::MltSyncSkillObject{.ownerUserIds = {3}, .objs = {late}});
+  expectPrepares({"no time, 4 s after the last list", 0, true, 0, 0});
+}
+
+// Player 3's hero skill sets a turret that shoots the nearest enemy within its reach of 10, as its
+// device finds it, and tells the other devices which hero it aims at. A member sets turrets by
+// the guest's hero and tells of each aiming at a hero of its own team, at one not in the battle,
+// at the guest's hero from 40 away, and, honestly, at the guest's hero beside it. Every device
+// takes an aim only at a hero of the other team within the reach and the 12 by which a copy of a
+// hero may stray from where its own device has it, where the turret 40 away shot the guest's hero
+// on the guest's device.
+TEST_F(AMembersSkillObjects, ItsTurretAimsOnlyAtAnEnemyWithinItsReach) {
+  bed.Send(guest, "autoplay on");
+  for (int second = 0; second < 6; ++second) {
+    if (second == 5) bed.Send(guest, "autoplay off");
+    member.Send(3, battle::MltSyncSkillObject{.ownerUserIds = {3}});
+    member.Sync();
+    bed.RunRounds(10);
+  }
+  const std::vector<Json> at = HeroIn(bed.Stats(guest), 2)["position"].Items();
+  ASSERT_EQ(at.size(), 3u);
+  const structure::Position byTheGuest{.x = at[0].AsFloat() + 2, .y = 0, .z = at[2].AsFloat()};
+  const structure::Position farOff{.x = at[0].AsFloat() + 40, .y = 0, .z = at[2].AsFloat()};
+  struct Case {
+    const char* name;
+    int aim;
+    structure::Position place;
+    int held;
+  };
+  const Case cases[] = {
+      {"its own team's host", 1, byTheGuest, 0},
+      {"one not in the battle", 99, byTheGuest, 0},
+      {"the guest from 40 away", 2, farOff, 0},
+      {"the guest beside it", 2, byTheGuest, 2},
+  };
+  int id = kFirstObjectId;
+  for (const Case& c : cases) {
+    member.Send(3, battle::MltSyncSkillObject{.ownerUserIds = {3}});
+    const auto turret = KitObject(++id, kTurret, c.place);
+    turret->targetId = Hero(c.aim);
+    const int before = HeroIn(bed.Stats(guest), 2)["hp"].AsInt();
+    // The turret readies itself for 45 frames, then shoots every half second.
+    for (int second = 0; second < 4; ++second) {
+      turret->totalElapsedTime = static_cast<float>(second);
+      member.Send(3, battle::MltSyncSkillObject{.ownerUserIds = {3}, .objs = {turret}});
+      member.Sync();
+      bed.RunRounds(10);
+    }
+    for (const int client : {host, guest}) {
+      const std::string name = fmt::format("{}, client {}", c.name, client);
+      const Json stats = bed.Stats(client);
+      ASSERT_TRUE(HoldsSkillObject(stats, id)) << name;
+      EXPECT_EQ(stats["skillObjectStates"][std::to_string(id)]["aim"].AsInt(), c.held) << name;
+    }
+    const int after = HeroIn(bed.Stats(guest), 2)["hp"].AsInt();
+    EXPECT_EQ(after < before, c.held == 2) << c.name << ": " << before << " -> " << after;
   }
 }
 

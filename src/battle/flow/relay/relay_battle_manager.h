@@ -133,6 +133,8 @@ class AcRelayBattleManager : public AcBattleManagerBase {
   void _syncHeroBuff(AcBattleHeroControl& control, int buffDebuffCount,
                      const std::vector<Ptr<structure::BattleBuffParam>>& list);
   void _syncSkillObject(int senderId, const structure::SyncSkillObjInfo& record);
+  AcBattleObject* _toldTurretTarget(const AcBattleSkillRange& turret,
+                                    const Ptr<structure::Target>& told) const;
   // The objects of another device's hero that this device holds by their ids.
   int CountLiveSkillObjects(const AcBattleHeroControl& owner) const;
   void _deleteSyncSkillObj(const std::vector<int>& userIds,
@@ -183,6 +185,8 @@ class AcRelayBattleManager : public AcBattleManagerBase {
   bool m_isEnableSyncPositionNow = false;
   // The uses of cards that the other devices' buffs on their heroes told of.
   BuffBound::ToldUses m_toldBuffUses;
+  // When the other devices last listed all of their heroes' objects.
+  SkillObjectBound::Listings m_listedObjects;
 
  private:
   void TakeScore(int heroUserId, const Ptr<common::BattleScore>& score, bool isFinal);

@@ -425,8 +425,6 @@ void AcRelayBattleManager::_syncSkillObject(int senderId,
   if (namesOwner && !MaySpeakFor(senderId, record.ownerId->id)) return;
   AcBattleSkillRange* object = GetSkillRangeObject(record.objId);
   if (object && !MaySpeakFor(senderId, *object)) return;
-  AcBattleHeroControl* turretHero = record.targetId ? GetPlayerHero(record.targetId->id) : nullptr;
-  AcBattleObject* turretTarget = turretHero ? turretHero->Hero().Get() : nullptr;
   if (object) {
     if (!object->IsRecievedFirstSync()) object->SetIsRecievedFirstSync(true);
   } else {
@@ -443,9 +441,16 @@ void AcRelayBattleManager::_syncSkillObject(int senderId,
     const std::optional<AcSkillParamGrowth::Parameter> effect = BuffBound::WithinSkill(
         *growth, AcNetworkUtility::ConvertSkillParamParameter(record.skillParamParameter));
     if (!effect) return;
+    const std::optional<float> prepare =
+        SkillObjectBound::PrepareOf(*growth, *effect, record.prepareTime,
+                                    m_listedObjects.MostAge(owner->UserId(), Time::Now()));
+    std::optional<Vec3> launch;
+    if (record.initialVelocity)
+      launch = SkillObjectBound::LaunchOf(PositionOf(record.initialVelocity));
+    if (!prepare || (record.initialVelocity && !launch)) return;
     object = &AcBattleSkillRange::Create(record.objName);
-    if (record.initialVelocity) object->SetInitialVelocity(PositionOf(record.initialVelocity));
-    object->Setup(owner, attack, growth, *effect, record.objId, record.prepareTime, nullptr);
+    object->SetInitialVelocity(launch);
+    object->Setup(owner, attack, growth, *effect, record.objId, *prepare, nullptr);
     object->Object().SetPosition(*place);
     Vec3 angles = ToEuler(object->Object().Rotation());
     angles.y = record.rotY;
@@ -453,12 +458,22 @@ void AcRelayBattleManager::_syncSkillObject(int senderId,
     object->SetIsRecievedFirstSync(true);
   }
   if (object->IsNeedSyncPos()) object->UpdatePositionByRemoteState(*place, record.totalElapsedTime);
-  object->UpdateTurretTarget(turretTarget);
+  object->UpdateTurretTarget(_toldTurretTarget(*object, record.targetId));
 }
 
+// A hero that the turret's owner could have found for it; none for any other.
+AcBattleObject* AcRelayBattleManager::_toldTurretTarget(const AcBattleSkillRange& turret,
+                                                        const Ptr<structure::Target>& told) const {
+  if (!AcNetworkUtility::IsHeroTarget(told)) return nullptr;
+  AcBattleHeroControl* hero = GetPlayerHero(told->id);
+  return hero && SkillObjectBound::MayAim(turret, *hero) ? hero->Hero().Get() : nullptr;
+}
+
+// The records list every object of those heroes, so an object first told later was made after.
 void AcRelayBattleManager::_deleteSyncSkillObj(
     const std::vector<int>& userIds, const std::vector<Ptr<structure::SyncSkillObjInfo>>& records) {
   using ELifeType = AcBattleSkillRange::ELifeType;
+  for (const int owner : userIds) m_listedObjects.Listed(owner, Time::Now());
   const std::vector<Ref<AcBattleSkillRange>> objects = m_listSkillRangeObject;
   for (AcBattleSkillRange* object : objects) {
     if (!object || object->Id() == 0 || !object->IsSyncObject()) continue;

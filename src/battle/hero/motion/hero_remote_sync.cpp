@@ -13,7 +13,6 @@
 namespace varnex {
 namespace {
 
-constexpr float kSnapDistance = 12;
 constexpr float kSnapDistanceInWall = 5;
 constexpr float kSnapHeightsInAir = 3;
 constexpr float kDeadZone = 0.01f;
@@ -23,8 +22,6 @@ constexpr float kYawTolerance = 10;
 constexpr float kDirectTurnRate = 5;
 // Far enough past the area's edge that a copy held there still counts as thrown off.
 constexpr float kPastTheEdge = 1;
-// Some ten times the fastest that a hero went in the snapshots of whole battles, 11 a second.
-constexpr float kFastestSpeed = 100;
 
 }  // namespace
 

@@ -9,6 +9,12 @@ class HeroRemoteSync : public HeroUnit {
  public:
   using HeroUnit::HeroUnit;
 
+  // A copy strays no further than this from the place that its owner reported before it is put
+  // there.
+  static constexpr float kSnapDistance = 12;
+  // Some ten times the fastest that a hero went in the snapshots of whole battles, 11 a second.
+  static constexpr float kFastestSpeed = 100;
+
   // The nearest place to it that a hero can be: on the stage's area, or just past its edge, where a
   // hero that is thrown off falls to its death, and no higher above the ground than the area
   // reaches from its middle.

@@ -18,7 +18,7 @@ namespace {
 
 using namespace MASTER_CARD_ID;
 using Effect = SkillCast::Effect;
-using SkillRangeKind::kTrapPrepareSeconds;
+using SkillRangeKind::CastPrepareSeconds;
 
 // Besides the cards' traps, these two place a lasting field.
 constexpr int kPlacedFields[] = {SKILL_SET_LIFE, SKILL_AROUND_PARMANENT_HEAL};
@@ -41,13 +41,13 @@ void CastNumberedObject(SkillCast& cast, const Effect& effect) {
   };
   const int type = effect.skillType;
   if (IsOneOf(type, AcMasterDataCardSkillRecord::SetSkillIds) || IsOneOf(type, kPlacedFields)) {
-    place("SkillRange", kTrapPrepareSeconds, nullptr);
+    place("SkillRange", CastPrepareSeconds(type, cast.Record().id), nullptr);
   } else if (IsOneOf(type, kRemoteRanges)) {
     const bool isOnEveryLand = cast.Record().target == TARGET_ALL_LAND;
     for (const auto& target : isOnEveryLand ? cast.targets : BattleObjectList{cast.selected})
       place("SkillRange", 0, target);
   } else if (type == SKILL_SET_DAMAGE_CONTINUOUS) {
-    place("SkillRange", cast.Record().id == SP_SKILL45 ? 0 : kTrapPrepareSeconds, cast.selected);
+    place("SkillRange", CastPrepareSeconds(type, cast.Record().id), cast.selected);
   } else if (type == SKILL_HERO_TURRET) {
     place("HeroSkill", 0, nullptr);
   } else if (type == SKILL_HERO_TURRET_MOVE_MYSELF) {

@@ -26,6 +26,8 @@ class AcBattleBuffDebuffArea final : public Component {
   int SkillType() const { return m_SkillParam.skillType; }
 
   bool CheckHeight(const AcBattleObject& object) const;
+  // How far from its middle it takes in those that it works on.
+  float Reach() const { return m_reach; }
   void AddEnterdHero(AcBattleHeroControl& hero);
   void AddEnteredMovableObject(AcBattleObject& object);
   // Only a turret's area takes these.

@@ -1,9 +1,13 @@
 #include "battle/skills/range/skill_object_bound.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hero/motion/hero_remote_sync.h"
+#include "battle/hero/motion/steering.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/cards/battle_card_system.h"
 #include "battle/players/cards/card_deck.h"
@@ -11,6 +15,7 @@
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/formulas/buff_formulas.h"
+#include "battle/skills/buffs/battle_buff_debuff_area.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "battle/skills/range/skill_range_kind.h"
 #include "engine/base/math.h"
@@ -101,6 +106,42 @@ int MostLive(const AcBattleHeroControl& hero) {
                lengthening);
   }
   return most;
+}
+
+float Listings::MostAge(int ownerId, float now) const {
+  const auto listed = m_lastListed.find(ownerId);
+  if (listed == m_lastListed.end()) return std::numeric_limits<float>::infinity();
+  return std::max(0.0f, now - listed->second);
+}
+
+std::optional<float> PrepareOf(const AcSkillParamGrowth& skill, const Parameter& effect, float told,
+                               float mostAge) {
+  if (!std::isfinite(told)) return std::nullopt;
+  using Type = AcSkillParamGrowth::Type;
+  const bool isSetAtOnce =
+      skill.SkillType() == Type::HeroPassive || skill.SkillType() == Type::HeroAction;
+  const float most =
+      isSetAtOnce ? 0 : SkillRangeKind::CastPrepareSeconds(effect.skillType, skill.RecordId());
+  const float least = std::max(0.0f, most - mostAge - kArrivalSlackSeconds);
+  return std::clamp(told, least, most);
+}
+
+std::optional<Vec3> LaunchOf(Vec3 told) {
+  if (!IsFinite(told)) return std::nullopt;
+  // In double, where the square of a large float would be endless.
+  const double speed = std::hypot(double{told.x}, double{told.z});
+  const double held =
+      speed > HeroRemoteSync::kFastestSpeed ? HeroRemoteSync::kFastestSpeed / speed : 1;
+  return Vec3(static_cast<float>(told.x * held), SkillRangeKind::kThrowRiseSpeed,
+              static_cast<float>(told.z * held));
+}
+
+bool MayAim(const AcBattleSkillRange& turret, const AcBattleHeroControl& hero) {
+  const AcBattleHero& body = *hero.Hero();
+  if (body.GroupId() == turret.GroupId()) return false;
+  const float reach = turret.Area() ? turret.Area()->Reach() : 0;
+  const Vec3 apart = WithY(body.Position() - turret.Position(), 0);
+  return Length(apart) <= reach + HeroRemoteSync::kSnapDistance;
 }
 
 }  // namespace varnex::SkillObjectBound

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <map>
+#include <optional>
+
+#include "battle/players/skill_param_growth.h"
+#include "engine/base/math.h"
+
 namespace varnex {
 
 class AcBattleHeroControl;
+class AcBattleSkillRange;
 
 // How many numbered skill objects a hero's skills can keep in the field at once: those of each
 // card of its deck, of its hero skill, its passive and its action. A device holds another device's
@@ -32,6 +39,38 @@ float BattleSeconds();
 int UsesWithin(float life, float pace);
 
 int MostLive(const AcBattleHeroControl& hero);
+
+// Two snapshots of one device may arrive this much further apart, or closer, than it sent them.
+inline constexpr float kArrivalSlackSeconds = 1;
+
+// When each hero's objects were last listed whole, in a snapshot that named them all or said that
+// there were none, so that an object first told after it was made no sooner.
+class Listings {
+ public:
+  void Listed(int ownerId, float now) { m_lastListed[ownerId] = now; }
+  // How long ago an object first told now was made at the most; endless for a hero whose objects
+  // were never listed.
+  float MostAge(int ownerId, float now) const;
+
+ private:
+  std::map<int, float> m_lastListed;
+};
+
+// The seconds that an object of `effect`, told as made at most `mostAge` ago, still waits before
+// it works: what its skill's road sets it to wait, less that age; none for a time that is no
+// number.
+std::optional<float> PrepareOf(const AcSkillParamGrowth& skill,
+                               const AcSkillParamGrowth::Parameter& effect, float told,
+                               float mostAge);
+
+// A thrown body's launch: along the ground no faster than a hero moves, and rising as a throw
+// does; none for one that is not finite.
+std::optional<Vec3> LaunchOf(Vec3 told);
+
+// Whether a turret may aim at the hero, as its owner's device finds one: a hero of the other team
+// within the turret's reach and the distance by which a copy of that hero may stray on the
+// owner's device.
+bool MayAim(const AcBattleSkillRange& turret, const AcBattleHeroControl& hero);
 
 }  // namespace SkillObjectBound
 }  // namespace varnex

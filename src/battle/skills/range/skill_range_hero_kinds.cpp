@@ -25,7 +25,6 @@ using namespace MASTER_CARD_ID;
 using battle::ATK_ATTR;
 
 constexpr float kBombDamageDelay = 2.0f / 3;
-constexpr float kThrowRiseSpeed = 7;
 constexpr float kGroundTurretPrepareFrames = 45;
 constexpr int kTargetSearchInterval = 5;
 constexpr float kDropDistanceFromTarget = 4;
@@ -135,7 +134,7 @@ void AcBattleSkillRange::SetupThrownBody() {
   if (!m_initialVelocity) {
     const Vec3 carried =
         HeroControl()->Hero()->Velocity() + HeroControl()->Forces().PreBeltConveyorSpeed();
-    m_initialVelocity = WithY(carried, kThrowRiseSpeed);
+    m_initialVelocity = WithY(carried, SkillRangeKind::kThrowRiseSpeed);
   }
   SetRigidbody(*m_initialVelocity, false, false);
   m_damageDelay = kBombDamageDelay;

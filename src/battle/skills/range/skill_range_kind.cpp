@@ -1,8 +1,11 @@
 #include "battle/skills/range/skill_range_kind.h"
 
 #include "engine/base/math.h"
+#include "masterdata/card/card_skill_table.h"
+#include "masterdata/records/vocabulary/id_sets.h"
 #include "masterdata/records/vocabulary/master_hero_id.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"
+#include "masterdata/records/vocabulary/skill_row_ids.h"
 
 namespace varnex::SkillRangeKind {
 namespace {
@@ -61,6 +64,15 @@ bool IsBuffField(int skillType) {
   return IsDebuffTrap(skillType) || IsAllyField(skillType) ||
          IsAnyOf(skillType, {SKILL_SET_DOWN_ATTACK_DEFENCE_SPEED, SKILL_AROUND_PARMANENT_HEAL,
                              SKILL_REMOTE_HEAL_OVER_TIME});
+}
+
+float CastPrepareSeconds(int skillType, int recordId) {
+  if (IsOneOf(skillType, AcMasterDataCardSkillRecord::SetSkillIds) ||
+      IsAnyOf(skillType, {SKILL_SET_LIFE, SKILL_AROUND_PARMANENT_HEAL})) {
+    return kTrapPrepareSeconds;
+  }
+  if (skillType != SKILL_SET_DAMAGE_CONTINUOUS) return 0;
+  return recordId == SP_SKILL45 ? 0 : kTrapPrepareSeconds;
 }
 
 ELifeType LifeTypeOf(const AcSkillParamGrowth::Parameter& effect) {

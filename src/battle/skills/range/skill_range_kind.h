@@ -12,6 +12,14 @@ VARNEX_ENUM(EEffectType, Unknown, None, Permanent, OnFire, OnWork, Emitting, Att
 
 // A trap waits this long after it is set before it works.
 inline constexpr float kTrapPrepareSeconds = 3;
+// A thrown body leaves with its hero's speed along the ground, rising this fast.
+inline constexpr float kThrowRiseSpeed = 7;
+
+// How long an object that a card or a hero skill sets waits before it works: a trap's setting for
+// the traps, the placed fields and a continuous blast other than SP_SKILL45's, nothing for the
+// rest. A remote strike or heal and a supply drop wait as their effect says instead, and what a
+// hero's passive or action sets works at once.
+float CastPrepareSeconds(int skillType, int recordId);
 
 ELifeType LifeTypeOf(const AcSkillParamGrowth::Parameter& effect);
 // For an object that ends by its time or its fuse, the longest that it stands from its making:
