@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "app/config_param.h"
@@ -423,6 +426,45 @@ TEST_F(BattlePresentationTest, TheRespawnsFirstFrameShowsTheHeroRisingBehindTheC
     EXPECT_NEAR(firstPitch, pitch(), 1);
     ASSERT_TRUE(StepUntil([&] { return body.IsIdle(); }, 5));
   }
+}
+
+// The share of the picture's world, between the HUD's top and its cards, in its one most common
+// colour, by steps of 16 in each channel.
+float FlattestShare(const Bitmap& picture) {
+  std::vector<int> counts(16 * 16 * 16, 0);
+  const int low = picture.height / 4;
+  const int high = picture.height * 3 / 4;
+  for (int y = low; y < high; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const uint8_t* color = picture.At(x, y);
+      ++counts[(color[0] / 16 * 16 + color[1] / 16) * 16 + color[2] / 16];
+    }
+  }
+  const int area = picture.width * (high - low);
+  return static_cast<float>(std::ranges::max(counts)) / static_cast<float>(area);
+}
+
+// A hero that falls through the foundry's opened floor sinks to the stage's fall-death height far
+// below, over the glowing melt: a camera that went down with it showed the melt alone, one flat
+// colour from the fall to the respawn. It stays up by the hole, where the stage shows about it.
+TEST_F(BattlePresentationTest, TheCameraStaysByTheHoleThatTheHeroFellThrough) {
+  StartBattle({.stageId = 3, .enemies = {{}}});
+  StepFrames(2);
+  const float floorLeft = Own().Hero()->LastGroundPosition().y;
+  // On the blue side's falling floor, which opens 20 s into the battle.
+  Place(Own(), {-14, 0, 8});
+  ASSERT_TRUE(StepUntil([] { return Own().IsDead(); }));
+  const Camera& view = *SceneObject::FindWithTag("MainCamera")->GetComponent<Camera>();
+  float flattest = 0;
+  float lowest = view.Object().Position().y;
+  for (int second = 0; second < 4; ++second) {
+    StepSeconds(0.8f);
+    ASSERT_TRUE(Own().IsDead());
+    flattest = std::max(flattest, FlattestShare(Graphics::Screenshot()));
+    lowest = std::min(lowest, view.Object().Position().y);
+  }
+  EXPECT_LT(flattest, 0.5f);
+  EXPECT_GT(lowest, floorLeft);
 }
 
 // Every hero's respawn is a cut, not only that of the hero in view: an ally and an enemy, whichever

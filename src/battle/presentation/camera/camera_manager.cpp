@@ -1,6 +1,7 @@
 #include "battle/presentation/camera/camera_manager.h"
 
 #include "battle/hero/battle_hero_control.h"
+#include "battle/players/battle_param.h"
 #include "battle/presentation/camera/ar_camera.h"
 #include "battle/presentation/camera/cutin_player_camera.h"
 #include "battle/presentation/camera/live_camera.h"
@@ -295,7 +296,8 @@ void AcCameraManager::OnLateUpdate() {
 }
 
 Vec3 AcCameraManager::CameraInfo::TargetPoint() const {
-  return target2 ? (target1->Position() + target2->Position()) * 0.5f : target1->Position();
+  const Vec3 first = AcPlayerCameraBase::FollowedPosition(*target1);
+  return target2 ? (first + AcPlayerCameraBase::FollowedPosition(*target2)) * 0.5f : first;
 }
 
 void AcCameraManager::SetAnchorTargetInter(CameraInfo& info, float rate) {
@@ -305,7 +307,7 @@ void AcCameraManager::SetAnchorTargetInter(CameraInfo& info, float rate) {
   m_interPos = rate;
 }
 
-void AcCameraManager::PlaceRoot(CameraInfo& info) const {
+void AcCameraManager::PlaceRoot(CameraInfo& info) {
   SceneObject& root = *info.root;
   if (info.anchor == Anchor::World) return root.SetPosition(kZero);
   if (info.anchor == Anchor::WorldInter) return Glide(info, kZero, Anchor::World);
@@ -313,6 +315,12 @@ void AcCameraManager::PlaceRoot(CameraInfo& info) const {
   if (info.anchor == Anchor::OverheadInter) return Glide(info, m_OverheadPos, Anchor::Overhead);
   if (!info.FollowsTarget() || !info.target1) return;
 
+  // Held above a hero's fall once it has gone a floor's depth under the ground it left, the point
+  // followed rises back to that ground: the root glides there, as it does to a new target.
+  const bool isAboveFall =
+      AcPlayerCameraBase::FollowedPosition(*info.target1).y != info.target1->Position().y;
+  if (!std::exchange(info.isAboveFall, isAboveFall) && isAboveFall)
+    SetAnchorTargetInter(info, AcBattleParam::Instance()->CAMERA_HERO_CHANGE_TARGET_POS_INTER);
   const Vec3 target = info.TargetPoint();
   const Vec3 motion = target - std::exchange(info.preTargetPivotPos, target);
   const CameraRecordPtr& record = info.camera->GetCameraParam();

@@ -126,13 +126,15 @@ class AcCameraManager final : public Component {
     bool isPlayAnimation = false;
     bool isIgnoreAnimation = false;
     Vec3 preTargetPivotPos = kZero;
+    // The first target is a hero fallen through a hole, whose fall the root is held above.
+    bool isAboveFall = false;
   };
 
   void LeavePlayerCamera(EBattleCameraMode mode, Anchor anchor);
   void EnableOnly(EBattleCameraMode mode);
   void MoveRootKeepingView(const Vec3& position) const;
   void SetAnchorTargetInter(CameraInfo& info, float rate);
-  void PlaceRoot(CameraInfo& info) const;
+  void PlaceRoot(CameraInfo& info);
   void Glide(CameraInfo& info, const Vec3& goal, Anchor arrived) const;
   static void WatchAnimation(CameraInfo& info);
   void FilmCutinHeroAlone(SceneObject& hero);

@@ -47,6 +47,11 @@ constexpr float kReturnedDistance = 0.1f;
 constexpr float kIntoSolid = 0.1f;
 constexpr int kMostSolidsSeenThrough = 3;
 constexpr float kClosestToTarget = 1.5f;
+// The depth of the stages' floors, deeper than any step between their levels (2 at the most): a
+// hero lower than this under the ground it last stood on is falling through a hole. Followed
+// down, the camera went with it to the fall-death height and saw only what lies under the stage,
+// one flat colour until the hero came back; it looks on from the ground that the hero left.
+constexpr float kFollowedBelowGround = 3;
 
 float FrameSeconds() { return AcGameTimer::System().unscaledDeltaTime(); }
 
@@ -97,6 +102,14 @@ AcPlayerCameraBase::Mode AcPlayerCameraBase::ConvertCameraResetToMode(int reset)
       return AcConfigParam::IsCameraAutoReset() ? Mode::HalfFix : Mode::Normal;
     default: return Mode::Normal;
   }
+}
+
+Vec3 AcPlayerCameraBase::FollowedPosition(const SceneObject& target) {
+  const Vec3 position = target.Position();
+  const auto* hero = target.GetComponent<AcBattleHero>();
+  if (!hero) return position;
+  const float ground = hero->LastGroundPosition().y;
+  return position.y < ground - kFollowedBelowGround ? WithY(position, ground) : position;
 }
 
 void AcPlayerCameraBase::OnCreate() {
@@ -232,7 +245,7 @@ void AcPlayerCameraBase::UpdateOrbit(float dt) {
 // frame's orbit eases it out again once the way is clear. A land's pillar hides too little to
 // move the camera for, and a giant, which moves, leaves the picture by itself.
 void AcPlayerCameraBase::SeeThroughScenery() {
-  const Vec3 middle = m_Target->Position() + kUp * kSightHeights[1];
+  const Vec3 middle = FollowedPosition(*m_Target) + kUp * kSightHeights[1];
   for (int solid = 0; solid < kMostSolidsSeenThrough; ++solid) {
     const Vec3 eye = m_Camera->Object().Position();
     const Vec3 way = middle - eye;
@@ -261,7 +274,7 @@ void AcPlayerCameraBase::KeepTargetInSightOnReturn() {
 bool AcPlayerCameraBase::IsTargetHidden() const {
   const Vec3 eye = m_Camera->Object().Position();
   return std::ranges::any_of(kSightHeights, [&](float height) {
-    const Vec3 way = m_Target->Position() + kUp * height - eye;
+    const Vec3 way = FollowedPosition(*m_Target) + kUp * height - eye;
     return Physics::Raycast(eye, way, Length(way), Scenery()).has_value();
   });
 }

@@ -26,6 +26,10 @@ class AcPlayerCameraBase : public AcLateUpdateCamera {
 
   static void Describe(Schema<AcPlayerCameraBase>& schema);
   static Mode ConvertCameraResetToMode(int reset);
+  // Where a camera that follows the object looks: the object, or for a hero that has fallen more
+  // than a floor's depth under the ground it last stood on, through a hole in the stage, the
+  // point above it at that ground's height.
+  static Vec3 FollowedPosition(const SceneObject& target);
 
   void OnCreate() override;
   void OnEnable() override;
