@@ -7,6 +7,7 @@
 #include "battle/hud/markers/battle_gui_player_damage_manager.h"
 #include "battle/hud/plates/battle_gui_player_name.h"
 #include "battle/hud/plates/battle_gui_player_name_manager.h"
+#include "battle/players/battle_param.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/battle_player_score.h"
@@ -348,6 +349,18 @@ TEST_F(DamageNumbersTest, ACaptureShowsTheHealOfTheLifeThatTheHeroLacked) {
     EXPECT_EQ(body.Hp(), body.MaxHp());
     EXPECT_EQ(NumbersOver(Own()), c.shown) << "lacking " << c.lacking;
   }
+}
+
+// A fall takes the hero's whole life by an attack of its full life: the number tells what it took,
+// the life that the hero had, where it told the full life over a hurt hero.
+TEST_F(DamageNumbersTest, AFallShowsTheLifeThatItTook) {
+  AcBattleHero& body = *Own().Hero();
+  body.SetHp(body.MaxHp() - 1000);
+  const int had = body.Hp();
+  // Under the battle's area, as a hero is that has fallen through a hole.
+  Own().Object().SetPosition({-30, AcBattleParam::Instance()->RESTRICTED_PARAM.y - 1, 0});
+  ASSERT_TRUE(StepUntil([] { return Own().IsDead(); }, 2));
+  EXPECT_EQ(NumbersOver(Own()), std::vector{std::to_string(had)});
 }
 
 // Six bots play a seeded battle; a device that shows more numbers and texts over the heroes, as a

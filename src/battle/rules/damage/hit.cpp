@@ -102,8 +102,11 @@ void Announce(const Hit& hit) {
   }
   Controller::CreatePerAttackParamHitEffect(hit.victim, attack);
   if (attack.power > 0 && (hit.Has(ATK_ATTR::HEAL) || !hit.isMuteki)) {
-    // A heal tells what it healed, which a hero near its full life takes only in part.
-    const int amount = hit.Has(ATK_ATTR::HEAL) ? -hit.DamageDone() : attack.power;
+    // A heal tells what it healed, which a hero near its full life takes only in part; a fall,
+    // an attack of the hero's full life, tells the life that it took.
+    int amount = attack.power;
+    if (hit.Has(ATK_ATTR::HEAL)) amount = -hit.DamageDone();
+    if (hit.Has(ATK_ATTR::FALL)) amount = hit.DamageDone();
     AcBattlePlayerManager::OnDamage(&hit.body, attack, amount, hit.isWeak, hit.hpBefore);
   }
 }
