@@ -1,5 +1,8 @@
 #include "drive/driver.h"
 #include "engine/base/paths.h"
+#include "engine/io/screen.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/ui_mesh.h"
@@ -116,6 +119,29 @@ TEST_F(CardRevealTest, TheNewMarkSitsUnderItsCardClearOfTheNextButton) {
   EXPECT_GT(shown.Min().x, card.Min().x);
   EXPECT_LT(shown.Max().x, card.Max().x);
   EXPECT_FALSE(shown.Overlaps(next));
+}
+
+// The reveal's light and rings shine behind the card, so the card's name reads in them: beside
+// the name, its plate is drawn as dark as it is on the card's page, however the light turns.
+TEST_F(CardRevealTest, TheCardsNameReadsInTheRevealsLight) {
+  Do({"home", "standin seed 2", "tap ButtonGacha",
+      "wait MenuGacha/CardGachaList/Content/GachaList/Cell0/Buttons/Button1 10",
+      "tap MenuGacha/CardGachaList/Content/GachaList/Cell0/Buttons/Button1",
+      "wait SingleCardGachaSequence"});
+  OpenThePack();
+  Do({"wait GachaCardViewRoot/NextButton 15"});
+  const Rect plate = UiRect::Of(drive::RequireObject("CardDisplay/Front/Plate")).ScreenRect();
+  // Inside the plate's rounded corner, left of the name.
+  const Vec2 point(plate.x + plate.height * 0.5f, plate.Center().y);
+  for (int step = 0; step < 12; ++step) {
+    Do({"seconds 0.2"});
+    const Bitmap picture = Graphics::Screenshot();
+    // Both count rows from the bottom.
+    const Vec2 at = point * Vec2(picture.width, picture.height) / Vec2(Screen::Size());
+    const uint8_t* pixel = picture.At(static_cast<int>(at.x), static_cast<int>(at.y));
+    EXPECT_LT(std::max({pixel[0], pixel[1], pixel[2]}), 0x50) << fmt::format(
+        "the plate {:02x} after {:.1f} s", fmt::join(std::span(pixel, 3), ""), (step + 1) * 0.2);
+  }
 }
 
 // Each unknown card of a ten-draw is shown in turn, and the tiles of the result stand for them.
