@@ -458,7 +458,19 @@ TEST_F(HomeToursTest, TheHeroGachaTourLeadsFromTheDrawToTheNewHero) {
   TapFound(AcTutorialManager::GetHeroButtonAndScrollInHeroListPanel(drawn));
   ReadWindows(2);
   Do({"tap ButtonHome"});
-  ReadWindows(3);
+  // Under the new hero's face, the last words leave the labels of the home's side buttons whole,
+  // where the box's top cut "Lounges" to its last letters.
+  for (int window = 0; window < 3; ++window) {
+    Do({"seconds 0.5"});
+    const Rect box = LayoutChecks::Box("TutorialWindowMid(Clone)/Frame");
+    for (const char* column : {"LoungeLayout/Left", "LoungeLayout/Right"}) {
+      for (UiText* label : drive::RequireObject(column).GetComponentsInChildren<UiText>()) {
+        EXPECT_FALSE(LayoutChecks::Meet(box, WordsScreenRect(*label)))
+            << "the words cut \"" << label->Text() << "\"";
+      }
+    }
+    ReadWindows(1);
+  }
   EXPECT_TRUE(m_ended);
   EXPECT_TRUE(AcTutorialManager::IsFinished(TUTORIAL_ID_HOME_05_HERO_GACHA));
   EXPECT_EQ(ObservableUserData::User()->mainHeroId, drawn);

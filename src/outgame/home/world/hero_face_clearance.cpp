@@ -1,5 +1,7 @@
 #include "outgame/home/world/hero_face_clearance.h"
 
+#include <algorithm>
+
 #include "core/app.h"
 #include "engine/io/screen.h"
 #include "engine/render/camera.h"
@@ -31,6 +33,18 @@ SceneObject* HomeHerosHead() {
   const auto& hero = HeroManager::Instance()->CurrentHomeHero();
   SceneObject* model = hero ? hero->GetHeroObject().Get() : nullptr;
   return model && model->IsActive() ? model->FindDescendant("Character1_Head") : nullptr;
+}
+
+// The lowest edge of the home's side buttons that stand beside the frame, `limit` where none is
+// lower: a frame under the face stands under them too, or it would cut their labels.
+float UnderTheSideButtons(const Rect& frame, float limit) {
+  for (const char* column : {"LoungeLayout/Left", "LoungeLayout/Right"}) {
+    SceneObject* buttons = SceneObject::Find(column);
+    if (!buttons || !buttons->IsActive()) continue;
+    const Rect box = UiRect::Of(*buttons).ScreenRect();
+    if (box.x < frame.Max().x && frame.x < box.Max().x) limit = std::min(limit, box.y);
+  }
+  return limit;
 }
 
 }  // namespace
@@ -77,13 +91,14 @@ bool HeroFaceClearance::Place() {
   if (!head || !camera || !frame || !canvas) return false;
   const Vec3 center = head->Position();
   const float top = camera->WorldToScreenPoint(center + Vec3(0, kAboveHead, 0)).y;
-  const float chin = camera->WorldToScreenPoint(center - Vec3(0, kBelowHead, 0)).y;
   UiRect& rect = UiRect::Of(*frame);
   UiRect::Of(Object()).RebuildLayout();
   m_height = rect.Size().y;
   const Rect box = rect.ScreenRect();
   const float scale = canvas->ScaleFactor();
   const float gap = kGap * scale;
+  const float chin =
+      UnderTheSideButtons(box, camera->WorldToScreenPoint(center - Vec3(0, kBelowHead, 0)).y);
   if (box.Max().y <= chin - gap || box.y >= top + gap) return true;
   const float drop = box.Max().y - (chin - gap);
   const float lift = top + gap - box.y;

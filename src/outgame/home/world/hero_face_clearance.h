@@ -7,8 +7,9 @@ namespace varnex::Main::World {
 // The home's hero faces the player from the middle of the screen, where windows and dialogs stand
 // by default, and a frame over its face leaves only its hair and legs in sight, as if it stood with
 // its back turned. Once the home is the current view, which may be a moment after the frame came up
-// over a view that was closing, the frame stands under the face, or over it where the screen has no
-// room below; one too tall for either stays where it is. It goes back to its own place when it
+// over a view that was closing, the frame stands under the face, and under the home's side buttons
+// beside it, whose labels it would cut, or over the face where the screen has no room below; one
+// too tall for either stays where it is. It goes back to its own place when it
 // hides, so that a frame shown again elsewhere stands as its layout says.
 class HeroFaceClearance final : public Component {
  public:
