@@ -1,5 +1,7 @@
 #include "tutorial/battle_tutorial_base.h"
 
+#include <cmath>
+
 #include "app/scene_manager.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
@@ -32,6 +34,7 @@ constexpr int kTeamLandList = 0;
 constexpr float kEnemyComesSeconds = 20;
 // Where a coming enemy is left to fight for itself.
 constexpr float kEnemyArrivedDistance = 4;
+constexpr float kSameGround = 1;
 
 Ref<AcBattleHeroControl> NearestLivingEnemy(const AcBattleHeroControl& hero) {
   Ref<AcBattleHeroControl> nearest;
@@ -46,6 +49,12 @@ Ref<AcBattleHeroControl> NearestLivingEnemy(const AcBattleHeroControl& hero) {
     }
   }
   return nearest;
+}
+
+// Near the hero and on its ground: one on a block above it, or below, has still a way to go.
+bool HasArrived(const AcBattleHeroControl& enemy, const AcBattleHeroControl& hero) {
+  const Vec3 apart = enemy.Position() - hero.Position();
+  return Length(apart) <= kEnemyArrivedDistance && std::abs(apart.y) < kSameGround;
 }
 
 // The enemy that walks up to the hero. It gets its own decisions back however the wait ends,
@@ -183,8 +192,11 @@ Routine AcBattleTeamTutorialBase::WaitMeetingAnEnemy(std::function<bool()> met,
     const Ref<AcBattleHeroControl> hero = Hero();
     if (coming.enemy && coming.enemy->Hero()->Hp() <= 0) coming.LetGo();
     if (hero && !coming.enemy) coming.enemy = NearestLivingEnemy(*hero);
-    const bool isFar = hero && coming.enemy &&
-                       Distance(coming.enemy->Position(), hero->Position()) > kEnemyArrivedDistance;
+    const bool isFar = hero && coming.enemy && !HasArrived(*coming.enemy, *hero);
+    // One that stands behind a hero that faces a wall would never be seen.
+    if (hero && coming.enemy && !isFar) {
+      LessonKit::FaceGoal(coming.enemy->Position(), LessonKit::kInViewCosine);
+    }
     if (waiting && coming.enemy) {
       waiting->SendTo(*coming.enemy, isFar ? hero->Position() : coming.enemy->Position());
     } else if (isFar) {

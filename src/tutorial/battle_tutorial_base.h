@@ -61,8 +61,8 @@ class AcBattleTeamTutorialBase : public AcBattleTutorialBase {
  protected:
   // Waits until `met` holds. The enemies keep to their lands, and a player who does not go there
   // would wait for ever: after a while the nearest enemy walks up to the hero, and fights for
-  // itself again once it is close. With `waiting`, the enemies near the hero wait instead, the
-  // coming one too once it is close.
+  // itself again once it is close; the hero, let go of, turns to it then. With `waiting`, the
+  // enemies near the hero wait instead, the coming one too once it is close.
   Routine WaitMeetingAnEnemy(std::function<bool()> met,
                              LessonKit::WaitingEnemies* waiting = nullptr);
 

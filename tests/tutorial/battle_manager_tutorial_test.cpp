@@ -899,6 +899,33 @@ TEST_F(TutorialBattleTest, TheCardLessonBeginsWithTheHeroSafeFromTheEnemyAtItsBa
   EXPECT_TRUE(Shows("An enemy is close in front of you"));
 }
 
+// A hero that faces away from the enemies, as one by a wall does, and stands: the enemy that comes
+// after a while arrives behind it, and the hero, let go of, turns to it, so that the lesson goes
+// on. When its box says that the enemy is close in front, the camera has come round behind the
+// hero, both in sight.
+TEST_F(TutorialBattleTest, TheCardLessonsHeroTurnsToTheEnemyThatComesUpBehindIt) {
+  Launch({.seed = 3});
+  PlayFirstRunUntil([] { return Shows("Walk up to an enemy"); });
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  const Quat away = LookRotation(Normalize(WithY(hero.Position(), 0)));
+  hero.Warp(hero.Position(), away, false);
+  AcBattleController::SetBattleCameraTargetRotation(away);
+  float waited = 0;
+  for (; waited < 45 && !Shows("An enemy is close"); waited += 0.1f) Run({"seconds 0.1"});
+  ASSERT_TRUE(Shows("An enemy is close")) << "waited " << waited;
+  const Camera& camera = *App::MainCamera();
+  const Vec3 eye = camera.Object().Position();
+  const Vec3 fromCamera = Normalize(WithY(hero.Position() - eye, 0));
+  EXPECT_GT(Dot(fromCamera, hero.Object().Forward()), 0.9f) << "the camera is not behind the hero";
+  for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
+    if (other->Hero()->GroupId() == hero.Hero()->GroupId()) continue;
+    if (Distance(other->Position(), hero.Position()) > 5) continue;
+    const Vec3 seen = camera.WorldToScreenPoint(other->Position() + kUp);
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    EXPECT_TRUE(seen.z > 0 && screen.Contains(Vec2(seen))) << "the close enemy is out of sight";
+  }
+}
+
 // A hero on autoplay may use the first card in the frames between the enemy's finding and the
 // freeze, and its cooldown then stands still with the battle: the lesson hands the card back
 // ready, so that the swipe that its box asks for plays the skill and the lesson goes on.

@@ -1,6 +1,7 @@
 #include "tutorial/lessons/team_lessons.h"
 
 #include <cmath>
+#include <optional>
 
 #include "app/scene_manager.h"
 #include "battle/hero/battle_hero_control.h"
@@ -22,8 +23,10 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/stage/land/stage_land.h"
+#include "core/app.h"
 #include "core/time/game_timer.h"
 #include "engine/base/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/rect.h"
 #include "masterdata/text/system_text_master.h"
@@ -59,6 +62,30 @@ void ReadyFirstCard(const AcBattleHeroControl& hero) {
   const Ptr<AcCardDeck>& deck = hero.BattlePlayer()->CardDeckLink();
   if (IsFirstCardCooling(hero)) deck->BattleCardDeckSystem()->SetCardSkillCoolDown(0, 0);
 }
+
+// The windows that follow freeze the camera with the battle: one caught turning round to an enemy
+// that the hero faced of a sudden would stand at the hero's side, or still before it, the enemy
+// out of sight. Whether the camera has stood still by the hero since the last frame, or has
+// turned for longer than a turn takes.
+class CameraRest {
+ public:
+  bool Step(const AcBattleHeroControl& hero) {
+    const Camera* camera = App::MainCamera();
+    if (!camera) return true;
+    const Vec3 offset = camera->Object().Position() - hero.Position();
+    const bool isStill = m_last && Distance(offset, *m_last) < kStill;
+    m_last = offset;
+    if (isStill) m_movingSince.reset();
+    if (!m_movingSince) m_movingSince = isStill ? std::nullopt : std::optional(Time::Now());
+    return isStill || Time::Now() - *m_movingSince >= kLongestTurn;
+  }
+
+ private:
+  static constexpr float kStill = 0.01f;
+  static constexpr float kLongestTurn = 1;
+  std::optional<Vec3> m_last;
+  std::optional<float> m_movingSince;
+};
 
 }  // namespace
 
@@ -157,11 +184,12 @@ Routine AcBattleSkillTutorial::StateWaitMoveCloseEnemy() {
       LessonKit::kEpsilon;
   const float reach = m_enemyCloseDist * m_enemyCloseDist + LessonKit::kEpsilon;
   const Ref<AcBattleHeroControl> hero = Hero();
+  const auto camera = MakePtr<CameraRest>();
   // The first card must be ready too: the windows that follow freeze its cooldown.
-  const auto findsEnemy = [hero, facing, reach] {
+  const auto findsEnemy = [hero, facing, reach, camera] {
     const AcBattleHero& body = BodyOf(hero);
-    if (body.IsDashAttacking() || body.IsDashing() || !hero->Skills().CanSkillAttack() ||
-        body.Hp() < 1 || IsFirstCardCooling(*hero)) {
+    if (!camera->Step(*hero) || body.IsDashAttacking() || body.IsDashing() ||
+        !hero->Skills().CanSkillAttack() || body.Hp() < 1 || IsFirstCardCooling(*hero)) {
       return false;
     }
     for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
