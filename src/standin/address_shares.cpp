@@ -6,22 +6,36 @@
 
 namespace varnex::standin {
 
-bool AddressBound::Allows(std::vector<uint64_t> taken, int own, uint64_t signedIn) const {
-  if (own >= perAccount) return false;
+namespace {
+
+// The moment at which the address took the one that left it only its kept part, where it holds
+// at least `open`.
+uint64_t OpenFilledAt(std::vector<Taken>& taken, int open) {
+  const auto nth = taken.begin() + (open - 1);
+  std::ranges::nth_element(taken, nth, {}, &Taken::at);
+  return nth->at;
+}
+
+}  // namespace
+
+int AddressBound::Own(const std::vector<Taken>& taken, int userId) {
+  return static_cast<int>(std::ranges::count(taken, userId, &Taken::userId));
+}
+
+bool AddressBound::Allows(std::vector<Taken> taken, int userId, uint64_t signedIn) const {
+  if (Own(taken, userId) >= perAccount) return false;
   const int open = most - kept;
   const auto held = std::ssize(taken);
   if (held < open) return true;
   if (held >= most) return false;
   // The address has held `open` or more since it took the one that made them `open`.
-  std::ranges::nth_element(taken, taken.begin() + (open - 1));
-  return signedIn < taken.at(open - 1);
+  return signedIn < OpenFilledAt(taken, open);
 }
 
-bool AddressBound::IsForKept(std::vector<uint64_t> taken, uint64_t signedIn) const {
+bool AddressBound::IsForKept(std::vector<Taken> taken, uint64_t signedIn) const {
   const int open = most - kept;
   if (kept == 0 || std::ssize(taken) < open) return false;
-  std::ranges::nth_element(taken, taken.begin() + (open - 1));
-  return signedIn < taken.at(open - 1);
+  return signedIn < OpenFilledAt(taken, open);
 }
 
 std::map<int, WaitingShares::Want>& WaitingShares::WaitingAt(const std::string& address,
@@ -47,33 +61,37 @@ void WaitingShares::Forget(const std::string& address) {
 }
 
 bool WaitingShares::IsBehind(const AddressBound& bound, const std::string& address, int userId,
-                             size_t held, int own, uint64_t signedIn, double now) {
+                             const std::vector<Taken>& taken, uint64_t signedIn, double now) {
   const std::map<int, Want>& waiting = WaitingAt(address, now);
-  const bool isBehind =
-      std::cmp_greater_equal(held, bound.most - bound.kept) &&
-      std::ranges::any_of(waiting, [&](const auto& entry) {
-        const auto& [other, want] = entry;
-        return other != userId && (want.own < own || (want.own == own && want.signedIn < signedIn));
-      });
+  // What each holds now, as what one held when it asked may have changed since.
+  const int own = AddressBound::Own(taken, userId);
+  const bool isBehind = std::ssize(taken) >= bound.most - bound.kept &&
+                        std::ranges::any_of(waiting, [&](const auto& entry) {
+                          const auto& [other, want] = entry;
+                          if (other == userId) return false;
+                          const int theirs = AddressBound::Own(taken, other);
+                          return theirs < own || (theirs == own && want.signedIn < signedIn);
+                        });
   Forget(address);
   return isBehind;
 }
 
 bool WaitingShares::Allows(const AddressBound& bound, const std::string& address, int userId,
-                           std::vector<uint64_t> taken, int own, uint64_t signedIn, double now) {
-  return !IsBehind(bound, address, userId, taken.size(), own, signedIn, now) &&
-         bound.Allows(std::move(taken), own, signedIn);
+                           std::vector<Taken> taken, uint64_t signedIn, double now) {
+  return !IsBehind(bound, address, userId, taken, signedIn, now) &&
+         bound.Allows(std::move(taken), userId, signedIn);
 }
 
 bool WaitingShares::Take(const AddressBound& bound, const std::string& address, int userId,
-                         std::vector<uint64_t> taken, int own, uint64_t signedIn, double now) {
-  const bool isForKept = own < bound.perAccount && bound.IsForKept(taken, signedIn);
-  const bool allows = Allows(bound, address, userId, std::move(taken), own, signedIn, now);
+                         std::vector<Taken> taken, uint64_t signedIn, double now) {
+  const bool isForKept =
+      AddressBound::Own(taken, userId) < bound.perAccount && bound.IsForKept(taken, signedIn);
+  const bool allows = Allows(bound, address, userId, std::move(taken), signedIn, now);
   std::map<int, Want>& waiting = WaitingAt(address, now);
   if (allows) {
     waiting.erase(userId);
   } else if (isForKept) {
-    waiting[userId] = {.own = own, .signedIn = signedIn, .at = now};
+    waiting[userId] = {.signedIn = signedIn, .at = now};
   }
   Forget(address);
   return allows;

@@ -9,6 +9,13 @@
 
 namespace varnex::standin {
 
+// One of what an address holds of a bound: the moment it was taken (SignIns) and the account that
+// holds it.
+struct Taken {
+  uint64_t at = 0;
+  int userId = 0;
+};
+
 // An address's bound on what the accounts behind it hold, for an address that several players
 // share (a household behind one router, a café's network): each account takes no more than
 // `perAccount` of it, so that the bound is reached only by as many accounts as sit behind the
@@ -19,21 +26,23 @@ struct AddressBound {
   int perAccount = 0;
   int kept = 0;
 
-  // Whether an account that holds `own` of the address's, and first signed in from the address at
-  // the moment `signedIn`, may take one more, where `taken` holds the moment at which the address
-  // took each that it holds, in any order.
-  bool Allows(std::vector<uint64_t> taken, int own, uint64_t signedIn) const;
+  // Whether the account `userId`, which first signed in from the address at the moment
+  // `signedIn`, may take one more, where `taken` holds what the address holds, in any order.
+  bool Allows(std::vector<Taken> taken, int userId, uint64_t signedIn) const;
   // Whether the address has taken all but its kept part, and an account that first signed in at
   // `signedIn` is one that the kept part is for.
-  bool IsForKept(std::vector<uint64_t> taken, uint64_t signedIn) const;
+  bool IsForKept(std::vector<Taken> taken, uint64_t signedIn) const;
+  // What the account holds of them.
+  static int Own(const std::vector<Taken>& taken, int userId);
 };
 
 // The accounts of before that an address bound refused while its kept part was for them (below
 // their own share, the rest taken), so that the kept part is shared fairly among the accounts
-// that need it: while one waits, an account that holds more of the address's than it, or as many
-// and signed in from the address after it, is behind it, and is refused one of the kept part, so
-// that the next that frees goes to the one that holds the fewest. An account waits until it takes
-// one, or for `waitSeconds` after it last asked, since one that does not ask again needs none.
+// that need it: while one waits, an account that holds more of the address's than it holds now,
+// or as many and signed in from the address after it, is behind it, and is refused one of the
+// kept part, so that the next that frees goes to the one that holds the fewest. An account waits
+// until it takes one, or for `waitSeconds` after it last asked, since one that does not ask again
+// needs none.
 class WaitingShares {
  public:
   explicit WaitingShares(double waitSeconds) : m_waitSeconds(waitSeconds) {}
@@ -41,18 +50,17 @@ class WaitingShares {
   // Whether the account may take one more of the bound (AddressBound::Allows) and is behind none;
   // Take notes it waiting if the kept part is for it and it is refused, and no longer if not.
   bool Allows(const AddressBound& bound, const std::string& address, int userId,
-              std::vector<uint64_t> taken, int own, uint64_t signedIn, double now);
+              std::vector<Taken> taken, uint64_t signedIn, double now);
   bool Take(const AddressBound& bound, const std::string& address, int userId,
-            std::vector<uint64_t> taken, int own, uint64_t signedIn, double now);
+            std::vector<Taken> taken, uint64_t signedIn, double now);
   // Whether the address has taken all but the kept part and an account that waits comes before
   // this one, whatever this one's own share.
-  bool IsBehind(const AddressBound& bound, const std::string& address, int userId, size_t held,
-                int own, uint64_t signedIn, double now);
+  bool IsBehind(const AddressBound& bound, const std::string& address, int userId,
+                const std::vector<Taken>& taken, uint64_t signedIn, double now);
   size_t Waiting() const;
 
  private:
   struct Want {
-    int own = 0;
     uint64_t signedIn = 0;
     double at = 0;
   };

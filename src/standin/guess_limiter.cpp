@@ -37,18 +37,13 @@ void GuessLimiter::Wrong(const Guesser& guesser, const std::string& target, doub
 bool GuessLimiter::IsAddressHeld(const Guesser& guesser, double now) {
   std::deque<Guess>& fromHere = m_byAddress[guesser.address];
   Forget(fromHere, kLongWindowSeconds, now);
-  std::vector<uint64_t> made;
-  for (const Guess& guess : fromHere) made.push_back(guess.moment);
+  std::vector<Taken> made;
+  for (const Guess& guess : fromHere) made.push_back({.at = guess.moment, .userId = guess.userId});
   if (fromHere.empty()) m_byAddress.erase(guesser.address);
-
-  std::deque<double>& ofAccount = m_byAccount[guesser.userId];
-  Forget(ofAccount, kLongWindowSeconds, now);
-  const auto own = std::ssize(ofAccount);
-  if (ofAccount.empty()) m_byAccount.erase(guesser.userId);
   const AddressBound bound{
       .most = kAddressWrong, .perAccount = m_share.perAccount, .kept = m_share.kept};
-  return !m_waiting.Take(bound, guesser.address, guesser.userId, std::move(made),
-                         static_cast<int>(own), guesser.signedIn, now);
+  return !m_waiting.Take(bound, guesser.address, guesser.userId, std::move(made), guesser.signedIn,
+                         now);
 }
 
 void GuessLimiter::LetGoOfLapsed(double now) {
@@ -62,7 +57,6 @@ void GuessLimiter::LetGoOfLapsed(double now) {
   };
   sweep(m_byPlayer, m_windowSeconds);
   sweep(m_byAddress, kLongWindowSeconds);
-  sweep(m_byAccount, kLongWindowSeconds);
   sweep(m_byTarget, kLongWindowSeconds);
 }
 
@@ -71,10 +65,8 @@ void GuessLimiter::WrongOfGuesser(const Guesser& guesser, const std::string& tar
   std::deque<double>& mine = m_byPlayer[{guesser.userId, target}];
   Forget(mine, m_windowSeconds, now);
   mine.push_back(now);
-  m_byAddress[guesser.address].push_back({.at = now, .moment = guesser.moment});
-  if (m_share.kept > 0 || m_share.perAccount < kAddressWrong) {
-    m_byAccount[guesser.userId].push_back(now);
-  }
+  m_byAddress[guesser.address].push_back(
+      {.at = now, .moment = guesser.moment, .userId = guesser.userId});
 }
 
 }  // namespace varnex::standin

@@ -64,14 +64,14 @@ class GuessLimiter {
   // passed since the last such sweep, so that no more are held than guessed within the last two
   // windows, where each stayed for good.
   size_t Held() const {
-    return m_byPlayer.size() + m_byAddress.size() + m_byAccount.size() + m_byTarget.size() +
-           m_waiting.Waiting();
+    return m_byPlayer.size() + m_byAddress.size() + m_byTarget.size() + m_waiting.Waiting();
   }
 
  private:
   struct Guess {
     double at = 0;
     uint64_t moment = 0;
+    int userId = 0;
   };
 
   static void Forget(std::deque<double>& times, double window, double now);
@@ -84,8 +84,6 @@ class GuessLimiter {
   AddressShare m_share{};
   std::map<std::pair<int, std::string>, std::deque<double>> m_byPlayer;
   std::map<std::string, std::deque<Guess>> m_byAddress;
-  // Over every target, within kLongWindowSeconds, where the address is shared.
-  std::map<int, std::deque<double>> m_byAccount;
   std::map<std::string, std::deque<double>> m_byTarget;
   double m_nextSweep = 0;
   // Accounts of before refused one of an address's kept guesses, each for the window after it last

@@ -63,10 +63,10 @@ bool Relay::MayHostFrom(const std::string& address, int hostId, bool asks) const
   // waits.
   const AddressBound bound{
       .most = kMostRoomsPerAddress, .perAccount = kHostedPerAccount, .kept = kKeptPerAddress};
-  const auto [taken, own, signedIn] = ShareOf(address, hostId);
-  const bool isBehind = m_signIns && m_signIns->Waiting(kWaitingName, kWaitSeconds)
-                                         .IsBehind(bound, address, hostId, taken.size(), own,
-                                                   signedIn, m_signIns->Now());
+  const auto [taken, signedIn] = ShareOf(address, hostId);
+  const bool isBehind =
+      m_signIns && m_signIns->Waiting(kWaitingName, kWaitSeconds)
+                       .IsBehind(bound, address, hostId, taken, signedIn, m_signIns->Now());
   return !isBehind && !GiveWayFor(address, hostId).empty();
 }
 
@@ -74,8 +74,7 @@ Relay::Share Relay::ShareOf(const std::string& address, int hostId) const {
   Share share;
   for (const auto& [battleId, counted] : m_counted) {
     if (counted.address != address) continue;
-    share.taken.push_back(counted.openedAt);
-    if (counted.hostId == hostId) ++share.own;
+    share.taken.push_back({.at = counted.openedAt, .userId = counted.hostId});
   }
   share.signedIn = m_signIns ? m_signIns->SignedInAt(hostId, address) : UINT64_MAX;
   return share;
@@ -84,16 +83,16 @@ Relay::Share Relay::ShareOf(const std::string& address, int hostId) const {
 bool Relay::IsWithinShare(const std::string& address, int hostId, bool asks) const {
   // Fewer than one account may host are within every share, and are told without a look at all.
   if (RoomsFrom(address) < kHostedPerAccount) return true;
-  auto [taken, own, signedIn] = ShareOf(address, hostId);
+  auto [taken, signedIn] = ShareOf(address, hostId);
   const AddressBound bound{
       .most = kMostRoomsPerAddress, .perAccount = kHostedPerAccount, .kept = kKeptPerAddress};
-  if (!m_signIns) return bound.Allows(std::move(taken), own, signedIn);
+  if (!m_signIns) return bound.Allows(std::move(taken), hostId, signedIn);
   // A host that asks for a room of its own waits for one of the kept ones when refused; one that
   // is only looked at, as a match's players are for its host, does not.
   WaitingShares& waiting = m_signIns->Waiting(kWaitingName, kWaitSeconds);
   const double now = m_signIns->Now();
-  return asks ? waiting.Take(bound, address, hostId, std::move(taken), own, signedIn, now)
-              : waiting.Allows(bound, address, hostId, std::move(taken), own, signedIn, now);
+  return asks ? waiting.Take(bound, address, hostId, std::move(taken), signedIn, now)
+              : waiting.Allows(bound, address, hostId, std::move(taken), signedIn, now);
 }
 
 std::string Relay::GiveWayFor(const std::string& address, int hostId) const {

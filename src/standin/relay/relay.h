@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "standin/address_shares.h"
 #include "standin/relay/relay_types.h"
 
 namespace varnex::standin {
 
 class RelayRoom;
-class SignIns;
 
 // A room that the relay does not open; what() tells why.
 class RoomRefused : public std::runtime_error {
@@ -135,8 +135,7 @@ class Relay {
   // The moments at which the address's rooms opened, those of the host, and when it first signed
   // in from there.
   struct Share {
-    std::vector<uint64_t> taken;
-    int own = 0;
+    std::vector<Taken> taken;
     uint64_t signedIn = 0;
   };
   Share ShareOf(const std::string& address, int hostId) const;

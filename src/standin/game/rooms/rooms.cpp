@@ -121,14 +121,16 @@ namespace {
 template <class Room>
 bool MayOpen(GameServer& server, const std::map<int, Room>& rooms, const std::string& address,
              int hostId, int most, const std::string& kind) {
-  std::vector<uint64_t> taken;
+  std::vector<Taken> taken;
   for (const auto& [id, room] : rooms) {
-    if (room.hostAddress == address && room.hostId != hostId) taken.push_back(room.openedAt);
+    if (room.hostAddress == address && room.hostId != hostId) {
+      taken.push_back({.at = room.openedAt, .userId = room.hostId});
+    }
   }
   const AddressBound bound{.most = most, .perAccount = 1, .kept = Rooms::kKeptPerAddress};
   SignIns& signIns = server.Host().Get<SignIns>();
   return signIns.Waiting(kind, Rooms::kWaitSeconds)
-      .Take(bound, address, hostId, std::move(taken), 0, signIns.SignedInAt(hostId, address),
+      .Take(bound, address, hostId, std::move(taken), signIns.SignedInAt(hostId, address),
             signIns.Now());
 }
 
