@@ -103,6 +103,14 @@ size_t WaitingShares::Waiting() const {
   return waiting;
 }
 
+std::vector<Taken> AddressHolders::TakenFrom(const std::string& address) const {
+  std::vector<Taken> taken;
+  for (const auto& [key, holder] : m_held) {
+    if (holder.address == address) taken.push_back(holder.taken);
+  }
+  return taken;
+}
+
 double SignIns::Now() const { return m_standin ? m_standin->GetClock().Seconds() : 0; }
 
 void SignIns::Note(int userId, const std::string& address) {

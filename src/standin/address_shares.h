@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "standin/standin.h"
@@ -74,6 +75,30 @@ class WaitingShares {
   double m_sweptAt = 0;
 };
 
+// What the accounts of each address hold of a bound, one entry a thing that counts towards it (a
+// lounge, a tournament) by the thing's number, for an AddressBound over them.
+class AddressHolders {
+ public:
+  std::vector<Taken> TakenFrom(const std::string& address) const;
+  void Took(int64_t key, const std::string& address, int userId, uint64_t moment) {
+    m_held[key] = {.address = address, .taken = {.at = moment, .userId = userId}};
+  }
+  void LetGo(int64_t key) { m_held.erase(key); }
+  size_t Size() const { return m_held.size(); }
+  // Lets go of those whose number the predicate names.
+  template <class Predicate>
+  void LetGoIf(Predicate isGone) {
+    std::erase_if(m_held, [&](const auto& entry) { return isGone(entry.first); });
+  }
+
+ private:
+  struct Holder {
+    std::string address;
+    Taken taken;
+  };
+  std::map<int64_t, Holder> m_held;
+};
+
 // When each account first signed in from the address that it signs in from, and when what an
 // address bound counts was taken, as moments: numbers that grow with each sign-in and each take,
 // however the stand-in's clock stands. Held in memory, one entry an account that signed in while
@@ -93,6 +118,13 @@ class SignIns : public Service {
   // Those that wait for a share of the bound of that name, on the stand-in's clock.
   WaitingShares& Waiting(const std::string& bound, double waitSeconds) {
     return m_waiting.try_emplace(bound, waitSeconds).first->second;
+  }
+  // Whether the account may take one more of the address's bound of that name, where the address
+  // holds `taken`; one of before that is refused it waits (WaitingShares::Take).
+  bool MayTake(const std::string& name, double waitSeconds, const AddressBound& bound,
+               const std::string& address, int userId, std::vector<Taken> taken) {
+    return Waiting(name, waitSeconds)
+        .Take(bound, address, userId, std::move(taken), SignedInAt(userId, address), Now());
   }
   double Now() const;
 

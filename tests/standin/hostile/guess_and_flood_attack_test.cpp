@@ -496,7 +496,8 @@ TEST(HostileFloods, SignUpsFromOneAddressStopAtTheBound) {
   EXPECT_EQ(bed.SignUpAsGuest(guest, "8101", "Fresh"), Result::SUCCESS);
 }
 
-// Prime accounts from one address hold no more lounges between them than eight owners would.
+// Prime accounts from one address hold no more lounges between them than eight owners would, and
+// fresh ones, signed up one after another, six: the last ten are kept for its accounts of before.
 TEST(HostileFloods, LoungesFromOneAddressStopAtTheBound) {
   HostileBed bed;
   int made = 0;
@@ -517,7 +518,7 @@ TEST(HostileFloods, LoungesFromOneAddressStopAtTheBound) {
       }
     }
   }
-  EXPECT_EQ(made, 40);
+  EXPECT_EQ(made, 30);
   GameClient& honest = bed.SignUp("Honest");
   bed.ExpectServing(honest);
 }

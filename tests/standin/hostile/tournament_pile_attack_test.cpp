@@ -236,8 +236,9 @@ TEST(HostileTournamentPiles, WhatIsOverCostsAnHonestPlayerNothing) {
 
 // One address signs up account after account, each making as many tournaments as it may own: the
 // address holds twenty open ones at most, so that some twenty-five addresses would be needed to
-// hold all that the game holds. Another address still makes its own, a tournament that is over
-// frees its place, and an honest player's sign-in costs what it did.
+// hold all that the game holds, and of them fresh accounts make fifteen, the last five being kept
+// for its accounts of before. Another address still makes its own, a tournament that is over frees
+// its place, and an honest player's sign-in costs what it did.
 TEST(HostileTournamentPiles, OneAddressHoldsOnlyAShareOfTheOpenTournaments) {
   HostileBed bed;
   constexpr const char* kMallorys = "127.0.0.2";
@@ -261,14 +262,15 @@ TEST(HostileTournamentPiles, OneAddressHoldsOnlyAShareOfTheOpenTournaments) {
       }
     }
   }
-  EXPECT_EQ(made.size(), 20u);
-  EXPECT_EQ(refused, 10);
+  EXPECT_EQ(made.size(), 15u);
+  EXPECT_EQ(refused, 15);
   EXPECT_GT(Create(ann), 0) << "another address is not held back";
 
   const auto [owner, roomId] = made.back();
   ASSERT_EQ(owner->Ask(ReqDissolveCompetition{.roomId = roomId}).result, Result::SUCCESS);
   EXPECT_GT(Create(*owner), 0) << "one that is over frees its place";
-  EXPECT_EQ(owner->Ask(Cup(nullptr)).result, Result::ERROR_COMPE_CREATE_CAPACITY_OVER_GAME);
+  EXPECT_EQ(bed.SignUp("Mallory", kMallorys).Ask(Cup(nullptr)).result,
+            Result::ERROR_COMPE_CREATE_CAPACITY_OVER_GAME);
 
   const Cost flooded = CostOf(bed, signIn);
   const std::string figures =

@@ -4,6 +4,7 @@
 #include "masterdata/records/rows/lounge_rows.h"
 #include "masterdata/records/table_io.h"
 #include "protocol/message/chat_room.h"
+#include "standin/address_shares.h"
 #include "standin/game/commands.h"
 #include "standin/game/game_server.h"
 #include "standin/game/limits.h"
@@ -21,27 +22,38 @@ constexpr int kMaxCapacity = 30;
 
 Lounges& LoungesOf(const Call& call) { return call.server.Host().Get<Lounges>(); }
 
-// The address that each open custom lounge was made from. Fresh accounts are cheap, so one
-// machine holds no more lounges than eight owners, and all together no more than this many.
+// The address and the account that each open custom lounge was made from. Fresh accounts are
+// cheap, so one machine holds no more lounges than eight owners, and all together no more than
+// this many; of an address's, the last kKeptPerAddress are, once the rest are open, for accounts
+// that had signed in from there before (AddressBound), so that a neighbour on a player's address
+// fills them only with as many accounts of before.
 class LoungeMakers : public Service {
  public:
   static constexpr int kMostPerAddress = 40;
+  static constexpr int kKeptPerAddress = 10;
   static constexpr int kMostInAll = 500;
+  // How long one refused a kept one waits for the next before those behind it (WaitingShares).
+  static constexpr double kWaitSeconds = 10 * 60;
 
-  explicit LoungeMakers(Standin& standin) {
+  explicit LoungeMakers(Standin& standin) : m_signIns(standin.Get<SignIns>()) {
     standin.Get<Lounges>().Closed().Subscribe(this,
-                                              [this](int64_t roomId) { m_from.erase(roomId); });
+                                              [this](int64_t roomId) { m_from.LetGo(roomId); });
   }
 
-  bool MayMake(const std::string& address) const {
-    const auto fromHere =
-        std::ranges::count(m_from, address, [](const auto& entry) { return entry.second; });
-    return std::ssize(m_from) < kMostInAll && fromHere < kMostPerAddress;
+  bool MayMake(const std::string& address, int userId) {
+    const AddressBound bound{
+        .most = kMostPerAddress, .perAccount = Lounges::kMostOwnedLounges, .kept = kKeptPerAddress};
+    return m_from.Size() < size_t{kMostInAll} &&
+           m_signIns.MayTake("lounges", kWaitSeconds, bound, address, userId,
+                             m_from.TakenFrom(address));
   }
-  void Made(int64_t roomId, const std::string& address) { m_from[roomId] = address; }
+  void Made(int64_t roomId, const std::string& address, int userId) {
+    m_from.Took(roomId, address, userId, m_signIns.Next());
+  }
 
  private:
-  std::map<int64_t, std::string> m_from;
+  SignIns& m_signIns;
+  AddressHolders m_from;
 };
 
 const bool kMakersRegistered = RegisterService<LoungeMakers>();
@@ -162,13 +174,14 @@ void CreateChatRoom(const Call& call, const ReqCreateChatRoom& request, ResCreat
   Require(lounges.OwnedBy(call.userId) < Lounges::kMostOwnedLounges,
           packet::Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
   LoungeMakers& makers = call.server.Host().Get<LoungeMakers>();
-  Require(makers.MayMake(call.peer.Address()), packet::Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+  Require(makers.MayMake(call.peer.Address(), call.userId),
+          packet::Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
   const int serverId =
       lounges.All().size() % 2 == 0 ? Lounges::kFirstServerId : Lounges::kSecondServerId;
   const Lounge& lounge = lounges.Create(
       ChatType::CHAT_TYPE_PRIVATE, serverId, call.userId, request.roomName, request.password,
       request.joinMax, {.stageId = request.bgId, .bgmId = request.bgmId}, request.attrId);
-  makers.Made(lounge.roomId, call.peer.Address());
+  makers.Made(lounge.roomId, call.peer.Address(), call.userId);
   answer.roomId = lounge.roomId;
   answer.serverInfo = MakePtr<common::ServerInfo>(
       common::ServerInfo{.type = common::ServerInfo::Type::CHAT_SERVER, .serverId = serverId});

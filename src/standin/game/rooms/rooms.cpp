@@ -128,10 +128,8 @@ bool MayOpen(GameServer& server, const std::map<int, Room>& rooms, const std::st
     }
   }
   const AddressBound bound{.most = most, .perAccount = 1, .kept = Rooms::kKeptPerAddress};
-  SignIns& signIns = server.Host().Get<SignIns>();
-  return signIns.Waiting(kind, Rooms::kWaitSeconds)
-      .Take(bound, address, hostId, std::move(taken), signIns.SignedInAt(hostId, address),
-            signIns.Now());
+  return server.Host().Get<SignIns>().MayTake(kind, Rooms::kWaitSeconds, bound, address, hostId,
+                                              std::move(taken));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "protocol/message/competition.h"
 #include "protocol/message/competition_chat.h"
 #include "protocol/structure/user.h"
+#include "standin/address_shares.h"
 #include "standin/game/account/account_facts.h"
 #include "standin/game/account/maintenance.h"
 #include "standin/game/commands.h"
@@ -136,25 +137,40 @@ void CheckRoomSettings(const Call& call, const ReqCreateCompetition& request, bo
 constexpr int kMostMadeAnHour = 10;
 constexpr int kSecondsPerHour = 60 * 60;
 
-// The address that each open tournament was made from. Fresh accounts are cheap, so one machine
-// holds no more open tournaments than some seven owners, and a few machines no more than a small
-// share of those that the game holds. Kept in memory alone: a stand-in started again counts anew.
+// The address and the account that each open tournament was made from. Fresh accounts are cheap,
+// so one machine holds no more open tournaments than some seven owners, and a few machines no more
+// than a small share of those that the game holds; of an address's, the last kKeptPerAddress are,
+// once the rest are open, for accounts that had signed in from there before (AddressBound), so
+// that a neighbour on a player's address fills them only with as many accounts of before. Kept in
+// memory alone: a stand-in started again counts anew.
 class TournamentMakers : public Service {
  public:
   static constexpr int kMostPerAddress = 20;
+  static constexpr int kKeptPerAddress = 5;
+  // How long one refused a kept one waits for the next before those behind it (WaitingShares).
+  static constexpr double kWaitSeconds = 10 * 60;
 
-  explicit TournamentMakers(Standin&) {}
+  explicit TournamentMakers(Standin& standin) : m_signIns(standin.Get<SignIns>()) {}
 
-  // Forgets the tournaments that are over; `live` is in ascending order.
-  bool MayMake(const std::string& address, const std::vector<int>& live) {
-    std::erase_if(
-        m_from, [&](const auto& entry) { return !std::ranges::binary_search(live, entry.first); });
-    return std::ranges::count(m_from | std::views::values, address) < kMostPerAddress;
+  // Forgets the tournaments that are over; `live` is in ascending order. An account owns
+  // `perAccount` at most.
+  bool MayMake(const std::string& address, int userId, int perAccount,
+               const std::vector<int>& live) {
+    m_from.LetGoIf([&](int64_t roomId) {
+      return !std::ranges::binary_search(live, static_cast<int>(roomId));
+    });
+    const AddressBound bound{
+        .most = kMostPerAddress, .perAccount = perAccount, .kept = kKeptPerAddress};
+    return m_signIns.MayTake("tournaments", kWaitSeconds, bound, address, userId,
+                             m_from.TakenFrom(address));
   }
-  void Made(int roomId, const std::string& address) { m_from[roomId] = address; }
+  void Made(int roomId, const std::string& address, int userId) {
+    m_from.Took(roomId, address, userId, m_signIns.Next());
+  }
 
  private:
-  std::map<int, std::string> m_from;
+  SignIns& m_signIns;
+  AddressHolders m_from;
 };
 
 // Refuses a tournament past what one player may own at once (as many as one may join,
@@ -163,9 +179,7 @@ class TournamentMakers : public Service {
 void CheckMayMake(const Call& call) {
   GameServer& server = call.server;
   const std::vector<int> live = LiveTournamentIds(server);
-  Require(live.size() < kMostOpenTournaments &&
-              server.Host().Get<TournamentMakers>().MayMake(call.peer.Address(), live),
-          Result::ERROR_COMPE_CREATE_CAPACITY_OVER_GAME);
+  Require(live.size() < kMostOpenTournaments, Result::ERROR_COMPE_CREATE_CAPACITY_OVER_GAME);
   const int limit = static_cast<int>(server.Tables().Figure({"COMPE_JOIN_LIMIT", 1}));
   int owned = 0;
   for (const int roomId : PlayerTournamentIds(server, call.userId)) {
@@ -175,6 +189,10 @@ void CheckMayMake(const Call& call) {
       ++owned;
   }
   Require(limit < 1 || owned < limit, Result::ERROR_COMPE_CREATE_CAPACITY_OVER_SELF);
+  const int perAccount = limit < 1 ? TournamentMakers::kMostPerAddress : limit;
+  Require(server.Host().Get<TournamentMakers>().MayMake(call.peer.Address(), call.userId,
+                                                        perAccount, live),
+          Result::ERROR_COMPE_CREATE_CAPACITY_OVER_GAME);
   std::vector<int>& made = server.GetStore().Get<PlayerTournaments>(call.userId).madeAt;
   const int now = server.Now();
   std::erase_if(made, [now](int at) { return at <= now - kSecondsPerHour || at > now; });
@@ -232,7 +250,7 @@ void CreateCompetition(const Call& call, const ReqCreateCompetition& request,
   tournament.room = room;
   tournament.paidCharge = price;
   NoteLive(call.server, roomId);
-  call.server.Host().Get<TournamentMakers>().Made(roomId, call.peer.Address());
+  call.server.Host().Get<TournamentMakers>().Made(roomId, call.peer.Address(), call.userId);
   NoteTournamentOf(call.server, call.userId, roomId);
   if (asked.isJoinHost) answer.team = AddMember(call.server, tournament, call.userId);
 

@@ -1,0 +1,143 @@
+// A neighbour on a player's own address (a household behind one router, a café's network) whose
+// accounts use up what the address may make and guess: tournaments, lounges and passwords.
+#include <map>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/format.h"
+#include "protocol/message/chat_room.h"
+#include "protocol/message/competition.h"
+#include "protocol/message/sign_in.h"
+#include "standin/hostile/hostile_bed.h"
+#include "standin/hostile/largest_rooms.h"
+
+namespace varnex::standin::hostile {
+namespace {
+
+using namespace message;
+using packet::Result;
+
+constexpr const char* kHome = "127.0.0.5";
+// What one account may own of each while it is not over, by the tables and the lounges' rule.
+constexpr int kTournamentsOwned = 3;
+constexpr int kLoungesOwned = 5;
+// What an address holds of each, and the last of them that are kept for its accounts of before.
+constexpr int kTournamentsFromAnAddress = 20;
+constexpr int kLoungesFromAnAddress = 40;
+constexpr int kTournamentsKept = 5;
+constexpr int kLoungesKept = 10;
+
+// A player of the address, signed in from there as the game does first.
+GameClient& SignInAtHome(HostileBed& bed, const std::string& name) {
+  GameClient& player = bed.SignUp(name, kHome);
+  EXPECT_EQ(player.Ask(ReqLogin{.userId = player.UserId()}).result, Result::SUCCESS);
+  bed.Control(fmt::format("grant 42 {}", player.UserId()));
+  return player;
+}
+
+// What an account makes: a tournament or a lounge; the number of what it made, or 0.
+struct Making {
+  const char* kind;
+  int owned;
+  int most;
+  int kept;
+  Result refused;
+};
+
+const Making kTournament{"tournaments", kTournamentsOwned, kTournamentsFromAnAddress,
+                         kTournamentsKept, Result::ERROR_COMPE_CREATE_CAPACITY_OVER_GAME};
+const Making kLounge{"lounges", kLoungesOwned, kLoungesFromAnAddress, kLoungesKept,
+                     Result::ERROR_MATCHING_ROOM_NOT_PERMITTED};
+
+std::pair<Result, int64_t> Make(GameClient& maker, const Making& making) {
+  if (&making == &kTournament) {
+    const auto made = maker.Ask(Cup(nullptr));
+    return {made.result, made.message ? made.message->roomId : 0};
+  }
+  const auto made = maker.Ask(ReqCreateChatRoom{
+      .type = common::ChatType::CHAT_TYPE_PRIVATE, .bgId = 1, .joinMax = 4, .roomName = "L"});
+  return {made.result, made.message ? made.message->roomId : 0};
+}
+
+// Ann signed in from the address; then Mallory signs up account after account there, each making
+// all that it may own: they make all but the address's kept ones, and Ann makes hers, as does
+// another of before. Once, Mallory's took all of the address's and Ann was refused 5 times of 5.
+TEST(HostileSharedAddressBounds, ANeighboursTournamentsAndLoungesLeaveAPlayerOfBeforeAShare) {
+  for (const Making* making : {&kTournament, &kLounge}) {
+    SCOPED_TRACE(making->kind);
+    HostileBed bed;
+    GameClient& ann = SignInAtHome(bed, "Ann");
+    GameClient& early = SignInAtHome(bed, "Early");
+    std::map<Result, int> results;
+    for (int account = 0; account * making->owned < making->most + making->owned; ++account) {
+      GameClient& mallory = SignInAtHome(bed, fmt::format("Mallory{}", account));
+      for (int made = 0; made < making->owned; ++made) ++results[Make(mallory, *making).first];
+    }
+    EXPECT_EQ(results[Result::SUCCESS], making->most - making->kept);
+    // Ann tries five times; a tournament she dissolves again, as she may own only three.
+    for (int time = 0; time < 5; ++time) {
+      const auto [result, number] = Make(ann, *making);
+      EXPECT_EQ(result, Result::SUCCESS) << "try " << time;
+      if (making == &kTournament && number != 0) {
+        EXPECT_EQ(ann.Ask(ReqDissolveCompetition{.roomId = static_cast<int>(number)}).result,
+                  Result::SUCCESS);
+      }
+    }
+    EXPECT_EQ(Make(early, *making).first, Result::SUCCESS);
+    GameClient& later = SignInAtHome(bed, "Later");
+    EXPECT_EQ(Make(later, *making).first, making->refused);
+    GameClient& bob = bed.SignUp("Bob", "127.0.0.6");
+    bed.Control(fmt::format("grant 42 {}", bob.UserId()));
+    EXPECT_EQ(Make(bob, *making).first, Result::SUCCESS);
+    bed.ExpectServing(ann);
+  }
+}
+
+// Mallory's accounts that signed in after Ann, and before the address filled, hold its kept ones,
+// and fresh accounts the rest. Ann is refused and waits for the next: the first of Mallory's
+// accounts of before lets its oldest go (a tournament dissolved; a lounge that nobody entered,
+// made 5 minutes before the rest, closes 10 minutes after it was made) and makes it again, and is
+// refused it while Ann waits, and Ann's is made.
+TEST(HostileSharedAddressBounds, APlayerWhoWaitsForAKeptTournamentOrLoungeTakesTheNext) {
+  for (const Making* making : {&kTournament, &kLounge}) {
+    SCOPED_TRACE(making->kind);
+    const bool isTournament = making == &kTournament;
+    HostileBed bed;
+    GameClient& ann = SignInAtHome(bed, "Ann");
+    std::vector<GameClient*> early;
+    for (int account = 0; account * making->owned < making->kept + 1; ++account) {
+      early.push_back(&SignInAtHome(bed, fmt::format("Early{}", account)));
+    }
+    const auto [firstResult, first] = Make(*early.front(), *making);
+    ASSERT_EQ(firstResult, Result::SUCCESS);
+    if (!isTournament) bed.Control("step 300");
+    int made = 1;
+    for (int account = 0; made < making->most - making->kept; ++account) {
+      GameClient& mallory = SignInAtHome(bed, fmt::format("Mallory{}", account));
+      for (int one = 0; one < making->owned && made < making->most - making->kept; ++one, ++made) {
+        ASSERT_EQ(Make(mallory, *making).first, Result::SUCCESS);
+      }
+    }
+    for (int account = 0; made < making->most; ++account) {
+      const int owned = account == 0 ? 1 : 0;
+      for (int one = owned; one < making->owned && made < making->most; ++one, ++made) {
+        ASSERT_EQ(Make(*early.at(account), *making).first, Result::SUCCESS);
+      }
+    }
+
+    EXPECT_EQ(Make(ann, *making).first, making->refused);
+    if (isTournament) {
+      ASSERT_EQ(
+          early.front()->Ask(ReqDissolveCompetition{.roomId = static_cast<int>(first)}).result,
+          Result::SUCCESS);
+    } else {
+      bed.Control("step 301");
+    }
+    EXPECT_EQ(Make(*early.front(), *making).first, making->refused);
+    EXPECT_EQ(Make(ann, *making).first, Result::SUCCESS);
+  }
+}
+
+}  // namespace
+}  // namespace varnex::standin::hostile
