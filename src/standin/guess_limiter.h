@@ -44,6 +44,23 @@ class GuessLimiter {
     int perAccount = kAddressWrong;
     int kept = 0;
   };
+  // An account makes half of them, and the other half is kept, once the first is made, for
+  // accounts that had signed in from the address before: a neighbour on a player's address uses
+  // up the player's guesses only with two accounts of before the player's.
+  static constexpr AddressShare kHalfKept{.perAccount = kAddressWrong / 2,
+                                          .kept = kAddressWrong / 2};
+  // For passwords, which lock a player out of one target after five wrong ones in five minutes:
+  // an account makes 7, so that one locked out so tries on once the five minutes are over, and the
+  // last 3 are kept for accounts of before, which need no more than the right one.
+  static constexpr AddressShare kPasswordShare{.perAccount = 7, .kept = 3};
+
+  // The account guessing from that address now, as its sign-ins order it.
+  static Guesser Of(SignIns& signIns, int userId, const std::string& address) {
+    return {.userId = userId,
+            .address = address,
+            .signedIn = signIns.SignedInAt(userId, address),
+            .moment = signIns.Next()};
+  }
 
   GuessLimiter(int maxWrong, double windowSeconds)
       : m_maxWrong(maxWrong), m_windowSeconds(windowSeconds) {}

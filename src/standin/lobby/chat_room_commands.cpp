@@ -79,7 +79,8 @@ void Reserve(const Call& call, const ReqReserveChatRoom& request, ResReserveChat
     // Guessing is slow: after a few wrong passwords the lounge turns the player away a while.
     const std::string target = std::to_string(lounge.roomId);
     GuessLimiter& guesses = rooms.PasswordGuesses();
-    const GuessLimiter::Guesser guesser{call.userId, call.server.HostOf(call.userId)};
+    const GuessLimiter::Guesser guesser = GuessLimiter::Of(
+        call.server.Game().Host().Get<SignIns>(), call.userId, call.server.HostOf(call.userId));
     Require(guesses.MayGuess(guesser, target, now), ERROR_CHATROOM_PERMISSION);
     if (lounge.password != request.password) {
       guesses.Wrong(guesser, target, now);

@@ -174,7 +174,8 @@ class Lounges : public Service {
   int64_t NextRoomId(common::ChatType type);
 
   std::map<int64_t, Lounge> m_lounges;
-  GuessLimiter m_passwordGuesses{kPasswordGuesses, kPasswordGuessSeconds};
+  GuessLimiter m_passwordGuesses{kPasswordGuesses, kPasswordGuessSeconds,
+                                 GuessLimiter::kPasswordShare};
   Event<int64_t> m_closed;
   // The public lounges take the first numbers, the same in every run. The others count on in the
   // store, so that a stand-in started again on the same data gives none of them a number that a

@@ -336,11 +336,12 @@ packet::Result HostileBed::AuthenticateAgain(GameClient& device, const std::stri
   return answer.result;
 }
 
-LobbyClient& HostileBed::JoinLobby(const GameClient& player, int serverId) {
+LobbyClient& HostileBed::JoinLobby(const GameClient& player, int serverId,
+                                   const std::string& from) {
   return *m_lobbyClients.emplace_back(
       std::make_unique<LobbyClient>(*this, Settings::Int("lobby_port"),
                                     std::string(LobbyServer::kPath) + std::to_string(serverId),
-                                    player.UserId(), player.Ticket()));
+                                    player.UserId(), player.Ticket(), from));
 }
 
 RawDatagram& HostileBed::OpenDatagram(const std::string& portName, const std::string& from) {

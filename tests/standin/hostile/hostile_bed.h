@@ -288,8 +288,9 @@ class HostileBed {
   // One more connection in the player's name and with its ticket, from another address of this
   // machine, as the player's own second device behind another router.
   GameClient& Connect(const GameClient& player, const std::string& from);
-  // A connection to that lobby server in the name of the player.
-  LobbyClient& JoinLobby(const GameClient& player, int serverId);
+  // A connection to that lobby server in the name of the player; from the machine's address or the
+  // one given.
+  LobbyClient& JoinLobby(const GameClient& player, int serverId, const std::string& from = "");
   RawDatagram& OpenDatagram(const std::string& portName, const std::string& from = "");
 
   template <class Function>

@@ -316,16 +316,18 @@ TEST_F(HostileLounges, PipelinedPasswordGuessesStopAfterAFew) {
   EXPECT_EQ(lounge->password, "7391");
   bed.ExpectServing(ann);
 }
-// Hour after hour, ten fresh accounts of Mallory's address each guess a new lounge's password
-// once, as many as the address may within the hour: what the guesses keep of players, addresses
-// and lounges stays that of the last hour, where each guess of every hour before stayed for good.
+// Hour after hour, seven fresh accounts of Mallory's address each guess a new lounge's password
+// once, as many as the address lets fresh accounts within the hour: what the guesses keep of
+// players, addresses and lounges stays that of the last hour, where each guess of every hour
+// before stayed for good.
 TEST_F(HostileLounges, WrongGuessesOfHoursGoneAreLetGo) {
   const GuessLimiter& guesses = bed.Servers().Get<Lounges>().PasswordGuesses();
   size_t firstHour = 0;
   for (int hour = 0; hour < 6; ++hour) {
     const auto made = AnnsLockedLounge();
     ASSERT_EQ(made.result, packet::Result::SUCCESS);
-    for (int account = 0; account < GuessLimiter::kAddressWrong; ++account) {
+    for (int account = 0; account < GuessLimiter::kAddressWrong - GuessLimiter::kPasswordShare.kept;
+         ++account) {
       GameClient& guesser = bed.SignUp(fmt::format("Mallory{}-{}", hour, account));
       bed.Control("grant 42 " + std::to_string(guesser.UserId()));
       LobbyClient& lobby = bed.JoinLobby(guesser, made.message->serverInfo->serverId);
@@ -679,8 +681,8 @@ TEST_F(HostileLounges, WhatHonestPlayCosts) {
   };
   for (const auto& [what, play] : plays) {
     play();
-    // An address guesses ten wrong passwords within the hour.
-    const Cost cost = CostOf(bed, play, what == "password mistyped" ? 7 : 51);
+    // An account guesses seven wrong passwords of its address's within the hour.
+    const Cost cost = CostOf(bed, play, what == "password mistyped" ? 5 : 51);
     const std::string figures = fmt::format("{} bytes, {:.3f} ms", cost.bytes, cost.milliseconds);
     RecordProperty(what, figures);
     fmt::print("cost of {}: {}\n", what, figures);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/format.h"
+#include "protocol/lobbymessage/chat_room.h"
 #include "protocol/message/chat_room.h"
 #include "protocol/message/competition.h"
 #include "protocol/message/sign_in.h"
@@ -136,6 +137,105 @@ TEST(HostileSharedAddressBounds, APlayerWhoWaitsForAKeptTournamentOrLoungeTakesT
     }
     EXPECT_EQ(Make(*early.front(), *making).first, making->refused);
     EXPECT_EQ(Make(ann, *making).first, Result::SUCCESS);
+  }
+}
+
+// A locked tournament or lounge of a player elsewhere, for the guesses; the right password is
+// 7391. Gives what a guesser from an address asks with.
+struct Locked {
+  int64_t roomId = 0;
+  int serverId = 0;
+};
+
+Locked LockedTournament(HostileBed& bed, GameClient& owner) {
+  bed.Control(fmt::format("rank 5 {}", owner.UserId()));
+  ReqCreateCompetition cup = Cup(nullptr, "Cup", true);
+  cup.room->isNeedPassword = true;
+  cup.room->password = "7391";
+  const auto created = owner.Ask(cup);
+  EXPECT_EQ(created.result, Result::SUCCESS);
+  return {.roomId = created.message ? created.message->roomId : 0};
+}
+
+Locked LockedLounge(GameClient& owner) {
+  const auto made = owner.Ask(ReqCreateChatRoom{.type = common::ChatType::CHAT_TYPE_PRIVATE,
+                                                .password = "7391",
+                                                .bgId = 1,
+                                                .joinMax = 4,
+                                                .roomName = "L"});
+  EXPECT_EQ(made.result, Result::SUCCESS);
+  if (!made.message) return {};
+  return {.roomId = made.message->roomId, .serverId = made.message->serverInfo->serverId};
+}
+
+// Whether the password was taken: a tournament's check over the game connection, a lounge's seat
+// over a lobby connection from the player's address. Each refusal is told as the one or the other.
+enum class Guess { kTaken, kWrong, kRefusedUntried };
+
+void PrintTo(Guess guess, std::ostream* out) {
+  *out << (guess == Guess::kTaken ? "taken" : guess == Guess::kWrong ? "wrong" : "refused untried");
+}
+
+Guess TryPassword(HostileBed& bed, GameClient& player, bool isTournament, const Locked& locked,
+                  const std::string& password) {
+  if (isTournament) {
+    const Result result = player
+                              .Ask(ReqCheckCompetitionPassword{
+                                  .roomId = static_cast<int>(locked.roomId), .password = password})
+                              .result;
+    if (result == Result::ERROR_COMPE_INCORRECT_PASSWORD) return Guess::kWrong;
+    if (result == Result::ERROR_COMPE_RESTRICT_USER) return Guess::kRefusedUntried;
+    EXPECT_EQ(result, Result::SUCCESS);
+    return Guess::kTaken;
+  }
+  LobbyClient& lobby = bed.JoinLobby(player, locked.serverId, kHome);
+  using lobbypacket::Result;
+  const Result result =
+      lobby.Ask(lobbymessage::ReqReserveChatRoom{.roomId = locked.roomId, .password = password})
+          .result;
+  lobby.Close();
+  if (result == Result::ERROR_CHATROOM_INCORRECT_PASSWORD) return Guess::kWrong;
+  if (result == Result::ERROR_CHATROOM_PERMISSION) return Guess::kRefusedUntried;
+  EXPECT_EQ(result, Result::SUCCESS);
+  return Guess::kTaken;
+}
+
+// Ann signed in from the address; then Mallory's accounts, signed up there one after another,
+// guess two strangers' passwords wrong as often as they are let. They guess 7 of the 10 that the
+// address may within the hour, and Ann takes the right passwords of five friends' tournaments and
+// lounges. Once, Mallory's guessed all 10 and Ann was refused them untried 5 times of 5.
+TEST(HostileSharedAddressBounds, ANeighboursWrongPasswordsLeaveAPlayerOfBeforeHerGuesses) {
+  for (const bool isTournament : {true, false}) {
+    SCOPED_TRACE(isTournament ? "tournaments" : "lounges");
+    HostileBed bed;
+    GameClient& ann = SignInAtHome(bed, "Ann");
+    GameClient& stranger = bed.SignUp("Stranger", "127.0.0.6");
+    bed.Control(fmt::format("grant 42 {}", stranger.UserId()));
+    std::vector<Locked> targets;
+    for (int one = 0; one < 2; ++one) {
+      targets.push_back(isTournament ? LockedTournament(bed, stranger) : LockedLounge(stranger));
+    }
+    std::vector<Locked> friends;
+    for (int one = 0; one < 5; ++one) {
+      GameClient& owner = bed.SignUp(fmt::format("Friend{}", one), "127.0.0.7");
+      bed.Control(fmt::format("grant 42 {}", owner.UserId()));
+      friends.push_back(isTournament ? LockedTournament(bed, owner) : LockedLounge(owner));
+    }
+    std::map<Guess, int> guesses;
+    for (int account = 0; account < 4; ++account) {
+      GameClient& mallory = SignInAtHome(bed, fmt::format("Mallory{}", account));
+      for (const Locked& target : targets) {
+        for (int guess = 0; guess < 5; ++guess) {
+          ++guesses[TryPassword(bed, mallory, isTournament, target, fmt::format("{:04}", guess))];
+        }
+      }
+    }
+    EXPECT_EQ(guesses[Guess::kWrong], 7);
+    EXPECT_EQ(guesses[Guess::kRefusedUntried], 33);
+    for (const Locked& lounge : friends) {
+      EXPECT_EQ(TryPassword(bed, ann, isTournament, lounge, "7391"), Guess::kTaken);
+    }
+    bed.ExpectServing(ann);
   }
 }
 

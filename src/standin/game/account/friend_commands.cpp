@@ -51,18 +51,14 @@ struct FriendCodeIndex {
 constexpr int kIndexVersion = 1;
 
 // The wrong friend codes that players enter: those from one address, over every code and
-// account, are held to GuessLimiter::kAddressWrong an hour, of which one account makes half, and
-// the other half is kept, once the first is made, for accounts that had signed in from the address
-// before: a neighbour on a player's address uses up the player's guesses only with two accounts of
-// before the player's.
+// account, are held to GuessLimiter::kAddressWrong an hour, half of them kept for the address's
+// accounts of before (GuessLimiter::kHalfKept).
 class CodeGuesses : public Service {
  public:
-  static constexpr GuessLimiter::AddressShare kShare{.perAccount = GuessLimiter::kAddressWrong / 2,
-                                                     .kept = GuessLimiter::kAddressWrong / 2};
-
   explicit CodeGuesses(Standin&) {}
 
-  GuessLimiter limiter{GuessLimiter::kAddressWrong, GuessLimiter::kLongWindowSeconds, kShare};
+  GuessLimiter limiter{GuessLimiter::kAddressWrong, GuessLimiter::kLongWindowSeconds,
+                       GuessLimiter::kHalfKept};
 };
 
 // A code's letters as a number, five bits each; none for a code that no account can hold.
@@ -214,12 +210,8 @@ void FriendInvite(const Call& call, const ReqFriendInvite& request, ResFriendInv
   Require(std::ssize(code) == CodeLength(call), packet::Result::ERROR_FRIEND_INVITE_INVLID_CODE);
   const Account me = call.Me();
   GuessLimiter& guesses = call.server.Host().Get<CodeGuesses>().limiter;
-  SignIns& signIns = call.server.Host().Get<SignIns>();
-  const GuessLimiter::Guesser guesser{
-      .userId = call.userId,
-      .address = call.peer.Address(),
-      .signedIn = signIns.SignedInAt(call.userId, call.peer.Address()),
-      .moment = signIns.Next()};
+  const GuessLimiter::Guesser guesser =
+      GuessLimiter::Of(call.server.Host().Get<SignIns>(), call.userId, call.peer.Address());
   const std::string target = "friend code " + code;
   const double now = call.server.Host().GetClock().Seconds();
   Require(guesses.MayGuess(guesser, target, now), packet::Result::ERROR_FRIEND_INVITE_INVLID_CODE);

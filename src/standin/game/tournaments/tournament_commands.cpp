@@ -38,12 +38,13 @@ constexpr size_t kPasswordDigits = 4;
 Tournaments& TournamentsOf(const Call& call) { return call.server.Host().Get<Tournaments>(); }
 
 // The wrong passwords that players type at each tournament: five within five minutes of the
-// stand-in's clock lock the player out of that tournament's password until the oldest is that old.
+// stand-in's clock lock the player out of that tournament's password until the oldest is that old;
+// of an address's, the last are kept for its accounts of before (GuessLimiter::kPasswordShare).
 class PasswordGuesses : public Service {
  public:
   explicit PasswordGuesses(Standin&) {}
 
-  GuessLimiter limiter{5, 5 * 60};
+  GuessLimiter limiter{5, 5 * 60, GuessLimiter::kPasswordShare};
 };
 
 // Lets the player into a protected tournament once the typed password is right. Wrong ones count
@@ -56,7 +57,8 @@ void CheckPassword(const Call& call, TournamentDocument& tournament, int roomId,
   GuessLimiter& guesses = call.server.Host().Get<PasswordGuesses>().limiter;
   const std::string target = "tournament " + std::to_string(roomId);
   const double now = call.server.Host().GetClock().Seconds();
-  const GuessLimiter::Guesser guesser{call.userId, call.peer.Address()};
+  const GuessLimiter::Guesser guesser =
+      GuessLimiter::Of(call.server.Host().Get<SignIns>(), call.userId, call.peer.Address());
   Require(guesses.MayGuess(guesser, target, now), Result::ERROR_COMPE_RESTRICT_USER);
   if (typed != room.password) {
     guesses.Wrong(guesser, target, now);
