@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 
 #include "engine/base/date_time.h"
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "standin/content/content_server.h"
@@ -110,10 +112,13 @@ ReplayStore::ReplayStore(Standin& standin)
   m_baseUrl = content.Origin() + kRoute;
   // Those of earlier runs, oldest first, count towards the bound too, each for the address that it
   // was kept for.
-  std::map<std::string, std::string> hosts;
+  // A line is the address, the path and the host; a run before hosts were kept wrote no host.
+  std::map<std::string, std::pair<std::string, int>> hosts;
   for (const std::string& line : Split(TryReadFile(m_hostsFile).value_or(""), '\n')) {
     const std::vector<std::string> fields = Split(line, '\t');
-    if (fields.size() == 2) hosts[fields[1]] = fields[0];
+    if (fields.size() != 2 && fields.size() != 3) continue;
+    const int hostId = fields.size() == 3 ? ParseInt(fields[2]).value_or(0) : 0;
+    hosts[fields[1]] = {fields[0], hostId};
   }
   std::vector<std::pair<std::filesystem::file_time_type, std::string>> found;
   for (const std::string& path : ListFiles(m_folder)) {
@@ -123,9 +128,11 @@ ReplayStore::ReplayStore(Standin& standin)
   std::ranges::sort(found);
   for (const auto& [time, path] : found) {
     const auto host = hosts.find(path);
+    const bool isKnown = host != hosts.end();
     m_files.push_back({.path = path,
                        .bytes = SizeOf(m_folder / path),
-                       .address = host == hosts.end() ? "" : host->second});
+                       .address = isKnown ? host->second.first : "",
+                       .hostId = isKnown ? host->second.second : 0});
     Count(m_files.back());
   }
   standin.Get<RelayServer>().Rooms().Finished().Subscribe(
@@ -143,10 +150,7 @@ ReplayStore::ReplayStore(Standin& standin)
 ReplayStore::~ReplayStore() {
   *m_self = nullptr;
   m_writer.reset();
-  for (const Written& file : m_written) {
-    m_files.push_back(
-        {.path = file.path, .bytes = SizeOf(m_folder / file.path), .address = HostOf(file.battle)});
-  }
+  for (const Written& file : m_written) m_files.push_back(KeptOf(file.battle, file.path));
   Guarded("writing the replays' addresses", [this] { WriteFile(m_hostsFile, HostsText()); });
 }
 
@@ -205,17 +209,27 @@ std::string ReplayStore::HostOf(const FinishedBattle& battle) {
   return host == battle.plan.seatHosts.end() ? "" : host->second;
 }
 
+ReplayStore::Kept ReplayStore::KeptOf(const FinishedBattle& battle, const std::string& path) const {
+  return {.path = path,
+          .bytes = SizeOf(m_folder / path),
+          .address = HostOf(battle),
+          .hostId = battle.plan.hostId};
+}
+
 void ReplayStore::Keep(const FinishedBattle& battle, int64_t date, const std::string& path) {
-  const std::string address = HostOf(battle);
-  m_files.push_back({.path = path, .bytes = SizeOf(m_folder / path), .address = address});
+  m_files.push_back(KeptOf(battle, path));
   Count(m_files.back());
-  // The address's oldest go first, never the file just kept.
-  for (auto file = m_files.begin(); !address.empty() && file + 1 != m_files.end() &&
-                                    m_shares.at(address).bytes > kMostKeptBytesPerAddress;) {
-    file = file->address == address ? Forget(file) : file + 1;
+  const std::string& address = m_files.back().address;
+  while (!address.empty() && m_shares.at(address).bytes > kMostKeptBytesPerAddress) {
+    const auto oldest = OldestOfTheLargestHost(address, false);
+    if (oldest == m_files.end()) break;
+    Forget(oldest);
   }
   while (m_files.size() > 1 && (m_files.size() > kMostKeptFiles || m_keptBytes > kMostKeptBytes)) {
-    Forget(OldestOfTheLargest(m_files.size() > kMostKeptFiles));
+    const bool byFiles = m_files.size() > kMostKeptFiles;
+    const auto largest = OldestOfTheLargest(byFiles);
+    const auto oldest = OldestOfTheLargestHost(largest->address, byFiles);
+    Forget(oldest == m_files.end() ? largest : oldest);
   }
   WriteHosts();
   m_saved.Emit(battle, date);
@@ -229,7 +243,9 @@ void ReplayStore::WriteHosts() {
 
 std::string ReplayStore::HostsText() const {
   std::string text;
-  for (const Kept& file : m_files) text += file.address + '\t' + file.path + '\n';
+  for (const Kept& file : m_files) {
+    text += fmt::format("{}\t{}\t{}\n", file.address, file.path, file.hostId);
+  }
   return text;
 }
 
@@ -254,6 +270,35 @@ std::deque<ReplayStore::Kept>::iterator ReplayStore::OldestOfTheLargest(bool byF
     }
   }
   return oldest;
+}
+
+// Of hosts that keep as many, the one that kept a file last goes first, so that a battle pushes
+// out a file of a host that keeps as much as its own host only when that host played since.
+std::deque<ReplayStore::Kept>::iterator ReplayStore::OldestOfTheLargestHost(
+    const std::string& address, bool byFiles) {
+  struct Hosted {
+    uintmax_t kept = 0;
+    size_t last = 0;
+    std::optional<size_t> oldest;
+  };
+  std::map<int, Hosted> hosts;
+  for (size_t index = 0; index < m_files.size(); ++index) {
+    const Kept& file = m_files[index];
+    if (file.address != address) continue;
+    Hosted& host = hosts[file.hostId];
+    host.kept += byFiles ? 1 : file.bytes;
+    host.last = index;
+    if (!host.oldest && index + 1 != m_files.size()) host.oldest = index;
+  }
+  const Hosted* chosen = nullptr;
+  for (const auto& [hostId, host] : hosts) {
+    if (!host.oldest) continue;
+    if (!chosen || host.kept > chosen->kept ||
+        (host.kept == chosen->kept && host.last > chosen->last)) {
+      chosen = &host;
+    }
+  }
+  return chosen ? m_files.begin() + static_cast<std::ptrdiff_t>(*chosen->oldest) : m_files.end();
 }
 
 std::deque<ReplayStore::Kept>::iterator ReplayStore::Forget(std::deque<Kept>::iterator file) {

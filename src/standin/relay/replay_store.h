@@ -17,16 +17,19 @@ namespace varnex::standin {
 class ReplayStore : public Service {
  public:
   // The newest files are kept, as many as the replay list names and no more bytes than this. Past
-  // either, the oldest file of the host's address that keeps the most goes (files past the count,
-  // bytes past the bytes), never the one just kept: one address's battles push out another's only
-  // while that one keeps more. A run keeps the files' addresses for the next one; the files of
-  // rooms opened from the control line, and those that a run found without an address, count as
-  // nobody's, and nobody as one address.
+  // either, a file of the host's address that keeps the most goes (files past the count, bytes past
+  // the bytes), never the one just kept: one address's battles push out another's only while that
+  // one keeps more. Of the address's, the oldest of its host that keeps the most there goes, so
+  // that of players who share an address (a household behind one router, a café's network) one's
+  // battles push out another's only while it keeps more too. A run keeps the files' addresses and
+  // hosts for the next one; the files of rooms opened from the control line, and those that a run
+  // found without an address, count as nobody's, and nobody as one address.
   static constexpr size_t kMostKeptFiles = 100;
   static constexpr uintmax_t kMostKeptBytes = uintmax_t{256} << 20;
   // Of the battles that a host's address played, the newest files are kept within this, so that
   // one address's battles make room only by letting its own go: some three of the largest that the
-  // relay records, or a hundred ordinary ones. A file of an earlier run is counted for nobody.
+  // relay records, or a hundred ordinary ones; the oldest of its host that keeps the most go
+  // first.
   static constexpr uintmax_t kMostKeptBytesPerAddress = uintmax_t{32} << 20;
 
   explicit ReplayStore(Standin& standin);
@@ -68,11 +71,12 @@ class ReplayStore : public Service {
   // On the loop, once the file is written: keeps it, lets the oldest go, and tells.
   void Keep(const FinishedBattle& battle, int64_t date, const std::string& path);
   // A kept file, and the address of its battle's host: that of the host's game connection, none
-  // for a room opened from the control line.
+  // for a room opened from the control line; and the host, 0 where a run found none.
   struct Kept {
     std::string path;
     uintmax_t bytes = 0;
     std::string address;
+    int hostId = 0;
   };
 
   // What the files of one host's address hold.
@@ -90,6 +94,10 @@ class ReplayStore : public Service {
   // Removes the file, and gives the one after it.
   std::deque<Kept>::iterator Forget(std::deque<Kept>::iterator file);
   std::deque<Kept>::iterator OldestOfTheLargest(bool byFiles);
+  // The oldest of the address's files, but the one just kept, of its host that keeps the most
+  // there (the one just kept counted too); the end where there is none.
+  std::deque<Kept>::iterator OldestOfTheLargestHost(const std::string& address, bool byFiles);
+  Kept KeptOf(const FinishedBattle& battle, const std::string& path) const;
   // On the loop: keeps what the writer has written, in the order it was written.
   void KeepWritten();
 

@@ -247,5 +247,59 @@ TEST(HostileAddressTotal, OneAddressesReplayFilesPushOutNoOthers) {
   bed.ExpectServing(ann);
 }
 
+// Ann and Mallory share an address (a household behind one router, a café's network). Ann plays a
+// battle; then Mallory plays battle after battle with bots, each host sending 6 MB of land
+// snapshots that hardly compress, past what the address may keep: Mallory's own oldest go, and
+// Ann's replay stays, where the address's oldest went first and Ann's was the first to go.
+TEST(HostileAddressTotal, ANeighboursReplayFilesPushOutNoneOfAPlayersOfTheSameAddress) {
+  constexpr int kRounds = 9;
+  constexpr const char* kHome = "127.0.0.2";
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann", kHome);
+  const std::string annBattle = Matched(bed, ann);
+  RelayHost annHost(bed, annBattle, ann.UserId(), bed.Game().HostOf(ann.UserId()),
+                    PreparedSeat(ann, annBattle));
+  for (int snapshot = 0; snapshot < 100; ++snapshot) annHost.SyncLands(3);
+  annHost.End(1, 1, 0);
+  ReplayStore& store = bed.Servers().Get<ReplayStore>();
+  store.AwaitWrites();
+  const Path replays = bed.Servers().GetOptions().data / "replays";
+  const auto fileOf = [&](const std::string& battleId) {
+    for (const std::string& path : ListFiles(replays)) {
+      if (Contains(path, battleId)) return replays / path;
+    }
+    return Path();
+  };
+  const Path annFile = fileOf(annBattle);
+  ASSERT_FALSE(annFile.empty());
+  const uintmax_t annBytes = std::filesystem::file_size(annFile);
+
+  GameClient& mallory = bed.SignUp("Mallory", kHome);
+  std::vector<std::string> battles;
+  for (int round = 0; round < kRounds; ++round) {
+    battles.push_back(Matched(bed, mallory));
+    RelayHost host(bed, battles.back(), mallory.UserId(), bed.Game().HostOf(mallory.UserId()),
+                   PreparedSeat(mallory, battles.back()));
+    for (int snapshot = 0; snapshot < 140; ++snapshot) host.SyncNoisyLands(1100);
+    host.End(1, 1, 0);
+    store.AwaitWrites();
+  }
+  uintmax_t kept = FileExists(annFile) ? annBytes : 0;
+  int files = 0;
+  for (const std::string& battleId : battles) {
+    const Path file = fileOf(battleId);
+    if (file.empty()) continue;
+    ++files;
+    kept += std::filesystem::file_size(file);
+  }
+  fmt::print("{} battles of Mallory's keep {} files; the address keeps {:.1f} MiB\n", kRounds,
+             files, Megabytes(kept));
+  EXPECT_LT(files, kRounds) << "past what the address keeps";
+  EXPECT_LE(kept, ReplayStore::kMostKeptBytesPerAddress);
+  EXPECT_FALSE(fileOf(battles.back()).empty()) << "the newest is kept";
+  EXPECT_TRUE(FileExists(annFile)) << "Ann's replay is pushed out by Mallory's";
+  bed.ExpectServing(ann);
+}
+
 }  // namespace
 }  // namespace varnex::standin::hostile

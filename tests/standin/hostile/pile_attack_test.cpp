@@ -989,7 +989,7 @@ TEST(HostilePiles, AReplaysAddressOutlivesARestart) {
 
 // Battles of three addresses end while the replay store's writer is held, as behind a disk that is
 // busy, and the stand-in stops before it goes on: it writes their files as it stops, and leaves
-// the next run each file's address. Once, a file that the writer finished at the stop had no line,
+// the next run each file's address and host. Once, a file that the writer finished at the stop had no line,
 // and 48 of 65 files counted as nobody's after a restart.
 TEST(HostilePiles, AFileWrittenAsTheStandinStopsKeepsItsAddress) {
   HostileBed bed;
@@ -997,7 +997,8 @@ TEST(HostilePiles, AFileWrittenAsTheStandinStopsKeepsItsAddress) {
   std::map<std::string, std::string> played;
   for (int battle = 0; battle < 6; ++battle) {
     const std::string address = fmt::format("127.0.0.{}", 20 + battle % 3);
-    played[PlayAQueuedBattle(bed, bed.SignUp(fmt::format("Host{}", battle), address))] = address;
+    GameClient& host = bed.SignUp(fmt::format("Host{}", battle), address);
+    played[PlayAQueuedBattle(bed, host)] = fmt::format("{} {}", address, host.UserId());
   }
   EXPECT_TRUE(ReplayFiles(bed).empty()) << "written while the writer was held";
   const Path data = bed.Servers().GetOptions().data;
@@ -1007,7 +1008,9 @@ TEST(HostilePiles, AFileWrittenAsTheStandinStopsKeepsItsAddress) {
   for (const std::string& line : Split(TryReadFile(data / "replay_hosts").value_or(""), '\n')) {
     const std::vector<std::string> fields = Split(line, '\t');
     for (const auto& [battleId, address] : played) {
-      if (fields.size() == 2 && Contains(fields[1], battleId + ".zip")) kept[battleId] = fields[0];
+      if (fields.size() == 3 && Contains(fields[1], battleId + ".zip")) {
+        kept[battleId] = fields[0] + " " + fields[2];
+      }
     }
   }
   EXPECT_EQ(kept, played);
