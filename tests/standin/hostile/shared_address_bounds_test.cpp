@@ -9,9 +9,12 @@
 #include "protocol/lobbymessage/chat_room.h"
 #include "protocol/message/chat_room.h"
 #include "protocol/message/competition.h"
+#include "protocol/message/custom_room.h"
 #include "protocol/message/sign_in.h"
+#include "standin/game/rooms/rooms.h"
 #include "standin/hostile/hostile_bed.h"
 #include "standin/hostile/largest_rooms.h"
+#include "standin/hostile/main_hero.h"
 
 namespace varnex::standin::hostile {
 namespace {
@@ -237,6 +240,41 @@ TEST(HostileSharedAddressBounds, ANeighboursWrongPasswordsLeaveAPlayerOfBeforeHe
     }
     bed.ExpectServing(ann);
   }
+}
+
+// Mallory's accounts of before Ann's, and fresh ones, hold all but one of the address's custom
+// rooms, and keep them open for a day and more while their connections stay: a room ends only as
+// its host leaves it, closes it, starts its battle or loses its connection, as the room screen runs
+// no timer. Ann's room, the last of the kept ones, still opens; a fresh account's does not.
+TEST(HostileSharedAddressBounds, RoomsKeptOpenForADayLeaveAPlayerOfBeforeHerShare) {
+  HostileBed bed;
+  GameClient& ann = SignInAtHome(bed, "Ann");
+  const auto open = [&](GameClient& host) {
+    return host.Ask(ReqCreateCustomRoom{.stageId = 1, .heroId = MainHero(bed, host)}).result;
+  };
+  std::vector<GameClient*> early;
+  for (int account = 1; account < Rooms::kKeptPerAddress; ++account) {
+    early.push_back(&SignInAtHome(bed, fmt::format("Early{}", account)));
+  }
+  std::vector<GameClient*> hosts;
+  for (int account = 0; account < Rooms::kMostCustomPerAddress - Rooms::kKeptPerAddress;
+       ++account) {
+    hosts.push_back(&SignInAtHome(bed, fmt::format("Mallory{}", account)));
+    ASSERT_EQ(open(*hosts.back()), Result::SUCCESS);
+  }
+  for (GameClient* host : early) {
+    ASSERT_EQ(open(*host), Result::SUCCESS);
+    hosts.push_back(host);
+  }
+
+  constexpr int kHours = 25;
+  for (int hour = 0; hour < kHours; ++hour) bed.Control("step 3600");
+  for (GameClient* host : hosts) {
+    EXPECT_NE(bed.Servers().Get<Rooms>().CustomOf(host->UserId()), nullptr) << "a room closed";
+  }
+  bed.RenewTicket(ann);
+  EXPECT_EQ(open(ann), Result::SUCCESS);
+  EXPECT_EQ(open(SignInAtHome(bed, "Later")), Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
 }
 
 }  // namespace
