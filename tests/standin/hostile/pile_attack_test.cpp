@@ -989,8 +989,8 @@ TEST(HostilePiles, AReplaysAddressOutlivesARestart) {
 
 // Battles of three addresses end while the replay store's writer is held, as behind a disk that is
 // busy, and the stand-in stops before it goes on: it writes their files as it stops, and leaves
-// the next run each file's address and host. Once, a file that the writer finished at the stop had no line,
-// and 48 of 65 files counted as nobody's after a restart.
+// the next run each file's address and host. Once, a file that the writer finished at the stop had
+// no line, and 48 of 65 files counted as nobody's after a restart.
 TEST(HostilePiles, AFileWrittenAsTheStandinStopsKeepsItsAddress) {
   HostileBed bed;
   bed.Servers().Get<ReplayStore>().HoldWrites(true);
