@@ -205,8 +205,9 @@ TEST(HostileReports, ManyAddressesHaveAHundredKeptInAll) {
 // Bob's arrival times after their battles and Cat's reports of posts' authors, 25 each, their
 // addresses' 20 within ten minutes and 5 more past them. Then Mallory, signed in on two accounts
 // of one address, sends 100 reports of arrival times without end: her address has 20 kept within
-// ten minutes like anyone's, and 80 of the others stay, where before hers were all kept and pushed
-// out every other one.
+// ten minutes like anyone's, and the 5 more that it keeps for its accounts of before, as both of
+// hers signed in before the 20 were kept, and 75 of the others stay, where before hers were all
+// kept and pushed out every other one.
 TEST(HostileReports, OnePlayersReportsPushOutNoMoreThanAnAddressHasKept) {
   HostileBed bed;
   GameClient& dee = bed.SignUp("Dee", "127.0.0.3");
@@ -246,11 +247,11 @@ TEST(HostileReports, OnePlayersReportsPushOutNoMoreThanAnAddressHasKept) {
                   KeptOf(bed, "honest") + KeptOf(bed, "reason"), KeptOf(bed, "flood"));
   RecordProperty("one player's reports", figures);
   fmt::print("one player's reports: {}\n", figures);
-  EXPECT_EQ(KeptOf(bed, "flood"), 20);
-  EXPECT_EQ(KeptOf(bed, "honest") + KeptOf(bed, "reason"), 80);
-  EXPECT_EQ(KeptOf(bed, "honest crash"), 20) << "Dee's newest ones";
+  EXPECT_EQ(KeptOf(bed, "flood"), 25);
+  EXPECT_EQ(KeptOf(bed, "honest") + KeptOf(bed, "reason"), 75);
+  EXPECT_EQ(KeptOf(bed, "honest crash"), 18) << "Dee's newest ones";
 
-  // Her address's twenty are held for ten minutes to the second, whoever of hers sends.
+  // Her address's are held for ten minutes to the second, whoever of hers sends.
   bed.Control("step 599");
   EXPECT_EQ(again.Ask(arrivals("early")).result, Result::SUCCESS);
   EXPECT_EQ(KeptOf(bed, "early"), 0);
@@ -258,6 +259,34 @@ TEST(HostileReports, OnePlayersReportsPushOutNoMoreThanAnAddressHasKept) {
   EXPECT_EQ(mallory.Ask(arrivals("later")).result, Result::SUCCESS);
   EXPECT_EQ(KeptOf(bed, "later"), 1);
   bed.ExpectServing(ann);
+}
+
+// Ann signed in from an address that she shares with Mallory (a household behind one router, a
+// café's network). Mallory's account, then another that she signs in once the first has filled the
+// address's 20, send reports of arrival times without end: Ann's next report is kept, where the
+// address's 20 were Mallory's and Ann's was answered and left out.
+TEST(HostileReports, ANeighboursReportsLeaveAPlayerOfTheAddressHers) {
+  HostileBed bed;
+  constexpr const char* kHome = "127.0.0.2";
+  GameClient& ann = bed.SignUp("Ann", kHome);
+  ASSERT_EQ(ann.Ask(ReqLogin{.userId = ann.UserId()}).result, Result::SUCCESS);
+  const auto arrivals = [](const std::string& battleId) {
+    return ReqSendPacketArrivalTimeReport{.battleId = battleId, .sendCount = 3};
+  };
+  GameClient& mallory = bed.SignUp("Mallory", kHome);
+  for (int report = 0; report < 40; ++report) {
+    EXPECT_EQ(mallory.Ask(arrivals(fmt::format("flood {}", report))).result, Result::SUCCESS);
+  }
+  GameClient& again = bed.SignUp("Mallory2", kHome);
+  for (int report = 0; report < 10; ++report) {
+    EXPECT_EQ(again.Ask(arrivals(fmt::format("again {}", report))).result, Result::SUCCESS);
+  }
+  EXPECT_EQ(KeptOf(bed, "flood"), 20);
+  EXPECT_EQ(KeptOf(bed, "again"), 0);
+  for (int report = 0; report < 5; ++report) {
+    EXPECT_EQ(ann.Ask(arrivals(fmt::format("honest {}", report))).result, Result::SUCCESS);
+  }
+  EXPECT_EQ(KeptOf(bed, "honest"), 5);
 }
 
 // Ann, signed in, has the arrival times of her battle kept. Five addresses of guests then send a

@@ -3,6 +3,7 @@
 #include "protocol/message/guild_timeline.h"
 #include "protocol/message/report.h"
 #include "protocol/structure/report.h"
+#include "standin/address_shares.h"
 #include "standin/clock.h"
 #include "standin/control.h"
 #include "standin/game/commands.h"
@@ -33,21 +34,30 @@ constexpr int kGuestsReports = 1;
 // The reports kept lately, from each address and, of guests, from all. A client sends one when a
 // battle ends, when a download or the program fails, or when its player reports a post, so a few a
 // minute at most: each address, signed in or not, has 20 kept within ten minutes, so that one
-// player's reports push out no more than that of everyone else's. A guest has no account to hold
+// player's reports push out no more than that of everyone else's, and 5 more for its accounts of
+// before. A guest has no account to hold
 // to a bound, so many addresses of guests together have no more kept than five of them, so that
 // each one kept, which rewrites the guests' list, costs the others little; a signed-in player's
 // report, of any kind, counts among its address's alone.
 class KeptReports : public Service {
  public:
-  static constexpr int kMostPerAddress = 20;
+  // Of them one account, or the guests together, has kPerAccount, and the rest are kept, once
+  // those are, for accounts that signed in from the address before (AddressBound), so that a
+  // neighbour on a player's address (a household behind one router, a café's network) pushes out
+  // none of the player's: guests show no account.
+  static constexpr int kPerAccount = 20;
+  static constexpr int kKeptPerAddress = 5;
+  static constexpr int kMostPerAddress = kPerAccount + kKeptPerAddress;
   static constexpr int kMostOfGuests = 100;
   static constexpr double kWindowSeconds = 10 * 60;
 
-  explicit KeptReports(Standin& standin) : m_clock(standin.GetClock()) {}
+  explicit KeptReports(Standin& standin)
+      : m_clock(standin.GetClock()), m_signIns(standin.Get<SignIns>()) {}
 
-  // Counts the report if it may be kept.
-  bool MayKeep(const std::string& address, bool isGuest) {
+  // Counts the report if it may be kept; of a guest, `userId` is 0.
+  bool MayKeep(const std::string& address, int userId) {
     const double now = m_clock.Seconds();
+    const bool isGuest = userId == 0;
     // A clock set back forgets them all.
     if (!m_kept.empty() && m_kept.back().at > now) {
       m_kept.clear();
@@ -56,15 +66,20 @@ class KeptReports : public Service {
     }
     for (; !m_kept.empty() && now - m_kept.front().at >= kWindowSeconds; m_kept.pop_front()) {
       const auto counted = m_byAddress.find(m_kept.front().address);
-      if (--counted->second == 0) m_byAddress.erase(counted);
+      counted->second.pop_front();
+      if (counted->second.empty()) m_byAddress.erase(counted);
       m_ofGuests -= m_kept.front().isGuest ? 1 : 0;
     }
+    if (isGuest && m_ofGuests >= kMostOfGuests) return false;
     const auto counted = m_byAddress.find(address);
-    if ((isGuest && m_ofGuests >= kMostOfGuests) ||
-        (counted != m_byAddress.end() && counted->second >= kMostPerAddress)) {
+    std::vector<Taken> taken;
+    if (counted != m_byAddress.end()) taken.assign(counted->second.begin(), counted->second.end());
+    const AddressBound bound{
+        .most = kMostPerAddress, .perAccount = kPerAccount, .kept = kKeptPerAddress};
+    if (!m_signIns.MayTake("reports", kWindowSeconds, bound, address, userId, std::move(taken))) {
       return false;
     }
-    ++m_byAddress[address];
+    m_byAddress[address].push_back({.at = m_signIns.Next(), .userId = userId});
     m_ofGuests += isGuest ? 1 : 0;
     m_kept.push_back({now, address, isGuest});
     return true;
@@ -78,9 +93,10 @@ class KeptReports : public Service {
   };
 
   Clock& m_clock;
-  // Oldest first, with each address's count of them and the guests'.
+  SignIns& m_signIns;
+  // Oldest first, with each address's of them, oldest first too, and the guests' count.
   std::deque<Kept> m_kept;
-  std::map<std::string, int> m_byAddress;
+  std::map<std::string, std::deque<Taken>> m_byAddress;
   int m_ofGuests = 0;
 };
 
@@ -139,7 +155,8 @@ template <class Report>
 void Keep(const Call& call, const Report& report, packet::Rpc::ResponseOf<Report>&) {
   const bool isGuest = call.userId == 0 &&
                        !Sessions::HoldsTicket(call.server, call.header.userId, call.header.ticket);
-  if (!call.server.Host().Get<KeptReports>().MayKeep(call.peer.Address(), isGuest)) return;
+  const int userId = isGuest ? 0 : (call.userId != 0 ? call.userId : call.header.userId);
+  if (!call.server.Host().Get<KeptReports>().MayKeep(call.peer.Address(), userId)) return;
   std::vector<std::string>& lines =
       call.server.GetStore().Get<Reports>(isGuest ? kGuestsReports : kPlayersReports).lines;
   if (lines.size() == kKeptReports) lines.erase(lines.begin());
