@@ -453,10 +453,25 @@ TEST_F(HomeToursTest, TheHeroGachaTourLeadsFromTheDrawToTheNewHero) {
   EXPECT_FALSE(finger().Overlaps(total));
   Do({"tap SimpleRewardGet/Contents/Window/RewardRoot/Button/ButtonClose", "tap ButtonHome"});
   ReadWindows(1);
+  // The words over the hero list leave the chosen hero's panel and the player's heroes in sight.
+  const auto readOverTheList = [&](int windows) {
+    for (int window = 0; window < windows; ++window) {
+      Do({"seconds 0.5"});
+      const Rect words = LayoutChecks::Box("TutorialWindowMid(Clone)/Frame");
+      EXPECT_FALSE(LayoutChecks::Meet(words, LayoutChecks::Box("MenuHero/Chosen")))
+          << "the words over the chosen hero";
+      UiButton* first =
+          drive::RequireObject("MenuHero/HeroList").GetComponentInChildren<UiButton>();
+      ASSERT_NE(first, nullptr);
+      EXPECT_FALSE(LayoutChecks::Meet(words, UiRect::Of(first->Object()).ScreenRect()))
+          << "the words over the first row of heroes";
+      ReadWindows(1);
+    }
+  };
   Do({"tap ButtonHero"});
-  ReadWindows(1);
+  readOverTheList(1);
   TapFound(AcTutorialManager::GetHeroButtonAndScrollInHeroListPanel(drawn));
-  ReadWindows(2);
+  readOverTheList(2);
   Do({"tap ButtonHome"});
   // Under the new hero's face, the last words leave the labels of the home's side buttons whole,
   // where the box's top cut "Lounges" to its last letters.

@@ -148,20 +148,21 @@ Routine AcTutorialManager::PlayHeroGachaTour(std::optional<int> gachaId,
   co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_MESSAGE06"));
   co_await ShowGuideAndWaitForTap(co_await GetHeroFooterButton(), touchBlock, GuideSizeNormal, {},
                                   true);
-  {
-    const Ref<AcTutorialWindow> window = co_await ShowWindowAsObservable(
-        TutorialWindowType::Mid,
-        AcMasterDataText::GetText(TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_MESSAGE07")), true);
-    StandUnderTheHeroPanel(*window);
-    co_await window->OnCloseAsObservable();
-  }
+  const auto readOverTheList = [this](TextKey message) {
+    return ShowWindowAsObservable(TutorialWindowType::Mid, AcMasterDataText::GetText(message), true)
+        .SelectMany([](const Ref<AcTutorialWindow>& window) {
+          StandUnderTheHeroPanel(*window);
+          return window->OnCloseAsObservable();
+        });
+  };
+  co_await readOverTheList(TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_MESSAGE07"));
   const Ref<UiButton> hero = co_await GetHeroButtonAndScrollInHeroListPanel(drawnHeroId);
   {
     const SwitchedOff scroll({hero->GetComponentInParent<UiScrollView>()});
     co_await ShowGuideAndWaitForTap(hero, touchBlock, GuideSizeNormal);
   }
-  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_MESSAGE08"));
-  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_MESSAGE09"));
+  co_await readOverTheList(TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_MESSAGE08"));
+  co_await readOverTheList(TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_MESSAGE09"));
   co_await ShowGuideAndWaitForTap(co_await GetHomeFooterButtonAsObservable(), touchBlock,
                                   GuideSizeNormal, {}, true);
   co_await Seconds(kAfterHomeSeconds);
