@@ -44,6 +44,29 @@ class TutorialWidgetsTest : public WindowsTest {
     return window;
   }
 
+  // A panel in the middle of the screen with `children`, among them the target "Aim", and a tapping
+  // finger on the target that keeps off the words.
+  Ref<AcTutorialUIObject> TapOnAim(const std::string& children, bool mirrored) {
+    m_panel = &Spawn(fmt::format(
+        R"({{canvas: 0, children: [{{name: Panel, anchor: center, size: [1000, 1000], children: [
+               {}]}}]}})",
+        children));
+    StepFrames(2);
+    const Ref<AcTutorialUIObject> hint =
+        Await(AcTutorialManager::Instance()->ShowTapAsObservable());
+    hint->SetTargetRectTransform(&Aim(), mirrored);
+    hint->KeepFingerOffWords();
+    StepFrames(2);
+    return hint;
+  }
+  UiRect& Aim() const { return UiRect::Of(*Ref(m_panel->FindDescendant("Aim"))); }
+  SceneObject& Panel() const { return *m_panel; }
+  void CloseTap(AcTutorialUIObject& hint) {
+    hint.Close();
+    Destroy(m_panel.Get());
+    StepFrames(2);
+  }
+
   // Canvas units to device pixels, which is what the driver presses.
   int PressAt(Vec2 canvasPoint) {
     const int before = clicks;
@@ -56,6 +79,7 @@ class TutorialWidgetsTest : public WindowsTest {
   }
 
   Ref<UiButton> target;
+  Ref<SceneObject> m_panel;
   Ref<AcTutorialTouchBlock> block;
   int clicks = 0;
 };
@@ -338,17 +362,10 @@ TEST_F(TutorialWidgetsTest, ATappingFingerKeepsOffTheWordsWithItsTipOnTheTarget)
        false},
   };
   for (const Case& each : cases) {
-    SceneObject& panel = Spawn(fmt::format(
-        R"({{canvas: 0, children: [{{name: Panel, anchor: center, size: [1000, 1000], children: [
-               {{name: Aim, anchor: center, size: [200, 100], box: white}}, {}]}}]}})",
-        each.words));
-    StepFrames(2);
-    UiRect& aim = UiRect::Of(*Ref(panel.FindDescendant("Aim")));
-    const Ref<AcTutorialUIObject> hint =
-        Await(AcTutorialManager::Instance()->ShowTapAsObservable());
-    hint->SetTargetRectTransform(&aim, each.mirrored);
-    hint->KeepFingerOffWords();
-    StepFrames(2);
+    const Ref<AcTutorialUIObject> hint = TapOnAim(
+        "{name: Aim, anchor: center, size: [200, 100], box: white}, " + each.words, each.mirrored);
+    SceneObject& panel = Panel();
+    UiRect& aim = Aim();
     UiRect& finger = UiRect::Of(*Ref(hint->Object().FindChild("Finger")));
     // At its full size, whatever the beat's size is now.
     const Rect beaten = finger.ScreenRect();
@@ -368,9 +385,7 @@ TEST_F(TutorialWidgetsTest, ATappingFingerKeepsOffTheWordsWithItsTipOnTheTarget)
     } else {
       EXPECT_EQ(finger.AnchoredPosition(), Vec2(40, -70)) << each.name;
     }
-    hint->Close();
-    Destroy(&panel);
-    StepFrames(2);
+    CloseTap(*hint);
   }
 }
 
@@ -399,17 +414,10 @@ TEST_F(TutorialWidgetsTest, AFingersTipLiesWellInsideItsButton) {
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
-    SceneObject& panel = Spawn(fmt::format(
-        R"({{canvas: 0, children: [{{name: Panel, anchor: center, size: [1000, 1000], children: [
-               {}{}{}]}}]}})",
-        each.aim, each.words.empty() ? "" : ", ", each.words));
-    StepFrames(2);
-    UiRect& aim = UiRect::Of(*Ref(panel.FindDescendant("Aim")));
-    const Ref<AcTutorialUIObject> hint =
-        Await(AcTutorialManager::Instance()->ShowTapAsObservable());
-    hint->SetTargetRectTransform(&aim, each.mirrored);
-    hint->KeepFingerOffWords();
-    StepFrames(2);
+    const Ref<AcTutorialUIObject> hint = TapOnAim(
+        std::string(each.aim) + (each.words.empty() ? "" : ", ") + each.words, each.mirrored);
+    SceneObject& panel = Panel();
+    UiRect& aim = Aim();
     UiRect& finger = UiRect::Of(*Ref(hint->Object().FindChild("Finger")));
     for (int beat = 0; beat < 3; ++beat) {
       const Rect box = finger.ScreenRect();
@@ -428,9 +436,7 @@ TEST_F(TutorialWidgetsTest, AFingersTipLiesWellInsideItsButton) {
       }
       StepSeconds(0.12f);
     }
-    hint->Close();
-    Destroy(&panel);
-    StepFrames(2);
+    CloseTap(*hint);
   }
 }
 
