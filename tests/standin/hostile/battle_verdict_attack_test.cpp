@@ -113,6 +113,42 @@ class HostileVerdicts : public testing::Test {
             .draws = after.draws - before.draws};
   }
 
+  // The player's team in the battle's plan, a bot mate of the player's and a bot of the other team.
+  struct Sides {
+    int group = 0;
+    int mate = 0;
+    int enemy = 0;
+  };
+  static Sides SidesOf(const Admissions::Battle& battle, const GameClient& player) {
+    Sides sides;
+    for (const auto& each : battle.plan.players) {
+      if (each->user->userId == player.UserId()) sides.group = each->groupId;
+    }
+    for (const auto& each : battle.plan.players) {
+      if (each->isBot)
+        (each->groupId == sides.group ? sides.mate : sides.enemy) = each->user->userId;
+    }
+    return sides;
+  }
+
+  // The battle points that the player's report of a win in the first place with that score earns,
+  // once the report is settled.
+  int PointsOfReport(GameClient& player, const std::string& battleId,
+                     const common::BattleScore& score) {
+    const auto points = [&] {
+      return bed.Read([&] { return bed.Game().AccountOf(player.UserId()).User().battlePoint; });
+    };
+    const int before = points();
+    const int asked = player.Send(ReqFinishBattle{.roomId = battleId,
+                                                  .result = BATTLE_RESULT_WIN,
+                                                  .score = MakePtr<common::BattleScore>(score),
+                                                  .teamRank = 1});
+    player.Sync();
+    bed.Control(fmt::format("step {}", GameServer::kMostWaitSeconds + 1));
+    EXPECT_EQ(player.AnswerTo<ReqFinishBattle>(asked).result, Result::SUCCESS);
+    return points() - before;
+  }
+
   // Every few seconds, as a host is heard several times a second, until that many have passed on
   // the stand-in's clock, telling the clock as it runs down from `left`.
   void Play(RelayHost& host, int seconds, float left = kClockSeconds) {
@@ -426,17 +462,8 @@ TEST_F(HostileVerdicts, AnEndIsTakenWithinTheClocksSlackAndNoSooner) {
 TEST_F(HostileVerdicts, AReportsKillsCapturesAndRankAreThoseThatTheRelaySaw) {
   const std::string battleId = Match({&mallory});
   RelayHost host = Seated(mallory, kMallorysAddress, battleId);
-  const Admissions::Battle& battle = *bed.Servers().Get<Admissions>().Find(battleId);
-  int group = 0;
-  for (const auto& player : battle.plan.players) {
-    if (player->user->userId == mallory.UserId()) group = player->groupId;
-  }
-  int mate = 0;
-  int enemy = 0;
-  for (const auto& player : battle.plan.players) {
-    if (!player->isBot) continue;
-    (player->groupId == group ? mate : enemy) = player->user->userId;
-  }
+  const auto [group, mate, enemy] =
+      SidesOf(*bed.Servers().Get<Admissions>().Find(battleId), mallory);
   ASSERT_NE(mate, 0);
   ASSERT_NE(enemy, 0);
   const std::vector<int> lands = host.StageLands();
@@ -445,23 +472,10 @@ TEST_F(HostileVerdicts, AReportsKillsCapturesAndRankAreThoseThatTheRelaySaw) {
   host.Dies(enemy, mallory.UserId());
   host.Capture(lands.front(), mate);
   host.End(group, group == 1 ? 3 : 1, group == 1 ? 1 : 3);
-  host.Scores({.killCount = 20, .battleScore = 9000, .captureCount = 6}, mate,
-              {.killCount = 1, .battleScore = 800, .captureCount = 1});
+  const common::BattleScore claimed{.killCount = 20, .battleScore = 9000, .captureCount = 6};
+  host.Scores(claimed, mate, {.killCount = 1, .battleScore = 800, .captureCount = 1});
 
-  const int pointsBefore =
-      bed.Read([&] { return bed.Game().AccountOf(mallory.UserId()).User().battlePoint; });
-  const int asked =
-      mallory.Send(ReqFinishBattle{.roomId = battleId,
-                                   .result = BATTLE_RESULT_WIN,
-                                   .score = MakePtr<common::BattleScore>(common::BattleScore{
-                                       .killCount = 20, .battleScore = 9000, .captureCount = 6}),
-                                   .teamRank = 1});
-  mallory.Sync();
-  bed.Control(fmt::format("step {}", GameServer::kMostWaitSeconds + 1));
-  ASSERT_EQ(mallory.AnswerTo<ReqFinishBattle>(asked).result, Result::SUCCESS);
-  const int pointsAfter =
-      bed.Read([&] { return bed.Game().AccountOf(mallory.UserId()).User().battlePoint; });
-  EXPECT_EQ(pointsAfter - pointsBefore, 60);
+  EXPECT_EQ(PointsOfReport(mallory, battleId, claimed), 60);
   const auto totals = mallory.Ask(ReqGetBattleScoreTotal{});
   ASSERT_TRUE(totals.message);
   int kills = 0;
@@ -533,6 +547,69 @@ TEST_F(HostileVerdicts, AReportsCardAndHeroSkillUsesAreThoseThatItsDeckAndGaugeA
   EXPECT_EQ(seconds, 184);
   EXPECT_EQ(cards, 42);
   EXPECT_EQ(heroSkills, 22);
+}
+
+// Mallory hosts a bot battle that runs its clock out, 184 s from the first join. Her device tells
+// that one red bot fell to her and that her blue bot mate took a land, and tells the mate's score
+// of that kill, the capture and five card uses; her report claims 10,000 assists and heals of
+// every kind. Her hero (40) and deck leave four entries at most on a hero for its death: her
+// action's, whose record gives it no seconds (a value of -1), twice, as the hero's own skills keep
+// such an entry until they take it back, and her guard card's, twice, as one is made and one may
+// not yet be told gone; the hero skill's and other cards' hits and the heal card's heal leave
+// none. Her one heal card (120001, aimed at her alone, every 25 s)
+// heals 8 times, and neither her action nor her hero skill heals. So she keeps 4 assists and 8
+// card heals, 800 points to the mate's 900, and the second place, which pays no bonus (60 points).
+// Her claims of 1e30 of distance and of -5e8 of damage and healing, which the totals add, are held
+// to 18,400, 100 a second, and to none. Once, each count was held only to the battle's length (111
+// assists, 369 heals of each kind), the distance and damage taken as told, and her score of 70,140
+// took the first place and 75 points.
+TEST_F(HostileVerdicts, AReportsAssistsHealsAndDistanceAreThoseThatItsKitAndTheClockAllow) {
+  const std::string battleId = Match({&mallory});
+  RelayHost host = Seated(mallory, kMallorysAddress, battleId);
+  const Admissions::Battle& battle = *bed.Servers().Get<Admissions>().Find(battleId);
+  const auto [group, mate, enemy] = SidesOf(battle, mallory);
+  ASSERT_NE(mate, 0);
+  ASSERT_NE(enemy, 0);
+  ASSERT_EQ(MainHero(bed, mallory), 40);
+  const std::vector<int> lands = host.StageLands();
+  host.OnStage(std::vector<int>(kLands, 0));
+  host.Dies(enemy, mallory.UserId());
+  host.Capture(lands.front(), mate);
+  host.End(group, group == 1 ? 3 : 1, group == 1 ? 1 : 3);
+  ASSERT_EQ(battle.end->seconds, 184);
+  constexpr int kClaimed = 10'000;
+  const common::BattleScore claimed{.assistCount = kClaimed,
+                                    .battleScore = 2'000'000'000,
+                                    .sentDamage = -500'000'000,
+                                    .heal = -500'000'000,
+                                    .movingDistance = 1e30f,
+                                    .cardHealCount = kClaimed,
+                                    .actionHealCount = kClaimed,
+                                    .heroSkillHealCount = kClaimed};
+  host.Scores(claimed, mate,
+              {.killCount = 1, .battleScore = 900, .captureCount = 1, .cardSkillCount = 5});
+
+  EXPECT_EQ(PointsOfReport(mallory, battleId, claimed), 60);
+  const auto totals = mallory.Ask(ReqGetBattleScoreTotal{});
+  ASSERT_TRUE(totals.message);
+  structure::BattleScoreTotal kept;
+  for (const auto& total : totals.message->battleScoreTotals) {
+    kept.assistCount += total->assistCount;
+    kept.cardHealCount += total->cardHealCount;
+    kept.actionHealCount += total->actionHealCount;
+    kept.heroSkillHealCount += total->heroSkillHealCount;
+    kept.bestPlayerCount += total->bestPlayerCount;
+    kept.battleScore += total->battleScore;
+    kept.sentDamage += total->sentDamage;
+    kept.heal += total->heal;
+    kept.movingDistance += total->movingDistance;
+  }
+  EXPECT_EQ(std::tuple(kept.assistCount, kept.cardHealCount, kept.actionHealCount,
+                       kept.heroSkillHealCount, kept.battleScore, kept.bestPlayerCount),
+            std::tuple(4, 8, 0, 0, 800, 0));
+  // No hero goes farther than 100 a second; no hit or heal takes away less than nothing.
+  EXPECT_EQ(std::tuple(kept.movingDistance, kept.sentDamage, kept.heal),
+            std::tuple(100.0f * 184, 0, 0));
 }
 
 // Ann and Mallory play a rank battle with Carol outside it. After her report, Mallory marks Ann

@@ -33,4 +33,37 @@ int DeckUses(PackedTables& tables, const structure::Player& player, double gameS
 std::optional<int> HeroSkillUses(PackedTables& tables, const RoomPlan& plan,
                                  const structure::Player& player, double gameSeconds);
 
+// The buffs and debuffs that the hero's kit can have on one hero at once, each of which pays the
+// player an assist when a hero that it is on dies (on the killer or on the one who fell): of each
+// slot of its skills the entries that one use leaves, times the uses whose entries stand at once,
+// those within an entry's life at the skill's pace (a card's cooldown, the hero's own skills'
+// `shortestSkillSeconds`), the one just made and one whose end is not yet told. An entry that
+// lasts while an area stands, for good or as an ailment stands for every use of a card and twice
+// for the hero's own skills, which keep it until they take it back.
+int AssistsPerDeath(PackedTables& tables, const structure::Player& player, double gameSeconds,
+                    double shortestSkillSeconds);
+
+// Heals counted by the deck's cards: each use of a card whose skill heals at once counts once for
+// each hero that it may reach at each of its hits (itself alone for a card aimed at its user, its
+// team for one aimed at friends), and once more for each hero in each of its areas of heal over
+// time.
+int CardHeals(PackedTables& tables, const RoomPlan& plan, const structure::Player& player,
+              double gameSeconds, double shortestSkillSeconds);
+// Heals counted by the hero's action: only an action that heals as it is held, once for each hero
+// that it may reach at each pulse of its record.
+int ActionHeals(PackedTables& tables, const RoomPlan& plan, const structure::Player& player,
+                double gameSeconds, double shortestSkillSeconds);
+// Heals counted by the hero's kit's heal aura, once for each hero in it at each tick while one of
+// its uses lasts, and by its companion that heals its owner, as often as `shortestSkillSeconds`.
+int HeroSkillHeals(PackedTables& tables, const RoomPlan& plan, const structure::Player& player,
+                   double gameSeconds, double shortestSkillSeconds);
+// None for a hero without an action; its actions come as their own motions let them, which the
+// tables do not give, so as often as `shortestSkillSeconds`.
+int HeroActions(PackedTables& tables, const structure::Player& player, double gameSeconds,
+                double shortestSkillSeconds);
+// Changes of the equipped card's attribute: none for a deck without attributes, one for a deck of
+// one attribute, as the hero equips its first card; else as often as `shortestSkillSeconds`.
+int AttributeChanges(PackedTables& tables, const structure::Player& player, double gameSeconds,
+                     double shortestSkillSeconds);
+
 }  // namespace varnex::standin::PlayLimits

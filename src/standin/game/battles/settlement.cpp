@@ -18,20 +18,30 @@ using enum common::BattleResult;
 constexpr double kShortestCaptureSeconds = 1;
 // Nobody uses a skill, heals or changes form more often.
 constexpr double kShortestSkillSeconds = 0.5;
+// Every device holds another's hero to this speed, some ten times the fastest that a hero went in
+// the snapshots of whole battles (11 a second), so no hero goes farther in a second of game time.
+constexpr float kFastestMoveSpeed = 100;
 
 struct Limits {
   int deaths = 0;
   // The deaths of the other team's heroes that a player may have had a hand in, as killer or as
   // helper, each once.
   int enemyDeaths = 0;
-  // A helper is paid for each of its buffs on the killer and debuffs on the one who fell.
+  // A helper is paid for each of its buffs on the killer and debuffs on the one who fell, so
+  // several times for one death.
   int assists = 0;
   int captures = 0;
   // Card and hero skill uses, by the deck's cooldowns and the skill gauge's charge in the battle's
   // game time.
   int cardSkills = 0;
   int heroSkills = 0;
-  // Other uses, heals and changes of form.
+  // Heals, hero actions and attribute changes, by what the kit can make of them.
+  int cardHeals = 0;
+  int actionHeals = 0;
+  int heroSkillHeals = 0;
+  int heroActions = 0;
+  int attributeChanges = 0;
+  // Uses of any kind by the battle's length alone, where the relay saw nothing of the battle.
   int skills = 0;
   // The battle's game time.
   float seconds = 0;
@@ -75,23 +85,45 @@ Limits LimitsOf(PackedTables& tables, const Admissions::Battle& battle, int user
                 .captures = ToInt(std::floor(seconds / kShortestCaptureSeconds)) + 1,
                 .cardSkills = skills,
                 .heroSkills = skills,
+                .cardHeals = skills,
+                .actionHeals = skills,
+                .heroSkillHeals = skills,
+                .heroActions = skills,
+                .attributeChanges = skills,
                 .skills = skills,
                 .seconds = static_cast<float>(seconds)};
   if (!battle.end->seen) return limits;
   const double gameSeconds = GameSecondsOf(battle);
   limits.seconds = static_cast<float>(gameSeconds);
+  int64_t perDeath = 0;
   if (const structure::Player* seat = SeatOf(battle, userId)) {
+    perDeath = PlayLimits::AssistsPerDeath(tables, *seat, gameSeconds, kShortestSkillSeconds);
     limits.cardSkills =
         std::min(skills, PlayLimits::DeckUses(tables, *seat, gameSeconds, kShortestSkillSeconds));
     limits.heroSkills = std::min(
         skills,
         PlayLimits::HeroSkillUses(tables, battle.plan, *seat, gameSeconds).value_or(skills));
+    const auto bound = [&](int& limit, int most) { limit = std::min(limit, most); };
+    bound(limits.cardHeals,
+          PlayLimits::CardHeals(tables, battle.plan, *seat, gameSeconds, kShortestSkillSeconds));
+    bound(limits.actionHeals,
+          PlayLimits::ActionHeals(tables, battle.plan, *seat, gameSeconds, kShortestSkillSeconds));
+    bound(limits.heroSkillHeals, PlayLimits::HeroSkillHeals(tables, battle.plan, *seat, gameSeconds,
+                                                            kShortestSkillSeconds));
+    bound(limits.heroActions,
+          PlayLimits::HeroActions(tables, *seat, gameSeconds, kShortestSkillSeconds));
+    bound(limits.attributeChanges,
+          PlayLimits::AttributeChanges(tables, *seat, gameSeconds, kShortestSkillSeconds));
   }
   int seenDeaths = 0;
   for (const auto& [heroId, hero] : battle.end->seen->heroes) {
     if (hero.group != 0 && hero.group != group) seenDeaths += hero.deaths;
   }
   limits.enemyDeaths = std::min(limits.enemyDeaths, seenDeaths);
+  // An assist is paid for a death of the other team's, once for each buff of the player's on the
+  // killer and each debuff on the one who fell.
+  limits.assists = static_cast<int>(
+      std::min<int64_t>(std::numeric_limits<int>::max(), int64_t{limits.enemyDeaths} * perDeath));
   limits.captures = std::min(limits.captures, SeenOf(battle, userId).captures);
   return limits;
 }
@@ -110,13 +142,22 @@ void BoundScore(PackedTables& tables, const Limits& limits, common::BattleScore&
   Bound(score.captureCount, limits.captures);
   Bound(score.cardSkillCount, limits.cardSkills);
   Bound(score.specialSkillCount, limits.heroSkills);
-  for (int* count : {&score.heroActionCount, &score.changeAttrCount, &score.cardHealCount,
-                     &score.actionHealCount, &score.heroSkillHealCount}) {
-    Bound(*count, limits.skills);
-  }
+  Bound(score.heroActionCount, limits.heroActions);
+  Bound(score.changeAttrCount, limits.attributeChanges);
+  Bound(score.cardHealCount, limits.cardHeals);
+  Bound(score.actionHealCount, limits.actionHeals);
+  Bound(score.heroSkillHealCount, limits.heroSkillHeals);
   for (float* seconds :
        {&score.expandingAreaTimeSeconds, &score.stayLandAreaTime, &score.stayRespawnAreaTime}) {
     Bound(*seconds, limits.seconds);
+  }
+  // The raw distance takes in warps and respawns too, and no record keeps it.
+  Bound(score.movingDistance, kFastestMoveSpeed * limits.seconds);
+  Bound(score.movingDistanceRaw, std::numeric_limits<float>::max());
+  // Hits and heals take HP away or give it back; none takes away less than nothing.
+  for (int* points : {&score.sentDamage, &score.sentDamageRaw, &score.receivedDamage,
+                      &score.receivedDamageRaw, &score.heal}) {
+    *points = std::max(0, *points);
   }
   Bound(score.battleScore, BattleScoreOf(tables, score));
 }
