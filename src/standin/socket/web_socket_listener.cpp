@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -99,10 +100,10 @@ class Connection final : public WebSocketPeer,
       : m_standin(endpoint->standin),
         m_turns(endpoint->turns),
         m_endpoint(endpoint),
-        m_stream(std::move(socket)),
-        m_upgradeTimer(m_stream.get_executor()),
-        m_writeTimer(m_stream.get_executor()),
-        m_messageTimer(m_stream.get_executor()) {}
+        m_socket(std::move(socket)),
+        m_upgradeTimer(m_socket.get_executor()),
+        m_writeTimer(m_socket.get_executor()),
+        m_messageTimer(m_socket.get_executor()) {}
 
   ~Connection() override {
     if (m_isReadHeld) --HeldReads();
@@ -113,26 +114,20 @@ class Connection final : public WebSocketPeer,
 
   void Start() {
     error_code ignored;
-    m_address = m_stream.next_layer().remote_endpoint(ignored).address().to_string();
+    m_address = m_socket.remote_endpoint(ignored).address().to_string();
     const auto endpoint = m_endpoint.lock();
     if (!endpoint) return;
     m_slot = TakePlace(*endpoint);
     if (!m_slot) return Close();
     m_outboxHeld = std::make_unique<HeldBytes>(m_address);
     m_inboxHeld = std::make_unique<HeldBytes>(m_address);
-    const Tcp::endpoint client = m_stream.next_layer().remote_endpoint(ignored);
-    const Tcp::endpoint server = m_stream.next_layer().local_endpoint(ignored);
+    const Tcp::endpoint client = m_socket.remote_endpoint(ignored);
+    const Tcp::endpoint server = m_socket.local_endpoint(ignored);
     m_end = fmt::format("{}:{}>{}:{}", m_address, client.port(), server.address().to_string(),
                         server.port());
     OpenConnections()[m_end] = this;
-    m_stream.next_layer().set_option(Tcp::no_delay(true), ignored);
-    m_stream.next_layer().set_option(asio::socket_base::send_buffer_size(kSendBufferBytes),
-                                     ignored);
-    m_stream.binary(true);
-    // A message goes out as one frame, in one write, however long: split into frames of the
-    // write buffer's size, a list of a few kilobytes took two frames and two sends.
-    m_stream.auto_fragment(false);
-    m_stream.read_message_max(kMaxMessageSize);
+    m_socket.set_option(Tcp::no_delay(true), ignored);
+    m_socket.set_option(asio::socket_base::send_buffer_size(kSendBufferBytes), ignored);
     NoteWaiting(weak_from_this());
     // One on trial, past its address's places, shows whose it is in as long, or goes.
     m_upgradeTimer.expires_after(kUpgradeTime);
@@ -166,7 +161,7 @@ class Connection final : public WebSocketPeer,
 
   void Close() override {
     error_code ignored;
-    m_stream.next_layer().close(ignored);
+    m_socket.close(ignored);
     m_isClosed = true;
     Unlist();
     m_writeTimer.cancel();
@@ -185,7 +180,7 @@ class Connection final : public WebSocketPeer,
   };
 
   void ReadUpgrade() {
-    http::async_read(m_stream.next_layer(), m_inbox, m_upgrade,
+    http::async_read(m_socket, m_inbox, m_upgrade,
                      [self = shared_from_this()](error_code error, size_t) {
                        if (error) return;
                        self->m_turns.Queue(self->m_address, [self] { self->Accept(); });
@@ -200,12 +195,20 @@ class Connection final : public WebSocketPeer,
       WriteIfDue();
       if (!m_isWriting && !m_outbox.empty()) due.At(m_outbox.front().dueAt);
     });
+    // The stream's records, some 2.5 kB with its read buffer, are made only for an upgrade that
+    // has come, so that a connection that waits for its pace, or sends nothing, holds none.
+    m_stream.emplace(m_socket);
+    m_stream->binary(true);
+    // A message goes out as one frame, in one write, however long: split into frames of the
+    // write buffer's size, a list of a few kilobytes took two frames and two sends.
+    m_stream->auto_fragment(false);
+    m_stream->read_message_max(kMaxMessageSize);
     boost::beast::websocket::stream_base::timeout timeouts{};
     timeouts.handshake_timeout = kUpgradeTime;
     timeouts.idle_timeout = kSilentTime;
     timeouts.keep_alive_pings = true;
-    m_stream.set_option(timeouts);
-    m_stream.async_accept(m_upgrade, [self = shared_from_this()](error_code error) {
+    m_stream->set_option(timeouts);
+    m_stream->async_accept(m_upgrade, [self = shared_from_this()](error_code error) {
       if (error) return;
       self->m_isUpgraded = true;
       if (!self->m_slot.IsOnTrial()) self->m_upgradeTimer.cancel();
@@ -217,13 +220,13 @@ class Connection final : public WebSocketPeer,
   static size_t Cost(const Bytes& message) { return message.size() + kWaitingMessageCost; }
 
   void Read() {
-    m_stream.async_read_some(m_inbox, kReadPiece,
-                             [self = shared_from_this()](error_code error, size_t read) {
-                               BytesRead() += read;
-                               if (error) return self->Ended();
-                               if (!self->m_stream.is_message_done()) return self->ReadOn();
-                               self->TakeMessage();
-                             });
+    m_stream->async_read_some(m_inbox, kReadPiece,
+                              [self = shared_from_this()](error_code error, size_t read) {
+                                BytesRead() += read;
+                                if (error) return self->Ended();
+                                if (!self->m_stream->is_message_done()) return self->ReadOn();
+                                self->TakeMessage();
+                              });
   }
 
   // The message waits for its address's turn, counted for it as it waits.
@@ -369,8 +372,8 @@ class Connection final : public WebSocketPeer,
       const auto self = weak.lock();
       if (!error && self && self->m_isWriting && self->m_writes == write) self->Close();
     });
-    m_stream.async_write(asio::buffer(m_outbox.front().message), [self = shared_from_this()](
-                                                                     error_code error, size_t) {
+    m_stream->async_write(asio::buffer(m_outbox.front().message), [self = shared_from_this()](
+                                                                      error_code error, size_t) {
       self->m_isWriting = false;
       self->m_writeTimer.cancel();
       self->SetOutboxBytes(self->m_outboxBytes - Cost(self->m_outbox.front().message));
@@ -384,7 +387,9 @@ class Connection final : public WebSocketPeer,
   Standin& m_standin;
   ServingTurns& m_turns;
   std::weak_ptr<Endpoint> m_endpoint;
-  boost::beast::websocket::stream<Tcp::socket, false> m_stream;
+  Tcp::socket m_socket;
+  // Once the upgrade has come.
+  std::optional<boost::beast::websocket::stream<Tcp::socket&, false>> m_stream;
   boost::beast::flat_buffer m_inbox;
   http::request<http::empty_body> m_upgrade;
   std::string m_address;
