@@ -60,31 +60,37 @@ class LiftsOntoAll {
 // text, the only places where what it meets changes; the nearer asides first, so that the search
 // ends once a clear place is nearer than any farther aside could be.
 std::optional<Vec2> NearestClearMove(const Rect& start, Vec2 drift, const std::vector<Rect>& plates,
-                                     const std::vector<Rect>& others, const Reach& reach) {
+                                     const std::vector<Rect>& others, const Reach& reach,
+                                     const std::vector<Rect>& keptOff) {
   struct Choice {
     int met = 0;
+    int keptOffMet = 0;
     float distance = 0;
     float down = 0;
     Vec2 move{0};
-    auto Order() const { return std::tie(met, distance, down); }
+    auto Order() const { return std::tie(met, keptOffMet, distance, down); }
   };
   std::optional<Choice> best;
   for (float step = 0; step <= reach.aside; step += reach.asideStep) {
-    if (best && best->met == 0 && best->distance <= step) break;
+    if (best && best->met == 0 && best->keptOffMet == 0 && best->distance <= step) break;
     for (const float aside : {step, -step}) {
       Rect box = start;
       box.x += aside;
       const LiftsOntoAll offPlates(box, drift, plates);
       const LiftsOntoAll offOthers(box, Vec2(0), others);
+      const LiftsOntoAll offKeptOff(box, drift, keptOff);
       const auto consider = [&](float lift) {
         if (std::abs(lift) > reach.lift || offPlates.Meets(lift) > 0) return;
         const Vec2 move(aside, lift);
-        const Choice choice{
-            .met = offOthers.Meets(lift), .distance = Length(move), .down = -lift, .move = move};
+        const Choice choice{.met = offOthers.Meets(lift),
+                            .keptOffMet = offKeptOff.Meets(lift),
+                            .distance = Length(move),
+                            .down = -lift,
+                            .move = move};
         if (!best || choice.Order() < best->Order()) best = choice;
       };
       consider(0);
-      for (const LiftsOntoAll* each : {&offPlates, &offOthers}) {
+      for (const LiftsOntoAll* each : {&offPlates, &offOthers, &offKeptOff}) {
         for (const float lift : each->Lows()) consider(lift);
         for (const float lift : each->Highs()) consider(lift);
       }
@@ -120,6 +126,14 @@ std::optional<Rect> FromScreen(const UiRect& space, const Rect& screen) {
   const std::optional<Vec2> across = space.ScreenToLocal(screen.Max());
   if (!corner || !across) return std::nullopt;
   return Rect::FromMinMax(glm::min(*corner, *across), glm::max(*corner, *across));
+}
+
+std::vector<Rect> FromScreen(const UiRect& space, const std::vector<Rect>& screen) {
+  std::vector<Rect> boxes;
+  for (const Rect& box : screen) {
+    if (const std::optional<Rect> inSpace = FromScreen(space, box)) boxes.push_back(*inSpace);
+  }
+  return boxes;
 }
 
 }  // namespace varnex::ScreenClearance

@@ -10,9 +10,16 @@ namespace varnex {
 
 class UiRect;
 
-// The boxes on the screen of the heroes' plates that show, as they stood after the last frame:
-// what a number or a text over the battle keeps off.
-struct PlateBoxesShown : NoticeQuestion<std::vector<Rect>> {};
+// What a number or a text over the battle keeps off, as boxes on the screen as they stood after
+// the last frame: the heroes' plates that show, which it never covers where it can help it, and
+// where it can, the lands' markers, which it would hide, and the HUD's widgets that would hide a
+// number, such as the stick's hint below the own hero.
+struct TextObstacles {
+  std::vector<Rect> plates;
+  std::vector<Rect> markers;
+  std::vector<Rect> numbersOnly;
+};
+struct TextObstaclesShown : NoticeQuestion<TextObstacles> {};
 
 // Where a text that rises over a hero may start so that it covers nothing that it must keep
 // clear of. Boxes lie in one rectangle of the canvas, y up.
@@ -29,11 +36,13 @@ struct Reach {
 };
 
 // The move of a text's start, nearest to none within `reach`, that keeps its box, swept all along
-// `drift`, off every plate, and its box as it starts off as many of `others` as it can: texts that
-// drift alike, so that one clear of another at the start stays so. Up goes first on a tie. None
-// where every place within reach meets a plate.
+// `drift`, off every plate, its box as it starts off as many of `others` as it can: texts that
+// drift alike, so that one clear of another at the start stays so; and then, swept, off as many
+// of `keptOff` as it can. Up goes first on a tie. None where every place within reach meets a
+// plate.
 std::optional<Vec2> NearestClearMove(const Rect& start, Vec2 drift, const std::vector<Rect>& plates,
-                                     const std::vector<Rect>& others, const Reach& reach);
+                                     const std::vector<Rect>& others, const Reach& reach,
+                                     const std::vector<Rect>& keptOff = {});
 // Whether a box within `reach` of `start`, unswept, could meet `other`.
 bool MayMeet(const Rect& start, const Rect& other, const Reach& reach);
 // What lies beyond the screen's edges, in `space`'s own rectangle: a text kept off it as off a
@@ -41,6 +50,8 @@ bool MayMeet(const Rect& start, const Rect& other, const Reach& reach);
 std::vector<Rect> BeyondTheScreen(const UiRect& space);
 // A box on the screen in `space`'s own rectangle; nothing where the screen does not reach it.
 std::optional<Rect> FromScreen(const UiRect& space, const Rect& screen);
+// Those of the boxes that it reaches, so.
+std::vector<Rect> FromScreen(const UiRect& space, const std::vector<Rect>& screen);
 
 }  // namespace ScreenClearance
 }  // namespace varnex

@@ -7,6 +7,8 @@
 #include "battle/hud/markers/battle_gui_player_damage_manager.h"
 #include "battle/hud/plates/battle_gui_player_name.h"
 #include "battle/hud/plates/battle_gui_player_name_manager.h"
+#include "battle/hud/plates/battle_gui_stage_land_name.h"
+#include "battle/hud/plates/hud_keep_clear.h"
 #include "battle/players/battle_param.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
@@ -361,6 +363,52 @@ TEST_F(DamageNumbersTest, AFallShowsTheLifeThatItTook) {
   Own().Object().SetPosition({-30, AcBattleParam::Instance()->RESTRICTED_PARAM.y - 1, 0});
   ASSERT_TRUE(StepUntil([] { return Own().IsDead(); }, 2));
   EXPECT_EQ(NumbersOver(Own()), std::vector{std::to_string(had)});
+}
+
+// Hits in a row on the own hero, whose plate stands above it, push the later numbers down towards
+// the stick's hint below the hero: they go aside rather than under it, where there is room.
+TEST_F(DamageNumbersTest, NumbersOverTheOwnHeroKeepOffTheSticksHint) {
+  SceneObject& hint = LayoutChecks::At("Stick/Operation");
+  ASSERT_TRUE(hint.IsActive());
+  Hit(Own(), 5);
+  int under = 0;
+  int frames = 0;
+  for (; !NumberBoxes().empty() && frames < 60; ++frames, StepFrames())
+    under += Meetings(NumberBoxes(), {UiRect::Of(hint).ScreenRect()});
+  EXPECT_GT(frames, 20);
+  EXPECT_EQ(under, 0) << "meetings of a number with the hint";
+}
+
+// A buff's text over something below a land's marker rises clear of the marker, as it does of the
+// heroes' plates.
+TEST_F(DamageNumbersTest, ABuffsTextRisesClearOfALandsMarker) {
+  AcBattleGuiPlayerNameManager::Hide();
+  const AcStageLand& land = *AcBattleController::GetLandPoint(13);
+  Place(Own(), land.Position() + kLeft * 6.0f);
+  // A metre over the land's middle, whose marker stands higher up.
+  SceneObject& target = SceneObject::Create("Target");
+  target.SetPosition(land.Position() + kUp);
+  StepSeconds(1);
+  const auto marker = [] {
+    for (AcBattleGuiStageLandName* plate : FindComponents<AcBattleGuiStageLandName>()) {
+      if (plate->StageLandLink()->LandId() == 13) return plate;
+    }
+    return static_cast<AcBattleGuiStageLandName*>(nullptr);
+  }();
+  ASSERT_TRUE(marker && marker->ContentsRect().Object().IsActive());
+  ASSERT_TRUE(AcBattleGuiBuffDebuffPopupManager::Emit(Own().UserId(), &target,
+                                                      MASTER_CARD_ID::SKILL_UP_DEFENCE));
+  const auto shown = [] { return FindComponents<AcBattleGuiBuffDebuffPopup>(); };
+  ASSERT_TRUE(StepUntil([&] { return !shown().empty(); }, 1));
+  int met = 0;
+  int frames = 0;
+  for (; !shown().empty() && frames < 200; ++frames, StepFrames()) {
+    const Rect letter = marker->ShownScreenRect(marker->ContentsRect().Object());
+    for (AcBattleGuiBuffDebuffPopup* popup : shown())
+      met += LayoutChecks::Meet(GlyphBox(*popup->GetComponentInChildren<UiText>()), letter);
+  }
+  EXPECT_GT(frames, 40);
+  EXPECT_EQ(met, 0) << "meetings of the text with the land's marker";
 }
 
 // Six bots play a seeded battle; a device that shows more numbers and texts over the heroes, as a

@@ -1,6 +1,7 @@
 #include "battle/hud/markers/battle_gui_player_damage.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "app/config_param.h"
@@ -149,7 +150,9 @@ std::vector<Rect> AcBattleGuiPlayerDamage::NewestNear(const Number& number,
 // that would start on another, over its own hero or one beside it, starts as near as it can off
 // it instead, a little aside or farther up or down; and none drifts over a plate, where it would
 // hide a name or a life, nor beyond the screen's edge. Where the numbers leave no room, it meets
-// as few as it can, and the plates still keep theirs.
+// as few as it can, and the plates still keep theirs. Of the places that meet the fewest, it
+// takes the nearest off the lands' markers and the stick's hint below the own hero, where one
+// pushed down sat under it.
 void AcBattleGuiPlayerDamage::PlayDrift(const Number& number) const {
   const float x = LookRandom::Range(-m_randomEmitPositionRangeX, m_randomEmitPositionRangeX);
   const float y = LookRandom::Range(-m_randomEmitPositionRangeY, m_randomEmitPositionRangeY);
@@ -159,11 +162,10 @@ void AcBattleGuiPlayerDamage::PlayDrift(const Number& number) const {
   const Rect start = BoxAt(number.shape, from, number.size);
   const UiRect& space = UiRect::Of(*Object().Parent());
   std::vector<Rect> plates = ScreenClearance::BeyondTheScreen(space);
-  for (const Rect& plate : number.plates) {
-    if (auto box = ScreenClearance::FromScreen(space, plate)) plates.push_back(*box);
-  }
+  std::ranges::copy(ScreenClearance::FromScreen(space, number.plates), std::back_inserter(plates));
   from += ScreenClearance::NearestClearMove(start, m_OrigPosTo - m_OrigPosFrom, plates,
-                                            NewestNear(number, start), kReach)
+                                            NewestNear(number, start), kReach,
+                                            ScreenClearance::FromScreen(space, number.keptOff))
               .value_or(Vec2(0));
   m_twPos->from = from;
   m_twPos->to = m_twPos->from + (m_OrigPosTo - m_OrigPosFrom);

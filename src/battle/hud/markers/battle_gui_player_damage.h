@@ -40,10 +40,12 @@ class AcBattleGuiPlayerDamage final : public LcBehaviour {
     std::string label;
     Color color;
     Shape shape;
-    // The other numbers shown, over any hero, and the plates on the screen: this one starts as
-    // near as it can to its place clear of the first, and drifts clear of the second.
+    // The other numbers shown, over any hero, the plates on the screen, and the lands' markers
+    // and HUD's widgets there: this one starts as near as it can to its place clear of the
+    // first, drifts clear of the second, and then of as many of the last as it can.
     std::vector<const AcBattleGuiPlayerDamage*> others;
     std::vector<Rect> plates;
+    std::vector<Rect> keptOff;
   };
 
   static void Describe(Schema<AcBattleGuiPlayerDamage>& schema);

@@ -1,11 +1,15 @@
 #include "battle/hud/markers/battle_gui_player_damage_manager.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/config_param.h"
 #include "app/config_quality_level_define.h"
 #include "battle/hud/markers/battle_gui_player_damage.h"
-#include "battle/hud/plates/battle_gui_player_name_manager.h"
+#include "battle/hud/plates/hud_keep_clear.h"
 #include "battle/players/combat_notices.h"
 #include "battle/presentation/camera/camera_effect_manager.h"
+#include "battle/presentation/screen_clearance.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
 #include "engine/base/time.h"
@@ -86,6 +90,8 @@ bool AcBattleGuiPlayerDamageManager::EmitDamage(SceneObject* node, int damage, f
     widget.Object().SetActive(true);
     self.m_shape = widget.Measure();
   }
+  TextObstacles obstacles = AcBattleGuiKeepClear::ObstaclesOfTexts();
+  std::ranges::copy(obstacles.numbersOnly, std::back_inserter(obstacles.markers));
   widget.EmitDamage({.target = node,
                      .offset = overrideOffset ? offset : OFFSET_POSITION,
                      .amount = damage,
@@ -94,7 +100,8 @@ bool AcBattleGuiPlayerDamageManager::EmitDamage(SceneObject* node, int damage, f
                      .color = isHeal ? self.m_colHeal : self.m_colDamage,
                      .shape = *self.m_shape,
                      .others = self.ShownBut(widget),
-                     .plates = AcBattleGuiPlayerNameManager::ShownPlateBoxes()});
+                     .plates = obstacles.plates,
+                     .keptOff = obstacles.markers});
 
   const bool isOwnHeroHurt =
       isHero && isOwner && !isHeal && !AcBattleController::IsReplayOrSpectate();

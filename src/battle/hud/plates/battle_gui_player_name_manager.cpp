@@ -270,7 +270,7 @@ const bool kHearsNotices =
                [](const AcHeroActionTrunk& trunk) {
                  AcBattleGuiPlayerNameManager::UnregistTrunk(trunk);
                }) &&
-    HearNotice<PlateBoxesShown>([] { return AcBattleGuiPlayerNameManager::ShownPlateBoxes(); });
+    HearNotice<TextObstaclesShown>([] { return AcBattleGuiKeepClear::ObstaclesOfTexts(); });
 
 }  // namespace
 

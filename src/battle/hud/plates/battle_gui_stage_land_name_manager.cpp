@@ -74,6 +74,17 @@ UiRect* Manager::GetLandIconRectTransform(int landId) {
   return plate ? &plate->ContentsRect() : nullptr;
 }
 
+std::vector<Rect> Manager::ShownMarkerBoxes() {
+  std::vector<Rect> boxes;
+  if (!IsValid()) return boxes;
+  for (const AcBattleGuiStageLandName* plate : Instance()->m_guiStageLandNameList) {
+    SceneObject& contents = plate->ContentsRect().Object();
+    if (plate->Object().IsActive() && contents.IsActive())
+      boxes.push_back(plate->ShownScreenRect(contents));
+  }
+  return boxes;
+}
+
 bool Manager::EndBattle() {
   if (IsValid()) Instance()->ClearAllLandNames();
   return IsValid();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/hud/plates/hero_plate.h"
 #include "core/singleton.h"
+#include "engine/base/geometry.h"
 
 namespace varnex {
 
@@ -21,6 +24,8 @@ class AcBattleGuiStageLandNameManager final : public Singleton<AcBattleGuiStageL
   static void SetIsVisible(bool isVisible);
   static void SetIsVisibleId(bool isVisible, int landId);
   static UiRect* GetLandIconRectTransform(int landId);
+  // The boxes on the screen of the markers that show.
+  static std::vector<Rect> ShownMarkerBoxes();
   static bool EndBattle();
   void ClearAllLandNames();
 

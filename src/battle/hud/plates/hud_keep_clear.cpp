@@ -1,9 +1,12 @@
 #include "battle/hud/plates/hud_keep_clear.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "battle/hud/plates/battle_gui_player_name_manager.h"
+#include "battle/hud/plates/battle_gui_stage_land_name_manager.h"
 #include "engine/base/global.h"
 #include "engine/base/time.h"
 #include "engine/scene/ref.h"
@@ -22,30 +25,46 @@ struct Shown {
   struct Widget {
     Ref<AcBattleGuiKeepClear> widget;
     KeptScreenRect box;
+    bool isKeptByPlates = true;
   };
   std::vector<Widget> widgets;
+  // Those that the plates keep clear of, and those that only the numbers keep off.
   std::vector<Rect> boxes;
+  std::vector<Rect> numbersOnly;
   std::optional<std::pair<int, unsigned>> boxesAt;
 };
 
 // A shared edge, or a pixel's width of antialiasing, is not a meeting.
 constexpr float kTouch = 1;
 
+Shown& Fresh() {
+  Shown& shown = Global<Shown>();
+  const std::pair at(Time::FrameCount(), LayoutPass::PassesAside());
+  if (std::exchange(shown.boxesAt, at) == at) return shown;
+  shown.boxes.clear();
+  shown.numbersOnly.clear();
+  for (Shown::Widget& widget : shown.widgets) {
+    if (!widget.widget || !widget.box.IsPresent()) continue;
+    (widget.isKeptByPlates ? shown.boxes : shown.numbersOnly).push_back(widget.box.Get());
+  }
+  return shown;
+}
+
 }  // namespace
 
+void AcBattleGuiKeepClear::Describe(Schema<AcBattleGuiKeepClear>& schema) {
+  schema.VARNEX_FIELD(m_keptByPlates);
+}
 VARNEX_COMPONENT(AcBattleGuiKeepClear);
 
 bool AcBattleGuiKeepClear::Meets(const Rect& screenRect) { return Meets(screenRect, Boxes()); }
 
-const std::vector<Rect>& AcBattleGuiKeepClear::Boxes() {
-  Shown& shown = Global<Shown>();
-  const std::pair at(Time::FrameCount(), LayoutPass::PassesAside());
-  if (std::exchange(shown.boxesAt, at) == at) return shown.boxes;
-  shown.boxes.clear();
-  for (Shown::Widget& widget : shown.widgets) {
-    if (widget.widget && widget.box.IsPresent()) shown.boxes.push_back(widget.box.Get());
-  }
-  return shown.boxes;
+const std::vector<Rect>& AcBattleGuiKeepClear::Boxes() { return Fresh().boxes; }
+
+TextObstacles AcBattleGuiKeepClear::ObstaclesOfTexts() {
+  return {.plates = AcBattleGuiPlayerNameManager::ShownPlateBoxes(),
+          .markers = AcBattleGuiStageLandNameManager::ShownMarkerBoxes(),
+          .numbersOnly = Fresh().numbersOnly};
 }
 
 bool AcBattleGuiKeepClear::Meets(const Rect& screenRect, const std::vector<Rect>& boxes) {
@@ -61,8 +80,9 @@ bool AcBattleGuiKeepClear::Meets(Vec2 low, Vec2 high, const std::vector<Rect>& b
 
 void AcBattleGuiKeepClear::OnEnable() {
   Shown& shown = Global<Shown>();
-  shown.widgets.push_back(
-      {.widget = Ref<AcBattleGuiKeepClear>(this), .box = KeptScreenRect(OwnRect())});
+  shown.widgets.push_back({.widget = Ref<AcBattleGuiKeepClear>(this),
+                           .box = KeptScreenRect(OwnRect()),
+                           .isKeptByPlates = m_keptByPlates});
   shown.boxesAt.reset();
 }
 

@@ -72,15 +72,16 @@ Rect AcBattleGuiBuffDebuffPopup::WordsBox(Vec2 start) const {
 
 // The words rise a long way over their hero, past its plate and perhaps others: they start as
 // near as they can to their place with the whole of their rise clear of every plate, so that no
-// name or life is hidden under them and none is cut by the screen's edge, and off the words of
-// the other popups, which rise alike.
+// name or life is hidden under them, and of the screen's edge, and off the words of the other
+// popups, which rise alike, and then off as many lands' markers as they can.
 Vec2 AcBattleGuiBuffDebuffPopup::MoveClear(Vec2 start) const {
   constexpr ScreenClearance::Reach kReach{.aside = 120, .asideStep = 20, .lift = 480};
   const UiRect& space = UiRect::Of(*Object().Parent());
   std::vector<Rect> plates = ScreenClearance::BeyondTheScreen(space);
-  for (const Rect& plate : AskNotice<PlateBoxesShown>({})) {
-    if (auto box = ScreenClearance::FromScreen(space, plate)) plates.push_back(*box);
-  }
+  const TextObstacles obstacles = AskNotice<TextObstaclesShown>({});
+  std::ranges::copy(ScreenClearance::FromScreen(space, obstacles.plates),
+                    std::back_inserter(plates));
+  const std::vector<Rect> markers = ScreenClearance::FromScreen(space, obstacles.markers);
   std::vector<Rect> others;
   for (const SceneObject* sibling : Object().Parent()->Children()) {
     const auto* other = sibling->GetComponent<AcBattleGuiBuffDebuffPopup>();
@@ -89,7 +90,7 @@ Vec2 AcBattleGuiBuffDebuffPopup::MoveClear(Vec2 start) const {
   }
   const float scale = Object().LocalScale().y;
   const std::optional<Vec2> move = ScreenClearance::NearestClearMove(
-      WordsBox(start), (m_pathEnd - m_pathStart) * scale, plates, others, kReach);
+      WordsBox(start), (m_pathEnd - m_pathStart) * scale, plates, others, kReach, markers);
   return move ? *move / scale : Vec2(0);
 }
 
