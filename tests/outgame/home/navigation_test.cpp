@@ -28,9 +28,16 @@ class ProbeView final : public Common::MainContentView {
 };
 class ProbeBattleView final : public BattleTopView {};
 class ProbeCardView final : public CardTopView {};
+// The capsule's stage, which the hero draw's sequence tells when its call may show.
+class ProbeCapsule final : public Component {
+ public:
+  static void Describe(Schema<ProbeCapsule>& schema) { schema.VARNEX_OPERATION(ShowCall); }
+  void ShowCall() {}
+};
 VARNEX_COMPONENT(ProbeView);
 VARNEX_COMPONENT(ProbeBattleView);
 VARNEX_COMPONENT(ProbeCardView);
+VARNEX_COMPONENT(ProbeCapsule);
 
 // The real main scene, with empty views.
 class NavigationTest : public HomeTest {
@@ -48,7 +55,7 @@ children:
   - {use: Main/widgets/view, name: GachaCardViewRoot, components: [ProbeView]}
   - {use: Main/widgets/view, name: HeroGachaResultRoot, components: [ProbeView]}
   - {name: SingleGachaStartRoot, anchor: fill, children: [{name: CardButtonRoot, anchor: fill}]}
-  - {name: HeroGachaStartRoot, children: [{use: widgets/button, name: Skip}]}
+  - {name: HeroGachaStartRoot, components: [ProbeCapsule], children: [{use: widgets/button, name: Skip}]}
   - {use: Main/close_panel, name: MenuCloseButtons, footer_height: $footer_height}
 )");
     Do({"home"});
