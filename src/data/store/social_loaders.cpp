@@ -1,3 +1,4 @@
+#include "data/guild_reread.h"
 #include "data/social_extensions.h"
 #include "data/store/loading.h"
 #include "data/user_data_hooks.h"
@@ -67,6 +68,23 @@ Observable<Ptr<Guild>> TakeGuildInfo(const Ptr<Guild>& target, const Guild& fetc
     guild->joinStatus = Guild::JoinStatus::FORCE_LEAVE;
     return guild;
   });
+}
+
+// A guild's details, merged into the target; `isTold` shows a failure to the player first.
+Observable<Ptr<Guild>> ReadGuildInfo(const Ptr<Guild>& target, bool isTold) {
+  const auto noteDissolved = [target](const StreamError& error) {
+    const auto* refusal = error.As<Network::WebSocket::ResultException>();
+    if (!refusal || refusal->Result() != packet::Result::ERROR_GUILD_DISSOLVED) return;
+    Global<UserDataHooks>().guildDissolved.Emit(target->guildId);
+  };
+  return Detached(Observe::Defer([target, noteDissolved, isTold] {
+    auto answer = ObservableSocket::Request(ReqGetGuildInfo{.guildId = target->guildId})
+                      .DoOnError(noteDissolved);
+    if (isTold) answer = answer.Catch(ShowThenFail<Ptr<ResGetGuildInfo>>);
+    return answer.SelectMany([target](const Ptr<ResGetGuildInfo>& answer) {
+      return TakeGuildInfo(target, *answer->guildInfo);
+    });
+  }));
 }
 
 }  // namespace
@@ -143,27 +161,23 @@ Observable<> ObservableUserData::GetJoinedChatRoom(bool useCache) {
 }
 
 Observable<> ObservableUserData::GetGuildList() {
+  return RereadGuildList().Catch(ShowThenFail<Unit>);
+}
+
+Observable<> RereadGuildList() {
   const auto take = [](const ResGetGuildList& answer) {
-    User()->guildList = answer.guildList;
+    ObservableUserData::User()->guildList = answer.guildList;
     GuildUtility::SortMyGuildList();
   };
-  return Fetch(ReqGetGuildList(), take).Catch(ShowThenFail<Unit>);
+  return Fetch(ReqGetGuildList(), take);
 }
 
 Observable<Ptr<Guild>> ObservableUserData::GetGuildInfo(const Ptr<Guild>& target) {
-  const auto noteDissolved = [target](const StreamError& error) {
-    const auto* refusal = error.As<Network::WebSocket::ResultException>();
-    if (!refusal || refusal->Result() != packet::Result::ERROR_GUILD_DISSOLVED) return;
-    Global<UserDataHooks>().guildDissolved.Emit(target->guildId);
-  };
-  return Detached(Observe::Defer([target, noteDissolved] {
-    return ObservableSocket::Request(ReqGetGuildInfo{.guildId = target->guildId})
-        .DoOnError(noteDissolved)
-        .Catch(ShowThenFail<Ptr<ResGetGuildInfo>>)
-        .SelectMany([target](const Ptr<ResGetGuildInfo>& answer) {
-          return TakeGuildInfo(target, *answer->guildInfo);
-        });
-  }));
+  return ReadGuildInfo(target, true);
+}
+
+Observable<Ptr<Guild>> RereadGuildInfo(const Ptr<Guild>& target) {
+  return ReadGuildInfo(target, false);
 }
 
 bool ObservableUserData::IsNeedToReloadGuildInfo(const Ptr<Guild>& target) {

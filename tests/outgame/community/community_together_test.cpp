@@ -559,6 +559,45 @@ TEST_F(CommunityTogetherLong, RemovingAMemberWhoHasJustLeftStepsBackToTheTop) {
   EXPECT_THAT(Tree(ann, "GuildTopView/Body/Members"), Not(HasSubstr("\"Bob\"")));
 }
 
+// The master's open guild pages follow a member who joins and leaves on his own device, with no
+// step back to read them again: her list of guilds, the guild's Remove page and its top.
+TEST_F(CommunityTogetherLong, OpenGuildPagesFollowAMemberWhoJoinsAndLeaves) {
+  // Two of the pages' rereads, with the answer's way back.
+  constexpr float kTwoRereads = 11;
+  const int ann = Player("Ann");
+  const int bob = Player("Bob");
+  FoundGuild(ann, "Night Owls", "Anyone");
+  Pass(2);
+  OpenMyGuilds(ann);
+  JoinOrApply(bob, "owl");
+  CloseInformation(bob);
+  ToHub(bob);
+  Pass(kTwoRereads);
+  EXPECT_EQ(Label(ann, "GuildMyGuildView/Body/List/Content/Row0/Info/Summary/Texts/Members"), "2");
+
+  Open(ann, "GuildMyGuildView/Body/List/Content/Row0", "GuildTopView");
+  Open(ann, "GuildTopView/Body/Master/Remove", "GuildForceLeaveView");
+  EXPECT_THAT(Tree(ann, "GuildForceLeaveView/Body/List"), HasSubstr("\"Bob\""));
+  OpenMyGuilds(bob);
+  Open(bob, "GuildMyGuildView/Body/Bottom/Leave", "GuildLeaveView");
+  Do(bob, {"tap GuildLeaveView/Body/List/Content/Row0/Info/Leave/Button"});
+  HoldToConfirm(bob, "GuildConfirmLeave");
+  CloseInformation(bob);
+  ToHub(bob);
+  Pass(kTwoRereads);
+  EXPECT_THAT(Tree(ann, "GuildForceLeaveView/Body/List"), Not(HasSubstr("\"Bob\"")));
+  EXPECT_EQ(Label(ann, "GuildForceLeaveView/Body/Counts/Members"), "1");
+
+  Back(ann);
+  EXPECT_EQ(Label(ann, "GuildTopView/Body/Card/Texts/Count/Members"), "1");
+  JoinOrApply(bob, "owl");
+  CloseInformation(bob);
+  Pass(kTwoRereads);
+  EXPECT_EQ(View(ann), "GuildTopView");
+  EXPECT_EQ(Label(ann, "GuildTopView/Body/Card/Texts/Count/Members"), "2");
+  EXPECT_THAT(Tree(ann, "GuildTopView/Body/Members"), HasSubstr("\"Bob\""));
+}
+
 // Rejecting an application that was withdrawn meanwhile: the refusal read, its row goes all the
 // same and the guild keeps its one member.
 TEST_F(CommunityTogetherLong, RejectingAWithdrawnApplicationDropsItsRow) {

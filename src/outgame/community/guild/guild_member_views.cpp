@@ -1,5 +1,6 @@
 #include "outgame/community/guild/guild_member_views.h"
 
+#include "data/guild_reread.h"
 #include "data/observable_user_data.h"
 #include "data/social_extensions.h"
 #include "engine/reactive/observe.h"
@@ -33,14 +34,35 @@ std::vector<GuildProfileItem> MemberRows(const Ptr<Guild>& guild, EGuildProfileC
   return rows;
 }
 
+// Reads the guild the page shows again, into the page's record.
+std::function<Observable<>()> RereadInto(Ptr<Guild>& guild) {
+  return [&guild] {
+    if (!guild) return Observe::Return();
+    return CacheData::RereadGuildInfo(guild)
+        .Do([&guild](const Ptr<Guild>& fresh) { guild = fresh; })
+        .AsUnit();
+  };
+}
+
 }  // namespace
+
+void GuildMigrationSelectView::OnStart() {
+  MainContentView::OnStart();
+  m_reread.Start(
+      *this, RereadInto(m_targetGuild), [this] { return GuildLook(m_targetGuild); },
+      [this] { Fill(); });
+}
 
 Observable<bool> GuildMigrationSelectView::BeforeDisplay(MainContentView*) {
   return ObservableUserData::GetGuildInfo(m_targetGuild).Select([this](const Ptr<Guild>& guild) {
     m_targetGuild = guild;
-    m_guildProfileList->SetData(MemberRows(guild, EGuildProfileComponentType::Migration));
+    Fill();
     return true;
   });
+}
+
+void GuildMigrationSelectView::Fill() {
+  m_guildProfileList->SetData(MemberRows(m_targetGuild, EGuildProfileComponentType::Migration));
 }
 
 void GuildMigrationSelectView::Describe(Schema<GuildMigrationSelectView>& schema) {
@@ -49,12 +71,24 @@ void GuildMigrationSelectView::Describe(Schema<GuildMigrationSelectView>& schema
 }
 VARNEX_COMPONENT(GuildMigrationSelectView);
 
+void GuildForceLeaveView::OnStart() {
+  MainContentView::OnStart();
+  m_reread.Start(
+      *this, RereadInto(m_targetGuild), [this] { return GuildLook(m_targetGuild); },
+      [this] { Fill(); });
+}
+
+// The members that the guild page read are shown at once, and read again behind them.
 Observable<bool> GuildForceLeaveView::BeforeDisplay(MainContentView*) {
   Fill();
+  m_reread.Now();
   return Observe::Return(true);
 }
 
-void GuildForceLeaveView::BeforeDisplayOnBack(MainContentView*) { Fill(); }
+void GuildForceLeaveView::BeforeDisplayOnBack(MainContentView*) {
+  Fill();
+  m_reread.Now();
+}
 
 void GuildForceLeaveView::Fill() {
   SetText(*m_txtNumMembers, Guild_Extensions::MemberNum(m_targetGuild));
@@ -70,9 +104,20 @@ void GuildForceLeaveView::Describe(Schema<GuildForceLeaveView>& schema) {
 }
 VARNEX_COMPONENT(GuildForceLeaveView);
 
-Observable<bool> GuildCheckEntryView::BeforeDisplay(MainContentView*) {
+void GuildCheckEntryView::OnStart() {
+  MainContentView::OnStart();
+  m_reread.Start(
+      *this, RereadInto(m_targetGuild), [this] { return GuildLook(m_targetGuild); },
+      [this] { ShowCount(); });
+}
+
+void GuildCheckEntryView::ShowCount() {
   SetText(*m_txtNumMembers, Guild_Extensions::MemberNum(m_targetGuild));
   SetText(*m_txtNumMemberLimit, m_targetGuild->memberCapacity);
+}
+
+Observable<bool> GuildCheckEntryView::BeforeDisplay(MainContentView*) {
+  ShowCount();
   return ObservableSocket::Request(
              message::ReqGetGuildJoinRequest{.guildId = m_targetGuild->guildId})
       .Select([this](const Ptr<message::ResGetGuildJoinRequest>& answer) {
@@ -101,7 +146,7 @@ Observable<bool> GuildCheckEntryView::BeforeDisplay(MainContentView*) {
 void GuildCheckEntryView::Resolved(const GuildProfileItem& row, bool isApproved) {
   if (isApproved) {
     m_targetGuild->members.push_back(row.profile);
-    SetText(*m_txtNumMembers, Guild_Extensions::MemberNum(m_targetGuild));
+    ShowCount();
   }
   ItemList<GuildProfileItem>& rows = m_guildProfileList->DataSource();
   const int index = rows.FindIndex([&row](const GuildProfileItem& each) {

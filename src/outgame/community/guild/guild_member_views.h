@@ -1,5 +1,6 @@
 #pragma once
 
+#include "outgame/community/guild/guild_view_helpers.h"
 #include "outgame/home/main_content_view.h"
 #include "protocol/fwd.h"
 
@@ -18,11 +19,15 @@ class GuildMigrationSelectView final : public Common::MainContentView {
   static void Describe(Schema<GuildMigrationSelectView>& schema);
 
   void Ready(Ptr<structure::Guild> guild) { m_targetGuild = std::move(guild); }
+  void OnStart() override;
   Observable<bool> BeforeDisplay(MainContentView* preview) override;
 
  private:
+  void Fill();
+
   Ref<GuildProfileList> m_guildProfileList;
   Ptr<structure::Guild> m_targetGuild;
+  GuildReread m_reread;
 };
 
 // A guild's members but its master, to remove one.
@@ -31,6 +36,7 @@ class GuildForceLeaveView final : public Common::MainContentView {
   static void Describe(Schema<GuildForceLeaveView>& schema);
 
   void Ready(Ptr<structure::Guild> guild) { m_targetGuild = std::move(guild); }
+  void OnStart() override;
   Observable<bool> BeforeDisplay(MainContentView* preview) override;
   void BeforeDisplayOnBack(MainContentView* preview) override;
 
@@ -41,6 +47,7 @@ class GuildForceLeaveView final : public Common::MainContentView {
   Ref<UiText> m_txtNumMembers;
   Ref<UiText> m_txtNumMemberLimit;
   Ptr<structure::Guild> m_targetGuild;
+  GuildReread m_reread;
 };
 
 // Those asking to join a guild that the player masters.
@@ -49,15 +56,18 @@ class GuildCheckEntryView final : public Common::MainContentView {
   static void Describe(Schema<GuildCheckEntryView>& schema);
 
   void Ready(Ptr<structure::Guild> guild) { m_targetGuild = std::move(guild); }
+  void OnStart() override;
   Observable<bool> BeforeDisplay(MainContentView* preview) override;
 
  private:
   void Resolved(const GuildProfileItem& row, bool isApproved);
+  void ShowCount();
 
   Ref<GuildProfileList> m_guildProfileList;
   Ref<UiText> m_txtNumMembers;
   Ref<UiText> m_txtNumMemberLimit;
   Ptr<structure::Guild> m_targetGuild;
+  GuildReread m_reread;
 };
 
 }  // namespace varnex::Main::Community::UserGuild

@@ -1,5 +1,6 @@
 #include "outgame/community/guild/guild_my_guild_view.h"
 
+#include "data/guild_reread.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "data/social_extensions.h"
@@ -46,6 +47,7 @@ void GuildMyGuildView::OnStart() {
   guard(*m_btnMigration, &Guild_Extensions::CanMigration,
         TEXT_ID_MAIN("TX_GUILD_MYGUILD_ERR_MIGRATION_TITLE"),
         TEXT_ID_MAIN("TX_GUILD_MYGUILD_ERR_MIGRATION_MSG"), [] { Menu().ShowMigration(true); });
+  m_reread.Start(*this, &CacheData::RereadGuildList, &MyGuildsLook, [this] { Fill(); });
 }
 
 Observable<bool> GuildMyGuildView::BeforeDisplay(MainContentView*) {
@@ -59,7 +61,12 @@ Observable<bool> GuildMyGuildView::BeforeDisplay(MainContentView*) {
       });
 }
 
-void GuildMyGuildView::BeforeDisplayOnBack(MainContentView*) { Fill(); }
+// The rows come back as they were left, and the guilds are read again behind them: members may
+// have come and gone meanwhile.
+void GuildMyGuildView::BeforeDisplayOnBack(MainContentView*) {
+  Fill();
+  m_reread.Now();
+}
 
 // Leaving, handing over and dissolving stay on offer without a guild: each then says why not.
 void GuildMyGuildView::Fill() {

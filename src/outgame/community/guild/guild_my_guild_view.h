@@ -1,5 +1,6 @@
 #pragma once
 
+#include "outgame/community/guild/guild_view_helpers.h"
 #include "outgame/home/main_content_view.h"
 #include "protocol/fwd.h"
 
@@ -31,6 +32,7 @@ class GuildMyGuildView final : public Common::MainContentView {
   Ref<UiButton> m_btnDissolve;
   Ref<UiButton> m_btnMigration;
   Ref<GuildNoButtonList> m_guildList;
+  GuildReread m_reread;
 };
 
 }  // namespace varnex::Main::Community::UserGuild

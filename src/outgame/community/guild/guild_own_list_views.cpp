@@ -1,5 +1,6 @@
 #include "outgame/community/guild/guild_own_list_views.h"
 
+#include "data/guild_reread.h"
 #include "data/observable_user_data.h"
 #include "data/social_extensions.h"
 #include "engine/reactive/observe.h"
@@ -39,6 +40,11 @@ void OnRowButton(const GuildItem& row) {
 }
 
 }  // namespace
+
+void GuildOwnListView::OnStart() {
+  MainContentView::OnStart();
+  m_reread.Start(*this, &CacheData::RereadGuildList, &MyGuildsLook, [this] { Fill(); });
+}
 
 Observable<bool> GuildOwnListView::BeforeDisplay(MainContentView*) {
   Fill();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "outgame/community/guild/guild_view_helpers.h"
 #include "outgame/home/main_content_view.h"
 #include "protocol/fwd.h"
 
@@ -12,6 +13,7 @@ class GuildOwnListView : public Common::MainContentView {
  public:
   static void Describe(Schema<GuildOwnListView>& schema);
 
+  void OnStart() override;
   Observable<bool> BeforeDisplay(MainContentView* preview) override;
 
  protected:
@@ -19,6 +21,7 @@ class GuildOwnListView : public Common::MainContentView {
   void Fill();
 
   Ref<GuildList> m_guildList;
+  GuildReread m_reread;
 };
 
 class GuildLeaveView final : public GuildOwnListView {
@@ -29,7 +32,10 @@ class GuildDissolveView final : public GuildOwnListView {
 };
 class GuildMigrationView final : public GuildOwnListView {
  public:
-  void BeforeDisplayOnBack(MainContentView* preview) override { Fill(); }
+  void BeforeDisplayOnBack(MainContentView* preview) override {
+    Fill();
+    m_reread.Now();
+  }
 
  private:
   int RowType() const override;

@@ -1,5 +1,6 @@
 #include "outgame/community/guild/guild_top_view.h"
 
+#include "data/guild_reread.h"
 #include "data/observable_user_data.h"
 #include "data/social_extensions.h"
 #include "data/user_ex.h"
@@ -88,6 +89,15 @@ void GuildTopView::OnStart() {
   OnBackPrev.Subscribe(this, [this] {
     if (m_onBackCallback) m_onBackCallback();
   });
+  m_reread.Start(
+      *this,
+      [this] {
+        if (!m_targetGuild) return Observe::Return();
+        return CacheData::RereadGuildInfo(m_targetGuild)
+            .Do([this](const Ptr<Guild>& guild) { m_targetGuild = guild; })
+            .AsUnit();
+      },
+      [this] { return GuildLook(m_targetGuild); }, [this] { _setData(); });
 }
 
 Observable<bool> GuildTopView::BeforeDisplay(MainContentView* preview) {
@@ -114,13 +124,7 @@ Observable<bool> GuildTopView::BeforeDisplay(MainContentView* preview) {
 // joined or left meanwhile come and go from the list, the count and what the dissolve counts.
 void GuildTopView::BeforeDisplayOnBack(MainContentView*) {
   _setData();
-  if (!m_targetGuild || m_targetGuild->joinStatus != JoinStatus::JOINED) return;
-  ObservableUserData::GetGuildInfo(m_targetGuild)
-      .CatchIgnore()
-      .Subscribe(this, [this](const Ptr<Guild>& guild) {
-        m_targetGuild = guild;
-        _setData();
-      });
+  m_reread.Now();
 }
 
 void GuildTopView::_setData() {

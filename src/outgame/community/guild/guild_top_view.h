@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "outgame/community/guild/guild_view_helpers.h"
 #include "outgame/home/main_content_view.h"
 #include "outgame/home/screen_requests.h"
 #include "protocol/fwd.h"
@@ -84,6 +85,7 @@ class GuildTopView final : public Common::MainContentView,
   Ptr<structure::Guild> m_targetGuild;
   Action m_onBackCallback;
   Subscription m_joinBtnDisposable;
+  GuildReread m_reread;
 };
 
 }  // namespace varnex::Main::Community::UserGuild

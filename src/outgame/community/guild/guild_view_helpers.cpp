@@ -4,9 +4,13 @@
 #include "engine/reactive/observe.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/text_table.h"
+#include "net/server/observable_socket.h"
 #include "outgame/community/guild_menu_manager.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
+#include "outgame/home/main_content_view.h"
+#include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/widgets/guild_rows.h"
+#include "outgame/home/windows_manager.h"
 #include "protocol/structure/guild.h"
 #include "protocol/structure/user.h"
 
@@ -43,5 +47,79 @@ std::vector<GuildNoButtonItem> SearchRows(const std::vector<Ptr<Guild>>& guilds)
 }
 
 void SetText(UiText& text, int number) { text.SetText(std::to_string(number)); }
+
+std::string GuildLook(const Ptr<Guild>& guild) {
+  if (!guild) return {};
+  Guild look = *guild;
+  for (Ptr<structure::Profile>& member : look.members) {
+    if (!member) continue;
+    member = MakePtr<structure::Profile>(*member);
+    member->lastLogin = 0;
+  }
+  std::ranges::sort(look.members, {}, [](const Ptr<structure::Profile>& member) {
+    return member ? member->userId : 0;
+  });
+  const Bytes bytes = Network::WebSocket::ObservableSocket::Serialize(look);
+  return {bytes.begin(), bytes.end()};
+}
+
+std::string MyGuildsLook() {
+  std::string look;
+  for (const Ptr<Guild>& guild : MyGuilds()) look += GuildLook(guild) + '\n';
+  return look;
+}
+
+namespace {
+
+// The view is the one shown, with no window or dialog over it that the player may be busy in.
+bool IsInSight(const Ref<Common::MainContentView>& view) {
+  const auto manager = Common::MainContentView::Manager();
+  if (!view || !view->IsVisible() || !manager || manager->CurrentView() != view) return false;
+  if (Windows::WindowsManager::IsValid() && Windows::WindowsManager::Instance()->IsActiveWindow()) {
+    return false;
+  }
+  if (OutgameDialogManager::IsValid() && OutgameDialogManager::Instance()->IsOpenedModalDialog()) {
+    return false;
+  }
+  return !Network::WebSocket::ObservableSocket::IsOpenedModalDialog();
+}
+
+}  // namespace
+
+struct GuildReread::Reads {
+  Ref<Common::MainContentView> view;
+  std::function<Observable<>()> read;
+  std::function<std::string()> look;
+  std::function<void()> redraw;
+  bool isReading = false;
+};
+
+void GuildReread::Start(Common::MainContentView& view, std::function<Observable<>()> read,
+                        std::function<std::string()> look, std::function<void()> redraw) {
+  m_reads = std::make_shared<Reads>(Reads{.view = Ref(&view),
+                                          .read = std::move(read),
+                                          .look = std::move(look),
+                                          .redraw = std::move(redraw)});
+  Observe::Interval(kGuildRereadSeconds).Subscribe(&view, [reads = m_reads](int) {
+    if (IsInSight(reads->view)) ReadNow(reads);
+  });
+}
+
+void GuildReread::Now() {
+  if (m_reads) ReadNow(m_reads);
+}
+
+void GuildReread::ReadNow(const std::shared_ptr<Reads>& reads) {
+  if (!reads->view || reads->isReading) return;
+  reads->isReading = true;
+  const std::string before = reads->look();
+  reads->read().Subscribe(
+      reads->view.Get(),
+      [reads, before](Unit) {
+        reads->isReading = false;
+        if (reads->look() != before) reads->redraw();
+      },
+      [reads](const StreamError&) { reads->isReading = false; });
+}
 
 }  // namespace varnex::Main::Community::UserGuild
