@@ -626,7 +626,9 @@ TEST_F(GuildViewsTest, TheMyGuildsButtonsSayWhyTheyCannotBeUsed) {
   StepSeconds(2);
   EXPECT_EQ(FindComponents<GuildNoButtonComponent>().size(), 3);
   EXPECT_THAT(refusal("Top/Create"), HasSubstr("No free guild slot"));
-  EXPECT_THAT(refusal("Bottom/Leave"), HasSubstr("Nothing to leave"));
+  // One who masters a guild is told why a master cannot leave it.
+  EXPECT_THAT(refusal("Bottom/Leave"),
+              AllOf(HasSubstr("Nothing to leave"), HasSubstr("hands it over")));
   EXPECT_THAT(refusal("Bottom/Migration"), HasSubstr("Nothing to hand over"));
   Common::MainContentViewManager::Instance()->OnClickBackButton();
   StepSeconds(1);
@@ -637,7 +639,8 @@ TEST_F(GuildViewsTest, TheMyGuildsButtonsSayWhyTheyCannotBeUsed) {
   StepSeconds(2);
   // One without a guild is not told that it masters one.
   EXPECT_THAT(refusal("Bottom/Leave"),
-              AllOf(HasSubstr("Nothing to leave"), HasSubstr("no guild that you can leave")));
+              AllOf(HasSubstr("Nothing to leave"), HasSubstr("no guild that you can leave"),
+                    testing::Not(HasSubstr("master")), testing::Not(HasSubstr("hand"))));
   EXPECT_THAT(refusal("Bottom/Dissolve"), HasSubstr("Nothing to dissolve"));
   EXPECT_THAT(refusal("Bottom/Migration"), HasSubstr("Nothing to hand over"));
 }

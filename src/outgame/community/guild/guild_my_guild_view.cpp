@@ -12,6 +12,7 @@
 #include "masterdata/text/text_table.h"
 #include "outgame/community/guild/guild_view_helpers.h"
 #include "outgame/community/guild_menu_manager.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/widgets/guild_icons.h"
 #include "outgame/home/widgets/guild_rows.h"
 #include "protocol/message/guild_member.h"
@@ -39,8 +40,16 @@ void GuildMyGuildView::OnStart() {
     Inform(TEXT_ID_MAIN("TX_GUILD_MYGUILD_ERR_CREATE_TITLE"),
            TEXT_ID_MAIN("TX_GUILD_MYGUILD_ERR_CREATE_MSG"));
   });
-  guard(*m_btnLeave, &Guild_Extensions::CanLeave, TEXT_ID_MAIN("TX_GUILD_MYGUILD_ERR_LEAVE_TITLE"),
-        TEXT_ID_MAIN("TX_GUILD_MYGUILD_ERR_LEAVE_MSG"), [] { Menu().ShowLeave(true); });
+  m_btnLeave->Clicked().Subscribe(this, [] {
+    if (std::ranges::any_of(MyGuilds(), &Guild_Extensions::CanLeave)) return Menu().ShowLeave(true);
+    std::string message = MainText(TEXT_ID_MAIN("TX_GUILD_MYGUILD_ERR_LEAVE_MSG"));
+    // Only one who masters a guild is told why a master cannot leave it.
+    if (std::ranges::any_of(MyGuilds(), &Guild_Extensions::IsGuildMaster)) {
+      message += "\n" + MainText(TEXT_ID_MAIN("TX_GUILD_MYGUILD_ERR_LEAVE_MASTER_MSG"));
+    }
+    OutgameDialogManager::Instance()->ShowInfomationDialog(
+        MainText(TEXT_ID_MAIN("TX_GUILD_MYGUILD_ERR_LEAVE_TITLE")), message, [] {}, "");
+  });
   guard(*m_btnDissolve, &Guild_Extensions::CanDissolve,
         TEXT_ID_MAIN("TX_GUILD_MYGUILD_ERR_DISSOLVE_TITLE"),
         TEXT_ID_MAIN("TX_GUILD_MYGUILD_ERR_DISSOLVE_MSG"), [] { Menu().ShowDissolve(true); });
