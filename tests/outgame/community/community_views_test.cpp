@@ -4,8 +4,10 @@
 #include "data/observable_user_data.h"
 #include "engine/base/math.h"
 #include "engine/device/device.h"
+#include "engine/render/texture.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "outgame/community/timeline/timeline_panels.h"
@@ -28,7 +30,9 @@ namespace varnex::Main::Community {
 namespace {
 
 using CacheData::ObservableUserData;
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 // The community screens over the windows, signed in as Ann, beside Bob and Carl.
 class CommunityViewsTest : public WindowsTest {
@@ -280,6 +284,33 @@ TEST_F(CommunityViewsTest, TheSuggestionsHeadingShowsOnlyOverSuggestions) {
   Open<User::SearchUserView>();
   ASSERT_NE(drive::FindObject("SearchUserView/Suggestions"), nullptr);
   EXPECT_EQ(drive::FindObject("SearchUserView/Suggestions/Heading"), nullptr);
+}
+
+// A suggested player followed from the search shows on their row that they are followed, with a
+// mark of its own, not the follow button lit.
+TEST_F(CommunityViewsTest, ASuggestionFollowedFromTheSearchShowsThePlayerFollowed) {
+  Open<User::SearchUserView>();
+  constexpr const char* kToggle = "SearchUserView/Suggestions/{Bob}/Follow";
+  // The mark that the toggle shows, with the state it stands for.
+  const auto shown = [] {
+    const SceneObject& toggle = drive::RequireObject(kToggle);
+    for (const char* state : {"On", "Off"}) {
+      const SceneObject& side = *toggle.FindChild(state);
+      if (!side.IsActiveSelf()) continue;
+      std::string said = state;
+      for (const UiImage* image : side.GetComponentsInChildren<UiImage>()) {
+        if (image->Sprite()) said += " " + image->Sprite()->Path();
+      }
+      return said;
+    }
+    return std::string();
+  };
+  const std::string before = shown();
+  EXPECT_THAT(before, AllOf(HasSubstr("Off"), HasSubstr("follow"), Not(HasSubstr("following"))));
+  Do({std::string("tap ") + kToggle, "wait FollowWindow/Main 20", "tap FollowWindow/Main",
+      "seconds 2"});
+  ASSERT_TRUE(ObservableUserData::IsFollow(bob));
+  EXPECT_THAT(shown(), AllOf(HasSubstr("On"), HasSubstr("following")));
 }
 
 // A name to search for keeps as many characters as a name may have, by the tables, once typed.
