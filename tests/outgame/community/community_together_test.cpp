@@ -106,6 +106,15 @@ class CommunityTogetherLong : public testing::Test {
                 "long-press 2 " + window + "/Frame/Body/Buttons/Ok", "wait InformationDialog 20"});
   }
 
+  // Leaves the first of the player's guilds from My guilds, and reads the answer.
+  void LeaveFirstGuild(int player) {
+    OpenMyGuilds(player);
+    Open(player, "GuildMyGuildView/Body/Bottom/Leave", "GuildLeaveView");
+    Do(player, {"tap GuildLeaveView/Body/List/Content/Row0/Info/Leave/Button"});
+    HoldToConfirm(player, "GuildConfirmLeave");
+    CloseInformation(player);
+  }
+
   // The top of the guild that the search finds first.
   void FindGuild(int player, const std::string& word) {
     OpenMyGuilds(player);
@@ -544,11 +553,7 @@ TEST_F(CommunityTogetherLong, RemovingAMemberWhoHasJustLeftStepsBackToTheTop) {
   Do(ann, {"tap GuildForceLeaveView/Body/List/Content/Row0/Remove/Button",
            "wait GuildConfirmForceLeave 20", "seconds 1"});
 
-  OpenMyGuilds(bob);
-  Open(bob, "GuildMyGuildView/Body/Bottom/Leave", "GuildLeaveView");
-  Do(bob, {"tap GuildLeaveView/Body/List/Content/Row0/Info/Leave/Button"});
-  HoldToConfirm(bob, "GuildConfirmLeave");
-  CloseInformation(bob);
+  LeaveFirstGuild(bob);
   Pass(2);
 
   HoldToConfirm(ann, "GuildConfirmForceLeave");
@@ -578,11 +583,7 @@ TEST_F(CommunityTogetherLong, OpenGuildPagesFollowAMemberWhoJoinsAndLeaves) {
   Open(ann, "GuildMyGuildView/Body/List/Content/Row0", "GuildTopView");
   Open(ann, "GuildTopView/Body/Master/Remove", "GuildForceLeaveView");
   EXPECT_THAT(Tree(ann, "GuildForceLeaveView/Body/List"), HasSubstr("\"Bob\""));
-  OpenMyGuilds(bob);
-  Open(bob, "GuildMyGuildView/Body/Bottom/Leave", "GuildLeaveView");
-  Do(bob, {"tap GuildLeaveView/Body/List/Content/Row0/Info/Leave/Button"});
-  HoldToConfirm(bob, "GuildConfirmLeave");
-  CloseInformation(bob);
+  LeaveFirstGuild(bob);
   ToHub(bob);
   Pass(kTwoRereads);
   EXPECT_THAT(Tree(ann, "GuildForceLeaveView/Body/List"), Not(HasSubstr("\"Bob\"")));
@@ -712,11 +713,7 @@ TEST_F(CommunityTogetherLong, AnApprovalGuildGoesRoundTwoPlayersUntilItIsDissolv
   EXPECT_EQ(View(ann), "GuildMigrationView");
   ToHub(ann);
   for (const int player : {ann, bob}) EXPECT_THAT(MyGuilds(player), HasSubstr("Master \"Bob\""));
-  OpenMyGuilds(ann);
-  Open(ann, "GuildMyGuildView/Body/Bottom/Leave", "GuildLeaveView");
-  Do(ann, {"tap GuildLeaveView/Body/List/Content/Row0/Info/Leave/Button"});
-  HoldToConfirm(ann, "GuildConfirmLeave");
-  CloseInformation(ann);
+  LeaveFirstGuild(ann);
   ToHub(ann);
   EXPECT_THAT(MyGuilds(ann), Not(HasSubstr("Night Owls")));
   EXPECT_THAT(MyGuilds(bob), HasSubstr("Members \"1\""));
