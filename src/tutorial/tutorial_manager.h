@@ -229,6 +229,10 @@ class AcTutorialManager final : public CreatableSingleton<AcTutorialManager> {
   // (tutorial/lessons/lesson_chain.h).
   template <class Lesson>
   Routine SetUpLesson(std::string templateName, Ref<Lesson>& lesson);
+  // Loads the next lesson's template while this lesson plays, and what the lesson on it brings
+  // into the battle: the white cover between the two then hides only their placing.
+  template <class Lesson>
+  void PrepareLesson(std::string templateName);
   // A lesson's last page: a picture under a title, which the back key also closes.
   Routine ReadPictureWindow(std::string picture, std::string title, TextKey body);
   // The player uses a skill that a window asks for, and only that use closes it: time, frozen

@@ -311,9 +311,10 @@ TEST_F(TutorialBattleTest, TheAttackLessonOpensTheWhiteCoverOnceItsDummyStands) 
   }
   ASSERT_TRUE(drive::FindObject("TutorialWindowTop(Clone)"));
   EXPECT_TRUE(cover.IsOpened());
-  // The frames of 1/30 s that the cover stood closed, the lesson's template and its dummy loading:
-  // no longer than the cover took to close (0.4 s).
-  EXPECT_LE(coveredFrames, 12);
+  // The frames of 1/30 s that the cover stood closed: the lesson's template and its dummy's hero
+  // were loaded over the move lesson's last window, and what is left is placing them. Loading them
+  // under the cover kept it closed 11.
+  EXPECT_LE(coveredFrames, 8);
   // The dummy's two seconds, whole, before the first window.
   EXPECT_GE(framesWithTheDummy, 60);
 }
@@ -1008,7 +1009,11 @@ TEST_F(TutorialBattleTest, TheHeroSkillLessonBeginsWithTheHeroSafeFromTheCardLes
     lost += std::max(0, before - body.Hp());
   }
   EXPECT_EQ(lost, 0) << "the enemies beside the hero hurt it while the box was read";
-  Run({"walk -27 -10 20"});
+  // Home to the team's base, well away from them wherever the battle left the hero.
+  const Vec3 base = AcBattleController::GetRespawnPoint(
+                        body.GroupId(), hero.BattlePlayer()->PlayerInfoLink()->groupIndex)
+                        ->Position();
+  Run({fmt::format("walk {} {} 20", base.x, base.z)});
   EXPECT_EQ(ScriptedHeroes(), 0) << "the enemies fight for themselves again";
 }
 

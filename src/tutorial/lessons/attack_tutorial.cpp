@@ -9,6 +9,7 @@
 #include "battle/hud/controls/hud_buttons.h"
 #include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/players/battle_player.h"
+#include "battle/players/factory/battle_factory.h"
 #include "battle/rules/battle_controller.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
@@ -44,6 +45,12 @@ void AcBattleAttackTutorial::Describe(Schema<AcBattleAttackTutorial>& schema) {
   schema.VARNEX_FIELD(m_enemyCardIds);
 }
 VARNEX_COMPONENT(AcBattleAttackTutorial);
+
+void AcBattleAttackTutorial::Prepare() const {
+  if (!AcBattleFactory::IsValid()) return;
+  AcBattleFactory::Instance()->PreloadHero(
+      *LessonKit::DummyEnemyInfo(m_enemyHeroId, m_enemyCostumeId, m_enemyCardIds));
+}
 
 Observable<> AcBattleAttackTutorial::SetupTutorial() { return RunStep(StateSetup(), m_onSetup); }
 
@@ -177,7 +184,7 @@ Routine AcBattleAttackTutorial::StateEnd() {
 Routine AcTutorialManager::PlayBattleAttackTutorial() {
   using enum TutorialWindowType;
   Ref<AcBattleAttackTutorial> lesson;
-  co_await SetUpLesson("Tutorial/AttackTutorial", lesson);
+  co_await SetUpLesson(AcBattleAttackTutorial::kTemplateName, lesson);
   co_await ReadLessonWindow(Top, kAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_ATTACK_MESSAGE00"));
   if (UiImage* area = GetAttackAreaImage()) {
     lesson->SetUITweenerCache(LessonKit::StartBlink(*area, Ease::InOutCirc));

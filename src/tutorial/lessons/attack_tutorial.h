@@ -14,6 +14,10 @@ class AcBattleAttackTutorial final : public AcBattleTutorialBase,
                                      private LessonKit::DummyEnemyHolder {
  public:
   static void Describe(Schema<AcBattleAttackTutorial>& schema);
+  static constexpr const char* kTemplateName = "Tutorial/AttackTutorial";
+
+  // On the template: loads the dummy's hero, which the set-up makes behind the white.
+  void Prepare() const;
 
   Observable<> SetupTutorial();
   Observable<> CreateDummyEnemy();

@@ -13,6 +13,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
 #include "masterdata/text/text_table.h"
+#include "tutorial/lessons/attack_tutorial.h"
 #include "tutorial/lessons/lesson_chain.h"
 #include "tutorial/lessons/lesson_kit.h"
 #include "tutorial/tutorial_manager.h"
@@ -130,6 +131,7 @@ Routine AcTutorialManager::PlayBattleMoveTutorial() {
   const Ref<AcTutorialWindow> done =
       co_await ShowLessonWindow(Top, kMoveHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_MOVE_MESSAGE04"));
   guide->Close();
+  PrepareLesson<AcBattleAttackTutorial>(AcBattleAttackTutorial::kTemplateName);
   co_await done->OnCloseAsObservable();
   co_await AcSceneManager::Instance()->PlayCloseTransitionWhiteAsObservable();
   Destroy(&lesson->Object());

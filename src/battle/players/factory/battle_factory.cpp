@@ -33,6 +33,16 @@ Ptr<const AcMasterDataHeroRecord> SettleHero(structure::HeroInfo& info) {
   return AcMasterDataHero::GetById(info.heroId);
 }
 
+// The key of a hero's model among the templates ("rb00_01").
+std::string TemplateKey(std::string_view shortName, int costumeNo) {
+  return fmt::format("{}_{:02}", shortName, costumeNo);
+}
+
+Routine WaitForHeroTables() {
+  co_await Until([] { return AcMasterDataHero::IsLoaded() && AcMasterDataCardSkill::IsLoaded(); },
+                 "the hero and skill tables");
+}
+
 Routine LoadHeroStates(int heroId) {
   AcMasterDataHeroState::RequestLoad(heroId);
   co_await Until(
@@ -81,8 +91,7 @@ void AcBattleFactory::CreateHero(Ptr<structure::Player> player, EUserType userTy
 Routine AcBattleFactory::StateCreateHero(Ptr<structure::Player> player, EUserType userType,
                                          std::string aiFileName, int aiLevel,
                                          HeroCallback onCreated, HeroCallback onBeforeLoading) {
-  co_await Until([] { return AcMasterDataHero::IsLoaded() && AcMasterDataCardSkill::IsLoaded(); },
-                 "the hero and skill tables");
+  co_await WaitForHeroTables();
   const Ptr<const AcMasterDataHeroRecord> hero = SettleHero(*player->heroInfo);
   if (!hero) co_return onCreated(nullptr);
   const int costumeNo = player->heroInfo->costumeNo;
@@ -109,10 +118,30 @@ Routine AcBattleFactory::StateCreateHero(Ptr<structure::Player> player, EUserTyp
   onCreated(control);
 }
 
+void AcBattleFactory::PreloadHero(const structure::Player& player) {
+  if (!player.heroInfo) return;
+  auto settled = MakePtr<structure::Player>(player);
+  settled->heroInfo = MakePtr<structure::HeroInfo>(*player.heroInfo);
+  StartRoutine(StatePreloadHero(std::move(settled)));
+}
+
+// The loads of StateCreateHero, in its order, for a record of our own, which the hero's settling
+// may change.
+Routine AcBattleFactory::StatePreloadHero(Ptr<structure::Player> player) {
+  co_await WaitForHeroTables();
+  const Ptr<const AcMasterDataHeroRecord> hero = SettleHero(*player->heroInfo);
+  if (!hero) co_return;
+  co_await LoadHeroStates(player->heroInfo->heroId);
+  RoutineHandle effects = StartRoutine(StateLoadEffect(hero->NameShortcut()));
+  co_await StateLoadHeroTemplates(TemplateKey(hero->NameShortcut(), player->heroInfo->costumeNo));
+  co_await StateLoadHeroResources(player, hero->NameShortcut());
+  co_await effects;
+}
+
 Routine AcBattleFactory::StateCreateHero(std::string shortName, int costumeNo,
                                          Ref<SceneObject> place,
                                          std::function<void(SceneObject*)> onCreated) {
-  const std::string name = fmt::format("{}_{:02}", shortName, costumeNo);
+  const std::string name = TemplateKey(shortName, costumeNo);
   co_await StateLoadHeroTemplates(name);
 
   const SceneObject* container = m_HeroTemplateContainer[kCommonContainer];

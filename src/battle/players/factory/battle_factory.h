@@ -38,6 +38,9 @@ class AcBattleFactory : public Singleton<AcBattleFactory> {
   virtual Routine StateCreateHero(Ptr<structure::Player> player, EUserType userType,
                                   std::string aiFileName, int aiLevel, HeroCallback onCreated,
                                   HeroCallback onBeforeLoading);
+  // Loads what making this hero would load, and keeps it, but makes nothing: the hero made later
+  // comes from memory. The record is left as it is.
+  void PreloadHero(const structure::Player& player);
   // Only loads and places the hero's object.
   Routine StateCreateHero(std::string shortName, int costumeNo, Ref<SceneObject> place,
                           std::function<void(SceneObject*)> onCreated);
@@ -106,6 +109,7 @@ class AcBattleFactory : public Singleton<AcBattleFactory> {
 
  private:
   Routine StateLoadHeroResources(Ptr<structure::Player> player, std::string shortName);
+  Routine StatePreloadHero(Ptr<structure::Player> player);
   Routine StateLoadHeroCameraAnimations(std::string shortName, Done done);
   Routine StateLoadSkillEffectTemplate(std::string name);
   void StoreEffectTemplate(SceneObject& original);
