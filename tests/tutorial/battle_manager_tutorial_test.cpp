@@ -26,12 +26,14 @@
 #include "battle/stage/land/stage_land.h"
 #include "core/app.h"
 #include "core/time/game_timer.h"
+#include "engine/anim/tween/tweens.h"
 #include "engine/behavior/behavior_tree.h"
 #include "engine/io/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
+#include "outgame/home/home_transition_effect.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
@@ -317,6 +319,29 @@ TEST_F(TutorialBattleTest, TheAttackLessonOpensTheWhiteCoverOnceItsDummyStands) 
   EXPECT_LE(coveredFrames, 8);
   // The dummy's two seconds, whole, before the first window.
   EXPECT_GE(framesWithTheDummy, 60);
+}
+
+// The first run's hero draw flashes white over the home while the capsule's stage is set: the
+// stage's clips and effects and the drawn hero's model load while the flash rises, and the flash
+// stands full only while they are placed.
+TEST_F(TutorialBattleTest, TheHeroDrawsFlashStandsFullOnlyWhileItsStageIsPlaced) {
+  Launch({.seed = 3});
+  const char* draw = "tap HeroGachaList/Content/GachaList/{Welcome hero}/Play";
+  PlayUpTo("tests/scenarios/tutorial_first_run.drive", draw, 1);
+  Run({draw});
+  const SceneObject& cover = *HomeTransitionEffect::Instance()->Object().FindChild("Cover");
+  const auto& flash = cover.RequireComponent<AlphaTween>();
+  int fullFrames = 0;
+  bool wasUp = false;
+  for (int frame = 0; frame < 300 && !(wasUp && !cover.IsActive()); ++frame) {
+    wasUp = wasUp || cover.IsActive();
+    Run({"frames 1"});
+    if (cover.IsActive() && flash.Value() >= 1) ++fullFrames;
+  }
+  ASSERT_FALSE(cover.IsActive()) << "the flash stayed";
+  EXPECT_TRUE(drive::RequireObject("HeroGachaStartRoot").IsActive());
+  // Frames of 1/30 s; loading all of it under the full flash held it 13.
+  EXPECT_LE(fullFrames, 9);
 }
 
 // A hero that walks past the dummy can stand with its back to it, out of its own swing: once the

@@ -200,6 +200,16 @@ void GachaSequence::LoadUnderRoot(const std::string& name, bool deactivate,
       });
 }
 
+void GachaSequence::PrefetchStage(std::initializer_list<std::string> clips,
+                                  std::initializer_list<std::string> templates) {
+  for (const std::string& clip : clips) LoadCameraAnimationAsync(clip);
+  for (const std::string& name : templates) {
+    LcAssetBundleLoaderEx::LoadAssetAsObservable<Prefab>(kPackFolder + name)
+        .CatchIgnore()
+        .Subscribe(this, [](const Ptr<Prefab>&) {});
+  }
+}
+
 void GachaSequence::Describe(Schema<GachaSequence>& schema) {
   schema.VARNEX_FIELD(TargetCameraObject);
   schema.VARNEX_FIELD(RootPosition);

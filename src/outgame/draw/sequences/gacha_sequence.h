@@ -68,6 +68,10 @@ class GachaSequence : public Component {
   // An asset of the gacha pack folder, copied under the root with its local pose.
   void LoadUnderRoot(const std::string& name, bool deactivate,
                      std::function<void(SceneObject&)> made);
+  // Loads the camera clips and the pack folder's templates of the stage while the flash rises,
+  // so that the stage set under the full flash finds them in memory. Nothing is placed.
+  void PrefetchStage(std::initializer_list<std::string> clips,
+                     std::initializer_list<std::string> templates);
 
   Ref<SceneObject> TargetCameraObject;
   Vec3 RootPosition{0, 0, 3};

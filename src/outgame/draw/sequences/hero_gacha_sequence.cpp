@@ -70,6 +70,19 @@ void HeroGachaSequence::CreateModelAsync() {
           });
 }
 
+void HeroGachaSequence::PrefetchModel() {
+  ObservableMasterData::Load<AcMasterDataHero>()
+      .SelectMany([] {
+        const Ptr<message::ResPlayHeroGacha>& drawn =
+            Main::Common::MainViewArgs::Instance()->ResPlayHeroGacha;
+        if (!drawn || drawn->forEffect.empty()) return Observe::Return();
+        const structure::HeroInfo& first = *drawn->forEffect.front();
+        return Main::World::Hero::Prefetch(first.heroId, first.costumeNo);
+      })
+      .CatchIgnore()
+      .Subscribe(this);
+}
+
 void HeroGachaSequence::SetAnimatorTrigger(const std::string& name) {
   if (m_Hero) m_Hero->SetAnimatorTrigger(name);
 }
@@ -133,6 +146,9 @@ Routine HeroGachaSequence::IdleSequenceRoutine() {
   ShowFlash(TransitionFlashDuration).Subscribe(this, [this](Unit) {
     isTransitionEffectCopmlete = true;
   });
+  PrefetchStage({cameraIdleAnimationName, cameraAfterAnimationName},
+                {openEffectTemplateName, loopEffectTemplateName, environmentTemplateName});
+  PrefetchModel();
   co_await Until([this] { return isTransitionEffectCopmlete; });
 
   CreateRootObject();

@@ -42,6 +42,8 @@ class HeroGachaSequence final : public GachaSequence {
   void DestroyHeroModel();
   void LoadAndCreateEffectObjectAsync();
   bool IsEffectObjectReady() const;
+  // The drawn hero's model and effects, loaded while the flash rises.
+  void PrefetchModel();
   bool IsReady() const;
   void TearDown();
   void OnSkip();

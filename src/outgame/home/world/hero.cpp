@@ -40,6 +40,12 @@ Observable<std::vector<Ref<SceneObject>>> LoadEffects(std::string pack) {
       });
 }
 
+// The effect packs that a hero's model takes: the draws' and its own at home.
+std::vector<std::string> EffectPacks(int heroId) {
+  return {"Fx/fx_gacha_pack",
+          "Fx/fx_" + AcMasterDataHero::GetById(heroId)->NameShortcut() + "_home_pack"};
+}
+
 }  // namespace
 
 struct Hero::Order {
@@ -63,14 +69,23 @@ Observable<Ptr<Hero>> Hero::Create(int heroId, int variationNo, Ref<SceneObject>
       .Select([self] { return self; });
 }
 
+Observable<> Hero::Prefetch(int heroId, int variationNo) {
+  if (!AcMasterDataHero::GetById(heroId)) return Observe::Return();
+  std::vector<Observable<>> loads{LcAssetBundleLoaderEx::LoadAssetAsObservable<Prefab>(
+                                      AcMasterDataHero::GetTemplateFile(heroId, variationNo))
+                                      .AsUnit()};
+  for (std::string& pack : EffectPacks(heroId))
+    loads.push_back(LoadEffects(std::move(pack)).AsUnit());
+  return Observe::WhenAllDone(loads);
+}
+
 Routine Hero::Load(Order order) {
   const Ptr<Hero> keptAlive = shared_from_this();
   const auto isOvertaken = [&] { return order.number != m_latestOrder; };
-  const std::string file = AcMasterDataHero::GetById(order.heroId)->NameShortcut();
   const Ptr<Prefab> model = co_await LcAssetBundleLoaderEx::LoadAssetAsObservable<Prefab>(
       AcMasterDataHero::GetTemplateFile(order.heroId, order.variationNo));
-  const std::vector packs{LoadEffects("Fx/fx_gacha_pack"),
-                          LoadEffects("Fx/fx_" + file + "_home_pack")};
+  std::vector<Observable<std::vector<Ref<SceneObject>>>> packs;
+  for (std::string& pack : EffectPacks(order.heroId)) packs.push_back(LoadEffects(std::move(pack)));
   const Effects effects = co_await Observe::WhenAll(packs);
   co_await NextFrame();
   if (isOvertaken()) co_return;

@@ -29,6 +29,9 @@ class Hero : public std::enable_shared_from_this<Hero> {
   // Replaces the model, and any load under way. It never fails, but may leave no model.
   Observable<Ptr<Hero>> Create(int heroId, int variationNo, Ref<SceneObject> parent,
                                bool isHideLoading, bool isAdjustPositionInCustomView);
+  // Loads the model and the effects that Create would, into memory, and makes nothing. The hero
+  // table must be loaded.
+  static Observable<> Prefetch(int heroId, int variationNo);
   void Destroy(bool isUnloadVoiceData);
   void UnloadVoiceData();
 
