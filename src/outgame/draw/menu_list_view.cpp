@@ -141,8 +141,10 @@ Observable<> MenuListView::ObservableLoadGachaData() {
   return Observe::Defer([self]() -> Observable<> {
     const bool fromBack = std::exchange(self->fromBackButton, false);
     const bool fromChild = std::exchange(self->LeftToChildView, false);
+    // The reload is skipped once after a way back, but not the question whether the data is
+    // current: gems bought or given meanwhile would show as before, and a draw be refused.
     if (fromBack || fromChild) {
-      return Observe::Return(kUnit);
+      return ObservableSocket::Request(message::ReqGetServerStatus{}).AsUnit();
     }
     return Observe::WhenAllDone(self->LoadData(),
                                 ObservableSocket::Request(message::ReqGetServerStatus{}).AsUnit())
@@ -181,6 +183,8 @@ Observable<bool> MenuListView::BeforeDisplay(MainContentView*) {
 
 void MenuListView::BeforeDisplayOnBack(MainContentView*) {
   fromBackButton = true;
+  // A change on the server while the tab was left meets the data-changed notice here too.
+  ObservableSocket::Request(message::ReqGetServerStatus{}).CatchIgnore().Subscribe(this);
   LoadData().CatchIgnore().Subscribe(this, [this](Unit) { UpdateView(); });
   ShowWaitingRewards();
 }
