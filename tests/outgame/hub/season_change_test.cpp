@@ -157,6 +157,34 @@ TEST_F(SeasonChangeTest, ADeviceThatSignsInAfterTheStartIsToldOfTheOneReset) {
   EXPECT_EQ(CachedRank(), BattleRank::BATTLE_RANK_S3);
 }
 
+// Ann, at home over the fourth season's start, opens the Battle tab first: it holds the rank of
+// before (S5) until the game loads its data again, which the data-changed notice does; the home
+// it leads to then tells the reset.
+TEST_F(SeasonChangeTest, TheBattleTabOpenedFirstAfterTheStartShowsTheRankAfterTheReset) {
+  const TemporaryFolder profile;
+  drive::Options options;
+  options.profile = profile.Location().string();
+  options.clock = kFourthStart - kArrival;
+  Launch(options);
+  // Held, the clock stays before the start through the sign-in that the rank's change asks for.
+  Do({fmt::format("standin clock hold {}", kFourthStart - kArrival), "home Ann", "standin rank 10",
+      "tap ButtonBattle", "wait NetworkError 20", "tap NetworkError/Frame/Body/Object/Close",
+      "home", "seconds 4"});
+  ASSERT_EQ(CachedRank(), BattleRank::BATTLE_RANK_S5);
+  Do({fmt::format("standin clock hold {}", kFourthStart), "tap ButtonBattle",
+      "wait NetworkError 20"});
+  EXPECT_EQ(
+      drive::Execute("expect NetworkError The game's data has changed and will be loaded again."),
+      "");
+  Do({"tap NetworkError/Frame/Body/Object/Close", "home", "seconds 6"});
+  EXPECT_EQ(CachedRank(), BattleRank::BATTLE_RANK_S3);
+  ExpectResetShown("from S5 to S3");
+  Do({"tap StartSeasonRankReset/ButtonClose", "seconds 1", "tap ButtonBattle", "seconds 4"});
+  EXPECT_EQ(CachedRank(), BattleRank::BATTLE_RANK_S3);
+  if (const char* folder = std::getenv("VARNEX_SHOTS"))
+    Do({fmt::format("shot {}/season_battle_tab.png", folder)});
+}
+
 // Ann keeps the game open from the fourth season into the fifth, which resets as well: its start
 // is told afresh, from S3 (2,700 points) to S2 (1,400 and half of the 1,300 above it).
 TEST_F(SeasonChangeTest, TheNextSeasonsResetIsToldInAGameLeftOpenAcrossIt) {

@@ -10,6 +10,7 @@
 #include "standin/game/account/account_facts.h"
 #include "standin/game/account/maintenance.h"
 #include "standin/game/limits.h"
+#include "standin/game/rankings/seasons.h"
 #include "standin/game/sessions.h"
 #include "standin/lobby/lounges.h"
 #include "standin/standin.h"
@@ -152,6 +153,11 @@ void GetSimpleUserFromSno(const Call& call, const ReqGetSimpleUserFromSno& reque
 // Maintenance and changed data are told by the result code, so any answer means that the server
 // is up and the caller's data current. Screens ask before they load what they show.
 void GetServerStatus(const Call& call, const ReqGetServerStatus&, ResGetServerStatus& answer) {
+  // Asked without a ticket as well, so the season that has begun since is brought in here for a
+  // signed-in caller, whose data its reset changes.
+  if (Sessions::HoldsTicket(call.server, call.header.userId, call.header.ticket)) {
+    BringToSeason(call.server.AccountOf(call.header.userId));
+  }
   Sessions::RequireCurrentData(call.server, call.header);
   answer.isMaintenance = IsUnderMaintenance(call.server);
 }

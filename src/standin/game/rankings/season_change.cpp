@@ -8,6 +8,7 @@
 #include "protocol/message/ranking.h"
 #include "standin/game/commands.h"
 #include "standin/game/rankings/seasons.h"
+#include "standin/game/sessions.h"
 
 namespace varnex::standin {
 namespace {
@@ -130,6 +131,9 @@ void BringToSeason(const Account& account) {
   structure::User& user = account.User();
   user.battlePoint = points;
   user.battleRank = RankOfPoints(server.Tables(), points);
+  // A game signed in before the start holds the rank of before: the next screen that asks
+  // whether its data is current is told to load it again. A sign-in clears this with the rest.
+  Sessions::AskToReload(account);
 }
 
 }  // namespace varnex::standin

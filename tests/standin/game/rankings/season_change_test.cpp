@@ -131,3 +131,27 @@ TEST(SeasonChange, TheResetIsToldToTheDeviceThatGoesOnAndMadeOnce) {
 
 }  // namespace
 }  // namespace varnex::standin::hostile
+
+namespace varnex::standin::hostile {
+namespace {
+
+// Ann's game, signed in before the fourth season's start, holds her rank of before: the first
+// screen that asks after the start whether its data is current is told to load it again, and a
+// game signed in after it is not.
+TEST(SeasonChange, AGameSignedInBeforeTheResetIsToldThatItsDataHasChanged) {
+  HostileBed bed(kFourthStart - 60);
+  GameClient& before = bed.SignUp("Ann");
+  bed.Control(fmt::format("rank 10 {}", before.UserId()));
+  GameClient& ann = bed.SignIn(before.UserId());
+  ASSERT_EQ(ann.Ask(message::ReqLogin{.userId = ann.UserId()}).result, Result::SUCCESS);
+  EXPECT_EQ(ann.Ask(message::ReqGetServerStatus{}).result, Result::SUCCESS);
+  bed.Control(fmt::format("clock hold {}", kFourthStart));
+  EXPECT_EQ(ann.Ask(message::ReqGetServerStatus{}).result, Result::ERROR_DATA_RELOAD);
+  GameClient& again = bed.SignIn(ann.UserId());
+  ASSERT_EQ(again.Ask(message::ReqLogin{.userId = again.UserId()}).result, Result::SUCCESS);
+  EXPECT_EQ(again.Ask(message::ReqGetServerStatus{}).result, Result::SUCCESS);
+  EXPECT_EQ(AskStanding(again).points, 2'700);
+}
+
+}  // namespace
+}  // namespace varnex::standin::hostile
