@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <fmt/format.h>
 
 #include "app/game_status.h"
@@ -216,7 +218,8 @@ TEST_F(StartUpTest, TheBatteryPillReadsFromTheStart) {
 }
 
 // The inquiry number shows from the sign-in until the home has greeted the player. Over the day's
-// login windows it stands clear of the header, the footer's tabs, the battery pill and the window.
+// login windows it stands clear of the header, the footer's tabs, the battery pill, the hub's
+// buttons and the window.
 TEST_F(StartUpTest, TheInquiryNumberCoversNothingWhileTheLoginWindowsGreet) {
   Launch({{.profile = m_profile.Location()}});
   Do({"home"});
@@ -233,12 +236,21 @@ TEST_F(StartUpTest, TheInquiryNumberCoversNothingWhileTheLoginWindowsGreet) {
     SCOPED_TRACE(window);
     EXPECT_THAT(Do({"tree TrackingNumber"}), HasSubstr(number));
     LayoutChecks::ExpectInside("TrackingNumber", "Header");
-    for (const std::string other : {"Header/NotificationBar", "Battery", window, "ButtonHome",
-                                    "ButtonBattle", "ButtonHero", "ButtonCard", "ButtonGacha"}) {
+    for (const std::string other :
+         {"Header/NotificationBar", "Battery", window, "ButtonHome", "ButtonBattle", "ButtonHero",
+          "ButtonCard", "ButtonGacha", "Left/Highlight", "Right/Mission"}) {
       EXPECT_FALSE(
           LayoutChecks::Meet(LayoutChecks::Box("TrackingNumber"), LayoutChecks::Box(other)))
           << other;
     }
+    if (const char* folder = std::getenv("VARNEX_SHOTS"))
+      Do({fmt::format("shot {}/inquiry_number.png", folder)});
+    // Room of its own between the news button, whose badge reaches 8 past its face's corner, and
+    // the pill, not pressed to either.
+    constexpr float kRoom = 8 + 16;
+    const Rect box = LayoutChecks::Box("TrackingNumber");
+    EXPECT_GE(box.x - LayoutChecks::Box("Left/Highlight/Face").Max().x, kRoom);
+    EXPECT_GE(LayoutChecks::Box("Battery").x - box.Max().x, kRoom);
     for (const std::string& command : closing) Do({command});
   }
   EXPECT_EQ(drive::FindObject("TrackingNumber"), nullptr);
