@@ -1,6 +1,7 @@
 #include "data/observable_user_data.h"
 #include "engine/base/format.h"
 #include "engine/base/paths.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
@@ -119,6 +120,30 @@ TEST_F(DeckListTest, TheFriendToggleMakesThatDeckMainAndFriendInTheCacheOnly) {
   EXPECT_FALSE(drive::RequireObject(kRows + "Deck1/Head/Friend")
                    .RequireComponent<UiToggle>()
                    .IsInteractable());
+}
+
+// The friend deck's switch, on and not to be switched off, is drawn as fully as the others; a
+// locked deck's is faded, as a control that cannot be used.
+TEST_F(DeckListTest, TheFriendDecksSwitchIsDrawnOnAndALockedDecksFaded) {
+  const auto drawnAlpha = [](const std::string& row) {
+    const SceneObject& toggle = drive::RequireObject(kRows + row + "/Head/Friend");
+    const Ref<UiGroup> group = toggle.GetComponent<UiGroup>();
+    return toggle.RequireComponent<UiToggle>().Tint().a * (group ? group->Alpha() : 1.0f);
+  };
+  const auto& items = View().List().DataSource();
+  ASSERT_TRUE(items.At(0).isFriend);
+  EXPECT_TRUE(
+      drive::RequireObject(kRows + "Deck0/Head/Friend").RequireComponent<UiToggle>().IsOn());
+  EXPECT_EQ(drawnAlpha("Deck0"), 1.0f);
+  EXPECT_EQ(drawnAlpha("Deck1"), 1.0f);
+  // The second row as a deck beyond the slots, and back.
+  DeckListItem locked = items.At(1);
+  locked.locked = true;
+  auto& row = drive::RequireObject(kRows + "Deck1").RequireComponent<DeckListComponent>();
+  row.SetData(locked);
+  EXPECT_LT(drawnAlpha("Deck1"), 0.5f);
+  row.SetData(items.At(1));
+  EXPECT_EQ(drawnAlpha("Deck1"), 1.0f);
 }
 
 // The cards' rows at level 1: attack and the other whole stats added, speed multiplied and shown a

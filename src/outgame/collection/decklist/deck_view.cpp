@@ -4,6 +4,7 @@
 #include "data/observable_user_data.h"
 #include "engine/base/format.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -159,6 +160,10 @@ void DeckListComponent::SetData(const DeckListItem& item) {
   deckListSkillPanel->SetData(item.deckIndex);
   toggleFriend->SetInteractable(!item.locked && !item.isFriend);
   toggleFriend->SetIsOnSilently(item.isFriend);
+  // The friend deck's switch, which cannot be switched off, keeps its look; a locked deck's fades
+  // as a control that cannot be used does.
+  constexpr float kLockedAlpha = 0.45f;
+  toggleFriend->Object().GetOrAddComponent<UiGroup>().SetAlpha(item.locked ? kLockedAlpha : 1);
   imgSelected->SetActive(item.isFriend);
   imgLocked->SetActive(item.locked);
 }
