@@ -309,7 +309,11 @@ void RelayRoom::NotePlay(const datagram::Header& header, const datagram::Data& d
   const auto isHero = [](const Ptr<structure::Target>& target) {
     return target && target->type == static_cast<int>(battle::TARGET_TYPE::PLAYER);
   };
-  if (data.mltDead) ++heroOf(header.userId).deaths;
+  if (data.mltDead) {
+    SeenPlay::Hero& hero = heroOf(header.userId);
+    ++hero.deaths;
+    hero.ownDeaths += header.senderId == header.userId;
+  }
   const bool isTaking = data.mltAction && data.mltAction->actionId ==
                                               static_cast<int>(battle::ACTION_ID::CAPTURE_LAND);
   if (isTaking) ++heroOf(header.userId).captures;

@@ -70,8 +70,10 @@ struct SeenPlay {
   struct Hero {
     // 1 blue, 2 red, as the room seats the hero.
     int group = 0;
-    // Deaths that the hero's device told.
+    // Deaths that the hero's device told, and of them those that its player's own device told,
+    // not the host's for a hero it drove while the player's device was away.
     int deaths = 0;
+    int ownDeaths = 0;
     // Captures that the host told the hero was in, and the lands that its device said it began
     // to take or guard.
     int captures = 0;

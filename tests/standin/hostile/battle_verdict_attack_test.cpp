@@ -149,6 +149,17 @@ class HostileVerdicts : public testing::Test {
     return points() - before;
   }
 
+  // The deaths that the player's record keeps, of every battle.
+  int DeathsOf(GameClient& player) {
+    const auto totals = player.Ask(ReqGetBattleScoreTotal{});
+    EXPECT_TRUE(totals.message);
+    int deaths = 0;
+    if (totals.message) {
+      for (const auto& total : totals.message->battleScoreTotals) deaths += total->deathCount;
+    }
+    return deaths;
+  }
+
   // Every few seconds, as a host is heard several times a second, until that many have passed on
   // the stand-in's clock, telling the clock as it runs down from `left`.
   void Play(RelayHost& host, int seconds, float left = kClockSeconds) {
@@ -487,6 +498,60 @@ TEST_F(HostileVerdicts, AReportsKillsCapturesAndRankAreThoseThatTheRelaySaw) {
     firsts += total->bestPlayerCount;
   }
   EXPECT_EQ(std::tuple(kills, captures, firsts), std::tuple(1, 0, 0));
+}
+
+// Mallory hosts a bot battle in which her device tells the relay three times that her hero fell to
+// a red bot, as every other device of the battle would see it; her report claims fewer deaths. Her
+// record keeps the three that the relay saw, which her profile's kill/death figures are made of,
+// and a report of as many is kept as told. Once, her record kept the report's none.
+TEST_F(HostileVerdicts, AReportsDeathsAreNoFewerThanTheRelaySaw) {
+  for (const int claimedDeaths : {0, -5, 3}) {
+    SCOPED_TRACE(claimedDeaths);
+    const std::string battleId = Match({&mallory});
+    RelayHost host = Seated(mallory, kMallorysAddress, battleId);
+    const auto [group, mate, enemy] =
+        SidesOf(*bed.Servers().Get<Admissions>().Find(battleId), mallory);
+    ASSERT_NE(enemy, 0);
+    host.OnStage(std::vector<int>(kLands, 0));
+    bed.Control("step 10");
+    constexpr int kSeenDeaths = 3;
+    for (int death = 0; death < kSeenDeaths; ++death) {
+      host.Dies(mallory.UserId(), enemy);
+      bed.Control("step 10");
+    }
+    host.End(group, group == 1 ? 3 : 1, group == 1 ? 1 : 3);
+    const int before = DeathsOf(mallory);
+    PointsOfReport(mallory, battleId, {.deathCount = claimedDeaths});
+    EXPECT_EQ(DeathsOf(mallory) - before, kSeenDeaths);
+    bed.Control("step 31");
+  }
+}
+
+// Ann's device tells once that her hero fell, then goes silent, and Mallory's, the host's, drives
+// her hero meanwhile and tells it fell twice more: Ann's report of none keeps the one death that
+// her own device told, as the host's word of a hero that it drove is not her device's.
+TEST_F(HostileVerdicts, AReportsDeathsAreHeldOnlyToThoseItsOwnDeviceTold) {
+  const std::string battleId = Match({&mallory, &ann});
+  RelayHost host = Seated(mallory, kMallorysAddress, battleId);
+  RelayHost annsDevice = Seated(ann, kAnnsAddress, battleId);
+  const auto [group, mate, enemy] = SidesOf(*bed.Servers().Get<Admissions>().Find(battleId), ann);
+  ASSERT_NE(enemy, 0);
+  host.OnStage(std::vector<int>(kLands, 0));
+  annsDevice.Beat();
+  annsDevice.Dies(ann.UserId(), enemy);
+  for (int second = 0; second < 8; second += 2) {
+    host.Beat();
+    bed.Control("step 2");
+  }
+  host.Dies(ann.UserId(), enemy);
+  host.Dies(ann.UserId(), enemy);
+  host.End(1, 3, 1);
+  const Admissions::Battle& battle = *bed.Servers().Get<Admissions>().Find(battleId);
+  ASSERT_TRUE(battle.end && battle.end->seen);
+  const SeenPlay::Hero& seen = battle.end->seen->heroes.at(ann.UserId());
+  EXPECT_EQ(std::pair(seen.deaths, seen.ownDeaths), std::pair(3, 1));
+  PointsOfReport(ann, battleId, {.deathCount = 0});
+  EXPECT_EQ(DeathsOf(ann), 1);
 }
 
 // Mallory hosts a bot battle that runs its clock out, 184 s from the first join, and reports

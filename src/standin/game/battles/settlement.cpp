@@ -24,6 +24,9 @@ constexpr float kFastestMoveSpeed = 100;
 
 struct Limits {
   int deaths = 0;
+  // The deaths that the player's own device told the relay of its hero, which every other device
+  // saw: a report claims no fewer.
+  int seenDeaths = 0;
   // The deaths of the other team's heroes that a player may have had a hand in, as killer or as
   // helper, each once.
   int enemyDeaths = 0;
@@ -124,7 +127,9 @@ Limits LimitsOf(PackedTables& tables, const Admissions::Battle& battle, int user
   // killer and each debuff on the one who fell.
   limits.assists = static_cast<int>(
       std::min<int64_t>(std::numeric_limits<int>::max(), int64_t{limits.enemyDeaths} * perDeath));
-  limits.captures = std::min(limits.captures, SeenOf(battle, userId).captures);
+  const SeenPlay::Hero seen = SeenOf(battle, userId);
+  limits.captures = std::min(limits.captures, seen.captures);
+  limits.seenDeaths = std::min(limits.deaths, seen.ownDeaths);
   return limits;
 }
 
@@ -138,7 +143,7 @@ void BoundScore(PackedTables& tables, const Limits& limits, common::BattleScore&
     Bound(*count, limits.enemyDeaths);
   }
   Bound(score.assistCount, limits.assists);
-  Bound(score.deathCount, limits.deaths);
+  score.deathCount = std::clamp(score.deathCount, limits.seenDeaths, limits.deaths);
   Bound(score.captureCount, limits.captures);
   Bound(score.cardSkillCount, limits.cardSkills);
   Bound(score.specialSkillCount, limits.heroSkills);
