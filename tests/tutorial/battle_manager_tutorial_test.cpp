@@ -321,6 +321,47 @@ TEST_F(TutorialBattleTest, TheAttackLessonOpensTheWhiteCoverOnceItsDummyStands) 
   EXPECT_GE(framesWithTheDummy, 60);
 }
 
+// A draw's flash rises over the draw's page, and the screen of its stage takes over under the full
+// flash: the home behind them shows at no frame, nor the page over the stage as the flash goes.
+TEST_F(TutorialBattleTest, TheDrawsPageStaysUnderTheRisingFlashAndGoesUnderTheFullOne) {
+  Launch({.seed = 3});
+  const auto isShown = [](const char* path) {
+    const SceneObject* view = drive::FindObject(path);
+    return view && view->IsActive();
+  };
+  const std::map<std::string, const char*> stages = {
+      {"tap CardGachaList/Content/GachaList/{gacha 90}/Buttons/Button1", "SingleGachaStartRoot"},
+      {"tap HeroGachaList/Content/GachaList/{Welcome hero}/Play", "HeroGachaStartRoot"}};
+  std::ifstream script("tests/scenarios/tutorial_first_run.drive");
+  ASSERT_TRUE(script);
+  size_t draws = 0;
+  for (std::string line; draws < stages.size() && std::getline(script, line);) {
+    if (line.empty() || line.front() == '#') continue;
+    drive::Execute(line);
+    const auto stage = stages.find(line);
+    if (stage == stages.end()) continue;
+    ++draws;
+    const SceneObject& cover = *HomeTransitionEffect::Instance()->Object().FindChild("Cover");
+    const auto& flash = cover.RequireComponent<AlphaTween>();
+    int bare = 0;
+    int pageOverTheStage = 0;
+    bool wasUp = false;
+    for (int frame = 0; frame < 300 && !(wasUp && !cover.IsActive()); ++frame) {
+      Run({"frames 1"});
+      if (!cover.IsActive()) continue;
+      wasUp = true;
+      const bool isRising = flash.Direction() == TweenDirection::Forward && flash.Value() < 1;
+      if (isRising && !isShown("MenuGacha")) ++bare;
+      if (flash.Direction() == TweenDirection::Reverse && isShown("MenuGacha")) ++pageOverTheStage;
+    }
+    EXPECT_TRUE(isShown(stage->second) && !cover.IsActive()) << stage->second;
+    // Frames of 1/30 s; with the stage's screen shown at the draw's answer, 12 of the rise's 17.
+    EXPECT_EQ(bare, 0) << stage->second;
+    EXPECT_EQ(pageOverTheStage, 0) << stage->second;
+  }
+  EXPECT_EQ(draws, stages.size());
+}
+
 // The first run's hero draw flashes white over the home while the capsule's stage is set: the
 // stage's clips and effects and the drawn hero's model load while the flash rises, and the flash
 // stands full only while they are placed.

@@ -6,10 +6,45 @@
 #include "outgame/draw/card_views.h"
 #include "outgame/draw/gacha_result_view.h"
 #include "outgame/draw/shop/shop_menu_view.h"
+#include "outgame/home/home_transition_effect.h"
 #include "outgame/home/main_content_view.h"
+#include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/tab_routes.h"
 
 namespace varnex::Main::Vavuze {
+
+// The screen on which a draw's stage waits for the player. The presentation raises its flash as
+// the draw's answer comes, and the screen takes over from the draw under the full flash, at once,
+// so that the draw stays in sight while the flash rises and is gone before it falls; with no flash
+// rising it shows at once, as it slides.
+class StartView : public Common::MainContentView {
+ public:
+  template <class View>
+  static void DescribeStart(Schema<View>& schema) {
+    schema.template Extends<MainContentView>();
+    schema.VARNEX_OPERATION(ShowUnderFlash);
+  }
+
+  void ShowUnderFlash() {
+    Observe::When([] {
+      return !HomeTransitionEffect::IsValid() || !HomeTransitionEffect::Instance()->IsShown() ||
+             HomeTransitionEffect::Instance()->IsCovering();
+    })
+        .Take(1)
+        .Subscribe(this, [this](Unit) {
+          if (HomeTransitionEffect::IsValid() && HomeTransitionEffect::Instance()->IsCovering()) {
+            // No tween plays in this group.
+            constexpr int kAtOnce = -1;
+            if (const auto left = Manager()->CurrentView()) left->SetTweenGroupWithBannar(kAtOnce);
+            SetTweenGroupWithBannar(kAtOnce);
+          }
+          Show();
+        });
+  }
+
+  // The stage is up until the player's action has taken it down.
+  Observable<bool> OnBackButton(MainContentView*) override { return Observe::Return(false); }
+};
 
 namespace CardGacha {
 
@@ -19,21 +54,16 @@ class MenuListView final : public Common::MainContentView {
 };
 VARNEX_COMPONENT_AS(MenuListView, "CardGachaMenuListView");
 
-// The opened pack, which the player swipes to reveal the cards. Going back is refused, as the
-// stage of the pack is up until the swipe has taken it down.
-class SingleGachaStartView final : public Common::MainContentView {
+// The opened pack, which the player swipes to reveal the cards.
+class SingleGachaStartView final : public StartView {
  public:
-  static void Describe(Schema<SingleGachaStartView>& schema) { schema.Extends<MainContentView>(); }
-  Observable<bool> OnBackButton(MainContentView*) override { return Observe::Return(false); }
+  static void Describe(Schema<SingleGachaStartView>& schema) { DescribeStart(schema); }
 };
 VARNEX_COMPONENT(SingleGachaStartView);
 
-class MultipleGachaStartView final : public Common::MainContentView {
+class MultipleGachaStartView final : public StartView {
  public:
-  static void Describe(Schema<MultipleGachaStartView>& schema) {
-    schema.Extends<MainContentView>();
-  }
-  Observable<bool> OnBackButton(MainContentView*) override { return Observe::Return(false); }
+  static void Describe(Schema<MultipleGachaStartView>& schema) { DescribeStart(schema); }
 };
 VARNEX_COMPONENT(MultipleGachaStartView);
 
@@ -44,10 +74,10 @@ namespace HeroGacha {
 // The capsule, which the player taps to open. The call to tap it comes with the capsule's stage,
 // which the presentation reveals under its flash after the view has shown over the home, and goes
 // with the tap, so that it stays off the home and off the hero who comes out.
-class HeroGachaStartView final : public Common::MainContentView {
+class HeroGachaStartView final : public StartView {
  public:
   static void Describe(Schema<HeroGachaStartView>& schema) {
-    schema.Extends<MainContentView>();
+    DescribeStart(schema);
     schema.VARNEX_FIELD(m_capsule).Required();
     schema.VARNEX_FIELD(m_call).Required();
     schema.VARNEX_OPERATION(ShowCall);
@@ -65,8 +95,6 @@ class HeroGachaStartView final : public Common::MainContentView {
 
   // The capsule's stage is up.
   void ShowCall() { m_call->SetActive(true); }
-
-  Observable<bool> OnBackButton(MainContentView*) override { return Observe::Return(false); }
 
  private:
   Ref<UiButton> m_capsule;

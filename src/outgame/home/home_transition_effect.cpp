@@ -42,6 +42,11 @@ void HomeTransitionEffect::HideOnRefusal(const Observable<bool>& answers) {
 
 bool HomeTransitionEffect::IsShown() const { return tweenAlphaFlash->Object().IsActiveSelf(); }
 
+bool HomeTransitionEffect::IsCovering() const {
+  return IsShown() && tweenAlphaFlash->Direction() == TweenDirection::Forward &&
+         !tweenAlphaFlash->IsActiveAndEnabled();
+}
+
 void HomeTransitionEffect::ShowEffect(float duration, std::optional<Color> fadeColor) {
   imgFade->SetColor(fadeColor.value_or(kWhite));
   tweenAlphaFlash->duration = duration;

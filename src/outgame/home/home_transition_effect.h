@@ -25,6 +25,8 @@ class HomeTransitionEffect final : public Singleton<HomeTransitionEffect> {
                                  bool isForce = false);
   Observable<> HideAndWaitEffect(float duration = kLastDuration);
   bool IsShown() const;
+  // Up, and done rising: the screen is covered.
+  bool IsCovering() const;
   // Hides the flash at each refusal of a view, and when the answers themselves fail. The view
   // manager's answers are followed from the start.
   void HideOnRefusal(const Observable<bool>& answers);
