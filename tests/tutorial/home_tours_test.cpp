@@ -256,6 +256,23 @@ TEST_F(HomeToursTest, TheSwipesHandGoesWhenThePlayerTakesThePack) {
   EXPECT_TRUE(drive::FindObject("GachaCardViewRoot/NextButton"));
 }
 
+// The tour's words over the pack ask for the swipe that the call under the pack asks for, where
+// they spoke of revealing the drawn card while the call spoke of opening a pack.
+TEST_F(HomeToursTest, TheSwipesWordsAskWhatTheCallUnderThePackAsks) {
+  Play(TUTORIAL_ID_HOME_03_CARD_GACHA);
+  ReadWindows(3);
+  Do({"tap ButtonGacha"});
+  TapFound(AcTutorialManager::GetTutorialCardGachaButtonAsObservable(kTutorialCardGacha));
+  Do({"seconds 1"});
+  const auto shown = [](const char* path) {
+    return drive::ShownText(*Ref(drive::RequireObject(path).GetComponentInChildren<UiText>()));
+  };
+  const std::string call = shown("SingleGachaStartRoot/Hint");
+  const std::string words = shown("TutorialWindowTop(Clone)/Frame/Message");
+  ASSERT_FALSE(call.empty());
+  EXPECT_TRUE(words.starts_with(call)) << "\"" << words << "\" over \"" << call << "\"";
+}
+
 // The two windows on the drawn card's page stand over the card's picture: the card's name, its
 // level, its copies for a break and the rest of the page read whole beside them.
 TEST_F(HomeToursTest, TheWindowsOnTheDrawnCardLeaveItsWordsInSight) {
