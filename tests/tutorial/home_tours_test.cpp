@@ -149,6 +149,26 @@ class HomeToursTest : public HomeTest {
     }
   }
 
+  // The one finger's tip lies a fifth of the target's width and height inside its edges, on the
+  // target and not on the glow round its rim, whichever way up the hand is.
+  static void ExpectTheTipWellInside(std::string_view target) {
+    const std::vector<AcTutorialUIObject*> hints = FindComponents<AcTutorialUIObject>();
+    ASSERT_EQ(hints.size(), 1u);
+    SceneObject& finger = *Ref(hints.front()->Object().FindChild("Finger"));
+    const Rect beaten = UiRect::Of(finger).ScreenRect();
+    const Vec2 size = beaten.Size() / finger.LocalScale().y;
+    const Rect box = Rect::FromMinMax(beaten.Center() - size * 0.5f, beaten.Center() + size * 0.5f);
+    const bool turned = hints.front()->Object().LocalScale().y < 0;
+    const Vec2 tip(box.x + 0.45f * box.width,
+                   turned ? box.y + 0.07f * box.height : box.Max().y - 0.07f * box.height);
+    const Rect aim = LayoutChecks::Box(target);
+    const Vec2 inside = aim.Size() * 0.2f - Vec2(1);
+    EXPECT_TRUE(aim.x + inside.x <= tip.x && tip.x <= aim.Max().x - inside.x &&
+                aim.y + inside.y <= tip.y && tip.y <= aim.Max().y - inside.y)
+        << "the tip " << tip.x - aim.x << ", " << tip.y - aim.y << " in " << target << " of "
+        << aim.width << " x " << aim.height;
+  }
+
   static void Shoot(std::string_view name) {
     if (const char* folder = std::getenv("VARNEX_SHOTS"))
       drive::Execute(fmt::format("shot {}/{}.png", folder, name));
@@ -379,13 +399,16 @@ TEST_F(HomeToursTest, TheDeckTourPutsTheDrawnCardIntoTheFourthSlot) {
 
 // The windows of the slot and apply steps leave the change window's title, the decks' tabs, their
 // cards, the new card and the button in sight; the finger on "Into a deck" leaves the button's word
-// and the card's figures.
+// and the card's figures, pointing from above at the icon over the word.
 TEST_F(HomeToursTest, TheDeckToursWindowsLeaveTheDecksAndCardsInSight) {
   const int card = EndTheCardGachaTour();
   ASSERT_NE(card, 0);
   OpenTheCardInTheDeckTour(card);
   Do({"seconds 0.5"});
+  Shoot("deck_into");
   ExpectTheFingerOffTheWords("ListView/ScrollRect/ViewPort/Content/CardEditWindow");
+  ExpectTheTipWellInside(
+      Await(AcTutorialManager::GetCurrentSelectedCardChangeButton())->Object().Path());
   TapFound(AcTutorialManager::GetCurrentSelectedCardChangeButton());
   Do({"seconds 2.5"});
   const std::string window = "ChangeDeckCard/Contents/Window/";

@@ -343,8 +343,8 @@ TEST_F(TutorialWidgetsTest, TheBarClosesInOnItsTargetWhileTimeIsFrozen) {
 }
 
 // A tapping finger lies on none of the words around its target, and its tip stays on the target:
-// where it is drawn when that is clear, else at an edge, drawn upside down too; where every place
-// would lie on a word, it stays where it is drawn.
+// where it is drawn when that is clear, else inside it with the hand turned over, else at an edge,
+// drawn upside down too; where every place would lie on a word, it stays where it is drawn.
 TEST_F(TutorialWidgetsTest, ATappingFingerKeepsOffTheWordsWithItsTipOnTheTarget) {
   struct Case {
     const char* name;
@@ -371,8 +371,9 @@ TEST_F(TutorialWidgetsTest, ATappingFingerKeepsOffTheWordsWithItsTipOnTheTarget)
     const Rect beaten = finger.ScreenRect();
     const Vec2 size = beaten.Size() / finger.Object().LocalScale().y;
     const Rect box = Rect::FromMinMax(beaten.Center() - size * 0.5f, beaten.Center() + size * 0.5f);
+    const bool turned = hint->Object().LocalScale().y < 0;
     const Vec2 tip(box.x + 0.45f * box.width,
-                   each.mirrored ? box.y + 0.07f * box.height : box.Max().y - 0.07f * box.height);
+                   turned ? box.y + 0.07f * box.height : box.Max().y - 0.07f * box.height);
     const Rect target = aim.ScreenRect();
     if (each.moves) {
       for (UiText* label : panel.GetComponentsInChildren<UiText>()) {
@@ -393,7 +394,9 @@ TEST_F(TutorialWidgetsTest, ATappingFingerKeepsOffTheWordsWithItsTipOnTheTarget)
 // another word above, as the card page's Close has its level button's: its tip lies well inside
 // the button, a fifth of the button's width and height from its edges at least, and not where
 // the button's glow meets its corner; a finger over a button too small for the drawn tip still
-// points inside it.
+// points inside it. Under a button whose word fills its lower half, as "Details" and "Into a deck"
+// have under their icons, the hand turns over and points at the icon from above, where it stood on
+// the rim under the word; over one whose word fills its upper half, it points from below.
 TEST_F(TutorialWidgetsTest, AFingersTipLiesWellInsideItsButton) {
   struct Case {
     const char* name;
@@ -411,6 +414,11 @@ TEST_F(TutorialWidgetsTest, AFingersTipLiesWellInsideItsButton) {
        "{name: Aim, anchor: center, size: [370, 102], box: white}",
        label + ", {text: '20', anchor: center, offset: [30, -110], size: [80, 40]}", false},
       {"a small button", "{name: Aim, anchor: center, size: [48, 48], box: white}", "", false},
+      {"a word in the lower half", "{name: Aim, anchor: center, size: [160, 144], box: white}",
+       "{text: Details, anchor: center, offset: [0, -40], size: [160, 40], align: center}", false},
+      {"a word in the upper half, mirrored",
+       "{name: Aim, anchor: center, size: [160, 144], box: white}",
+       "{text: Details, anchor: center, offset: [0, 40], size: [160, 40], align: center}", true},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
@@ -421,8 +429,9 @@ TEST_F(TutorialWidgetsTest, AFingersTipLiesWellInsideItsButton) {
     UiRect& finger = UiRect::Of(*Ref(hint->Object().FindChild("Finger")));
     for (int beat = 0; beat < 3; ++beat) {
       const Rect box = finger.ScreenRect();
+      const bool turned = hint->Object().LocalScale().y < 0;
       const Vec2 tip(box.x + 0.45f * box.width,
-                     each.mirrored ? box.y + 0.07f * box.height : box.Max().y - 0.07f * box.height);
+                     turned ? box.y + 0.07f * box.height : box.Max().y - 0.07f * box.height);
       const Rect target = aim.ScreenRect();
       const Vec2 inside(target.width * 0.2f - 1, target.height * 0.2f - 1);
       EXPECT_TRUE(target.x + inside.x <= tip.x && tip.x <= target.Max().x - inside.x &&

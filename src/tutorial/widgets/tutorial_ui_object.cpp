@@ -123,52 +123,70 @@ void AcTutorialUIObject::PlaceFinger() {
   placedAtPass = canvas->LayoutPasses();
   UiRect& finger = UiRect::Of(*fingerObject);
   if (!fingerHome) fingerHome = finger.AnchoredPosition();
-  finger.SetAnchoredPosition(*fingerHome);
-  const Rect home = Unbeaten(finger.ScreenRect(), fingerObject->LocalScale().y);
-  const float flip = Object().LocalScale().y < 0 ? -1.0f : 1.0f;
-  const float reach = kTipReach * home.height;
-  const Vec2 tip(home.x + kTipAcross * home.width, flip > 0 ? home.Max().y - kTipDown * home.height
-                                                            : home.y + kTipDown * home.height);
-  // The beat draws the tip toward the hand's middle.
-  const float beat = (0.5f - kTipDown) * home.height * (1 - SmallestBeat(*fingerObject));
   const std::vector<UiText*> labels = keepsFingerOffWords
                                           ? canvas->Object().GetComponentsInChildren<UiText>()
                                           : std::vector<UiText*>();
   const Rect screen = UiRect::Of(own->Object()).ScreenRect();
-  // On the target's middle line where a place there is clear, else well inside the target, else
-  // as near its edges as the tip goes, where the beat may take it to the edge.
-  for (const Vec2& inside : {Vec2(kTipInside, 0.5f), Vec2(kTipInside), Vec2(0)}) {
-    const Rect room = TipRoom(aim, inside, reach, inside.x > 0 ? beat : 0.0f, flip > 0);
-    const Vec2 drawn(std::clamp(tip.x, room.x, room.Max().x),
-                     std::clamp(tip.y, room.y, room.Max().y));
-    // Inside the edge that the hand hangs from, and inside the other, with the hand over the
-    // target.
-    const float hangEdge = flip > 0 ? room.y : room.Max().y;
-    const float farEdge = flip > 0 ? room.Max().y : room.y;
-    const Vec2 tips[] = {drawn,
-                         {drawn.x, hangEdge},
-                         {drawn.x, farEdge},
-                         {room.x, drawn.y},
-                         {room.Max().x, drawn.y},
-                         {room.x, farEdge},
-                         {room.Max().x, farEdge}};
-    for (const Vec2& place : tips) {
-      const Vec2 shift = place - tip;
-      Rect box = home;
-      box.x += shift.x;
-      box.y += shift.y;
-      if (!IsWithin(box, screen) || MeetsAWord(labels, box)) continue;
-      const float perUnit = own->ScaleFactor();
-      finger.SetAnchoredPosition(*fingerHome + Vec2(shift.x, shift.y * flip) / perUnit);
-      return;
+  // Places the tip in the first of the target's rooms where the finger, its hand hanging as it
+  // does now, lies clear; false where none is clear, the finger left where it is drawn.
+  const auto placeIn = [&](std::initializer_list<Vec2> rooms) {
+    finger.SetAnchoredPosition(*fingerHome);
+    const Rect home = Unbeaten(finger.ScreenRect(), fingerObject->LocalScale().y);
+    const float flip = Object().LocalScale().y < 0 ? -1.0f : 1.0f;
+    const float reach = kTipReach * home.height;
+    const Vec2 tip(home.x + kTipAcross * home.width, flip > 0
+                                                         ? home.Max().y - kTipDown * home.height
+                                                         : home.y + kTipDown * home.height);
+    // The beat draws the tip toward the hand's middle.
+    const float beat = (0.5f - kTipDown) * home.height * (1 - SmallestBeat(*fingerObject));
+    for (const Vec2& inside : rooms) {
+      const Rect room = TipRoom(aim, inside, reach, inside.x > 0 ? beat : 0.0f, flip > 0);
+      const Vec2 drawn(std::clamp(tip.x, room.x, room.Max().x),
+                       std::clamp(tip.y, room.y, room.Max().y));
+      // Inside the edge that the hand hangs from, and inside the other, with the hand over the
+      // target.
+      const float hangEdge = flip > 0 ? room.y : room.Max().y;
+      const float farEdge = flip > 0 ? room.Max().y : room.y;
+      const Vec2 tips[] = {drawn,
+                           {drawn.x, hangEdge},
+                           {drawn.x, farEdge},
+                           {room.x, drawn.y},
+                           {room.Max().x, drawn.y},
+                           {room.x, farEdge},
+                           {room.Max().x, farEdge}};
+      for (const Vec2& place : tips) {
+        const Vec2 shift = place - tip;
+        Rect box = home;
+        box.x += shift.x;
+        box.y += shift.y;
+        if (!IsWithin(box, screen) || MeetsAWord(labels, box)) continue;
+        const float perUnit = own->ScaleFactor();
+        finger.SetAnchoredPosition(*fingerHome + Vec2(shift.x, shift.y * flip) / perUnit);
+        return true;
+      }
     }
-  }
-  // A target too short for the hand to hang on the screen below it, or stand above it: the hand
-  // turns over, once, and is placed again.
-  if (!isTurnedForScreen && !IsWithin(home, screen)) {
-    isTurnedForScreen = true;
+    return false;
+  };
+  const auto turnOver = [this] {
     const Vec3 scale = Object().LocalScale();
     Object().SetLocalScale({scale.x, -scale.y, scale.z});
+  };
+  // On the target's middle line where a place there is clear, else well inside the target; where
+  // the target's words fill the half that the hand hangs over, the same with the hand turned over;
+  // else, the hand as it was, as near the target's edges as the tip goes, where the beat may take
+  // it to the edge.
+  const std::initializer_list<Vec2> wellInside = {Vec2(kTipInside, 0.5f), Vec2(kTipInside)};
+  if (placeIn(wellInside)) return;
+  turnOver();
+  if (placeIn(wellInside)) return;
+  turnOver();
+  if (placeIn({Vec2(0)})) return;
+  // A target too short for the hand to hang on the screen below it, or stand above it: the hand
+  // turns over, once, and is placed again.
+  const Rect home = Unbeaten(finger.ScreenRect(), fingerObject->LocalScale().y);
+  if (!isTurnedForScreen && !IsWithin(home, screen)) {
+    isTurnedForScreen = true;
+    turnOver();
     finger.SetAnchoredPosition(*fingerHome);
     placedAtPass = -1;
   }

@@ -25,7 +25,8 @@ class AcTutorialUIObject final : public UiComponent {
   // to the left or the right of the line, else well inside the target (a fifth of its width and
   // height from its edges as the finger beats) toward the edge that its hand hangs from, else the
   // other edge with the hand over the target, else the left or the right edge, else a corner of the
-  // other edge, and last as near the edges as the tip reaches, whichever first lies clear; where
+  // other edge; where none of those lies clear, the same with the hand turned over, and last, with
+  // the hand as it was, as near the edges as the tip reaches, whichever first lies clear; where
   // none does, it stays where it was drawn.
   void KeepFingerOffWords() { keepsFingerOffWords = true; }
 
