@@ -185,7 +185,12 @@ TEST_F(HomeToursTest, TheLevelUpTourHoldsTheButtonForExactlyOneLevel) {
   ReadWindows(1);
   Do({"tap ButtonCard"});
   const int before = FirstDeckCardLevel();
-  Do({std::string("tap ") + kFirstDeckCard, std::string("tap ") + kDetailsButton});
+  Do({std::string("tap ") + kFirstDeckCard, std::string("tap ") + kDetailsButton, "seconds 0.5"});
+  Shoot("level_tour_hold");
+  // The words that ask for the hold leave the page's title, the header's figures and the card's
+  // name in sight, where they covered the title and the energy.
+  LayoutChecks::ExpectApart({"TutorialWindowTop(Clone)/Frame", "MenuCardSpecRoot/TitleBar",
+                             "Header/NotificationBar", "CardDisplay/Back/Plate", kLevelUpButton});
   // Held long enough for several levels, the charge still stops after one.
   Do({std::string("long-press 6 ") + kLevelUpButton});
   EXPECT_EQ(FirstDeckCardLevel(), before + 1);

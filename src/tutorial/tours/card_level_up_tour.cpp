@@ -28,21 +28,34 @@ using enum structure::TutorialId;
 constexpr float kGap = 24;
 
 // The raised card's page shows the card's name and its copies for a break on the foot of the
-// card's picture, and its level, figures and the ways to raise it under it, so the windows of that
-// page stand over the picture, above the name, under the page's title.
-void StandOverTheRaisedCard(AcTutorialWindow& window) {
-  SceneObject* title = SceneObject::Find("MenuCardSpecRoot/TitleBar");
-  if (!title) return;
-  std::optional<Rect> below;
+// card's picture, and its level, figures and the ways to raise it under it: the highest of those,
+// none before the page is built.
+std::optional<Rect> TheRaisedCardsTopWords() {
+  std::optional<Rect> highest;
   for (const char* words :
        {"MenuCardSpecRoot/InfoRoot00/InfoPanel", "MenuCardSpecRoot/InfoRoot00/LimitInfo",
         "CardDisplay/Back/Plate", "CardDisplay/Front/Plate"}) {
     SceneObject* shown = SceneObject::Find(words);
     if (!shown || !shown->IsActive()) continue;
     const Rect box = UiRect::Of(*shown).ScreenRect();
-    if (!below || box.Max().y > below->Max().y) below = box;
+    if (!highest || box.Max().y > highest->Max().y) highest = box;
   }
-  if (below) window.StandOff(*below, UiRect::Of(*title).ScreenRect(), kGap);
+  return highest;
+}
+
+// The windows of that page stand over the picture, above the name, under the page's title.
+void StandOverTheRaisedCard(AcTutorialWindow& window) {
+  SceneObject* title = SceneObject::Find("MenuCardSpecRoot/TitleBar");
+  const std::optional<Rect> words = TheRaisedCardsTopWords();
+  if (title && words) window.StandOff(*words, UiRect::Of(*title).ScreenRect(), kGap);
+}
+
+// The words at the top of that page, which ask for the hold, stand under the page's title and
+// the header's figures, over the picture, as far as the card's name leaves room.
+void StandUnderTheRaisedCardsTitle(AcTutorialWindow& window) {
+  SceneObject* title = SceneObject::Find("MenuCardSpecRoot/TitleBar");
+  const std::optional<Rect> words = TheRaisedCardsTopWords();
+  if (title && words) window.StandOff(UiRect::Of(*title).ScreenRect(), *words, kGap);
 }
 
 }  // namespace
@@ -87,6 +100,7 @@ Routine AcTutorialManager::PlayCardLevelUpTour() {
   holdIt->SetBackgroundVisibility(false);
   holdIt->SetBackgroundButtonEnabled(false);
   holdIt->SetIsArrowVisible(false);
+  StandUnderTheRaisedCardsTitle(*holdIt);
   co_await WaitForLongPress(levelUp, touchBlock, Observe::FromEvent(view->OnLevelUp()),
                             GuideSizeNormal,
                             UpdateTutorialProgress({TUTORIAL_ID_HOME_02_CARD_LEVEL_UP}));
