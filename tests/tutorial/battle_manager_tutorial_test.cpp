@@ -362,6 +362,35 @@ TEST_F(TutorialBattleTest, TheDrawsPageStaysUnderTheRisingFlashAndGoesUnderTheFu
   EXPECT_EQ(draws, stages.size());
 }
 
+// The card draw's stage hands the home back under its flash, and the reveal's screen takes over
+// there at once: the card comes as the flash falls, with the bare home behind it for a frame at
+// most.
+TEST_F(TutorialBattleTest, TheCardDrawsRevealBeginsUnderTheFullFlash) {
+  Launch({.seed = 3});
+  const char* swipe = "swipe 0 600 SingleGachaStartRoot/CardButtonRoot/CardButton00";
+  PlayUpTo("tests/scenarios/tutorial_first_run.drive", swipe, 1);
+  Run({swipe});
+  const SceneObject& cover = *HomeTransitionEffect::Instance()->Object().FindChild("Cover");
+  const auto& flash = cover.RequireComponent<AlphaTween>();
+  const auto isRevealed = [] {
+    const SceneObject* caption = drive::FindObject("GachaCardViewRoot/Top/Caption/Picture");
+    return caption && caption->IsActive();
+  };
+  int bare = 0;
+  bool hasFallen = false;
+  for (int frame = 0; frame < 300 && !isRevealed(); ++frame) {
+    Run({"frames 1"});
+    if (cover.IsActive() && flash.Direction() == TweenDirection::Reverse) {
+      hasFallen = true;
+      if (!isRevealed()) ++bare;
+    }
+  }
+  ASSERT_TRUE(isRevealed());
+  EXPECT_TRUE(hasFallen);
+  // Frames of 1/30 s; with the screen's slide under the flash, 7.
+  EXPECT_LE(bare, 1);
+}
+
 // The first run's hero draw flashes white over the home while the capsule's stage is set: the
 // stage's clips and effects and the drawn hero's model load while the flash rises, and the flash
 // stands full only while they are placed.

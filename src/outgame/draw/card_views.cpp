@@ -24,6 +24,7 @@
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
+#include "outgame/draw/under_flash.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/home_transition_effect.h"
 #include "outgame/home/home_util.h"
@@ -125,6 +126,11 @@ void GachaCardView::OnStart() {
        {&imgGainRarity0->Object(), imgNew.Get(), imgFE01.Get(), imgFE02.Get()}) {
     hidden->SetActive(false);
   }
+}
+
+void GachaCardView::ShowNoStackUnderFlash() {
+  ChangeAtOnceUnderFlash(*this);
+  ShowNoStack();
 }
 
 void GachaCardView::Reset() {
@@ -295,6 +301,7 @@ void GachaCardView::Describe(Schema<GachaCardView>& schema) {
   schema.VARNEX_FIELD(cardGachaResultView).Required();
   schema.VARNEX_FIELD(multipleGachaResultView).Required();
   schema.VARNEX_FIELD(transitionDuration);
+  schema.VARNEX_OPERATION(ShowNoStackUnderFlash);
 }
 VARNEX_COMPONENT(GachaCardView);
 

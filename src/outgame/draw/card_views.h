@@ -34,6 +34,9 @@ class GachaCardView final : public Common::MainContentView {
 
   Observable<bool> BeforeDisplay(MainContentView* preview) override;
   void OnStart() override;
+  // From the card draw's stage, which hands the home back under its flash: the reveal begins as
+  // soon as the flash covers the change.
+  void ShowNoStackUnderFlash();
 
  private:
   void Reset();

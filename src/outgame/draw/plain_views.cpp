@@ -6,12 +6,23 @@
 #include "outgame/draw/card_views.h"
 #include "outgame/draw/gacha_result_view.h"
 #include "outgame/draw/shop/shop_menu_view.h"
+#include "outgame/draw/under_flash.h"
 #include "outgame/home/home_transition_effect.h"
 #include "outgame/home/main_content_view.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/tab_routes.h"
 
 namespace varnex::Main::Vavuze {
+
+void ChangeAtOnceUnderFlash(Common::MainContentView& next) {
+  if (!HomeTransitionEffect::IsValid() || !HomeTransitionEffect::Instance()->IsCovering()) return;
+  // No tween plays in this group.
+  constexpr int kAtOnce = -1;
+  if (const auto left = Common::MainContentView::Manager()->CurrentView()) {
+    left->SetTweenGroupWithBannar(kAtOnce);
+  }
+  next.SetTweenGroupWithBannar(kAtOnce);
+}
 
 // The screen on which a draw's stage waits for the player. The presentation raises its flash as
 // the draw's answer comes, and the screen takes over from the draw under the full flash, at once,
@@ -32,12 +43,7 @@ class StartView : public Common::MainContentView {
     })
         .Take(1)
         .Subscribe(this, [this](Unit) {
-          if (HomeTransitionEffect::IsValid() && HomeTransitionEffect::Instance()->IsCovering()) {
-            // No tween plays in this group.
-            constexpr int kAtOnce = -1;
-            if (const auto left = Manager()->CurrentView()) left->SetTweenGroupWithBannar(kAtOnce);
-            SetTweenGroupWithBannar(kAtOnce);
-          }
+          ChangeAtOnceUnderFlash(*this);
           Show();
         });
   }
