@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/entry_point.h"
+#include "battle/actions/action_fixture.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hud/markers/battle_gui_player_damage.h"
@@ -363,6 +364,36 @@ TEST_F(DamageNumbersTest, AFallShowsTheLifeThatItTook) {
   Own().Object().SetPosition({-30, AcBattleParam::Instance()->RESTRICTED_PARAM.y - 1, 0});
   ASSERT_TRUE(StepUntil([] { return Own().IsDead(); }, 2));
   EXPECT_EQ(NumbersOver(Own()), std::vector{std::to_string(had)});
+}
+
+// A hero action that takes its hero back to its side's start heals it whole: its number tells the
+// life that the hero lacked, as a capture's does, and none over a hero that lacked nothing.
+TEST_F(ActionTest, AReturnToTheStartShowsTheHealOfTheLifeThatTheHeroLacked) {
+  const std::string heal = AcMasterDataText::GetText(TEXT_ID_BATTLE("TX_BATTLE_MARK_HEAL"));
+  StartFight(3);
+  GiveAction(MASTER_CARD_ID::HR_ACTION09);
+  const auto returnToStart = [] {
+    const Vec3 from = Own().Position();
+    Hold(2.1f);
+    return StepUntil([&] { return Distance(Own().Position(), from) > 3; }, 3);
+  };
+  ASSERT_TRUE(returnToStart());
+  // A few steps out from the start, facing it, so that the camera behind the hero sees it.
+  const Vec3 start = Own().Position();
+  const Vec3 out = Own().Object().Forward() * 5.0f;
+  AcBattleHero& body = *Own().Hero();
+  for (const int lacking : {700, 0}) {
+    ASSERT_TRUE(StepUntil([] { return NumbersOver(Own()).empty(); }, 5));
+    Own().Warp(start + out, LookRotation(-out), true);
+    StepSeconds(1);
+    body.SetHp(body.MaxHp() - lacking);
+    const std::vector<std::string> shown = lacking > 0
+                                               ? std::vector{std::to_string(lacking) + " " + heal}
+                                               : std::vector<std::string>{};
+    ASSERT_TRUE(returnToStart()) << lacking;
+    EXPECT_EQ(body.Hp(), body.MaxHp());
+    EXPECT_EQ(NumbersOver(Own()), shown) << "lacking " << lacking;
+  }
 }
 
 // Hits in a row on the own hero, whose plate stands above it, push the later numbers down towards

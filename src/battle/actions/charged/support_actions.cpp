@@ -41,14 +41,16 @@ void AcHeroActionEndRespawn::Release(float, Vec3, Vec3 to) {
 void AcHeroActionEndRespawn::SendSkillInternal(float, ATK_ATTR) {
   Control().Actions().RespawnState();
   if (!IsLocal() || !AcBattleController::IsGameRunning()) return;
+  const int hpBefore = Hero().Hp();
   AcBattleController::NotifyRespawnPlayer(Control(), true);
 
-  // The respawn has healed the hero; this only shows it.
+  // The respawn has healed the hero; this only shows it, as what it healed: the life that the
+  // hero lacked, which a heal that found the hero whole leaves without a number.
   AttackParam heal;
   heal.sender = Hero();
   heal.power = Hero().MaxHp();
   heal.attr = ATK_ATTR::HEAL;
-  Control().BattlePlayer()->OnDamage(heal, heal.power, false, Hero().Hp());
+  Control().BattlePlayer()->OnDamage(heal, Hero().Hp() - hpBefore, false, hpBefore);
 }
 
 }  // namespace varnex
