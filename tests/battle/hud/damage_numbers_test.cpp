@@ -227,6 +227,36 @@ TEST_F(CrowdNumbersTest, BuffTextsRiseClearOfThePlatesAndOfEachOther) {
   EXPECT_EQ(met.second, 0) << "meetings of two buffs' texts";
 }
 
+// An enemy that runs in beside the own hero, a number over it, carries its number along: the own
+// hero's number, hit as the enemy comes, starts clear of where the enemy's number goes while both
+// show, not only of where it is, and the two never meet.
+TEST_F(DamageNumbersTest, ANumberStartsClearOfWhereAnotherHerosNumberGoes) {
+  PlaceFacing(Own(), Enemy(), 6);
+  const Vec3 own = Own().Hero()->Position();
+  StepSeconds(1);
+  const Vec3 from = own + kRight * 2.2f;
+  const Vec3 to = own + kRight * 0.6f;
+  Place(Enemy(), from);
+  StepFrames(2);
+  Hit(Enemy().Object());
+  int met = 0;
+  int frames = 0;
+  // The enemy comes 1.6 m in about a second, the own hero is hit as it starts.
+  for (; frames < 90 && (frames < 5 || !NumberBoxes().empty()); ++frames) {
+    Place(Enemy(), from + (to - from) * std::min(1.0f, static_cast<float>(frames) / 30));
+    StepFrames();
+    if (frames == 4) Hit(Own().Object());
+    std::vector<std::vector<Rect>> numbers;
+    for (const AcBattleGuiPlayerDamage* number : FindComponents<AcBattleGuiPlayerDamage>())
+      numbers.push_back(WordBoxes(number->Object()));
+    if (numbers.size() == 2) met += Meetings(numbers[0], numbers[1]) > 0;
+    if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && frames % 10 == 0)
+      drive::Execute(fmt::format("shot {}/moving_numbers_{}.png", folder, frames));
+  }
+  EXPECT_GT(frames, 20);
+  EXPECT_EQ(met, 0) << "frames in which the two numbers met";
+}
+
 // A number keeps clear of the 24 newest numbers within its reach, however many heroes they are
 // over: with 23 newer numbers just above it, it starts off an older one that lies where it would,
 // and with 24 that older one is left out, so the new number starts on it.

@@ -13,6 +13,7 @@
 #include "engine/anim/tween/tweens.h"
 #include "engine/base/look_random.h"
 #include "engine/base/time.h"
+#include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
@@ -33,6 +34,11 @@ constexpr ScreenClearance::Reach kReach{.aside = 240, .asideStep = 40, .lift = 4
 // More than the numbers that fit within a number's reach of its start, whether they are over one
 // hero or over several that stand together.
 constexpr ptrdiff_t kNewestKeptClear = 24;
+// How much of a frame's move a target's pace takes in, so that a step of its walk does not swing
+// it.
+constexpr float kPaceWeight = 0.5f;
+// How far ahead a new number looks along its target's body's velocity, in seconds.
+constexpr float kPaceLook = 0.1f;
 
 }  // namespace
 
@@ -78,6 +84,8 @@ void AcBattleGuiPlayerDamage::EmitDamage(const Number& number) {
   m_size = number.size;
   m_shape = number.shape;
   m_LifeTime = m_twAlpha->TotalTime();
+  m_pace = Vec2(0);
+  m_lastPlace.reset();
   UpdatePosition();
   m_txtDamage->SetText(std::to_string(std::min(number.amount, kLargestNumber)));
   m_txtWeak->SetText(number.label);
@@ -127,17 +135,30 @@ void AcBattleGuiPlayerDamage::Paint(Color color) const {
 }
 
 // Numbers drift alike, so one that starts clear of another stays so while their heroes stand:
-// the newest within its reach are those that it keeps clear of.
+// the newest within its reach are those that it keeps clear of. A hero that moves carries its
+// number along, so another's box stands for all the places that it takes, by its hero's pace, while
+// both show; a number over the same hero moves as this one will.
 std::vector<Rect> AcBattleGuiPlayerDamage::NewestNear(const Number& number,
                                                       const Rect& start) const {
+  Vec2 pace = m_pace;
+  for (const AcBattleGuiPlayerDamage* other : number.others) {
+    if (other->m_transformLink == number.target) {
+      pace = other->Pace();
+      break;
+    }
+  }
   struct Near {
     float life = 0;
     Rect box;
   };
   std::vector<Near> near;
   for (const AcBattleGuiPlayerDamage* other : number.others) {
-    if (ScreenClearance::MayMeet(start, other->Box(), kReach))
-      near.push_back({other->RemainingLife(), other->Box()});
+    const Vec2 moved = (other->Pace() - pace) * std::min(other->RemainingLife(), m_LifeTime);
+    const Rect& box = other->Box();
+    const Rect swept = Rect::FromMinMax(box.Min() + glm::min(moved, Vec2(0)),
+                                        box.Max() + glm::max(moved, Vec2(0)));
+    if (ScreenClearance::MayMeet(start, swept, kReach))
+      near.push_back({other->RemainingLife(), swept});
   }
   const auto newest = near.begin() + std::min(kNewestKeptClear, std::ssize(near));
   std::ranges::nth_element(near, newest, std::ranges::greater{}, &Near::life);
@@ -208,6 +229,17 @@ void AcBattleGuiPlayerDamage::UpdatePosition() {
   const Vec2 place = AcBattleUtility::ConvertWorldToGuiPosition(
       anchor, isInFront, depth, UiRect::Of(*Object().Parent()), *camera);
   if (!isInFront) return Object().SetActive(false);
+  if (m_lastPlace && Time::Delta() > 0) {
+    const Vec2 pace = (place - *m_lastPlace) / Time::Delta();
+    m_pace += (pace - m_pace) * kPaceWeight;
+  } else if (const Body* body = m_transformLink->GetComponentInChildren<Body>()) {
+    // At its first frame, the pace that its target's body goes at, seen from here.
+    const Vec2 ahead =
+        AcBattleUtility::ConvertWorldToGuiPosition(anchor + body->Velocity() * kPaceLook, isInFront,
+                                                   depth, UiRect::Of(*Object().Parent()), *camera);
+    m_pace = isInFront ? (ahead - place) / kPaceLook : Vec2(0);
+  }
+  m_lastPlace = place;
   Object().SetLocalPosition(Vec3(place, 0));
   HudHelpers::CounterArRoll(Object(), *camera);
 }

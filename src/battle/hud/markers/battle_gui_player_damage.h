@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ class AcBattleGuiPlayerDamage final : public LcBehaviour {
   // At its full size, where it stood at the last frame or its emission, in the rectangle that
   // holds the numbers.
   const Rect& Box() const { return m_box; }
+  // How fast its target has lately moved across the rectangle, in its units a second.
+  Vec2 Pace() const { return m_pace; }
 
  private:
   void _onAwake() override;
@@ -100,6 +103,9 @@ class AcBattleGuiPlayerDamage final : public LcBehaviour {
   float m_size = 1;
   Shape m_shape;
   Rect m_box;
+  Vec2 m_pace{0};
+  // Where its target stood at the last frame; none before its first frame.
+  std::optional<Vec2> m_lastPlace;
 };
 
 }  // namespace varnex
