@@ -257,6 +257,34 @@ TEST_F(DamageNumbersTest, ANumberStartsClearOfWhereAnotherHerosNumberGoes) {
   EXPECT_EQ(met, 0) << "frames in which the two numbers met";
 }
 
+// A number over an enemy that walks in, hit for the first time as it comes, starts clear of where
+// the own hero's number is while both show, by the pace of the enemy's body, which its first frame
+// cannot measure yet.
+TEST_F(DamageNumbersTest, ANumberOverAHeroThatWalksStartsClearOfWhereItsHeroTakesIt) {
+  PlaceFacing(Own(), Enemy(), 6);
+  const Vec3 own = Own().Hero()->Position();
+  StepSeconds(1);
+  Place(Enemy(), own + kRight * 2.2f);
+  StepFrames(2);
+  Hit(Own().Object());
+  int met = 0;
+  int frames = 0;
+  for (; frames < 90 && (frames < 5 || !NumberBoxes().empty()); ++frames) {
+    const bool isNear = Distance(Enemy().Hero()->Position(), own) < 0.8f;
+    Enemy().Hero()->SetVelocity(isNear ? kZero : kLeft * 1.8f);
+    StepFrames();
+    if (frames == 3) Hit(Enemy().Object());
+    std::vector<std::vector<Rect>> numbers;
+    for (const AcBattleGuiPlayerDamage* number : FindComponents<AcBattleGuiPlayerDamage>())
+      numbers.push_back(WordBoxes(number->Object()));
+    if (numbers.size() == 2) met += Meetings(numbers[0], numbers[1]) > 0;
+    if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && frames % 10 == 0)
+      drive::Execute(fmt::format("shot {}/walking_numbers_{}.png", folder, frames));
+  }
+  EXPECT_GT(frames, 20);
+  EXPECT_EQ(met, 0) << "frames in which the two numbers met";
+}
+
 // A number keeps clear of the 24 newest numbers within its reach, however many heroes they are
 // over: with 23 newer numbers just above it, it starts off an older one that lies where it would,
 // and with 24 that older one is left out, so the new number starts on it.
