@@ -26,6 +26,15 @@ class ProbeView final : public Common::MainContentView {
   Observable<bool> BeforeDisplay(MainContentView*) override { return answer; }
   Observable<bool> answer = Observe::Return(true);
 };
+// The drawn card's page, which the card draw's sequence shows under its flash.
+class ProbeCardPage final : public Common::MainContentView {
+ public:
+  static void Describe(Schema<ProbeCardPage>& schema) {
+    schema.Extends<MainContentView>();
+    schema.VARNEX_OPERATION(ShowNoStackUnderFlash);
+  }
+  void ShowNoStackUnderFlash() { ShowNoStack(); }
+};
 class ProbeBattleView final : public BattleTopView {};
 class ProbeCardView final : public CardTopView {};
 // The capsule's stage, which the hero draw's sequence tells when its call may show.
@@ -38,6 +47,7 @@ VARNEX_COMPONENT(ProbeView);
 VARNEX_COMPONENT(ProbeBattleView);
 VARNEX_COMPONENT(ProbeCardView);
 VARNEX_COMPONENT(ProbeCapsule);
+VARNEX_COMPONENT(ProbeCardPage);
 
 // The real main scene, with empty views.
 class NavigationTest : public HomeTest {
@@ -52,7 +62,7 @@ children:
   - {use: Main/widgets/view, name: Fight, field: topViewBattle, components: [ProbeBattleView]}
   - {use: Main/widgets/view, name: Deck, field: topViewCard, components: [ProbeCardView]}
   - {use: Main/widgets/view, name: "Probe${number}", repeat: 2, components: [ProbeView]}
-  - {use: Main/widgets/view, name: GachaCardViewRoot, components: [ProbeView]}
+  - {use: Main/widgets/view, name: GachaCardViewRoot, components: [ProbeCardPage]}
   - {use: Main/widgets/view, name: HeroGachaResultRoot, components: [ProbeView]}
   - {name: SingleGachaStartRoot, anchor: fill, children: [{name: CardButtonRoot, anchor: fill}]}
   - {name: HeroGachaStartRoot, components: [ProbeCapsule], children: [{use: widgets/button, name: Skip}]}
