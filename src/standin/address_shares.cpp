@@ -9,32 +9,44 @@ namespace varnex::standin {
 namespace {
 
 // The moment at which the address took the one that left it only its kept part, where it holds
-// at least `open`.
-uint64_t OpenFilledAt(std::vector<Taken>& taken, int open) {
-  const auto nth = taken.begin() + (open - 1);
-  std::ranges::nth_element(taken, nth, {}, &Taken::at);
-  return nth->at;
+// at least `open`; where it holds less, the next take fills it, now.
+uint64_t OpenFilledAt(std::vector<Taken>& taken, int64_t open) {
+  std::ranges::sort(taken, {}, &Taken::at);
+  int64_t held = 0;
+  for (const Taken& each : taken) {
+    held += each.amount;
+    if (held >= open) return each.at;
+  }
+  return std::numeric_limits<uint64_t>::max();
 }
 
 }  // namespace
 
-int AddressBound::Own(const std::vector<Taken>& taken, int userId) {
-  return static_cast<int>(std::ranges::count(taken, userId, &Taken::userId));
+int64_t AddressBound::Own(const std::vector<Taken>& taken, int userId) {
+  int64_t own = 0;
+  for (const Taken& each : taken) own += each.userId == userId ? each.amount : 0;
+  return own;
 }
 
-bool AddressBound::Allows(std::vector<Taken> taken, int userId, uint64_t signedIn) const {
-  if (Own(taken, userId) >= perAccount) return false;
-  const int open = most - kept;
-  const auto held = std::ssize(taken);
-  if (held < open) return true;
-  if (held >= most) return false;
-  // The address has held `open` or more since it took the one that made them `open`.
+int64_t AddressBound::Held(const std::vector<Taken>& taken) {
+  int64_t held = 0;
+  for (const Taken& each : taken) held += each.amount;
+  return held;
+}
+
+bool AddressBound::Allows(std::vector<Taken> taken, int userId, uint64_t signedIn,
+                          int64_t more) const {
+  if (Own(taken, userId) + more > perAccount) return false;
+  const int64_t open = most - kept;
+  const int64_t held = Held(taken);
+  if (held + more <= open) return true;
+  if (held + more > most) return false;
   return signedIn < OpenFilledAt(taken, open);
 }
 
 bool AddressBound::IsForKept(std::vector<Taken> taken, uint64_t signedIn) const {
-  const int open = most - kept;
-  if (kept == 0 || std::ssize(taken) < open) return false;
+  const int64_t open = most - kept;
+  if (kept == 0 || Held(taken) < open) return false;
   return signedIn < OpenFilledAt(taken, open);
 }
 
@@ -64,12 +76,12 @@ bool WaitingShares::IsBehind(const AddressBound& bound, const std::string& addre
                              const std::vector<Taken>& taken, uint64_t signedIn, double now) {
   const std::map<int, Want>& waiting = WaitingAt(address, now);
   // What each holds now, as what one held when it asked may have changed since.
-  const int own = AddressBound::Own(taken, userId);
-  const bool isBehind = std::ssize(taken) >= bound.most - bound.kept &&
+  const int64_t own = AddressBound::Own(taken, userId);
+  const bool isBehind = AddressBound::Held(taken) >= bound.most - bound.kept &&
                         std::ranges::any_of(waiting, [&](const auto& entry) {
                           const auto& [other, want] = entry;
                           if (other == userId) return false;
-                          const int theirs = AddressBound::Own(taken, other);
+                          const int64_t theirs = AddressBound::Own(taken, other);
                           return theirs < own || (theirs == own && want.signedIn < signedIn);
                         });
   Forget(address);

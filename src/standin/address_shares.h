@@ -10,11 +10,12 @@
 
 namespace varnex::standin {
 
-// One of what an address holds of a bound: the moment it was taken (SignIns) and the account that
-// holds it.
+// One of what an address holds of a bound: the moment it was taken (SignIns), the account that
+// holds it, and how much of the bound it is: one thing, or the bytes that a connection holds.
 struct Taken {
   uint64_t at = 0;
   int userId = 0;
+  int64_t amount = 1;
 };
 
 // An address's bound on what the accounts behind it hold, for an address that several players
@@ -28,13 +29,15 @@ struct AddressBound {
   int kept = 0;
 
   // Whether the account `userId`, which first signed in from the address at the moment
-  // `signedIn`, may take one more, where `taken` holds what the address holds, in any order.
-  bool Allows(std::vector<Taken> taken, int userId, uint64_t signedIn) const;
+  // `signedIn`, may take `more`, where `taken` holds what the address holds, in any order. A take
+  // that passes into the kept part is the one that fills the rest, whose moment is now.
+  bool Allows(std::vector<Taken> taken, int userId, uint64_t signedIn, int64_t more = 1) const;
   // Whether the address has taken all but its kept part, and an account that first signed in at
   // `signedIn` is one that the kept part is for.
   bool IsForKept(std::vector<Taken> taken, uint64_t signedIn) const;
-  // What the account holds of them.
-  static int Own(const std::vector<Taken>& taken, int userId);
+  // What the account holds of them, and what the address holds.
+  static int64_t Own(const std::vector<Taken>& taken, int userId);
+  static int64_t Held(const std::vector<Taken>& taken);
 };
 
 // The accounts of before that an address bound refused while its kept part was for them (below

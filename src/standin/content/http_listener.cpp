@@ -13,6 +13,7 @@
 #include <boost/beast/http.hpp>
 
 #include "engine/base/log.h"
+#include "standin/address_shares.h"
 #include "standin/clock.h"
 #include "standin/socket/address_limits.h"
 #include "standin/socket/fair_turns.h"
@@ -62,6 +63,7 @@ struct Listener {
   Handler handler;
   Clock& clock;
   ServingTurns& turns;
+  SignIns& signIns;
   Pacing pacing;
   ConnectionsByAddress connections;
 };
@@ -81,7 +83,7 @@ class Exchange final : public WaitingConnection, public std::enable_shared_from_
     if (!listener) return;
     m_slot = listener->connections.Take(m_address);
     if (!m_slot) return Close();
-    m_held = std::make_unique<HeldBytes>(m_address);
+    m_held = std::make_unique<HeldBytes>(m_address, &listener->signIns);
     m_stream.socket().set_option(asio::socket_base::send_buffer_size(kSendBufferBytes), ignored);
     NoteWaiting(weak_from_this());
     m_stream.expires_after(kHeadTime);
@@ -265,7 +267,7 @@ Subscription ListenForHttp(Standin& standin, int port, Handler handler) {
   const Tcp::endpoint endpoint(asio::ip::make_address(standin.GetOptions().listen), port);
   const auto acceptor = std::make_shared<Tcp::acceptor>(standin.Io(), endpoint);
   auto listener = std::make_shared<Listener>(std::move(handler), standin.GetClock(),
-                                             standin.Get<ServingTurns>());
+                                             standin.Get<ServingTurns>(), standin.Get<SignIns>());
   AcceptEach(acceptor, [weak = std::weak_ptr<Listener>(listener)](Tcp::socket socket) {
     std::make_shared<Exchange>(std::move(socket), weak)->Start();
     return true;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <utility>
+#include <vector>
 
 #include <malloc.h>
+
+#include "standin/address_shares.h"
 
 namespace varnex::standin {
 namespace {
@@ -17,8 +21,14 @@ constexpr size_t kFallenOnTheLoop = 1 << 20;
 constexpr int kGoneOnTheLoop = 32;
 constexpr double kReturnSpacing = 1;
 
+// What one address holds, and the holders that hold some of it.
+struct FromAddress {
+  size_t bytes = 0;
+  std::set<const HeldBytes*> holders;
+};
+
 struct Holdings {
-  std::map<std::string, size_t> byAddress;
+  std::map<std::string, FromAddress> byAddress;
   size_t inAll = 0;
   // The most held since memory was last given back.
   size_t height = 0;
@@ -205,27 +215,56 @@ void AddressSlot::Release() {
   if (from.places.empty()) places->erase(address);
 }
 
+HeldBytes::HeldBytes(std::string address, SignIns* signIns)
+    : m_address(std::move(address)), m_signIns(signIns) {}
+
+void HeldBytes::Claim(int userId) { m_userId = userId; }
+
+bool HeldBytes::MayTakeKept(size_t more) const {
+  const auto from = Held().byAddress.find(m_address);
+  if (from == Held().byAddress.end()) return true;
+  // A holder of no account is an account of its own.
+  std::vector<Taken> taken;
+  int ownId = IsClaimed() ? m_userId : -1 - static_cast<int>(from->second.holders.size());
+  for (const HeldBytes* holder : from->second.holders) {
+    const int userId = holder->IsClaimed() ? holder->m_userId : -1 - static_cast<int>(taken.size());
+    if (holder == this) ownId = userId;
+    taken.push_back(
+        {.at = holder->m_at, .userId = userId, .amount = static_cast<int64_t>(holder->m_bytes)});
+  }
+  const AddressBound bound{
+      .most = kMostPerAddress, .perAccount = kMostPerAccount, .kept = kKeptPerAddress};
+  const uint64_t signedIn = IsClaimed() && m_signIns ? m_signIns->SignedInAt(m_userId, m_address)
+                                                     : std::numeric_limits<uint64_t>::max();
+  return bound.Allows(std::move(taken), ownId, signedIn, static_cast<int64_t>(more));
+}
+
 bool HeldBytes::Set(size_t bytes) {
   Holdings& held = Held();
   if (bytes == m_bytes) return true;
-  size_t& fromHere = held.byAddress[m_address];
+  FromAddress& fromHere = held.byAddress[m_address];
   if (bytes > m_bytes) {
     const size_t more = bytes - m_bytes;
-    const bool fits = fromHere + more <= kMostPerAddress &&
-                      (held.inAll + more <= kMostInAll || fromHere + more <= kAlwaysHeld);
+    const bool fits =
+        fromHere.bytes + more <= kMostPerAddress &&
+        (held.inAll + more <= kMostInAll || fromHere.bytes + more <= kAlwaysHeld) &&
+        (fromHere.bytes + more <= kMostPerAddress - kKeptPerAddress || MayTakeKept(more));
     if (!fits) {
-      if (fromHere == 0) held.byAddress.erase(m_address);
+      if (fromHere.bytes == 0) held.byAddress.erase(m_address);
       return false;
     }
-    fromHere += more;
+    fromHere.bytes += more;
+    fromHere.holders.insert(this);
     held.inAll += more;
     held.height = std::max(held.height, held.inAll);
+    if (m_signIns) m_at = m_signIns->Next();
   } else {
     const size_t less = m_bytes - bytes;
-    fromHere -= less;
+    fromHere.bytes -= less;
+    if (bytes == 0) fromHere.holders.erase(this);
     held.inAll -= less;
     held.fallen += less;
-    if (fromHere == 0) held.byAddress.erase(m_address);
+    if (fromHere.bytes == 0) held.byAddress.erase(m_address);
     ReturnMemoryAfterAFall(held);
   }
   m_bytes = bytes;
@@ -234,7 +273,7 @@ bool HeldBytes::Set(size_t bytes) {
 
 size_t BytesHeldFrom(const std::string& address) {
   const auto found = Held().byAddress.find(address);
-  return found == Held().byAddress.end() ? 0 : found->second;
+  return found == Held().byAddress.end() ? 0 : found->second.bytes;
 }
 
 size_t BytesHeldInAll() { return Held().inAll; }

@@ -9,6 +9,8 @@
 
 namespace varnex::standin {
 
+class SignIns;
+
 // What the system may hold of a connection's writes besides what the process holds, which it
 // would otherwise let grow to megabytes for a client that reads nothing (and doubles, for its own
 // records).
@@ -137,18 +139,25 @@ class ConnectionPace {
 // Bytes that the process holds for one connection of a client address: answers waiting to be
 // written, a message not yet whole, the part of a download on its way. Over every listener, one
 // address holds kMostPerAddress at most, and all addresses together kMostInAll, past which only an
-// address that holds less than kAlwaysHeld is given more. The holder gives its bytes back as it
+// address that holds less than kAlwaysHeld is given more. The last kKeptPerAddress of an address's
+// are, once the rest are held, for the connections of accounts that had signed in from the address
+// before the rest filled, kMostPerAccount over each account's connections (AddressBound): a
+// neighbour on a player's address, with connections that show no account or accounts made after,
+// leaves the player's connections room for their answers. The holder gives its bytes back as it
 // goes. When what is held in all has fallen to half of its height, and by 4 MiB at least, the
 // allocator is told to give its free memory back to the system, which it would otherwise keep at
 // the height of the flood.
 class HeldBytes {
  public:
   static constexpr size_t kMostPerAddress = 16 << 20;
+  static constexpr size_t kKeptPerAddress = 8 << 20;
+  static constexpr size_t kMostPerAccount = 4 << 20;
   static constexpr size_t kMostInAll = 128 << 20;
   static constexpr size_t kAlwaysHeld = 1 << 20;
 
   HeldBytes() = default;
-  explicit HeldBytes(std::string address) : m_address(std::move(address)) {}
+  // What it takes is counted at moments of `signIns`, which orders them after the sign-ins.
+  explicit HeldBytes(std::string address, SignIns* signIns = nullptr);
   ~HeldBytes() { Set(0); }
   HeldBytes(const HeldBytes&) = delete;
   HeldBytes& operator=(const HeldBytes&) = delete;
@@ -157,9 +166,20 @@ class HeldBytes {
   // is not, and false leaves what it held.
   bool Set(size_t bytes);
   size_t Bytes() const { return m_bytes; }
+  // The account that the connection has shown, which takes the kept part if it had signed in from
+  // the address (SignIns) before the rest filled; until then the connection holds as an account of
+  // its own that signed in after every other.
+  void Claim(int userId);
+  bool IsClaimed() const { return m_userId > 0; }
 
  private:
+  bool MayTakeKept(size_t more) const;
+
   std::string m_address;
+  SignIns* m_signIns = nullptr;
+  int m_userId = 0;
+  // When it last took more.
+  uint64_t m_at = 0;
   size_t m_bytes = 0;
 };
 

@@ -119,8 +119,8 @@ class Connection final : public WebSocketPeer,
     if (!endpoint) return;
     m_slot = TakePlace(*endpoint);
     if (!m_slot) return Close();
-    m_outboxHeld = std::make_unique<HeldBytes>(m_address);
-    m_inboxHeld = std::make_unique<HeldBytes>(m_address);
+    m_outboxHeld = std::make_unique<HeldBytes>(m_address, &m_standin.Get<SignIns>());
+    m_inboxHeld = std::make_unique<HeldBytes>(m_address, &m_standin.Get<SignIns>());
     const Tcp::endpoint client = m_socket.remote_endpoint(ignored);
     const Tcp::endpoint server = m_socket.local_endpoint(ignored);
     m_end = fmt::format("{}:{}>{}:{}", m_address, client.port(), server.address().to_string(),
@@ -273,14 +273,20 @@ class Connection final : public WebSocketPeer,
                                      });
   }
 
+  // What the connection holds counts as its account's from the first message that shows it, which
+  // may come after the first message of all, as a sign-up's does.
   bool ClaimsPlace(Endpoint& endpoint, const Bytes& message) {
-    if (m_slot.HasShown()) return true;
+    if (m_slot.HasShown() && m_outboxHeld->IsClaimed()) return true;
     PlaceClaim claim;
     if (endpoint.handlers.claimOf) {
       Guarded("web socket",
               [&] { claim = endpoint.handlers.claimOf(shared_from_this(), message); });
     }
-    return endpoint.connections.Claim(m_slot, claim.userId, claim.signedIn);
+    if (claim.userId > 0) {
+      m_outboxHeld->Claim(claim.userId);
+      m_inboxHeld->Claim(claim.userId);
+    }
+    return m_slot.HasShown() || endpoint.connections.Claim(m_slot, claim.userId, claim.signedIn);
   }
 
   void Ended() {

@@ -209,7 +209,8 @@ size_t ConnectionsOfAddresses(const std::vector<std::string>& addresses) {
 // page again and again and read none of the answers, each being read no further once a few hundred
 // kB wait for it; then each address begins on other connections messages of 1 MiB that it never
 // finishes. What is held for an address stops at its bound, where connections are ended: for two
-// addresses whose readers alone pass it, and for ten whose unfinished messages take them to the
+// addresses whose readers alone pass what an account that signed in elsewhere may hold of it, and
+// for ten whose unfinished messages take them to the
 // bound of all addresses together, which only those that hold little may pass. Once each round's
 // connections have closed, nothing is held for them and the allocator has given its memory back;
 // an honest player is served throughout.
@@ -223,7 +224,11 @@ TEST(HostilePiles, ReadersThatNeverReadHoldAFewMegabytesAnAddress) {
   constexpr size_t kMessage = kMiB;
   constexpr size_t kAddressesUnderTheFloor = 10;
   const Round rounds[] = {
-      {.addresses = 2, .readersEach = 64, .mostInAll = 2 * HeldBytes::kMostPerAddress},
+      // The player never signed in from them, so her connections there hold no more than the
+      // part of each address that is not kept for accounts of before.
+      {.addresses = 2,
+       .readersEach = 64,
+       .mostInAll = 2 * (HeldBytes::kMostPerAddress - HeldBytes::kKeptPerAddress)},
       {.addresses = 10,
        .readersEach = 8,
        .unfinishedEach = 16,
