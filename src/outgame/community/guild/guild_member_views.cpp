@@ -1,6 +1,5 @@
 #include "outgame/community/guild/guild_member_views.h"
 
-#include "data/guild_reread.h"
 #include "data/observable_user_data.h"
 #include "data/social_extensions.h"
 #include "engine/reactive/observe.h"
@@ -34,22 +33,12 @@ std::vector<GuildProfileItem> MemberRows(const Ptr<Guild>& guild, EGuildProfileC
   return rows;
 }
 
-// Reads the guild the page shows again, into the page's record.
-std::function<Observable<>()> RereadInto(Ptr<Guild>& guild) {
-  return [&guild] {
-    if (!guild) return Observe::Return();
-    return CacheData::RereadGuildInfo(guild)
-        .Do([&guild](const Ptr<Guild>& fresh) { guild = fresh; })
-        .AsUnit();
-  };
-}
-
 }  // namespace
 
 void GuildMigrationSelectView::OnStart() {
   MainContentView::OnStart();
   m_reread.Start(
-      *this, RereadInto(m_targetGuild), [this] { return GuildLook(m_targetGuild); },
+      *this, RereadGuildInto(m_targetGuild), [this] { return GuildLook(m_targetGuild); },
       [this] { Fill(); });
 }
 
@@ -74,7 +63,7 @@ VARNEX_COMPONENT(GuildMigrationSelectView);
 void GuildForceLeaveView::OnStart() {
   MainContentView::OnStart();
   m_reread.Start(
-      *this, RereadInto(m_targetGuild), [this] { return GuildLook(m_targetGuild); },
+      *this, RereadGuildInto(m_targetGuild), [this] { return GuildLook(m_targetGuild); },
       [this] { Fill(); });
 }
 
@@ -107,7 +96,7 @@ VARNEX_COMPONENT(GuildForceLeaveView);
 void GuildCheckEntryView::OnStart() {
   MainContentView::OnStart();
   m_reread.Start(
-      *this, RereadInto(m_targetGuild), [this] { return GuildLook(m_targetGuild); },
+      *this, RereadGuildInto(m_targetGuild), [this] { return GuildLook(m_targetGuild); },
       [this] { ShowCount(); });
 }
 

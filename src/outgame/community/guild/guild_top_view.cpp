@@ -1,6 +1,5 @@
 #include "outgame/community/guild/guild_top_view.h"
 
-#include "data/guild_reread.h"
 #include "data/observable_user_data.h"
 #include "data/social_extensions.h"
 #include "data/user_ex.h"
@@ -90,14 +89,8 @@ void GuildTopView::OnStart() {
     if (m_onBackCallback) m_onBackCallback();
   });
   m_reread.Start(
-      *this,
-      [this] {
-        if (!m_targetGuild) return Observe::Return();
-        return CacheData::RereadGuildInfo(m_targetGuild)
-            .Do([this](const Ptr<Guild>& guild) { m_targetGuild = guild; })
-            .AsUnit();
-      },
-      [this] { return GuildLook(m_targetGuild); }, [this] { _setData(); });
+      *this, RereadGuildInto(m_targetGuild), [this] { return GuildLook(m_targetGuild); },
+      [this] { _setData(); });
 }
 
 Observable<bool> GuildTopView::BeforeDisplay(MainContentView* preview) {

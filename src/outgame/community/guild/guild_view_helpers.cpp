@@ -1,5 +1,6 @@
 #include "outgame/community/guild/guild_view_helpers.h"
 
+#include "data/guild_reread.h"
 #include "data/observable_user_data.h"
 #include "engine/reactive/observe.h"
 #include "engine/ui/text/text.h"
@@ -61,6 +62,15 @@ std::string GuildLook(const Ptr<Guild>& guild) {
   });
   const Bytes bytes = Network::WebSocket::ObservableSocket::Serialize(look);
   return {bytes.begin(), bytes.end()};
+}
+
+std::function<Observable<>()> RereadGuildInto(Ptr<Guild>& guild) {
+  return [&guild] {
+    if (!guild) return Observe::Return();
+    return CacheData::RereadGuildInfo(guild)
+        .Do([&guild](const Ptr<Guild>& fresh) { guild = fresh; })
+        .AsUnit();
+  };
 }
 
 std::string MyGuildsLook() {

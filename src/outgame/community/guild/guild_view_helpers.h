@@ -39,6 +39,8 @@ void SetText(UiText& text, int number);
 std::string GuildLook(const Ptr<structure::Guild>& guild);
 // The same for the player's own guilds.
 std::string MyGuildsLook();
+// A `GuildReread` read of the guild that a page shows, into the page's own record.
+std::function<Observable<>()> RereadGuildInto(Ptr<structure::Guild>& guild);
 
 // Keeps a guild page current. Members join and leave from their own devices and nothing tells
 // this one, so the page reads again when the player comes back to it (`Now`) and every
