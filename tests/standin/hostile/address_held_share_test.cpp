@@ -43,13 +43,14 @@ std::string SignedInHeartbeat(GameClient& player) {
 }
 
 // Ann, who signed in before, reads her timeline, whose page of her five longest posts takes
-// 2,3 kB, while Mallory's connections from her address begin messages of a megabyte and never
+// 2.3 kB, while Mallory's connections from her address begin messages of a megabyte and never
 // finish them: first of as much as they may hold, then in smaller steps of 60,000 and 500 bytes
-// as one is closed, so that what the address holds comes within a step of its bound; half of them
-// first show Mallory's account, which had signed in before the address filled too. What shows no
-// account, or an account signed in after, holds the address's first 8 MiB alone, and each account
-// of before 4 MiB of the last 8 MiB: Ann is answered each time. Once, Mallory's left the address
-// 1,128 bytes short of its 16 MiB, and Ann's connection was closed at her first page.
+// as one is closed, so that what the address holds comes within a step of its bound; then as many
+// again that first show Mallory's account, which had signed in from the address before it filled
+// too. Those that show no account hold the address's first 8 MiB alone, and Mallory's account no
+// more than its 4 MiB of the last 8 MiB (9.4 MiB in all): Ann is answered each time. Once,
+// Mallory's left the address 1,128 bytes short of its 16 MiB, and Ann's connection was closed at
+// her first page.
 TEST(HostileHeldBytes, ANeighboursUnfinishedMessagesLeaveAPlayerOfBeforeRoomForHerAnswers) {
   HostileBed bed;
   GameClient& ann = bed.SignUp("Ann", kAddress);
@@ -59,6 +60,7 @@ TEST(HostileHeldBytes, ANeighboursUnfinishedMessagesLeaveAPlayerOfBeforeRoomForH
               packet::Result::SUCCESS);
   }
   GameClient& mallory = bed.SignUp("Mallory", kAddress);
+  bed.ExpectServing(mallory);
   const message::ReqGetTweet page{.filterOption = message::ReqGetTweet::FilterOption::Myself};
   ASSERT_EQ(ann.Ask(page).result, packet::Result::SUCCESS);
 
