@@ -212,6 +212,41 @@ class TutorialBattleTest : public HomeTest {
     PlayUntil("tests/scenarios/tutorial_first_run.drive", isThere);
   }
 
+  // What the scoreboard after a battle's banner shows of the lands: its count blocks and the held
+  // lands' icons, as drawn.
+  struct ScoreboardLands {
+    std::string verdict;  // the whole board
+    std::string lands;
+    int counts = 0;
+    int icons = 0;
+  };
+  static ScoreboardLands OpenScoreboard() {
+    // The lesson's windows over the reward come first, each read and closed.
+    constexpr std::array<std::string_view, 2> kOks{"TutorialWindowTop(Clone)/Frame/Buttons/Ok",
+                                                   "TutorialWindowFull(Clone)/Frame/Buttons/Ok"};
+    for (int frame = 0; frame < 3600 && !drive::FindObject("Scoreboard/Ways/Exit"); ++frame) {
+      const auto ok = std::ranges::find_if(
+          kOks, [](std::string_view path) { return drive::FindObject(path) != nullptr; });
+      if (ok == kOks.end()) {
+        Run({"frames 1"});
+      } else {
+        Run({"seconds 0.4", fmt::format("tap {}", *ok), "seconds 0.4"});
+      }
+    }
+    Run({"wait Scoreboard/Ways/Exit 1", "frames 2"});
+    ScoreboardLands shown{.verdict = drive::Execute("tree Scoreboard"),
+                          .lands = drive::Execute("tree Scoreboard/Lands")};
+    static const std::regex kCount(R"(^ *(Blue|Red)Count\b)", std::regex::multiline);
+    static const std::regex kIcon(R"(^ *Land[A-I]\b)", std::regex::multiline);
+    const auto count = [&shown](const std::regex& pattern) {
+      return ToInt(
+          std::distance(std::sregex_iterator(shown.lands.begin(), shown.lands.end(), pattern), {}));
+    };
+    shown.counts = count(kCount);
+    shown.icons = count(kIcon);
+    return shown;
+  }
+
   // Whether the top tutorial window shows these words.
   static bool Shows(std::string_view words) {
     const SceneObject* message = drive::FindObject("TutorialWindowTop(Clone)/Frame/Message");
@@ -1272,11 +1307,17 @@ TEST_F(TutorialBattleTest, TheLastBattlesWinIsGivenWhenItsClockRunsOut) {
     const EGroupId held = land == lands[0] ? EGroupId::Blue : EGroupId::Red;
     EXPECT_EQ(land->GroupId(), static_cast<int>(held)) << land->LandId();
   }
-  // The banner says the win that the battle gives, and no land score of 1 to 4 beneath it.
+  // The banner says the win that the battle gives, and no land score of 1 to 4 beneath it; nor
+  // does the scoreboard that follows, by its counts or by its lands' colours.
   Run({"wait GameCallWinLose(Clone) 20", "frames 2"});
   const std::string shown = drive::Execute("tree GameCallWinLose(Clone)");
   EXPECT_THAT(shown, HasSubstr("VICTORY"));
   EXPECT_THAT(shown, Not(HasSubstr("Blue"))) << shown;
+  const ScoreboardLands board = OpenScoreboard();
+  EXPECT_THAT(board.verdict, HasSubstr("VICTORY"));
+  EXPECT_EQ(board.counts, 0) << board.lands;
+  EXPECT_EQ(board.icons, 0) << board.lands;
+  EXPECT_THAT(board.lands, HasSubstr("Time")) << "the battle's clock stays";
 }
 
 // A newcomer who plays the last battle, here its hero played as the plainest bot plays, wins it on
@@ -1310,6 +1351,11 @@ TEST_P(TutorialLastBattle, ANewcomerWhoPlaysSeesTheWinAndNoScoreThatSaysOtherwis
   EXPECT_EQ(shown.find("Blue") != std::string::npos, isAhead)
       << held(EGroupId::Blue) << " to " << held(EGroupId::Red) << "\n"
       << shown;
+  // So does the scoreboard after it: both counts and every held land's icon, or none of them.
+  const ScoreboardLands board = OpenScoreboard();
+  EXPECT_THAT(board.verdict, HasSubstr("VICTORY"));
+  EXPECT_EQ(board.counts, isAhead ? 2 : 0) << board.lands;
+  EXPECT_EQ(board.icons, isAhead ? held(EGroupId::Blue) + held(EGroupId::Red) : 0) << board.lands;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TutorialLastBattle, testing::Values(1, 2, 3, 4));

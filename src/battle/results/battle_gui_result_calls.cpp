@@ -55,18 +55,16 @@ void AcBattleGuiResultWinLose::_onStart() {
   const bool hasLost = own.Is(EGroupId::Blue) ? blue < red : blue > red;
   EWinLoseDrawIndex decided = hasLost ? kLose : kWin;
   // The tutorial battle ends as a win of the player's team whatever the lands say, and the
-  // banner must not call that win a defeat; nor does a land score that says otherwise show
-  // beneath it.
+  // banner must not call that win a defeat.
   if (AcBattleController::IsTutorial()) {
-    const int byLands = isDraw ? kDraw : decided;
     const EWinLoseType result = AcBattleController::GetBattleResultWinLose();
     isDraw = result == EWinLoseType::Draw;
     decided = result == EWinLoseType::Lose ? kLose : kWin;
-    if (byLands != (isDraw ? kDraw : decided)) {
-      // The score's row: both counts and the flag between them.
-      if (SceneObject* row = m_goScoreRoot[0] ? m_goScoreRoot[0]->Parent() : nullptr) {
-        row->SetActive(false);
-      }
+  }
+  if (!ResultWidgets::LandsGiveTheVerdict(blue, red)) {
+    // The score's row: both counts and the flag between them.
+    if (SceneObject* row = m_goScoreRoot[0] ? m_goScoreRoot[0]->Parent() : nullptr) {
+      row->SetActive(false);
     }
   }
   const EGroupId winner = blue < red ? EGroupId::Red : EGroupId::Blue;

@@ -79,6 +79,17 @@ std::pair<int, int> ShowLandCounts(const Ref<UiImage>& blue, const Ref<UiImage>&
   return counts;
 }
 
+bool LandsGiveTheVerdict(int blue, int red) {
+  if (!AcBattleController::IsTutorial()) return true;
+  const bool isOwnBlue =
+      GroupArg(AcBattlePlayerManager::GetBattlePlayerOwnerGroupId()).Is(EGroupId::Blue);
+  const int ownLead = isOwnBlue ? blue - red : red - blue;
+  const EWinLoseType byLands = ownLead == 0  ? EWinLoseType::Draw
+                               : ownLead > 0 ? EWinLoseType::Win
+                                             : EWinLoseType::Lose;
+  return byLands == AcBattleController::GetBattleResultWinLose();
+}
+
 bool WasBackPressed() { return Input::WasKeyPressed(Key::Escape); }
 
 }  // namespace ResultWidgets

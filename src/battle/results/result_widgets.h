@@ -39,6 +39,10 @@ std::function<void(Ptr<Texture>)> Into(const Ref<UiImage>& image);
 void ShowHeroIcon(const Ref<UiImage>& image, const AcBattlePlayer* player);
 // Gives the numbers of lands that blue and red hold.
 std::pair<int, int> ShowLandCounts(const Ref<UiImage>& blue, const Ref<UiImage>& red);
+// Whether lands so held give the verdict that the battle gives its viewer. Only the tutorial's
+// battle is decided otherwise: it is the player's win whatever the lands say, and no result screen
+// shows a land score that says otherwise beneath that win.
+bool LandsGiveTheVerdict(int blue, int red);
 
 bool WasBackPressed();
 

@@ -89,7 +89,15 @@ VARNEX_COMPONENT(AcBattleGuiResultInfoBaseDestruction);
 void AcBattleGuiResultInfoBaseDestruction::OpenResult() {
   if (!IsValid()) return;
   const AcBattleGuiResultInfoBaseDestruction& panel = *Instance();
-  ResultWidgets::ShowLandCounts(panel.m_imgScoreList[0], panel.m_imgScoreList[1]);
+  const auto [blue, red] =
+      ResultWidgets::ShowLandCounts(panel.m_imgScoreList[0], panel.m_imgScoreList[1]);
+  // Neither the counts nor the held lands' colours say otherwise beneath the verdict, as the
+  // banner's score does not; the battle's clock between them stays.
+  if (!ResultWidgets::LandsGiveTheVerdict(blue, red)) {
+    ResultWidgets::SetActive(panel.m_goScoreRootList, false);
+    ResultWidgets::SetActive(panel.m_goBaseList, false);
+    return;
+  }
   const GroupArg own = AcBattlePlayerManager::GetBattlePlayerOwnerGroupId();
   if (own.Is(EGroupId::Red)) ResultWidgets::SwapPlaces(panel.m_goScoreRootList);
 
