@@ -766,8 +766,9 @@ TEST_F(TutorialBattleTest, TheTeamLessonsBoxesLeaveTheTeamMatesAndTheBannersInSi
 }
 
 // The middle boxes of the land and capture lessons leave the player's hero in sight, its head, its
-// middle and its name plate, and the marker of each land that shows, wherever the camera stands.
-TEST_F(TutorialBattleTest, TheMiddleBoxesLeaveTheHeroAndTheLandsMarkersInSight) {
+// middle and its name plate, and the marker and pillar of each land that shows, which the boxes
+// tell of ("The marker above the land"), wherever the camera stands.
+TEST_F(TutorialBattleTest, TheMiddleBoxesLeaveTheHeroAndTheLandsPillarsAndMarkersInSight) {
   Launch({.seed = 3});
   std::ifstream script("tests/scenarios/long_settings_tutorial.drive");
   ASSERT_TRUE(script);
@@ -796,6 +797,13 @@ TEST_F(TutorialBattleTest, TheMiddleBoxesLeaveTheHeroAndTheLandsMarkersInSight) 
       if (!marker || !marker->Object().IsActive()) continue;
       EXPECT_FALSE(box.Overlaps(marker->ScreenRect()))
           << "the marker " << Text(marker->ScreenRect()) << " under " << Text(box);
+      // The pillar below the marker, from its plinth to its gem, where it stands in the picture.
+      for (const float up : {0.5f, 1.5f, 2.5f, 3.5f}) {
+        const Vec3 point = camera.WorldToScreenPoint(land->Position() + Vec3(0, up, 0));
+        if (point.z <= 0) continue;
+        EXPECT_FALSE(box.Contains(Vec2(point)))
+            << "the pillar of land " << land->LandId() << " at " << up << " under " << Text(box);
+      }
     }
   }
   EXPECT_GE(boxes, 8);

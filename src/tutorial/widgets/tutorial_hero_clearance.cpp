@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <span>
 #include <vector>
 
 #include "battle/hero/battle_hero_control.h"
@@ -11,6 +13,7 @@
 #include "battle/stage/land/stage_land.h"
 #include "core/app.h"
 #include "engine/io/screen.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
@@ -40,7 +43,40 @@ Rect ScreenRectOf(const char* path) {
   return rect ? rect->ScreenRect() : Rect{};
 }
 
-// The hero from its feet to the top of its head, its name plate, and the lands' markers that show.
+// The bounds on the screen of what stands in front of the camera; none where a point is behind it.
+Rect OnScreen(const Camera& camera, std::span<const Vec3> points) {
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (const Vec3& point : points) {
+    const Vec3 seen = camera.WorldToScreenPoint(point);
+    if (seen.z <= 0) return {};
+    low = glm::min(low, Vec2(seen));
+    high = glm::max(high, Vec2(seen));
+  }
+  return Rect::FromMinMax(low, high);
+}
+
+// A land's pillar, from the ground to the top of the gem above it, by the body that stands in the
+// way of heroes and cameras; none for a land that the stage does not show.
+Rect PillarOnScreen(const Camera& camera, const AcStageLand& land) {
+  const auto* body = land.Object().GetComponent<CapsuleCollider>();
+  if (!body || !land.Object().IsActive()) return {};
+  const float bottom = std::max(body->Center().y - body->Height() * 0.5f, 0.0f);
+  const float top = body->Center().y + body->Height() * 0.5f;
+  const Vec3 side = camera.Object().Right() * body->Radius();
+  // Its near foot comes lower in a picture from above.
+  const Vec3 depth = camera.Object().Forward() * body->Radius();
+  const Vec3 foot = land.Object().TransformPoint(Vec3(body->Center().x, bottom, body->Center().z));
+  const Vec3 head = land.Object().TransformPoint(Vec3(body->Center().x, top, body->Center().z));
+  std::vector<Vec3> corners;
+  for (const Vec3& end : {foot, head}) {
+    for (const Vec3& across : {side, -side, depth, -depth}) corners.push_back(end + across);
+  }
+  return OnScreen(camera, corners);
+}
+
+// The hero from its feet to the top of its head, its name plate, and the lands' markers and
+// pillars that show.
 std::vector<Rect> KeptInSight(const AcBattleHeroControl& hero, float gap) {
   std::vector<Rect> kept;
   const Camera* camera = App::MainCamera();
@@ -63,6 +99,10 @@ std::vector<Rect> KeptInSight(const AcBattleHeroControl& hero, float gap) {
     const UiRect* marker =
         land ? AcBattleGuiStageLandNameManager::GetLandIconRectTransform(land->LandId()) : nullptr;
     if (marker && marker->Object().IsActive()) kept.push_back(marker->ScreenRect());
+    if (const Rect pillar = land && camera ? PillarOnScreen(*camera, *land) : Rect{};
+        !pillar.IsEmpty()) {
+      kept.push_back(pillar);
+    }
   }
   for (Rect& rect : kept) {
     rect = Rect::FromMinMax(rect.Min() - Vec2(gap), rect.Max() + Vec2(gap));
