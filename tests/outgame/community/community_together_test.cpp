@@ -599,6 +599,35 @@ TEST_F(CommunityTogetherLong, OpenGuildPagesFollowAMemberWhoJoinsAndLeaves) {
   EXPECT_THAT(Tree(ann, "GuildTopView/Body/Members"), HasSubstr("\"Bob\""));
 }
 
+// A page under a window is not read again, so that what the player is busy with stays as it is;
+// closed, the window leaves the page to follow the member who left meanwhile.
+TEST_F(CommunityTogetherLong, AGuildPageUnderAWindowWaitsForItToClose) {
+  constexpr float kTwoRereads = 11;
+  const int ann = Player("Ann");
+  const int bob = Player("Bob");
+  FoundGuild(ann, "Night Owls", "Anyone");
+  Pass(2);
+  JoinOrApply(bob, "owl");
+  CloseInformation(bob);
+  ToHub(bob);
+  Pass(2);
+  OpenGuildTop(ann);
+  Open(ann, "GuildTopView/Body/Master/Remove", "GuildForceLeaveView");
+  Do(ann, {"tap GuildForceLeaveView/Body/List/Content/Row0/Remove/Button",
+           "wait GuildConfirmForceLeave 20", "seconds 1"});
+  LeaveFirstGuild(bob);
+  ToHub(bob);
+  Pass(kTwoRereads);
+  EXPECT_THAT(Tree(ann, "GuildForceLeaveView/Body/List"), HasSubstr("\"Bob\""));
+  EXPECT_EQ(Label(ann, "GuildForceLeaveView/Body/Counts/Members"), "2");
+
+  Back(ann);
+  ASSERT_THAT(Tree(ann, "Windows"), Not(HasSubstr("GuildConfirmForceLeave")));
+  Pass(kTwoRereads);
+  EXPECT_THAT(Tree(ann, "GuildForceLeaveView/Body/List"), Not(HasSubstr("\"Bob\"")));
+  EXPECT_EQ(Label(ann, "GuildForceLeaveView/Body/Counts/Members"), "1");
+}
+
 // Rejecting an application that was withdrawn meanwhile: the refusal read, its row goes all the
 // same and the guild keeps its one member.
 TEST_F(CommunityTogetherLong, RejectingAWithdrawnApplicationDropsItsRow) {
