@@ -33,15 +33,6 @@ std::string LongPost(uint32_t& noise) {
   return text;
 }
 
-// A whole heartbeat in the player's name, which shows the connection to be the player's.
-std::string SignedInHeartbeat(GameClient& player) {
-  packet::GamePacket envelope{.session = MakePtr<packet::Session>(player.NextSession()),
-                              .rpc = MakePtr<packet::Rpc>()};
-  envelope.rpc->Set(MakePtr<message::ReqHeartbeat>());
-  const Bytes sealed = LcAes::EncryptWithIV(VnxSerializer::Write(envelope)).value();
-  return FrameHead(sealed.size(), true) + std::string(sealed.begin(), sealed.end());
-}
-
 // Ann, who signed in before, reads her timeline, whose page of her five longest posts takes
 // 2.3 kB, while Mallory's connections from her address begin messages of a megabyte and never
 // finish them: first of as much as they may hold, then in smaller steps of 60,000 and 500 bytes

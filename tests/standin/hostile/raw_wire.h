@@ -115,14 +115,26 @@ inline std::string FrameHead(size_t size, bool isFinal) {
   return head + std::string(4, '\0');
 }
 
+// A heartbeat in the player's name, unsealed.
+inline Bytes SignedInHeartbeatBytes(GameClient& player) {
+  packet::GamePacket envelope{.session = MakePtr<packet::Session>(player.NextSession()),
+                              .rpc = MakePtr<packet::Rpc>()};
+  envelope.rpc->Set(MakePtr<message::ReqHeartbeat>());
+  return VnxSerializer::Write(envelope);
+}
+
+// A whole heartbeat in the player's name, as one frame, which shows the connection to be the
+// player's.
+inline std::string SignedInHeartbeat(GameClient& player) {
+  const Bytes sealed = LcAes::EncryptWithIV(SignedInHeartbeatBytes(player)).value();
+  return FrameHead(sealed.size(), true) + std::string(sealed.begin(), sealed.end());
+}
+
 // The first bytes of a sealed request in the player's name, as a message of that many bytes that
 // is never finished begins: the game server reads a large message only from one whose head holds
 // a player's ticket.
 inline std::string SignedInPayload(GameClient& player, size_t size) {
-  packet::GamePacket envelope{.session = MakePtr<packet::Session>(player.NextSession()),
-                              .rpc = MakePtr<packet::Rpc>()};
-  envelope.rpc->Set(MakePtr<message::ReqHeartbeat>());
-  Bytes plain = VnxSerializer::Write(envelope);
+  Bytes plain = SignedInHeartbeatBytes(player);
   plain.resize(size);
   const Bytes sealed = LcAes::EncryptWithIV(plain).value();
   return {sealed.begin(), sealed.begin() + static_cast<std::ptrdiff_t>(size)};
