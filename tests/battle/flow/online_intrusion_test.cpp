@@ -936,6 +936,15 @@ TEST_F(AMembersSkillObjects, ItsTrapsPrepareAsLongAsTheirSettingLeaves) {
   late->prepareTime = 0;
   Say(battle::MltSyncSkillObject{.ownerUserIds = {3}, .objs = {late}});
   expectPrepares({"no time, 4 s after the last list", 0, true, 0, 0});
+  // An honest mine first told a second after the list, set then, keeps the 2 s that it has left,
+  // less the three rounds that it has prepared since.
+  member.Send(3, battle::MltSyncSkillObject{.ownerUserIds = {3}});
+  member.Sync();
+  bed.RunRounds(10);
+  const auto honest = KitObject(++id, kMine, {.x = 20, .y = 0, .z = 0});
+  honest->prepareTime = 2;
+  Say(battle::MltSyncSkillObject{.ownerUserIds = {3}, .objs = {honest}});
+  expectPrepares({"2 s, a second after the last list", 2, true, 1.6f, 2});
 }
 
 // Player 3's hero skill sets a turret that shoots the nearest enemy within its reach of 10, as its
