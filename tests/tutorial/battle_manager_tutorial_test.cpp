@@ -1493,5 +1493,49 @@ TEST_F(TutorialBattleLong, AfterTheFirstRunThreeThousandGesturesLeaveNoBlockHeld
   EXPECT_EQ(Blocks(), 0) << View();
 }
 
+// Walked backwards in the card lesson, the hero comes to the wall at the back of its base, the
+// field's fence beyond. The camera stays back at the record's distance, beyond the fence, and
+// shows the hero small over the wall, with the enemies before it, where it went on through the
+// fence and into the wall and the hero's back filled the picture.
+TEST_F(TutorialBattleTest, TheCameraStaysBackFromAHeroBackedToTheWall) {
+  Launch({.seed = 3});
+  PlayFirstRunUntil([] { return Shows("Walk up to an enemy"); });
+  const AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  const Camera& camera = *Ref(App::MainCamera());
+  const auto inSight = [&](Vec3 point) {
+    const Vec3 seen = camera.WorldToViewportPoint(point);
+    return seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+  };
+  float nearest = std::numeric_limits<float>::max();
+  float tallest = 0;
+  const auto watch = [&] {
+    const Vec3 feet = hero.Position();
+    nearest = std::min(nearest, Distance(camera.Object().Position(), feet + kUp * 0.8f));
+    const float height = camera.WorldToViewportPoint(feet + kUp * kHeadHeight).y -
+                         camera.WorldToViewportPoint(feet).y;
+    tallest = std::max(tallest, height);
+  };
+  Run({"key S down"});
+  for (int frame = 0; frame < 36; ++frame) {
+    Run({"frames 1"});
+    watch();
+  }
+  Run({"key S up"});
+  for (int frame = 0; frame < 30; ++frame) {
+    Run({"frames 1"});
+    watch();
+  }
+  ASSERT_LT(hero.Position().x, -45.5f) << "the hero is not at the wall";
+  EXPECT_GT(nearest, 3 - 0.01f) << "the camera came so near the hero";
+  EXPECT_LT(tallest, 0.3f) << "the hero stood so tall in the picture";
+  EXPECT_TRUE(inSight(hero.Position() + kUp * 0.8f));
+  int enemiesInSight = 0;
+  for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
+    const bool isEnemy = other->Hero()->GroupId() != hero.Hero()->GroupId();
+    enemiesInSight += isEnemy && inSight(other->Position() + kUp);
+  }
+  EXPECT_GT(enemiesInSight, 0);
+}
+
 }  // namespace
 }  // namespace varnex

@@ -1,5 +1,9 @@
 #include "battle/rules/camera/player_camera.h"
 
+#include <string>
+#include <tuple>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/config_param.h"
@@ -149,6 +153,37 @@ TEST_F(PlayerCameraTest, TheCameraKeepsItsRecordsPoseButGoesIntoABlockBeforeTheH
     Destroy(&before);
     StepSeconds(3);
     EXPECT_NEAR(Distance(m_camera->Pivot()->LocalPosition(), pose), 0, 0.01f) << scenery;
+  }
+}
+
+// The camera goes into a block before the hero only where it stays 3 from the hero's middle; a
+// block nearer the hero, as a wall at its back, it leaves before it, at its record's pose. The
+// field's fence, which draws nothing, it stays beyond.
+TEST_F(PlayerCameraTest, TheCameraGoesIntoNoBlockThatWouldBringItWithinThreeOfTheHero) {
+  m_camera->SetCameraParam(Behind(CAM_INIT_CHARA_FIX));
+  const Vec3 pose(0, 3, -4);
+  const Vec3 middle(0, 0.8f, 0);
+  const Vec3 fromHero = Normalize(pose - middle);
+  // A block half a unit deep whose face towards the camera leaves it, a tenth past that face, so
+  // far from the hero's middle.
+  const auto blockLeaving = [&](float fromMiddle) {
+    const float face = middle.z + fromHero.z * (fromMiddle + 0.1f);
+    return fmt::format("{{use: battle/stage/block, position: [0, 0, {}], scale: [4, 5, 0.5]}}",
+                       face + 0.25f);
+  };
+  const std::tuple<std::string, Vec3> cases[] = {
+      {blockLeaving(3.01f), middle + fromHero * 3.01f},
+      {blockLeaving(2.99f), pose},
+      {"{name: Fence, layer: StageCollider, components: [{BoxCollider: {size: [8, 8, 1], center: "
+       "[0, 4, -3]}}]}",
+       pose},
+  };
+  for (const auto& [scenery, expected] : cases) {
+    SceneObject& before = Spawn(scenery);
+    StepSeconds(1);
+    EXPECT_NEAR(Distance(m_camera->Pivot()->LocalPosition(), expected), 0, 0.01f) << scenery;
+    Destroy(&before);
+    StepSeconds(3);
   }
 }
 

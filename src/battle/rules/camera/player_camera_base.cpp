@@ -36,17 +36,20 @@ constexpr float kHalfTurn = 180;
 Physics::Filter Scenery() {
   return {LayerMask::Of({"Default", "StageCollider", "LandObj"}), Physics::Triggers::Ignore};
 }
-Physics::Filter StageSolids() {
-  return {LayerMask::Of({"Default", "StageCollider"}), Physics::Triggers::Ignore};
-}
+// The stage's drawn solids. The fence round the field (layer `StageCollider`) draws nothing, so a
+// camera past it shows no face of it: the camera stands where its record puts it, beyond the fence.
+Physics::Filter DrawnSolids() { return {LayerMask::Of({"Default"}), Physics::Triggers::Ignore}; }
 // A hero's feet, middle and head.
 constexpr float kSightHeights[] = {0.2f, 0.8f, 1.5f};
 constexpr float kReturnedDistance = 0.1f;
-// How far past a solid's face the camera goes to see through it, how many solids in a row it goes
-// through, and how near the target it comes at the most.
+// How far past a solid's face the camera goes to see through it, and how many solids in a row it
+// goes through. It goes into none where it would stand nearer the target's middle than
+// kClosestToTarget: at 1.5 the hero's back filled the picture; at 3 the hero stands under half its
+// height, and a solid that near the hero hides only a part of the picture from the record's pose,
+// 5.8 from the hero or more.
 constexpr float kIntoSolid = 0.1f;
 constexpr int kMostSolidsSeenThrough = 3;
-constexpr float kClosestToTarget = 1.5f;
+constexpr float kClosestToTarget = 3;
 // The depth of the stages' floors, deeper than any step between their levels (2 at the most): a
 // hero lower than this under the ground it last stood on is falling through a hole. Followed
 // down, the camera went with it to the fall-death height and saw only what lies under the stage,
@@ -242,8 +245,11 @@ void AcPlayerCameraBase::UpdateOrbit(float dt) {
 // A camera that stands past a solid of the stage, as one behind the hero does when the hero walks
 // by a block's corner, shows that solid's face alone, with the hero's shape on it and no other
 // hero: it goes on into the solid, where the faces turn away from it, and sees through it. The next
-// frame's orbit eases it out again once the way is clear. A land's pillar hides too little to
-// move the camera for, and a giant, which moves, leaves the picture by itself.
+// frame's orbit eases it out again once the way is clear. A solid so near the hero that the camera
+// would come within kClosestToTarget of it, as a wall at a hero's back, it leaves before it: from
+// the record's distance that solid hides the hero's lower part, which shows as its shape, and
+// leaves the rest of the picture. A land's pillar hides too little to move the camera for, and a
+// giant, which moves, leaves the picture by itself.
 void AcPlayerCameraBase::SeeThroughScenery() {
   const Vec3 middle = FollowedPosition(*m_Target) + kUp * kSightHeights[1];
   for (int solid = 0; solid < kMostSolidsSeenThrough; ++solid) {
@@ -251,11 +257,12 @@ void AcPlayerCameraBase::SeeThroughScenery() {
     const Vec3 way = middle - eye;
     const float length = Length(way);
     if (length <= kClosestToTarget) return;
-    const std::vector<RayHit> hits = Physics::RaycastAll(eye, way, length, StageSolids());
+    const std::vector<RayHit> hits = Physics::RaycastAll(eye, way, length, DrawnSolids());
     const auto fixed = std::ranges::find_if(
         hits, [](const RayHit& hit) { return !hit.collider->Object().GetComponent<Body>(); });
     if (fixed == hits.end()) return;
-    const float step = std::min(fixed->distance + kIntoSolid, length - kClosestToTarget);
+    const float step = fixed->distance + kIntoSolid;
+    if (length - step < kClosestToTarget) return;
     m_Pivot->SetPosition(m_Pivot->Position() + way / length * step);
   }
 }
