@@ -16,7 +16,8 @@ struct PointerEvent;
 
 // Stays behind a target as a camera record says. The director places the rig's root at the target;
 // this places the pivot relative to that root. Scenery between it and the target does not push it
-// in before the scenery; it goes on into it, and sees the target through it.
+// in before the scenery; it goes on into it, and sees the target through it, unless that would
+// bring it close to the target, as a wall at the target's back would.
 class AcPlayerCameraBase : public AcLateUpdateCamera {
  public:
   // Who decides the heading. Normal: the user. Follow: the hero, until the user drags. Fix: the
