@@ -56,21 +56,20 @@ Rect OnScreen(const Camera& camera, std::span<const Vec3> points) {
   return Rect::FromMinMax(low, high);
 }
 
-// A land's pillar, from the ground to the top of the gem above it, by the body that stands in the
-// way of heroes and cameras; none for a land that the stage does not show.
+// A land's pillar, from the ground to the top of the gem above it, by the box round the body that
+// stands in the way of heroes and cameras, whose corners reach as far as the plinth's; none for a
+// land that the stage does not show.
 Rect PillarOnScreen(const Camera& camera, const AcStageLand& land) {
   const auto* body = land.Object().GetComponent<CapsuleCollider>();
   if (!body || !land.Object().IsActive()) return {};
-  const float bottom = std::max(body->Center().y - body->Height() * 0.5f, 0.0f);
-  const float top = body->Center().y + body->Height() * 0.5f;
-  const Vec3 side = camera.Object().Right() * body->Radius();
-  // Its near foot comes lower in a picture from above.
-  const Vec3 depth = camera.Object().Forward() * body->Radius();
-  const Vec3 foot = land.Object().TransformPoint(Vec3(body->Center().x, bottom, body->Center().z));
-  const Vec3 head = land.Object().TransformPoint(Vec3(body->Center().x, top, body->Center().z));
+  const Bounds bounds = body->WorldBounds();
+  const Vec3 low(bounds.Min().x, std::max(bounds.Min().y, land.Position().y), bounds.Min().z);
+  const Vec3 high = bounds.Max();
   std::vector<Vec3> corners;
-  for (const Vec3& end : {foot, head}) {
-    for (const Vec3& across : {side, -side, depth, -depth}) corners.push_back(end + across);
+  for (const float x : {low.x, high.x}) {
+    for (const float y : {low.y, high.y}) {
+      for (const float z : {low.z, high.z}) corners.emplace_back(x, y, z);
+    }
   }
   return OnScreen(camera, corners);
 }
