@@ -4,9 +4,11 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <regex>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 #include "app/game_status.h"
 #include "app/scene_manager.h"
@@ -29,6 +31,7 @@
 #include "engine/anim/tween/tweens.h"
 #include "engine/behavior/behavior_tree.h"
 #include "engine/io/screen.h"
+#include "engine/nav/navigation.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect.h"
@@ -899,6 +902,55 @@ TEST_F(TutorialBattleTest, TheHeroSkillsCloseShotHasNoHeroBeforeThePlayersHero) 
   std::string names;
   for (const std::string& name : before) names += name + " ";
   EXPECT_EQ(names, "");
+}
+
+// The stop under the hero skill lesson's windows sets the heroes near the player's a close shot's
+// room off it; wherever round it they stand then, none comes nearer while the skill plays, as a
+// team mate that follows the hero walked in from 4.5 to 1.3.
+TEST_F(TutorialBattleTest, TheHeroSkillLessonHoldsEveryHeroWhereTheStopSetItUntilTheSkillIsOver) {
+  Launch({.seed = 3});
+  PlayUntil("tests/scenarios/long_settings_tutorial.drive",
+            [] { return Shows("Your team holds many lands"); });
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  std::vector<AcBattleHeroControl*> others;
+  for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
+    if (other.Get() != &hero && !other->Hero()->IsDead()) others.push_back(other.Get());
+  }
+  ASSERT_GE(others.size(), 3u);
+  // The living ones evenly round the hero, as the stop may leave them from another start.
+  for (size_t i = 0; i < others.size(); ++i) {
+    const float degrees = 360.0f / static_cast<float>(others.size()) * static_cast<float>(i);
+    const Vec3 place = hero.Position() + AngleAxis(degrees, kUp) * hero.Object().Forward() * 4.5f;
+    const std::optional<Vec3> ground = Navigation::SamplePosition(place, 0.3f);
+    ASSERT_TRUE(ground) << degrees;
+    others[i]->Warp(*ground, false);
+  }
+  // The lesson's four windows, its gauge and the skill's window, as a player reads them.
+  for (int window = 0; window < 4; ++window) {
+    Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 120", "seconds 0.4",
+         "tap TutorialWindowTop(Clone)/Frame/Buttons/Ok", "seconds 0.4"});
+  }
+  Run({"seconds 1", "wait TutorialWindowTop(Clone)/Frame/Message 60", "seconds 1", "key q"});
+  for (int frame = 0; frame < 300 && !hero.Hero()->IsSpecialAttaking(); ++frame) {
+    Run({"frames 1"});
+  }
+  ASSERT_TRUE(hero.Hero()->IsSpecialAttaking());
+  // From where the hero stands as the skill begins: the skill itself takes it a step on.
+  const Vec3 centre = WithY(hero.Position(), 0);
+  const auto apart = [centre](const AcBattleHeroControl& other) {
+    return Distance(WithY(other.Position(), 0), centre);
+  };
+  std::vector<float> set;
+  for (const AcBattleHeroControl* other : others) set.push_back(apart(*other));
+  float closest = 0;
+  for (int frame = 0; frame < 600 && hero.Hero()->IsSpecialAttaking(); ++frame) {
+    Run({"frames 1"});
+    for (size_t i = 0; i < others.size(); ++i) {
+      if (!others[i]->Hero()->IsDead()) closest = std::max(closest, set[i] - apart(*others[i]));
+    }
+  }
+  // Within a tenth of where they were set; a mate that followed the hero came 1.0 nearer.
+  EXPECT_LE(closest, 0.1f);
 }
 
 // Until the team holds three lands the hero skill lesson keeps a box up that says so and counts the

@@ -188,6 +188,17 @@ void WaitingEnemies::Update(const AcBattleHeroControl& hero) {
   }
 }
 
+void WaitingEnemies::HoldEveryoneNear(const AcBattleHeroControl& hero) {
+  Update(hero);
+  for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
+    if (!other || other.Get() == &hero || other->Hero()->Hp() <= 0 ||
+        Distance(other->Position(), hero.Position()) > kWaitingReach) {
+      continue;
+    }
+    Hold(*other);
+  }
+}
+
 void WaitingEnemies::LetGoOfThoseLeft(const AcBattleHeroControl& hero) {
   for (Held& held : m_held) {
     if (held.enemy && (held.enemy->Hero()->Hp() <= 0 ||

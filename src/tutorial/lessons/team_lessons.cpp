@@ -330,14 +330,15 @@ Routine AcBattleSpAttackTutorial::StateFillSkillGaugeMax() {
   }
 }
 
-// The enemies near the hero, which the stop set clear of the skill's close shot, stand where they
-// are until the skill is over: one that walked up meanwhile would stand before the camera.
+// The heroes near the hero, enemies and team mates, which the stop set clear of the skill's close
+// shot, stand where they are until the skill is over: one that walked up meanwhile, as a mate that
+// follows the hero does, would stand before the camera.
 Routine AcBattleSpAttackTutorial::StateWaitInputSkill() {
   AcBattleHudParts::DisableStickInput();
   AcBattleDeckCardManager::BlockCardEquip(true);
   AcBattleDeckCardManager::BlockCardSkill(true);
   const Ref<AcBattleHeroControl> hero = Hero();
-  m_waitingEnemies.Update(*hero);
+  m_waitingEnemies.HoldEveryoneNear(*hero);
   co_await Until([hero] { return hero->IsInputSpecialAttack(); });
 }
 
