@@ -32,23 +32,6 @@ constexpr float kGap = 24;
 // A little longer than the card list's slide.
 constexpr float kSlideSeconds = 0.3f;
 
-// Lowers the window of a step until its frame stands the gap under the rectangle, as far as the
-// screen has room below it; gives the height, in screen pixels, that it still lacks.
-float StandUnder(AcTutorialWindow& window, const Rect& above, float gap) {
-  SceneObject* frame = window.Object().FindChild("Frame");
-  if (!frame) return 0;
-  UiRect& root = window.OwnRect();
-  root.RebuildLayout();
-  const Rect box = UiRect::Of(*frame).ScreenRect();
-  const float drop = box.Max().y - (above.y - gap);
-  const float lowered = std::min(drop, std::max(0.0f, box.y - gap));
-  if (lowered > 0) {
-    const float scale = UiCanvas::Root(window.Object())->ScaleFactor();
-    root.SetAnchoredPosition(root.AnchoredPosition() - Vec2(0, lowered / scale));
-  }
-  return std::max(0.0f, drop - std::max(0.0f, lowered));
-}
-
 // The change window fills the middle of the screen with its title, the decks, their cards and the
 // new card, so the window of a step stands under it, over the footer, and the change window rises
 // as far as the two need, to the top of the screen at most.
@@ -61,7 +44,7 @@ void StandUnderTheChangeWindow(AcTutorialWindow& window, const UiButton& inChang
   changeRect.RebuildLayout();
   const float scale = canvas->ScaleFactor();
   const Rect changed = changeRect.ScreenRect();
-  const float lacking = StandUnder(window, changed, kGap * scale);
+  const float lacking = window.StandOff(changed, AcTutorialWindow::ScreenFoot(), kGap);
   const float room = std::max(0.0f, Screen::Size().y - kGap * scale - changed.Max().y);
   const float lift = std::min(lacking, room);
   if (lift > 0) {
@@ -166,9 +149,8 @@ Routine AcTutorialManager::ReadUnderTheDeck(TextKey body) {
   const Ref<AcTutorialWindow> window = co_await ShowWindowAsObservable(
       TutorialWindowType::Mid, AcMasterDataText::GetText(body), true);
   if (SceneObject* deck = list->Container().Object().FindChild("DeckInfoPanel")) {
-    const float scale = UiCanvas::Root(window->Object())->ScaleFactor();
     UiRect::Of(*deck).RebuildLayout();
-    StandUnder(*window, UiRect::Of(*deck).ScreenRect(), kGap * scale);
+    window->StandOff(UiRect::Of(*deck).ScreenRect(), AcTutorialWindow::ScreenFoot(), kGap);
   }
   co_await window->OnCloseAsObservable();
 }

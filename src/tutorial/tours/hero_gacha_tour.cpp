@@ -67,8 +67,7 @@ void StandUnderTheDrawnHero(AcTutorialWindow& window) {
   constexpr float kGap = 16;
   SceneObject* info = SceneObject::Find("HeroGachaResultRoot/Info");
   if (!info) return;
-  const Rect bottom = Rect::FromMinMax(Vec2(0), Vec2(Screen::Size().x, 0));
-  window.StandOff(UiRect::Of(*info).ScreenRect(), bottom, kGap);
+  window.StandOff(UiRect::Of(*info).ScreenRect(), AcTutorialWindow::ScreenFoot(), kGap);
 }
 
 // The hero list's words stand under the chosen hero's panel and the list's first row, which holds
@@ -86,8 +85,7 @@ void StandUnderTheHeroPanel(AcTutorialWindow& window) {
     }
   }
   SceneObject* footer = SceneObject::Find("FooterRoot");
-  const Rect bottom = footer ? UiRect::Of(*footer).ScreenRect()
-                             : Rect::FromMinMax(Vec2(0), Vec2(Screen::Size().x, 0));
+  const Rect bottom = footer ? UiRect::Of(*footer).ScreenRect() : AcTutorialWindow::ScreenFoot();
   window.StandOff(words, bottom, kGap);
 }
 

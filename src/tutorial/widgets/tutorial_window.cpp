@@ -5,6 +5,7 @@
 #include "assets/web/observable_web_request.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/io/input.h"
+#include "engine/io/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
@@ -26,10 +27,10 @@ void AcTutorialWindow::OnCreate() {
 
 void AcTutorialWindow::OnDestroy() { TutorialWidgetList<AcTutorialWindow>::Remove(this); }
 
-void AcTutorialWindow::StandOff(const Rect& words, const Rect& bound, float gap) {
+float AcTutorialWindow::StandOff(const Rect& words, const Rect& bound, float gap) {
   const UiCanvas* canvas = UiCanvas::Root(Object());
   SceneObject* frame = Object().FindChild("Frame");
-  if (!canvas || !frame) return;
+  if (!canvas || !frame) return 0;
   UiRect& root = OwnRect();
   root.RebuildLayout();
   const float perUnit = canvas->ScaleFactor();
@@ -40,9 +41,13 @@ void AcTutorialWindow::StandOff(const Rect& words, const Rect& bound, float gap)
       isUp ? words.Max().y + apart - framed.y : framed.Max().y - (words.y - apart);
   const float room = isUp ? bound.y - apart - framed.Max().y : framed.y - (bound.Max().y + apart);
   const float move = std::min(clearing, room);
-  if (move <= 0) return;
-  root.SetAnchoredPosition(root.AnchoredPosition() + Vec2(0, (isUp ? move : -move) / perUnit));
+  if (move > 0) {
+    root.SetAnchoredPosition(root.AnchoredPosition() + Vec2(0, (isUp ? move : -move) / perUnit));
+  }
+  return std::max(0.0f, clearing - std::max(0.0f, move));
 }
+
+Rect AcTutorialWindow::ScreenFoot() { return Rect::FromMinMax(Vec2(0), Vec2(Screen::Size().x, 0)); }
 
 void AcTutorialWindow::OnScaleFinished() {
   if (tweenScale->Direction() != TweenDirection::Reverse) return;

@@ -39,8 +39,11 @@ class AcTutorialWindow final : public UiComponent {
   void SetBackButtonAsClose(bool isEnabled) { isBackButtonAsClose = isEnabled; }
   // Moves the window off `words` toward `bound`, which lies above or below them, until its frame
   // stands `gap` canvas units from them, as far as the room before `bound` goes; a frame clear of
-  // `words` stays. Boxes on the screen, y up.
-  void StandOff(const Rect& words, const Rect& bound, float gap);
+  // `words` stays. Gives the screen pixels by which the frame still lacks that gap. Boxes on the
+  // screen, y up.
+  float StandOff(const Rect& words, const Rect& bound, float gap);
+  // The screen's lower edge, a bound for a window that goes down as far as the screen lets it.
+  static Rect ScreenFoot();
   void SetBeforeCloseHandler(std::function<Observable<>()> handler) {
     beforeCloseHandler = std::move(handler);
   }
