@@ -1,4 +1,9 @@
+#include <numbers>
+
+#include "engine/io/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderers/mesh_renderer.h"
+#include "engine/ui/rect.h"
 #include "support/home_test.h"
 
 namespace varnex {
@@ -16,19 +21,24 @@ std::optional<float> HeroAcross() {
   return camera->WorldToViewportPoint(model->Position()).x;
 }
 
-class HeroGachaStageTest : public HomeTest {};
+class HeroGachaStageTest : public HomeTest {
+ protected:
+  void DrawAHero() {
+    // Gems from the console, which the Draw tab's data-changed notice then loads.
+    Do({"home", "standin charge 300", "tap ButtonGacha", "wait NetworkError 20",
+        "tap NetworkError/Close", "wait ButtonHome 60", "tap ButtonGacha",
+        "wait MenuGacha/Buttons/HeroButton 10", "tap MenuGacha/Buttons/HeroButton",
+        "wait MenuGacha/HeroGachaList/Content/GachaList/{Hero draw}/Play 10",
+        "tap MenuGacha/HeroGachaList/Content/GachaList/{Hero draw}/Play", "wait ConfirmDialog 5",
+        "tap ConfirmDialog/Ok", "wait HeroGachaStartRoot/CardButtonRoot/Window 15"});
+  }
+};
 
 // From the capsule's opening to the result, the camera keeps the drawn hero in the middle of the
 // stage's picture, a twentieth of its width either way at most.
 TEST_F(HeroGachaStageTest, TheDrawnHeroStaysInTheMiddle) {
   constexpr float kMostAside = 0.05f;
-  // Gems from the console, which the Draw tab's data-changed notice then loads.
-  Do({"home", "standin charge 300", "tap ButtonGacha", "wait NetworkError 20",
-      "tap NetworkError/Close", "wait ButtonHome 60", "tap ButtonGacha",
-      "wait MenuGacha/Buttons/HeroButton 10", "tap MenuGacha/Buttons/HeroButton",
-      "wait MenuGacha/HeroGachaList/Content/GachaList/{Hero draw}/Play 10",
-      "tap MenuGacha/HeroGachaList/Content/GachaList/{Hero draw}/Play", "wait ConfirmDialog 5",
-      "tap ConfirmDialog/Ok", "wait HeroGachaStartRoot/CardButtonRoot/Window 15"});
+  DrawAHero();
   drive::Execute("tap HeroGachaStartRoot/CardButtonRoot/Window");
   int seen = 0;
   float farthest = 0.5f;
@@ -41,6 +51,34 @@ TEST_F(HeroGachaStageTest, TheDrawnHeroStaysInTheMiddle) {
   }
   EXPECT_GT(seen, 30);
   EXPECT_NEAR(farthest, 0.5f, kMostAside);
+}
+
+// Under the result, the gold ring round the dais passes behind the result's words from end to end:
+// neither end peeks out in the margins beside them, cut by the picture's side.
+TEST_F(HeroGachaStageTest, TheRingRoundTheDaisEndsBehindTheResultsWords) {
+  DrawAHero();
+  Do({"tap HeroGachaStartRoot/CardButtonRoot/Window", "wait HeroGachaStartRoot/Skip 10",
+      "tap HeroGachaStartRoot/Skip", "wait HeroGachaResultRoot/ButtonReturn 20", "seconds 1"});
+  const Camera* camera =
+      drive::RequireObject("GachaSequenceEffectRoot/MainCamera").GetComponent<Camera>();
+  const auto* ring =
+      drive::RequireObject("GachaSequenceEffectRoot/Ring").GetComponent<MeshRenderer>();
+  ASSERT_TRUE(camera && ring);
+  const Rect words = UiRect::Of(drive::RequireObject("HeroGachaResultRoot/Info")).ScreenRect();
+  const Bounds bounds = ring->WorldBounds();
+  const float radius = bounds.Extents().x;
+  Vec3 left(Screen::Size().x, 0, 0);
+  Vec3 right(0);
+  for (int step = 0; step < 96; ++step) {
+    const float turn = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / 96;
+    const Vec3 rim = bounds.center + Vec3(std::cos(turn), 0, std::sin(turn)) * radius;
+    const Vec3 seen = camera->WorldToScreenPoint(rim);
+    if (seen.x < left.x) left = seen;
+    if (seen.x > right.x) right = seen;
+  }
+  for (const Vec3& end : {left, right}) {
+    EXPECT_TRUE(words.Contains(Vec2(end))) << "an end at " << end.x << ", " << end.y;
+  }
 }
 
 }  // namespace
