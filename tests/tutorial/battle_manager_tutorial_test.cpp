@@ -17,6 +17,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/components/practice_aids.h"
+#include "battle/hud/notices/battle_gui_game_call_manager.h"
 #include "battle/hud/plates/battle_gui_stage_land_name_manager.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_skill_gauge.h"
@@ -766,6 +767,27 @@ TEST_F(TutorialBattleTest, TheTeamLessonsBoxesLeaveTheTeamMatesAndTheBannersInSi
   std::string places;
   for (const std::string& place : alliesWithoutABox) places += place + "; ";
   EXPECT_EQ(alliesWithoutABox.size(), 1u) << places;
+}
+
+// The last battle's box moves the team mates' faces down under it, where the "30 SECONDS" band
+// comes across the screen: they go on under the band while it shows, and back under the box after.
+TEST_F(TutorialBattleTest, TheLastBattlesBoxLeavesTheFacesClearOfTheThirtySecondsBand) {
+  Launch({.seed = 3});
+  PlayFirstRunUntil([] { return Shows("Hold as many lands"); });
+  Run({"seconds 0.5"});
+  const Rect underTheBox = UiRect::Of(*SceneObject::Find("Allies")).ScreenRect();
+  ASSERT_TRUE(AcBattleGuiGameCallManager::CallLast30sec());
+  Run({"frames 5"});
+  SceneObject& calls = FindComponent<AcBattleGuiGameCallManager>()->Object();
+  ASSERT_EQ(calls.Children().size(), 1u);
+  const Rect band = UiRect::Of(*calls.Children().front()).ScreenRect();
+  const Rect faces = UiRect::Of(*SceneObject::Find("Allies")).ScreenRect();
+  EXPECT_FALSE(LayoutChecks::Meet(band, faces))
+      << "the faces " << Text(faces) << " under the band " << Text(band);
+  EXPECT_LT(faces.Max().y, band.y);
+  // The band fades and goes; the faces come back up to the box.
+  Run({"seconds 2.5"});
+  EXPECT_EQ(Text(UiRect::Of(*SceneObject::Find("Allies")).ScreenRect()), Text(underTheBox));
 }
 
 // The middle boxes of the land and capture lessons leave the player's hero in sight, its head, its

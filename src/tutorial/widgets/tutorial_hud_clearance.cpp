@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "battle/hud/notices/battle_gui_cut_in_death_manager.h"
+#include "battle/hud/notices/battle_gui_game_call_manager.h"
 #include "battle/hud/panels/battle_gui_ally_hero_manager.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
@@ -62,18 +64,45 @@ void MoveDown(UiRect& widget, float pixels) {
   widget.SetAnchoredPosition({shift->home.x, shift->home.y - pixels / perUnit});
 }
 
-// Moves the column down so that the highest of its widgets that the box lies over, and all below
-// it, start under the box; the screen's y goes up.
+// The bands of the battle's calls that show now, as "30 SECONDS" across the screen.
+std::vector<Rect> CallBands() {
+  std::vector<Rect> bands;
+  if (const auto* calls = FindComponent<AcBattleGuiGameCallManager>()) {
+    for (SceneObject* call : calls->Object().Children()) {
+      // One faded out no longer covers anything.
+      const auto* group = call->GetComponent<UiGroup>();
+      if (!call->IsActive() || (group && group->Alpha() <= 0)) continue;
+      if (const auto* band = call->GetComponent<UiRect>()) bands.push_back(band->ScreenRect());
+    }
+  }
+  return bands;
+}
+
+// How far the column must go down so that the highest of its widgets that `box` lies over, or
+// comes within `gap` above, and all below it, start `gap` under `box`, when it has gone `drop`
+// down already; the screen's y goes up.
 template <size_t N>
-void KeepColumnClear(const std::array<const char*, N>& column, const Rect& box, float gap) {
-  float drop = 0;
+float DropUnder(const std::array<const char*, N>& column, const Rect& box, float gap, float drop) {
   for (const char* path : column) {
     UiRect* widget = Widget(path);
-    if (!widget) continue;
-    if (!widget->Object().IsActive()) continue;
+    if (!widget || !widget->Object().IsActive()) continue;
     const Rect home = HomeRect(*widget);
+    const float bottom = home.y - drop;
+    const float top = home.Max().y - drop;
     const bool isAcross = home.x < box.Max().x && box.x < home.Max().x;
-    if (isAcross && home.y < box.Max().y) drop = std::max(drop, home.Max().y - (box.y - gap));
+    if (isAcross && bottom < box.Max().y && top > box.y - gap) drop += top - (box.y - gap);
+  }
+  return drop;
+}
+
+// Moves the column down under the box, and on under each call's band that it would meet there.
+template <size_t N>
+void KeepColumnClear(const std::array<const char*, N>& column, const Rect& box, float gap) {
+  float drop = DropUnder(column, box, gap, 0);
+  const std::vector<Rect> bands = CallBands();
+  // A band met moves the column under it, where it may meet the next one down.
+  for (size_t pass = 0; drop > 0 && pass < bands.size(); ++pass) {
+    for (const Rect& band : bands) drop = DropUnder(column, band, gap, drop);
   }
   for (const char* path : column) {
     if (UiRect* widget = Widget(path)) MoveDown(*widget, drop);
