@@ -34,6 +34,8 @@ namespace {
 constexpr int kSoloLandList = 4;
 // Near enough to the hero for an enemy to strike it, with a card too.
 constexpr float kWaitingReach = 10;
+// As far behind the hero as the following camera stands, with some room over.
+constexpr float kCameraComesBack = 10;
 
 Vec3 CentreOf(const AcStageLand& land) {
   const AcStageLandArea* area = land.CaptureArea();
@@ -152,10 +154,17 @@ std::optional<Vec3> GroundAside(const Vec3& centre, const Vec3& way, float room)
 void StopTimeClearOfTheHero(float room) {
   if (const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer()) {
     const Vec3 centre = hero->Position();
+    const Vec3 ahead = WithY(hero->Object().Forward(), 0);
+    // The close shot's camera comes back round the hero to its place behind it, some 9 units off:
+    // a hero that stands behind the hero then stands before the camera, and goes to the front.
+    const bool keepsTheBackClear = room >= kCloseShotRoom;
     for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
       if (!other || other.Get() == hero.Get() || other->Hero()->IsDead()) continue;
-      const Vec3 apart = WithY(other->Position() - centre, 0);
-      if (Length(apart) >= room) continue;
+      Vec3 apart = WithY(other->Position() - centre, 0);
+      const bool isBehind =
+          keepsTheBackClear && Dot(apart, ahead) < 0 && Length(apart) < kCameraComesBack;
+      if (Length(apart) >= room && !isBehind) continue;
+      if (isBehind) apart -= ahead * (2 * Dot(apart, ahead));
       const Vec3 way = Length(apart) > kEpsilon ? Normalize(apart) : hero->Object().Right();
       if (const std::optional<Vec3> ground = GroundAside(centre, way, room))
         other->Warp(*ground, false);

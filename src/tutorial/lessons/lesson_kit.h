@@ -54,7 +54,9 @@ class DummyEnemyHolder {
 
 // Stops the battle's time under a lesson's windows. A hero that stands in the player's then, as a
 // team mate that walks with it does, would wait inside it through them: each living hero nearer
-// than `room` is first set that far off it, on the ground that heroes walk.
+// than `room` is first set that far off it, on the ground that heroes walk. With the close shot's
+// room, one that stands behind the hero, where the camera comes back to after the shot, is set as
+// far off in front of it, where that ground has room.
 inline constexpr float kStandingRoom = 1.2f;
 void StopTimeClearOfTheHero(float room = kStandingRoom);
 // The room that the hero skill's close shot takes round the player's hero: its camera goes round
