@@ -11,6 +11,7 @@
 #include "battle/hud/controls/battle_deck_hero_manager.h"
 #include "battle/hud/controls/hud_buttons.h"
 #include "battle/players/battle_player.h"
+#include "battle/players/factory/battle_factory.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/results/battle_gui_chat_manager.h"
 #include "battle/rules/battle_controller.h"
@@ -145,6 +146,19 @@ Ptr<structure::Player> AcBattleTeamTutorialBase::CreateDummyPlayerInfo(
       .heroInfo = MakePtr<structure::HeroInfo>(
           structure::HeroInfo{.heroId = bot.hero_id, .costumeNo = bot.variation_no}),
   });
+}
+
+void AcBattleTeamTutorialBase::Prepare() const {
+  if (!AcBattleFactory::IsValid()) return;
+  const auto prepare = [](const std::vector<int>& botIds, int groupId) {
+    for (const int botId : botIds) {
+      if (const auto bot = AcMasterDataSingleBot::GetRecordById(botId)) {
+        AcBattleFactory::Instance()->PreloadHero(*CreateDummyPlayerInfo(*bot, groupId));
+      }
+    }
+  };
+  prepare(m_friendBotIds, kBlue);
+  prepare(m_enemyBotIds, kRed);
 }
 
 Routine AcBattleTeamTutorialBase::StateSetupBattle() {

@@ -57,6 +57,8 @@ class AcBattleTeamTutorialBase : public AcBattleTutorialBase {
   Routine StateBotBattleSetup(bool recomputeStats, bool reopenStick);
   static Ptr<structure::Player> CreateDummyPlayerInfo(const AcMasterDataSingleBotRecord& bot,
                                                       int groupId);
+  // On the template: loads the bots' heroes, which the first team lesson makes behind the white.
+  void Prepare() const;
 
  protected:
   // Waits until `met` holds. The enemies keep to their lands, and a player who does not go there

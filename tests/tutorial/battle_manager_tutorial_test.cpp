@@ -453,6 +453,31 @@ TEST_F(TutorialBattleTest, TheHeroDrawsFlashStandsFullOnlyWhileItsStageIsPlaced)
   EXPECT_LE(fullFrames, 9);
 }
 
+// The capture lesson ends with the white cover, under which the team lesson brings in its five bots
+// one after another. Their heroes were loaded over the capture lesson's last windows, so the cover
+// stands closed only while they are placed, and opens on all six heroes.
+TEST_F(TutorialBattleTest, TheTeamLessonOpensTheWhiteCoverOnItsBotsLoadedAhead) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo(
+      "# The team battle, on autoplay: a level, the first card, the hero skill.");
+  const AcSceneManager& cover = *AcSceneManager::Instance();
+  int coveredFrames = 0;
+  size_t heroesAtTheOpening = 0;
+  for (int frame = 0; frame < 600 && !drive::FindObject("TutorialWindowTop(Clone)"); ++frame) {
+    Run({"frames 1"});
+    if (cover.IsClosed()) {
+      ++coveredFrames;
+    } else if (coveredFrames > 0 && heroesAtTheOpening == 0) {
+      heroesAtTheOpening = Flow().GetAllPlayer().size();
+    }
+  }
+  ASSERT_TRUE(drive::FindObject("TutorialWindowTop(Clone)"));
+  EXPECT_EQ(heroesAtTheOpening, 6);
+  // Five bots placed one at a time, some five frames each; loading them too under the cover took
+  // 31.
+  EXPECT_LE(coveredFrames, 28);
+}
+
 // A hero that walks past the dummy can stand with its back to it, out of its own swing: once the
 // stick is let go it turns round and strikes, and the lesson goes on.
 TEST_F(TutorialBattleTest, TheAttackLessonGoesOnForAHeroThatWalkedPastTheDummy) {
@@ -873,7 +898,13 @@ TEST_F(TutorialBattleTest, AnEnemyComesToAHeroThatMetNoneAndASkipLetsItGo) {
 // so that it does not wait inside the hero through the windows.
 TEST_F(TutorialBattleTest, TheHeroSkillLessonStopsTheBattleWithNoMateInsideTheHero) {
   Launch({.seed = 3});
-  PlayFirstRunUntil([] { return Shows("Once it holds"); });
+  PlayFirstRunUntil([] { return Shows("All four cards are yours to use now"); });
+  // The lesson begins with every land free, whatever the battle before it took.
+  for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
+    land->ResetCaptureLand();
+  }
+  Run({"seconds 0.4", "tap TutorialWindowTop(Clone)/Frame/Buttons/Ok", "seconds 1"});
+  ASSERT_TRUE(Shows("Once it holds"));
   AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
   AcBattleHeroControl* mate = nullptr;
   for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
@@ -1289,8 +1320,20 @@ TEST_F(TutorialBattleTest, TheLastBattleBeginsWithTheHeroWhole) {
 TEST_F(TutorialBattleTest, TheLastBattleBegunOnEveryLandIsWonByTakingThemAllAgain) {
   Launch({.seed = 3});
   PlaySettingsTutorialUpTo("key q");
-  // The team takes the rest while the hero skill plays.
+  // The team takes the rest while the hero skill plays, and the enemies keep off the lands, so
+  // that only the test takes them.
+  const auto holdTheEnemiesAtTheirBase = [] {
+    for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
+      if (other->Hero()->GroupId() != static_cast<int>(EGroupId::Red)) continue;
+      other->SetIsScriptControllableAI(true);
+      const Ptr<structure::Player>& info = other->BattlePlayer()->PlayerInfoLink();
+      const Ref<SceneObject> base =
+          AcBattleController::GetRespawnPoint(static_cast<int>(EGroupId::Red), info->groupIndex);
+      other->Warp(base->Position(), false);
+    }
+  };
   Run({"key q"});
+  holdTheEnemiesAtTheirBase();
   const StageLandList lands = AcBattleController::GetAllLandPoint();
   for (const Ref<AcStageLand>& land : lands) land->CaptureLand(static_cast<int>(EGroupId::Blue));
   for (int window = 0; window < 5; ++window) {
@@ -1307,15 +1350,7 @@ TEST_F(TutorialBattleTest, TheLastBattleBegunOnEveryLandIsWonByTakingThemAllAgai
   EXPECT_FALSE(Flow().IsGameEnded());
   EXPECT_GT(manager->GameTimer(), 50) << "the last battle runs";
   ASSERT_TRUE(Shows("Hold as many lands as you can"));
-  // The enemies keep off the lands, so that only the test takes them.
-  for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
-    if (other->Hero()->GroupId() != static_cast<int>(EGroupId::Red)) continue;
-    other->SetIsScriptControllableAI(true);
-    const Ptr<structure::Player>& info = other->BattlePlayer()->PlayerInfoLink();
-    const Ref<SceneObject> base =
-        AcBattleController::GetRespawnPoint(static_cast<int>(EGroupId::Red), info->groupIndex);
-    other->Warp(base->Position(), false);
-  }
+  holdTheEnemiesAtTheirBase();
   // Any that they took meanwhile is the team's again.
   for (const Ref<AcStageLand>& land : lands) {
     if (land->GroupId() != static_cast<int>(EGroupId::Blue))

@@ -19,6 +19,7 @@
 #include "tutorial/battle_manager_tutorial.h"
 #include "tutorial/lessons/lesson_chain.h"
 #include "tutorial/lessons/lesson_kit.h"
+#include "tutorial/lessons/team_lessons.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_guide.h"
 #include "tutorial/widgets/tutorial_progress_bar.h"
@@ -237,6 +238,7 @@ Routine AcTutorialManager::PlayBattleCaptureTutorial() {
                                          TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE16"));
   AcGameTimer::ResumeTime();
   co_await lesson->WaitCaptureComplete(cachedWindow->ProgressBar());
+  PrepareLesson<AcBattleTeamTutorial>(AcBattleTeamTutorial::kTemplateName);
   co_await cachedWindow->CloseAsObservable();
   co_await ReadLessonWindows(Top, kCaptureHeader,
                              {TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE17"),

@@ -380,7 +380,7 @@ std::string Page(const char* header, int page, int pages) {
 Routine AcTutorialManager::PlayBattleTeamTutorial() {
   using enum TutorialWindowType;
   Ref<AcBattleTeamTutorial> lesson;
-  co_await SetUpLesson("Tutorial/TeamTutorial", lesson);
+  co_await SetUpLesson(AcBattleTeamTutorial::kTemplateName, lesson);
   co_await ReadLessonWindow(Top, Page(kTeamHeader, 1, 2),
                             TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE00"));
   co_await ReadLessonWindow(Top, Page(kTeamHeader, 2, 2),

@@ -11,6 +11,7 @@ class AcTutorialProgressBar;
 class AcBattleTeamTutorial final : public AcBattleTeamTutorialBase {
  public:
   static void Describe(Schema<AcBattleTeamTutorial>& schema);
+  static constexpr const char* kTemplateName = "Tutorial/TeamTutorial";
 
   Observable<> SetupTutorial();
   Observable<> StartBattle();
