@@ -11,6 +11,7 @@
 #include "engine/base/files.h"
 #include "engine/base/time.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/hero/hero_table.h"
 #include "masterdata/mission/mission_tables.h"
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/season/season_ranking_tables.h"
@@ -21,6 +22,7 @@
 #include "protocol/structure/user.h"
 #include "support/audio_players.h"
 #include "support/home_test.h"
+#include "support/shown_picture.h"
 
 // A whole client plays a rank match against the stand-in's bots and goes home through the results.
 namespace varnex {
@@ -124,6 +126,30 @@ TEST_F(RankedRoadLong, AWinGoesThroughEveryPanelToTheHomeWithTheNewUser) {
   const structure::User& after = *AcGameStatus::Instance()->user;
   EXPECT_GT(after.battlePoint, m_before.battlePoint);
   EXPECT_GT(after.exp + 1000 * after.level, m_before.exp + 1000 * m_before.level);
+}
+
+// A costume that the player put on in Customise is worn from the queue to the results: the wait's
+// set and the performance page show the hero in it, as the room that the stand-in made for the
+// match names it.
+TEST_F(RankedRoadLong, TheQueueAndTheResultsShowTheHeroInTheCostumeThatItWears) {
+  Do({"standin grant 201", "tap ButtonBattle", "wait NetworkError 20",
+      "tap NetworkError/Frame/Body/Object/Close", "home", "tap ButtonHero",
+      "wait MenuHero/HeroList 20", "tap MenuHero/Chosen/Info/Buttons/Custom",
+      "wait HeroProfile/Bottom/Costumes/Scroll/Content/Costume1 20",
+      "tap HeroProfile/Bottom/Costumes/Scroll/Content/Costume1", "tap HeroProfile/Head/Return",
+      "wait MenuHero/HeroList 20", "seconds 1"});
+  const int hero = AcGameStatus::Instance()->user->mainHeroId;
+  const std::string worn = AcMasterDataHero::GetDeckIconFileById(hero, 1);
+  ASSERT_NE(worn, AcMasterDataHero::GetDeckIconFileById(hero, 0));
+  Do({"tap ButtonBattle", "wait Rank/Random 60", "tap Rank/Random",
+      "wait WaitingRankMatch/Set/Hero 20", "seconds 0.5"});
+  EXPECT_EQ(ShownPicture("WaitingRankMatch/Set/Hero"), worn);
+  Do({"wait-scene Game 60", "wait-start 90", "autoplay on"});
+  EndAtTimeUp(true);
+  Do({"wait Scoreboard/Next 60", "tap Scoreboard/Next", "wait Scoreboard/Next 30",
+      "tap Scoreboard/Next", "wait ResultBattleRank/Next 30", "tap ResultBattleRank/Next",
+      "wait ResultRadarGraph/Next 30", "seconds 1"});
+  EXPECT_EQ(ShownPicture("ResultRadarGraph/Hero"), worn);
 }
 
 // The missions that a won match advanced come from the game server's answer, grouped under their

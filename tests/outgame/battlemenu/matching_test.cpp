@@ -97,11 +97,12 @@ TEST_F(MatchingTest, AloneTheRankMatchFillsWithBotsAndOpensTheBattle) {
   EXPECT_FALSE(AcMatchingProgress::Instance()->Object().IsActive());
 }
 
-// The set beside the spinner shows the chosen hero's menu picture as it is drawn, where a backdrop
-// given to the picture itself tinted it to a dark shape.
+// The set beside the spinner shows the chosen hero's picture in its costume as it is drawn, where
+// a backdrop given to the picture itself tinted it to a dark shape.
 TEST_F(MatchingTest, TheSetShowsTheChosenHerosPictureInItsOwnColours) {
+  const Common::MainViewArgs& args = *Common::MainViewArgs::Instance();
   const Ptr<Texture> picture = Await(LcAssetBundleLoaderEx::LoadAssetAsObservable<Texture>(
-      AcMasterDataHero::GetMenuListImageFileById(Common::MainViewArgs::Instance()->HeroId)));
+      AcMasterDataHero::GetDeckIconFileById(args.HeroId, args.VariationNo)));
   ASSERT_TRUE(picture);
   ShowWait();
   const SceneObject* object = drive::FindObject("WaitingRankMatch/Set/Hero");

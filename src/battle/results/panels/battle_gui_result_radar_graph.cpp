@@ -1,7 +1,6 @@
 #include "battle/results/panels/battle_gui_result_radar_graph.h"
 
 #include "app/game_status.h"
-#include "battle/hud/battle_gui_resource_holder.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/results/result_panel.h"
@@ -79,8 +78,8 @@ void AcBattleGuiResultRadarGraph::Show(const AcBattlePlayer& player) {
   m_radarGraph->SetValues(std::vector(targets.size(), m_minValue));
   m_txtBattlePoint->SetText(std::to_string(score.BattleScore()));
   m_txtBattlePointAverage->SetText(std::to_string(ToInt(Players::GetScoreAverageBattlePoint())));
-  AcBattleGuiResourceHolder::GetHeroPhoto(player.GetHeroShortcutName(),
-                                          ResultWidgets::Into(m_imgHero));
+  // The hero as the player played it, in its costume, as the scoreboard's row shows it.
+  ResultWidgets::ShowHeroIcon(m_imgHero, &player);
   m_panel->Open();
   StartRoutine(GrowTo(std::move(targets)));
 }

@@ -133,7 +133,9 @@ void WaitingRankMatch::FillSet() {
   const char* arenaKey = "TX_MAIN_BATTLE_UI_BATTLE_ARENA";
   if (IsEnjoy()) arenaKey = IsTwoOnTwo() ? "TX_MAIN_BATTLE_2ON2" : "TX_MAIN_BATTLE_UI_ENJOY_BATTLE";
   txtArenaType->SetText(MainText(arenaKey));
-  Windows::LoadedImage::Load(*imgHero, AcMasterDataHero::GetMenuListImageFileById(args.HeroId));
+  // The hero that goes into the queue, in the costume that the queue names for it.
+  Windows::LoadedImage::Load(*imgHero,
+                             AcMasterDataHero::GetDeckIconFileById(args.HeroId, args.VariationNo));
 
   using CacheData::ObservableUserData;
   const Ptr<structure::DeckInfo> deck = ObservableUserData::Deck().Get(args.DeckIndex);
