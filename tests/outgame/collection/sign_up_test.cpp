@@ -1,16 +1,21 @@
+#include <set>
+
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "../windows/windows_fixture.h"
 #include "app/audio/audio_manager.h"
 #include "app/game_status.h"
 #include "app/save/save.h"
 #include "engine/base/math.h"
+#include "engine/base/random.h"
 #include "engine/io/screen.h"
 #include "engine/render/video/video_player.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/rect.h"
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/text/ngword_table.h"
+#include "masterdata/text/server_date_time.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/collection/signup/profile_icon_list.h"
@@ -107,6 +112,27 @@ TEST_F(SignUpTest, TheNameLimitIsTheTunableCutDownAndZeroLimitsNothing) {
     Destroy(&FindComponent<SignUpControl>()->Object());
     StepFrames(2);
   }
+}
+
+// Devices that sign up at one moment, each in a run of the same seed, are offered names of their
+// own by the Random button, where every one of them was offered the same.
+TEST_F(SignUpTest, DevicesSigningUpAtOneMomentAreOfferedNamesApart) {
+  constexpr int kDevices = 8;
+  constexpr int kMoment = 1'900'000'000;
+  std::set<std::string> offered;
+  for (int device = 0; device < kDevices; ++device) {
+    Random::Seed(1);
+    AcGameStatus::Instance()->userSno = std::to_string(10'000'000'001 + device);
+    Open();
+    Do({"tap Agree"});
+    Network::WebSocket::ServerDateTime::SetServerUnixTime(kMoment);
+    Do({"tap SignUp10/Random"});
+    offered.insert(
+        drive::RequireObject("SignUp10/Name").GetComponentInChildren<UiInputField>()->Text());
+    Destroy(&FindComponent<SignUpControl>()->Object());
+    StepFrames(2);
+  }
+  EXPECT_GE(offered.size(), 5U) << fmt::format("{}", fmt::join(offered, ", "));
 }
 
 // A run that ended during the video does not show it again, and the next one shows it anew.

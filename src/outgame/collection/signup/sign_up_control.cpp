@@ -8,6 +8,7 @@
 #include "data/observable_master_data.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/base/format.h"
+#include "engine/base/hash.h"
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
 #include "engine/base/strings.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/ngword_table.h"
+#include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
@@ -155,10 +157,15 @@ void SignUpControl::LoadRandomNames() {
   });
 }
 
+// Each press draws with a generator of its own, seeded from the clock and the device's member
+// number: the game's one seeded source offered every new device of a run the same first name, and
+// the clock alone offers it to two devices that sign up in the same moment.
 void SignUpControl::CreateRandomName() {
   if (randomNames.empty()) return;
-  const int index = Random::Range(0, static_cast<int>(randomNames.size()));
-  nameField->InputField()->SetText(randomNames[index]);
+  const uint64_t device = Crc32(AcGameStatus::Instance()->userSno);
+  const auto clock = static_cast<uint64_t>(Network::WebSocket::ServerDateTime::Now().Ticks());
+  RandomStream draw((device << 32U) ^ clock);
+  nameField->InputField()->SetText(draw.Pick(randomNames));
 }
 
 void SignUpControl::SubmitName() {
