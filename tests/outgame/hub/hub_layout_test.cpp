@@ -1,9 +1,15 @@
+#include "data/observable_user_data.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text/text.h"
+#include "net/server/observable_socket.h"
 #include "outgame/hub/home/sns_buttons.h"
+#include "protocol/message/sign_in.h"
 #include "support/engine/text_assets.h"
 #include "support/home_test.h"
+#include "support/layout_checks.h"
 
 namespace varnex::Main::Sns {
 namespace {
@@ -58,6 +64,35 @@ children:
       StepFrames(1);
     }
   }
+}
+
+// A request that the server is slow to answer shows the connection's loading mark over the home,
+// clear of every word and button of the hub, where it stood over the Data chips' count.
+TEST_F(HubLayoutTest, TheLoadingMarkOfASlowRequestLeavesTheHubsWordsAndButtonsInSight) {
+  constexpr float kHeldSeconds = 2;
+  Do({"home Ann", fmt::format("standin fault delay {}", kHeldSeconds)});
+  bool answered = false;
+  const int userId = CacheData::ObservableUserData::User()->userId;
+  Network::WebSocket::ObservableSocket::Request(message::ReqUser{.userId = userId})
+      .Subscribe(this, [&](const auto&) { answered = true; });
+  StepSeconds(kHeldSeconds / 2);
+  ASSERT_FALSE(answered);
+  const Rect mark = LayoutChecks::Box("ConnectionCanvas/Loading");
+  const SceneObject& hub = LayoutChecks::At("SNSMenu");
+  std::vector<SceneObject*> shown;
+  for (const UiText* text : hub.GetComponentsInChildren<UiText>()) {
+    if (!text->Text().empty()) shown.push_back(&text->Object());
+  }
+  for (const UiButton* button : hub.GetComponentsInChildren<UiButton>()) {
+    shown.push_back(&button->Object());
+  }
+  ASSERT_GE(shown.size(), 10U);
+  for (SceneObject* object : shown) {
+    EXPECT_FALSE(LayoutChecks::Meet(mark, UiRect::Of(*object).ScreenRect())) << object->Path();
+  }
+  Do({"standin fault delay 0"});
+  StepSeconds(kHeldSeconds);
+  EXPECT_TRUE(answered);
 }
 
 }  // namespace
