@@ -599,6 +599,36 @@ TEST_F(CommunityTogetherLong, OpenGuildPagesFollowAMemberWhoJoinsAndLeaves) {
   EXPECT_THAT(Tree(ann, "GuildTopView/Body/Members"), HasSubstr("\"Bob\""));
 }
 
+// The master's open applications page follows, rows and all, an application that comes and one
+// that is withdrawn on the applicants' devices, with no step back to read them again.
+TEST_F(CommunityTogetherLong, AnOpenApplicationsPageFollowsApplicationsThatComeAndGo) {
+  constexpr float kTwoRereads = 11;
+  const int ann = Player("Ann");
+  const int bob = Player("Bob");
+  const int cid = Player("Cid");
+  FoundGuild(ann, "Night Owls", "Approval");
+  Pass(2);
+  JoinOrApply(bob, "owl");
+  CloseInformation(bob);
+  Pass(2);
+  OpenGuildTop(ann);
+  Open(ann, "GuildTopView/Body/Master/Requests", "GuildCheckEntryView");
+  ASSERT_THAT(Tree(ann, "GuildCheckEntryView/Body/List"), HasSubstr("\"Bob\""));
+
+  JoinOrApply(cid, "owl");
+  CloseInformation(cid);
+  Pass(kTwoRereads);
+  EXPECT_THAT(Tree(ann, "GuildCheckEntryView/Body/List"), HasSubstr("\"Cid\""));
+
+  Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+  CloseInformation(bob);
+  Pass(kTwoRereads);
+  const std::string rows = Tree(ann, "GuildCheckEntryView/Body/List");
+  EXPECT_THAT(rows, Not(HasSubstr("\"Bob\"")));
+  EXPECT_THAT(rows, HasSubstr("\"Cid\""));
+  EXPECT_EQ(Label(ann, "GuildCheckEntryView/Body/Counts/Members"), "1");
+}
+
 // A page under a window is not read again, so that what the player is busy with stays as it is;
 // closed, the window leaves the page to follow the member who left meanwhile.
 TEST_F(CommunityTogetherLong, AGuildPageUnderAWindowWaitsForItToClose) {

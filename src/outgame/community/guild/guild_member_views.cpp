@@ -1,5 +1,7 @@
 #include "outgame/community/guild/guild_member_views.h"
 
+#include <fmt/format.h>
+
 #include "data/observable_user_data.h"
 #include "data/social_extensions.h"
 #include "engine/reactive/observe.h"
@@ -93,11 +95,17 @@ void GuildForceLeaveView::Describe(Schema<GuildForceLeaveView>& schema) {
 }
 VARNEX_COMPONENT(GuildForceLeaveView);
 
+// The applications come and go on the applicants' devices as the members do, so the page reads
+// them again with the guild, and draws its rows again as well as its count.
 void GuildCheckEntryView::OnStart() {
   MainContentView::OnStart();
   m_reread.Start(
-      *this, RereadGuildInto(m_targetGuild), [this] { return GuildLook(m_targetGuild); },
-      [this] { ShowCount(); });
+      *this, [this] { return ReadAgain(); },
+      [this] { return GuildLook(m_targetGuild) + ApplicantsLook(); },
+      [this] {
+        ShowCount();
+        ShowApplicants();
+      });
 }
 
 void GuildCheckEntryView::ShowCount() {
@@ -105,23 +113,52 @@ void GuildCheckEntryView::ShowCount() {
   SetText(*m_txtNumMemberLimit, m_targetGuild->memberCapacity);
 }
 
+Observable<Ptr<message::ResGetGuildJoinRequest>> GuildCheckEntryView::RequestApplicants() const {
+  return ObservableSocket::Request(
+      message::ReqGetGuildJoinRequest{.guildId = m_targetGuild->guildId});
+}
+
+// An answer read before the player approved or rejected someone may still list them, so it is
+// dropped, and the next read brings the list. The page owns the read, so it outlives neither.
+Observable<> GuildCheckEntryView::ReadAgain() {
+  const int resolvedBefore = m_resolved;
+  return RereadGuildInto(m_targetGuild)()
+      .SelectMany([this](Unit) { return RequestApplicants(); })
+      .Do([this, resolvedBefore](const Ptr<message::ResGetGuildJoinRequest>& answer) {
+        if (answer && m_resolved == resolvedBefore) m_applicants = answer->requestUsers;
+      })
+      .AsUnit();
+}
+
+std::string GuildCheckEntryView::ApplicantsLook() const {
+  std::string look;
+  for (const auto& user : m_applicants) {
+    if (user) look += fmt::format("{} {}\n", user->userId, user->name);
+  }
+  return look;
+}
+
+void GuildCheckEntryView::ShowApplicants() {
+  std::vector<GuildProfileItem> rows;
+  for (const auto& user : m_applicants) {
+    rows.push_back({.Type = EGuildProfileComponentType::CheckEntry,
+                    .profile = user,
+                    .guild = m_targetGuild,
+                    .onTapCallbackCheckEntry = [self = Ref(this)](const GuildProfileItem& row,
+                                                                  bool isApproved) {
+                      if (self) self->Resolved(row, isApproved);
+                    }});
+  }
+  if (rows.empty()) m_targetGuild->isQueueRequest = false;
+  m_guildProfileList->SetData(std::move(rows));
+}
+
 Observable<bool> GuildCheckEntryView::BeforeDisplay(MainContentView*) {
   ShowCount();
-  return ObservableSocket::Request(
-             message::ReqGetGuildJoinRequest{.guildId = m_targetGuild->guildId})
+  return RequestApplicants()
       .Select([this](const Ptr<message::ResGetGuildJoinRequest>& answer) {
-        std::vector<GuildProfileItem> rows;
-        for (const auto& user : answer->requestUsers) {
-          rows.push_back({.Type = EGuildProfileComponentType::CheckEntry,
-                          .profile = user,
-                          .guild = m_targetGuild,
-                          .onTapCallbackCheckEntry = [self = Ref(this)](const GuildProfileItem& row,
-                                                                        bool isApproved) {
-                            if (self) self->Resolved(row, isApproved);
-                          }});
-        }
-        if (rows.empty()) m_targetGuild->isQueueRequest = false;
-        m_guildProfileList->SetData(std::move(rows));
+        m_applicants = answer->requestUsers;
+        ShowApplicants();
         return true;
       })
       .Catch([](const StreamError& error) {
@@ -133,14 +170,18 @@ Observable<bool> GuildCheckEntryView::BeforeDisplay(MainContentView*) {
 }
 
 void GuildCheckEntryView::Resolved(const GuildProfileItem& row, bool isApproved) {
+  ++m_resolved;
   if (isApproved) {
     m_targetGuild->members.push_back(row.profile);
     ShowCount();
   }
+  const auto isTheRow = [&row](const auto& user) {
+    return user && row.profile && user->userId == row.profile->userId;
+  };
+  std::erase_if(m_applicants, isTheRow);
   ItemList<GuildProfileItem>& rows = m_guildProfileList->DataSource();
-  const int index = rows.FindIndex([&row](const GuildProfileItem& each) {
-    return each.profile && each.profile->userId == row.profile->userId;
-  });
+  const int index =
+      rows.FindIndex([&isTheRow](const GuildProfileItem& each) { return isTheRow(each.profile); });
   if (index >= 0) rows.RemoveAt(index);
   if (rows.IsEmpty()) m_targetGuild->isQueueRequest = false;
 }

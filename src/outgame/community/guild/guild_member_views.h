@@ -62,11 +62,18 @@ class GuildCheckEntryView final : public Common::MainContentView {
  private:
   void Resolved(const GuildProfileItem& row, bool isApproved);
   void ShowCount();
+  Observable<Ptr<message::ResGetGuildJoinRequest>> RequestApplicants() const;
+  Observable<> ReadAgain();
+  std::string ApplicantsLook() const;
+  void ShowApplicants();
 
   Ref<GuildProfileList> m_guildProfileList;
   Ref<UiText> m_txtNumMembers;
   Ref<UiText> m_txtNumMemberLimit;
   Ptr<structure::Guild> m_targetGuild;
+  std::vector<Ptr<structure::Profile>> m_applicants;
+  // How many applications the player has approved or rejected on this page.
+  int m_resolved = 0;
   GuildReread m_reread;
 };
 
