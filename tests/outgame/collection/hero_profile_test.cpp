@@ -22,6 +22,7 @@
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
 #include "support/master_data.h"
+#include "support/shown_picture.h"
 #include "support/signed_in_client.h"
 
 namespace varnex::Main::Vavuze {
@@ -127,6 +128,28 @@ TEST_F(HeroProfileTest, AChangeByHandSoundsItsLevelAndATapJumpsToTheReveal) {
   StepFrames(1);
   EXPECT_FALSE(Profile().IsRunning());
   EXPECT_GE(roll.NormalizedTime(), roll.SkipPoint());
+}
+
+// A slot of the worn costume that holds no medal shows the empty slot's picture, a place to put one
+// in, and no icon; a medal rolled into it shows its colour's plate, and the others stay empty.
+TEST_F(HeroProfileTest, AnEmptySlotShowsThePlaceOfAMedalUntilOneIsRolledIntoIt) {
+  const auto shown = [](const char* slot, const char* image) {
+    return ShownPicture(fmt::format("HeroProfile/Bottom/Medals/Slots/{}/{}", slot, image));
+  };
+  for (const char* slot : {"Slot0", "Slot1", "Slot2"}) {
+    EXPECT_EQ(shown(slot, "Base"), "Medal/MedalEmpty") << slot;
+    EXPECT_EQ(shown(slot, "Icon"), "") << slot;
+  }
+  Do({"tap HeroProfile/Bottom/Medals/Slots/Slot1",
+      std::string("wait ") + kDialog + "/Buttons/Decide",
+      std::string("tap ") + kDialog + "/Buttons/Decide", std::string("wait ") + kConfirm,
+      std::string("tap ") + kConfirm});
+  ASSERT_TRUE(StepUntil([] { return !Profile().IsRunning(); }, 10));
+  const auto medals = Profile().CurrentHeroMedalInfos();
+  ASSERT_EQ(medals.size(), 1u);
+  EXPECT_EQ(shown("Slot1", "Base"),
+            AcMasterDataHeroMedalRecord::GetFilePathColor(medals.front()->medalColor));
+  EXPECT_EQ(shown("Slot0", "Base"), "Medal/MedalEmpty");
 }
 
 // Two medals of one colour on the worn costume both show the link; one of another colour does not,
