@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/observable_user_data.h"
+#include "masterdata/hero/hero_table.h"
+#include "protocol/structure/user.h"
 #include "support/battle/relay_bed.h"
 #include "support/battle/two_at_home.h"
+#include "support/home_test.h"
+#include "support/shown_picture.h"
+#include "support/worn_costume.h"
 
 // The costume in which a member's hero walks in a lounge, on the member's own client and on
 // another member's.
@@ -48,6 +54,20 @@ TEST(LoungeCostumeLong, EveryMemberSeesTheCostumeThatTheHeroListChose) {
                            kShownSeconds));
   EXPECT_EQ(costumes(ann), expected) << "Ann's own lounge";
   EXPECT_EQ(costumes(bob), expected) << "Bob's lounge";
+}
+
+class LoungeMembersTest : public HomeTest {};
+
+// The lounge's list of members shows each member's hero in the costume that the lounge's record of
+// the member names, the one that it walks in.
+TEST_F(LoungeMembersTest, TheListShowsAMembersHeroInTheCostumeThatItWears) {
+  Do({"home", "standin grant 42"});
+  WearGrantedCostume();
+  Do({"tap ButtonHome", "lounge public", "settings", "tap LobbyConfigMenu/Lounge/Members/Go",
+      "wait MemberListView/Row0 10"});
+  const int hero = Main::CacheData::ObservableUserData::User()->mainHeroId;
+  EXPECT_EQ(ShownPicture("MemberListView/Row0/Hero"),
+            AcMasterDataHero::GetDeckIconFileById(hero, kGrantedCostume));
 }
 
 }  // namespace

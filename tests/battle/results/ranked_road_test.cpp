@@ -23,6 +23,7 @@
 #include "support/audio_players.h"
 #include "support/home_test.h"
 #include "support/shown_picture.h"
+#include "support/worn_costume.h"
 
 // A whole client plays a rank match against the stand-in's bots and goes home through the results.
 namespace varnex {
@@ -132,14 +133,9 @@ TEST_F(RankedRoadLong, AWinGoesThroughEveryPanelToTheHomeWithTheNewUser) {
 // set and the performance page show the hero in it, as the room that the stand-in made for the
 // match names it.
 TEST_F(RankedRoadLong, TheQueueAndTheResultsShowTheHeroInTheCostumeThatItWears) {
-  Do({"standin grant 201", "tap ButtonBattle", "wait NetworkError 20",
-      "tap NetworkError/Frame/Body/Object/Close", "home", "tap ButtonHero",
-      "wait MenuHero/HeroList 20", "tap MenuHero/Chosen/Info/Buttons/Custom",
-      "wait HeroProfile/Bottom/Costumes/Scroll/Content/Costume1 20",
-      "tap HeroProfile/Bottom/Costumes/Scroll/Content/Costume1", "tap HeroProfile/Head/Return",
-      "wait MenuHero/HeroList 20", "seconds 1"});
+  WearGrantedCostume();
   const int hero = AcGameStatus::Instance()->user->mainHeroId;
-  const std::string worn = AcMasterDataHero::GetDeckIconFileById(hero, 1);
+  const std::string worn = AcMasterDataHero::GetDeckIconFileById(hero, kGrantedCostume);
   ASSERT_NE(worn, AcMasterDataHero::GetDeckIconFileById(hero, 0));
   Do({"tap ButtonBattle", "wait Rank/Random 60", "tap Rank/Random",
       "wait WaitingRankMatch/Set/Hero 20", "seconds 0.5"});

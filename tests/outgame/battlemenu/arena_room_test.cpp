@@ -1,6 +1,7 @@
 #include "app/settings/config_menue_window.h"
 #include "data/observable_user_data.h"
 #include "engine/reactive/message_broker.h"
+#include "masterdata/hero/hero_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/battlemenu/battle_room_id_view.h"
 #include "outgame/battlemenu/rooms/arena_room_view.h"
@@ -16,7 +17,9 @@
 #include "protocol/structure/timeline.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
+#include "support/shown_picture.h"
 #include "support/signed_in_client.h"
+#include "support/worn_costume.h"
 
 namespace varnex::Main::Battle {
 namespace {
@@ -94,6 +97,35 @@ TEST_F(ArenaRoomTest, AHostGetsANumberAndAPlaceThatALeavingMemberLeavesWaiting) 
   Do({"key Escape"});
   EXPECT_EQ(View(), "MenuListView");
   EXPECT_EQ(drive::Execute("standin rooms"), "");
+}
+
+// The host's own place in a team room and in a custom room shows the hero in the costume that it
+// wears, as the room that the stand-in keeps names it.
+TEST_F(ArenaRoomTest, APlaceShowsTheMembersHeroInTheCostumeThatItWears) {
+  WearGrantedCostume();
+  const int hero = CacheData::ObservableUserData::User()->mainHeroId;
+  struct Room {
+    std::vector<std::string> opening;
+    std::string picture;
+    std::vector<std::string> leaving;
+  };
+  const Room rooms[] = {
+      {{"tap MenuListView/List/Content/Rank/Buttons/Rooms/Create", "wait MenuArenaRoom/Member0"},
+       "MenuArenaRoom/Member0/Picture",
+       {"key Escape", "wait MenuListView 20"}},
+      {{"tap MenuListView/List/Content/Custom/Buttons/Rooms/Create", "wait MenuCustomStage 20",
+        "tap Stage0", "wait MenuRegulation 20", "tap MenuRegulation/Foot/Start",
+        "wait MenuCustomRoom/Seat0/Member 20"},
+       "MenuCustomRoom/Seat0/Hero"}};
+  Do({"tap ButtonBattle", "wait MenuListView 20"});
+  for (const Room& room : rooms) {
+    SCOPED_TRACE(room.picture);
+    for (const std::string& step : room.opening) Do({step});
+    Do({"seconds 1"});
+    EXPECT_EQ(ShownPicture(room.picture),
+              AcMasterDataHero::GetDeckIconFileById(hero, kGrantedCostume));
+    for (const std::string& step : room.leaving) Do({step});
+  }
 }
 
 // A lost connection gives the room up without a word of its own: back to the battle tab's top.

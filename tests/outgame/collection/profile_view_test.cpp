@@ -9,6 +9,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/hero/hero_table.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/profile/icon_pickers.h"
@@ -19,7 +20,9 @@
 #include "support/home_test.h"
 #include "support/layout_checks.h"
 #include "support/master_data.h"
+#include "support/shown_picture.h"
 #include "support/signed_in_client.h"
+#include "support/worn_costume.h"
 
 namespace varnex::Main::Account::Profile {
 namespace {
@@ -60,6 +63,16 @@ TEST_F(MyProfileLayoutTest, TheButtonsStayClearOfTheClosePanelWithTheRoomForBann
     Do({"tap MenuCloseButtons/OneHierarchy/ButtonClose/ButtonClose", "seconds 1"});
   }
   AcConfigParam::SetBannerNotificationOffset(0);
+}
+
+// The player's own page shows the main hero in the costume that it wears, as the home does.
+TEST_F(MyProfileLayoutTest, ThePageShowsTheMainHeroInTheCostumeThatItWears) {
+  Do({"home"});
+  WearGrantedCostume();
+  Do({"tap NotificationBar/Portrait", "wait SNSMyProfileView/Body/Buttons/Edit 10", "seconds 1"});
+  const int hero = CacheData::ObservableUserData::User()->mainHeroId;
+  EXPECT_EQ(ShownPicture("SNSMyProfileView/Card/Hero"),
+            AcMasterDataHero::GetDeckIconFileById(hero, kGrantedCostume));
 }
 
 TEST(ProfileViewLists, TrailingZerosMakeNoDifference) {

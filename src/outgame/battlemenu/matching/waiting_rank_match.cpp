@@ -5,6 +5,7 @@
 #include "app/scene_manager.h"
 #include "app/scene_name_define.h"
 #include "common/matching_progress.h"
+#include "data/hero_pictures.h"
 #include "data/observable_user_data.h"
 #include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/arena/arena_match_tables.h"
-#include "masterdata/hero/hero_table.h"
 #include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
@@ -134,8 +134,7 @@ void WaitingRankMatch::FillSet() {
   if (IsEnjoy()) arenaKey = IsTwoOnTwo() ? "TX_MAIN_BATTLE_2ON2" : "TX_MAIN_BATTLE_UI_ENJOY_BATTLE";
   txtArenaType->SetText(MainText(arenaKey));
   // The hero that goes into the queue, in the costume that the queue names for it.
-  Windows::LoadedImage::Load(*imgHero,
-                             AcMasterDataHero::GetDeckIconFileById(args.HeroId, args.VariationNo));
+  Windows::LoadedImage::Load(*imgHero, HeroInfoExt::WornPicture(args.HeroId, args.VariationNo));
 
   using CacheData::ObservableUserData;
   const Ptr<structure::DeckInfo> deck = ObservableUserData::Deck().Get(args.DeckIndex);

@@ -3,6 +3,7 @@
 #include "app/presentation/enume_ext.h"
 #include "app/scene_manager.h"
 #include "app/scene_name_define.h"
+#include "data/hero_pictures.h"
 #include "data/observable_user_data.h"
 #include "data/user_ex.h"
 #include "engine/reactive/observe.h"
@@ -67,7 +68,8 @@ void FriendDeckListComponent::SetData(const FriendDeckListItem& item) {
   auto hero = AcMasterDataHero::GetById(heroId);
   if (!hero) hero = AcMasterDataHero::GetById(AcMasterDataHero::FAIL_SAFE_HERO_ID);
   txtHeroName->SetText(hero ? hero->Name() : "");
-  Windows::LoadedImage::Load(*imgHero, hero ? hero->UiManMenu() : "");
+  // The member's hero in the costume that the room names for it.
+  Windows::LoadedImage::Load(*imgHero, HeroInfoExt::WornPicture(item.frendDeck->heroInfo));
   Windows::LoadedImage::Load(*imgHeroType, hero ? hero->UiIcon() : "");
 }
 

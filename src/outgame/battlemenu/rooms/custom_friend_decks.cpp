@@ -1,6 +1,7 @@
 #include "outgame/battlemenu/rooms/custom_friend_decks.h"
 
 #include "app/presentation/enume_ext.h"
+#include "data/hero_pictures.h"
 #include "data/observable_user_data.h"
 #include "data/user_ex.h"
 #include "engine/anim/tween/tween.h"
@@ -43,7 +44,8 @@ void FriendDeckListComponent::SetData(const FriendDeckListItem& item) {
     auto hero = AcMasterDataHero::GetById(heroId);
     if (!hero) hero = AcMasterDataHero::GetById(AcMasterDataHero::FAIL_SAFE_HERO_ID);
     LoadedImage::Load(*imgUserRank, EnumeExt::RankPath(user->battleRank));
-    LoadedImage::Load(*imgHero, hero ? hero->UiManMenu() : "");
+    // The seated player's hero in the costume that the room names for it.
+    LoadedImage::Load(*imgHero, HeroInfoExt::WornPicture(item.frendDeck->heroInfo));
     LoadedImage::Load(*imgHeroType, hero ? hero->UiIcon() : "");
     imgImage->SetActive(item.isImage);
   }

@@ -3,6 +3,7 @@
 #include "app/game_status.h"
 #include "app/scene_manager.h"
 #include "core/text/text_extensions.h"
+#include "data/hero_pictures.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "data/user_ex.h"
@@ -103,7 +104,8 @@ void FriendDeckListComponent::SetData(const FriendDeckListItem& item) {
   }
   const auto heroRecord = hero ? AcMasterDataHero::GetById(hero->heroId) : nullptr;
   txtHeroName->SetText(heroRecord ? heroRecord->Name() : "");
-  LoadedImage::Load(*imgHero, heroRecord ? heroRecord->UiManMenu() : "");
+  // The partner's hero in the costume that its deck names for it.
+  LoadedImage::Load(*imgHero, heroRecord ? HeroInfoExt::WornPicture(hero) : "");
   deckCardList->SetData(cards);
   deckParamPanel->Item = Common::DeckParamItem{hero, cards};
   deckParamPanel->UpdateData();

@@ -1,5 +1,6 @@
 #include "outgame/collection/hero/hero_list_view.h"
 
+#include "data/hero_pictures.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "engine/base/format.h"
@@ -146,8 +147,7 @@ void HeroListView::SetSelectHeroData() {
   if (!hero) return;
   txtName->SetText(hero->Name());
   // The player's hero, in the costume that it wears, as the home shows it.
-  const Ptr<structure::HeroInfo> owned = ObservableUserData::Hero().Get(tmpMainHeroId);
-  ShowOnce(*imgMenu, hero->UiGameDeck(owned ? owned->costumeNo : 0), m_menuPath);
+  ShowOnce(*imgMenu, HeroInfoExt::OwnWornPicture(tmpMainHeroId), m_menuPath);
   ShowOnce(*imgRole, hero->UiIcon(), m_rolePath);
   const auto skill = AcMasterDataCardSkill::GetRecordById(hero->skill_id);
   txtSkillName->SetText(skill ? skill->Name() : "");

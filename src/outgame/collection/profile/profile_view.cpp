@@ -1,6 +1,7 @@
 #include "outgame/collection/profile/profile_view.h"
 
 #include "app/presentation/enume_ext.h"
+#include "data/hero_pictures.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "data/user_ex.h"
@@ -331,7 +332,8 @@ void SNSMyProfileView::UpdateView() {
   const Ptr<structure::User>& user = ObservableUserData::User();
   if (!user) return;
   Windows::LoadedImage::Load(*imgIcon, UserEx::IconPath(user));
-  Windows::LoadedImage::Load(*imgHero, UserEx::HeroMenuPath(user));
+  // The main hero in the costume that it wears, as the home shows it.
+  Windows::LoadedImage::Load(*imgHero, HeroInfoExt::OwnWornPicture(user->mainHeroId));
   m_official = UserEx::SetOfficialIcon(user, *imgOfficial);
   const bool prime = UserEx::IsPrime(user);
   isPremium->SetActive(prime);
