@@ -61,36 +61,41 @@ class LiftsOntoAll {
 // ends once a clear place is nearer than any farther aside could be.
 std::optional<Vec2> NearestClearMove(const Rect& start, Vec2 drift, const std::vector<Rect>& plates,
                                      const std::vector<Rect>& others, const Reach& reach,
-                                     const std::vector<Rect>& keptOff) {
+                                     const std::vector<Rect>& keptOff,
+                                     const std::vector<Rect>& keptOffLast) {
   struct Choice {
     int met = 0;
     int keptOffMet = 0;
+    int lastMet = 0;
     float distance = 0;
     float down = 0;
     Vec2 move{0};
-    auto Order() const { return std::tie(met, keptOffMet, distance, down); }
+    auto Order() const { return std::tie(met, keptOffMet, lastMet, distance, down); }
+    bool IsClear() const { return met == 0 && keptOffMet == 0 && lastMet == 0; }
   };
   std::optional<Choice> best;
   for (float step = 0; step <= reach.aside; step += reach.asideStep) {
-    if (best && best->met == 0 && best->keptOffMet == 0 && best->distance <= step) break;
+    if (best && best->IsClear() && best->distance <= step) break;
     for (const float aside : {step, -step}) {
       Rect box = start;
       box.x += aside;
       const LiftsOntoAll offPlates(box, drift, plates);
       const LiftsOntoAll offOthers(box, Vec2(0), others);
       const LiftsOntoAll offKeptOff(box, drift, keptOff);
+      const LiftsOntoAll offLast(box, drift, keptOffLast);
       const auto consider = [&](float lift) {
         if (std::abs(lift) > reach.lift || offPlates.Meets(lift) > 0) return;
         const Vec2 move(aside, lift);
         const Choice choice{.met = offOthers.Meets(lift),
                             .keptOffMet = offKeptOff.Meets(lift),
+                            .lastMet = offLast.Meets(lift),
                             .distance = Length(move),
                             .down = -lift,
                             .move = move};
         if (!best || choice.Order() < best->Order()) best = choice;
       };
       consider(0);
-      for (const LiftsOntoAll* each : {&offPlates, &offOthers, &offKeptOff}) {
+      for (const LiftsOntoAll* each : {&offPlates, &offOthers, &offKeptOff, &offLast}) {
         for (const float lift : each->Lows()) consider(lift);
         for (const float lift : each->Highs()) consider(lift);
       }

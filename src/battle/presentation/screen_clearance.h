@@ -12,11 +12,13 @@ class UiRect;
 
 // What a number or a text over the battle keeps off, as boxes on the screen as they stood after
 // the last frame: the heroes' plates that show, which it never covers where it can help it, and
-// where it can, the lands' markers, which it would hide, and the HUD's widgets that would hide a
-// number, such as the stick's hint below the own hero.
+// where it can, the lands' markers, which it would hide, for a number the HUD's widgets that would
+// hide it, such as the stick's hint below the own hero, and after those the HUD's buttons and
+// panels, whose words and marks it would cover.
 struct TextObstacles {
   std::vector<Rect> plates;
   std::vector<Rect> markers;
+  std::vector<Rect> hud;
   std::vector<Rect> numbersOnly;
 };
 struct TextObstaclesShown : NoticeQuestion<TextObstacles> {};
@@ -38,11 +40,12 @@ struct Reach {
 // The move of a text's start, nearest to none within `reach`, that keeps its box, swept all along
 // `drift`, off every plate, its box as it starts off as many of `others` as it can: texts that
 // drift alike, so that one clear of another at the start stays so; and then, swept, off as many
-// of `keptOff` as it can. Up goes first on a tie. None where every place within reach meets a
-// plate.
+// of `keptOff` as it can, and after them of `keptOffLast`. Up goes first on a tie. None where
+// every place within reach meets a plate.
 std::optional<Vec2> NearestClearMove(const Rect& start, Vec2 drift, const std::vector<Rect>& plates,
                                      const std::vector<Rect>& others, const Reach& reach,
-                                     const std::vector<Rect>& keptOff = {});
+                                     const std::vector<Rect>& keptOff = {},
+                                     const std::vector<Rect>& keptOffLast = {});
 // Whether a box within `reach` of `start`, unswept, could meet `other`.
 bool MayMeet(const Rect& start, const Rect& other, const Reach& reach);
 // What lies beyond the screen's edges, in `space`'s own rectangle: a text kept off it as off a

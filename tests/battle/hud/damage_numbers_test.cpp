@@ -14,6 +14,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/battle_player_score.h"
+#include "battle/results/chat/battle_gui_chat.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/skills/buffs/battle_gui_buff_debuff_popup.h"
@@ -466,6 +467,30 @@ TEST_F(DamageNumbersTest, NumbersOverTheOwnHeroKeepOffTheSticksHint) {
     under += Meetings(NumberBoxes(), {UiRect::Of(hint).ScreenRect()});
   EXPECT_GT(frames, 20);
   EXPECT_EQ(under, 0) << "meetings of a number with the hint";
+}
+
+// Numbers over something that stands behind the chat's tab by the screen's side go aside off the
+// tab, whose own words they would cover.
+TEST_F(DamageNumbersTest, NumbersKeepOffTheChatsTab) {
+  AcBattleGuiPlayerNameManager::Hide();
+  StepFrames();
+  std::vector<Rect> tabs;
+  for (const AcBattleGuiChatTrigger* tab : FindComponents<AcBattleGuiChatTrigger>()) {
+    if (tab->Object().IsActive()) tabs.push_back(UiRect::Of(tab->Object()).ScreenRect());
+  }
+  ASSERT_EQ(tabs.size(), 2u);
+  // Where a number's anchor, 0.8 over its target, shows in the middle of the lower tab.
+  const Rect lower = std::ranges::min(tabs, {}, &Rect::y);
+  const Vec3 anchor = App::MainCamera()->ScreenPointToRay(lower.Center()).PointAt(8);
+  SceneObject& target = SceneObject::Create("Target");
+  target.SetPosition(anchor - Vec3(0, 0.8f, 0));
+  for (int i = 0; i < 3; ++i) Hit(target);
+  int over = 0;
+  int frames = 0;
+  for (; !NumberBoxes().empty() && frames < 60; ++frames, StepFrames())
+    over += Meetings(NumberBoxes(), tabs);
+  EXPECT_GT(frames, 20);
+  EXPECT_EQ(over, 0) << "frames of a number over the tab";
 }
 
 // A buff's text over something below a land's marker rises clear of the marker, as it does of the

@@ -39,6 +39,12 @@ constexpr ptrdiff_t kNewestKeptClear = 24;
 constexpr float kPaceWeight = 0.5f;
 // How far ahead a new number looks along its target's body's velocity, in seconds.
 constexpr float kPaceLook = 0.1f;
+// How far, in a second, a number over another hero may stray every way from where its hero's pace
+// takes it, as heroes turn, stop and the camera swings round: a number keeps that much farther off
+// such a number for as long as both show. Over seeded bot battles the numbers that met fell most
+// at about this much (16 battles of 60 s: 321 frames at 0, 195 at 15, 161 at 30, 167 at 40), and
+// those left meet after a knock-back or a dash, at ten times a walk's pace, or a swing.
+constexpr float kPaceDoubt = 30;
 
 }  // namespace
 
@@ -137,7 +143,8 @@ void AcBattleGuiPlayerDamage::Paint(Color color) const {
 // Numbers drift alike, so one that starts clear of another stays so while their heroes stand:
 // the newest within its reach are those that it keeps clear of. A hero that moves carries its
 // number along, so another's box stands for all the places that it takes, by its hero's pace, while
-// both show; a number over the same hero moves as this one will.
+// both show, and as far round them as that pace may be wrong by then; a number over the same hero
+// moves as this one will.
 std::vector<Rect> AcBattleGuiPlayerDamage::NewestNear(const Number& number,
                                                       const Rect& start) const {
   Vec2 pace = m_pace;
@@ -153,10 +160,13 @@ std::vector<Rect> AcBattleGuiPlayerDamage::NewestNear(const Number& number,
   };
   std::vector<Near> near;
   for (const AcBattleGuiPlayerDamage* other : number.others) {
-    const Vec2 moved = (other->Pace() - pace) * std::min(other->RemainingLife(), m_LifeTime);
+    const float shared = std::min(other->RemainingLife(), m_LifeTime);
+    const Vec2 moved = (other->Pace() - pace) * shared;
+    const bool isOverAnother = other->m_transformLink != number.target;
+    const Vec2 doubt(isOverAnother ? kPaceDoubt * shared : 0);
     const Rect& box = other->Box();
-    const Rect swept = Rect::FromMinMax(box.Min() + glm::min(moved, Vec2(0)),
-                                        box.Max() + glm::max(moved, Vec2(0)));
+    const Rect swept = Rect::FromMinMax(box.Min() + glm::min(moved, Vec2(0)) - doubt,
+                                        box.Max() + glm::max(moved, Vec2(0)) + doubt);
     if (ScreenClearance::MayMeet(start, swept, kReach))
       near.push_back({other->RemainingLife(), swept});
   }
@@ -173,7 +183,7 @@ std::vector<Rect> AcBattleGuiPlayerDamage::NewestNear(const Number& number,
 // hide a name or a life, nor beyond the screen's edge. Where the numbers leave no room, it meets
 // as few as it can, and the plates still keep theirs. Of the places that meet the fewest, it
 // takes the nearest off the lands' markers and the stick's hint below the own hero, where one
-// pushed down sat under it.
+// pushed down sat under it, and then off the HUD's buttons, whose words it would cover.
 void AcBattleGuiPlayerDamage::PlayDrift(const Number& number) const {
   const float x = LookRandom::Range(-m_randomEmitPositionRangeX, m_randomEmitPositionRangeX);
   const float y = LookRandom::Range(-m_randomEmitPositionRangeY, m_randomEmitPositionRangeY);
@@ -186,7 +196,8 @@ void AcBattleGuiPlayerDamage::PlayDrift(const Number& number) const {
   std::ranges::copy(ScreenClearance::FromScreen(space, number.plates), std::back_inserter(plates));
   from += ScreenClearance::NearestClearMove(start, m_OrigPosTo - m_OrigPosFrom, plates,
                                             NewestNear(number, start), kReach,
-                                            ScreenClearance::FromScreen(space, number.keptOff))
+                                            ScreenClearance::FromScreen(space, number.keptOff),
+                                            ScreenClearance::FromScreen(space, number.hud))
               .value_or(Vec2(0));
   m_twPos->from = from;
   m_twPos->to = m_twPos->from + (m_OrigPosTo - m_OrigPosFrom);

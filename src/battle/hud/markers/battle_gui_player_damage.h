@@ -41,12 +41,14 @@ class AcBattleGuiPlayerDamage final : public LcBehaviour {
     std::string label;
     Color color;
     Shape shape;
-    // The other numbers shown, over any hero, the plates on the screen, and the lands' markers
-    // and HUD's widgets there: this one starts as near as it can to its place clear of the
-    // first, drifts clear of the second, and then of as many of the last as it can.
+    // The other numbers shown, over any hero, the plates on the screen, the lands' markers and
+    // the HUD's widgets that would hide a number there, and the HUD's buttons and panels: this
+    // one starts as near as it can to its place clear of the first, drifts clear of the second,
+    // and then of as many of the third as it can, and after them of the last.
     std::vector<const AcBattleGuiPlayerDamage*> others;
     std::vector<Rect> plates;
     std::vector<Rect> keptOff;
+    std::vector<Rect> hud;
   };
 
   static void Describe(Schema<AcBattleGuiPlayerDamage>& schema);

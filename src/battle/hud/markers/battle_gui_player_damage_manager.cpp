@@ -101,7 +101,8 @@ bool AcBattleGuiPlayerDamageManager::EmitDamage(SceneObject* node, int damage, f
                      .shape = *self.m_shape,
                      .others = self.ShownBut(widget),
                      .plates = obstacles.plates,
-                     .keptOff = obstacles.markers});
+                     .keptOff = obstacles.markers,
+                     .hud = obstacles.hud});
 
   const bool isOwnHeroHurt =
       isHero && isOwner && !isHeal && !AcBattleController::IsReplayOrSpectate();

@@ -62,9 +62,11 @@ bool AcBattleGuiKeepClear::Meets(const Rect& screenRect) { return Meets(screenRe
 const std::vector<Rect>& AcBattleGuiKeepClear::Boxes() { return Fresh().boxes; }
 
 TextObstacles AcBattleGuiKeepClear::ObstaclesOfTexts() {
+  const Shown& shown = Fresh();
   return {.plates = AcBattleGuiPlayerNameManager::ShownPlateBoxes(),
           .markers = AcBattleGuiStageLandNameManager::ShownMarkerBoxes(),
-          .numbersOnly = Fresh().numbersOnly};
+          .hud = shown.boxes,
+          .numbersOnly = shown.numbersOnly};
 }
 
 bool AcBattleGuiKeepClear::Meets(const Rect& screenRect, const std::vector<Rect>& boxes) {

@@ -22,7 +22,7 @@ class AcBattleGuiKeepClear final : public UiComponent {
   // questions in a row; they hold until the next call.
   static const std::vector<Rect>& Boxes();
   // What a number or a text over the battle keeps off: the heroes' plates and the lands' markers
-  // that show, and the widgets that only the numbers keep off.
+  // that show, these widgets, and those that only the numbers keep off.
   static TextObstacles ObstaclesOfTexts();
   static bool Meets(const Rect& screenRect, const std::vector<Rect>& boxes);
   // The same of the rectangle from `low` to `high`.
