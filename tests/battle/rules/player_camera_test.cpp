@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/config_param.h"
+#include "engine/render/camera.h"
 #include "engine/ui/input/pointer.h"
 #include "masterdata/hero/hero_camera_table.h"
 #include "masterdata/records/vocabulary/master_hero_id.h"
@@ -156,35 +157,74 @@ TEST_F(PlayerCameraTest, TheCameraKeepsItsRecordsPoseButGoesIntoABlockBeforeTheH
   }
 }
 
-// The camera goes into a block before the hero only where it stays 3 from the hero's middle; a
-// block nearer the hero, as a wall at its back, it leaves before it, at its record's pose. The
-// field's fence, which draws nothing, it stays beyond.
-TEST_F(PlayerCameraTest, TheCameraGoesIntoNoBlockThatWouldBringItWithinThreeOfTheHero) {
+// The camera goes into a block before the hero where it stays 3 from the hero's middle; before a
+// block nearer the hero, as a wall at its back, it comes to 3 and draws nothing up to the hero's
+// body. A block that leaves the hero's head in sight, and the field's fence, which draws nothing,
+// it stays beyond, at its record's pose.
+TEST_F(PlayerCameraTest, TheCameraComesNoNearerThanThreeAndDrawsNothingOfABlockNearerTheHero) {
   m_camera->SetCameraParam(Behind(CAM_INIT_CHARA_FIX));
+  const Camera& lens = *m_camera->GetComponentInChildren<Camera>();
+  const float near = lens.NearClip();
   const Vec3 pose(0, 3, -4);
   const Vec3 middle(0, 0.8f, 0);
   const Vec3 fromHero = Normalize(pose - middle);
   // A block half a unit deep whose face towards the camera leaves it, a tenth past that face, so
   // far from the hero's middle.
-  const auto blockLeaving = [&](float fromMiddle) {
+  const auto blockLeaving = [&](float fromMiddle, float height = 5) {
     const float face = middle.z + fromHero.z * (fromMiddle + 0.1f);
-    return fmt::format("{{use: battle/stage/block, position: [0, 0, {}], scale: [4, 5, 0.5]}}",
-                       face + 0.25f);
+    return fmt::format("{{use: battle/stage/block, position: [0, 0, {}], scale: [4, {}, 0.5]}}",
+                       face + 0.25f, height);
   };
-  const std::tuple<std::string, Vec3> cases[] = {
+  struct Case {
+    std::string scenery;
+    Vec3 expected;
+    bool isCutBefore = false;
+  };
+  const Case cases[] = {
       {blockLeaving(3.01f), middle + fromHero * 3.01f},
-      {blockLeaving(2.99f), pose},
+      {blockLeaving(2.99f), middle + fromHero * 3.0f, true},
+      {blockLeaving(1.2f), middle + fromHero * 3.0f, true},
+      // Its top lies between the lines to the hero's middle and head.
+      {blockLeaving(1.2f, 1.6f), pose},
       {"{name: Fence, layer: StageCollider, components: [{BoxCollider: {size: [8, 8, 1], center: "
        "[0, 4, -3]}}]}",
        pose},
   };
-  for (const auto& [scenery, expected] : cases) {
+  for (const auto& [scenery, expected, isCutBefore] : cases) {
     SceneObject& before = Spawn(scenery);
     StepSeconds(1);
     EXPECT_NEAR(Distance(m_camera->Pivot()->LocalPosition(), expected), 0, 0.01f) << scenery;
+    if (isCutBefore) {
+      // Up to 0.6 before the hero's middle, past the block's face towards the hero.
+      const float depth = Dot(middle - expected, lens.Object().Forward());
+      EXPECT_NEAR(lens.NearClip(), depth - 0.6f, 0.01f) << scenery;
+    } else {
+      EXPECT_EQ(lens.NearClip(), near) << scenery;
+    }
     Destroy(&before);
     StepSeconds(3);
   }
+}
+
+// A hero that walks away from a tall block at its back takes the camera along smoothly, from 3
+// before the block to inside it, where the camera jumped from the record's distance to 3 as the
+// block came 3 from the hero, and back and forth between the two.
+TEST_F(PlayerCameraTest, TheCameraFollowsAHeroWalkingAwayFromABlockAtItsBackWithoutAJump) {
+  m_camera->SetCameraParam(Behind(CAM_INIT_CHARA_FIX));
+  Spawn("{use: battle/stage/block, position: [0, 0, -1.5], scale: [6, 6, 1]}");
+  SceneObject& hero = *m_camera->Target();
+  StepSeconds(1);
+  float largestStep = 0;
+  Vec3 last = m_camera->Pivot()->Position();
+  for (int frame = 0; frame < 90; ++frame) {
+    hero.SetPosition(hero.Position() + kForward * 0.05f);
+    StepFrames();
+    const Vec3 now = m_camera->Pivot()->Position();
+    largestStep = std::max(largestStep, Distance(now, last));
+    last = now;
+  }
+  EXPECT_GT(Distance(last, Vec3(0, 0.8f, 4.5f)), 3.5f) << "the hero never left the block behind";
+  EXPECT_LT(largestStep, 0.1f) << "a frame's move of the camera, the hero's 0.05";
 }
 
 }  // namespace

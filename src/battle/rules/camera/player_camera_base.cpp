@@ -43,13 +43,14 @@ Physics::Filter DrawnSolids() { return {LayerMask::Of({"Default"}), Physics::Tri
 constexpr float kSightHeights[] = {0.2f, 0.8f, 1.5f};
 constexpr float kReturnedDistance = 0.1f;
 // How far past a solid's face the camera goes to see through it, and how many solids in a row it
-// goes through. It goes into none where it would stand nearer the target's middle than
-// kClosestToTarget: at 1.5 the hero's back filled the picture; at 3 the hero stands under half its
-// height, and a solid that near the hero hides only a part of the picture from the record's pose,
-// 5.8 from the hero or more.
+// goes through. It comes no nearer the target's middle than kClosestToTarget: at 1.5 the hero's
+// back filled the picture; at 3 the hero stands under half its height. There, a solid nearer the
+// hero than that is not drawn up to kBeforeTheBody before the hero's middle, so that nothing of it
+// is left but a sliver at the foot of the picture, under the HUD's bottom bar.
 constexpr float kIntoSolid = 0.1f;
 constexpr int kMostSolidsSeenThrough = 3;
 constexpr float kClosestToTarget = 3;
+constexpr float kBeforeTheBody = 0.6f;
 // The depth of the stages' floors, deeper than any step between their levels (2 at the most): a
 // hero lower than this under the ground it last stood on is falling through a hole. Followed
 // down, the camera went with it to the fall-death height and saw only what lies under the stage,
@@ -193,6 +194,8 @@ void AcPlayerCameraBase::FollowTarget() {
   const float dt = FrameSeconds();
   if (dt <= 0 || !m_Target || !m_cameraParam) return;
   if (m_forceLook) {
+    // The orbit may have cut off what stood before the hero; a forced look sees all.
+    m_Camera->SetNearClip(m_OriginalClippingPlaneNear);
     UpdateForceLook(dt);
     return;
   }
@@ -246,25 +249,42 @@ void AcPlayerCameraBase::UpdateOrbit(float dt) {
 // by a block's corner, shows that solid's face alone, with the hero's shape on it and no other
 // hero: it goes on into the solid, where the faces turn away from it, and sees through it. The next
 // frame's orbit eases it out again once the way is clear. A solid so near the hero that the camera
-// would come within kClosestToTarget of it, as a wall at a hero's back, it leaves before it: from
-// the record's distance that solid hides the hero's lower part, which shows as its shape, and
-// leaves the rest of the picture. A land's pillar hides too little to move the camera for, and a
-// giant, which moves, leaves the picture by itself.
+// would come within kClosestToTarget of it, as a wall at a hero's back, it comes to that distance
+// before, and draws nothing before the hero's body: a camera left past it showed a tall one's face
+// over the whole picture, and went into it at once, from the record's distance to 3, as the hero
+// walked away from it past 3. A solid that leaves the hero's head in sight hides only the hero's
+// lower part, which shows as its shape, and the camera stays where its record puts it: it went into
+// one as the hero walked away, the same jump. A land's pillar hides too little to move the camera
+// for, and a giant, which moves, leaves the picture by itself.
 void AcPlayerCameraBase::SeeThroughScenery() {
-  const Vec3 middle = FollowedPosition(*m_Target) + kUp * kSightHeights[1];
+  const Vec3 feet = FollowedPosition(*m_Target);
+  const Vec3 middle = feet + kUp * kSightHeights[1];
+  const Vec3 head = feet + kUp * kSightHeights[2];
   for (int solid = 0; solid < kMostSolidsSeenThrough; ++solid) {
     const Vec3 eye = m_Camera->Object().Position();
     const Vec3 way = middle - eye;
     const float length = Length(way);
     if (length <= kClosestToTarget) return;
-    const std::vector<RayHit> hits = Physics::RaycastAll(eye, way, length, DrawnSolids());
-    const auto fixed = std::ranges::find_if(
-        hits, [](const RayHit& hit) { return !hit.collider->Object().GetComponent<Body>(); });
-    if (fixed == hits.end()) return;
-    const float step = fixed->distance + kIntoSolid;
-    if (length - step < kClosestToTarget) return;
+    const std::optional<float> face = FirstSolid(eye, way);
+    if (!face || !FirstSolid(eye, head - eye)) return;
+    const float step = std::min(*face + kIntoSolid, length - kClosestToTarget);
     m_Pivot->SetPosition(m_Pivot->Position() + way / length * step);
+    if (length - step <= kClosestToTarget) return DrawNothingBefore(middle);
   }
+}
+
+std::optional<float> AcPlayerCameraBase::FirstSolid(Vec3 eye, Vec3 way) {
+  const std::vector<RayHit> hits = Physics::RaycastAll(eye, way, Length(way), DrawnSolids());
+  const auto fixed = std::ranges::find_if(
+      hits, [](const RayHit& hit) { return !hit.collider->Object().GetComponent<Body>(); });
+  if (fixed == hits.end()) return std::nullopt;
+  return fixed->distance;
+}
+
+void AcPlayerCameraBase::DrawNothingBefore(Vec3 middle) {
+  const Vec3 eye = m_Camera->Object().Position();
+  const float depth = Dot(middle - eye, m_Camera->Object().Forward());
+  m_Camera->SetNearClip(std::max(m_OriginalClippingPlaneNear, depth - kBeforeTheBody));
 }
 
 // A clip leaves the camera wherever its shot ended, often before the hero, and the orbit swings it

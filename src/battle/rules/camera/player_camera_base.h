@@ -114,6 +114,10 @@ class AcPlayerCameraBase : public AcLateUpdateCamera {
   void UpdateOrbit(float dt);
   void KeepTargetInSightOnReturn();
   void SeeThroughScenery();
+  // How far along `way` from `eye` the first of the stage's drawn solids lies, within its length.
+  static std::optional<float> FirstSolid(Vec3 eye, Vec3 way);
+  // Moves the near clip plane up to a little before the hero's middle.
+  void DrawNothingBefore(Vec3 middle);
   bool IsTargetHidden() const;
   void UpdateAnimation(float dt);
   void UpdateConvertedCameraAnimation();
