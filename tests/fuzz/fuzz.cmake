@@ -56,7 +56,7 @@ target_link_libraries(fuzzed_standin PRIVATE varnex_flags_GAME standin_dependenc
 target_compile_options(fuzzed_standin PRIVATE ${fuzz_coverage})
 
 set(VARNEX_FUZZ_PEERS game_socket lobby_socket relay_datagram lobby_room_datagram content_request
-  control_lines)
+  control_lines season_status)
 foreach(peer ${VARNEX_FUZZ_PEERS})
   set(program fuzz_${peer})
   set(objects)
@@ -64,7 +64,7 @@ foreach(peer ${VARNEX_FUZZ_PEERS})
     list(APPEND objects "$<FILTER:$<TARGET_OBJECTS:${library}>,EXCLUDE,/protocol/codec/>")
   endforeach()
   add_executable(${program} EXCLUDE_FROM_ALL fuzz/target/standin_main.cpp fuzz/standin_peers.cpp
-    ${CMAKE_SOURCE_DIR}/src/engine/io/loopback.cpp ${objects})
+    fuzz/standin_units.cpp ${CMAKE_SOURCE_DIR}/src/engine/io/loopback.cpp ${objects})
   add_dependencies(${program} varnex_base varnex_protocol varnex_records)
   target_include_directories(${program} PRIVATE .)
   target_compile_definitions(${program} PRIVATE VARNEX_FUZZ_PEER=${peer})
@@ -81,6 +81,34 @@ foreach(peer ${VARNEX_FUZZ_PEERS})
       -timeout=10 -malloc_limit_mb=256 -rss_limit_mb=2048 -detect_leaks=0 -print_funcs=0
       -print_final_stats=1
       -artifact_prefix=${found}- ${found} ${CMAKE_CURRENT_LIST_DIR}/corpus/${peer})
+  add_dependencies(run_${program} content)
+  add_dependencies(fuzz run_${program})
+endforeach()
+
+# The stand-in's judges on their own, as their callers hand them what they judge.
+set(VARNEX_FUZZ_STANDIN_UNITS settlement address_bound)
+foreach(unit ${VARNEX_FUZZ_STANDIN_UNITS})
+  set(program fuzz_${unit})
+  set(objects)
+  foreach(library varnex_base varnex_protocol varnex_records)
+    list(APPEND objects "$<FILTER:$<TARGET_OBJECTS:${library}>,EXCLUDE,/protocol/codec/>")
+  endforeach()
+  add_executable(${program} EXCLUDE_FROM_ALL fuzz/target/standin_unit_main.cpp
+    fuzz/standin_units.cpp ${objects})
+  add_dependencies(${program} varnex_base varnex_protocol varnex_records)
+  target_include_directories(${program} PRIVATE .)
+  target_compile_definitions(${program} PRIVATE VARNEX_FUZZ_UNIT=${unit})
+  target_compile_options(${program} PRIVATE ${fuzz_coverage})
+  target_link_libraries(${program} PRIVATE varnex_flags_GAME standin_dependencies
+    base_dependencies fuzzed_standin fuzzed_codec)
+  target_link_options(${program} PRIVATE -fsanitize=fuzzer)
+
+  set(found ${CMAKE_BINARY_DIR}/fuzz/${unit})
+  add_custom_target(run_${program}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${found}
+    COMMAND ${CMAKE_SOURCE_DIR}/tools/fuzz_run.sh $<TARGET_FILE:${program}> -max_total_time=60
+      -timeout=10 -malloc_limit_mb=256 -rss_limit_mb=2048 -print_funcs=0 -print_final_stats=1
+      -artifact_prefix=${found}- ${found} ${CMAKE_CURRENT_LIST_DIR}/corpus/${unit})
   add_dependencies(run_${program} content)
   add_dependencies(fuzz run_${program})
 endforeach()

@@ -4,6 +4,7 @@
 #include "engine/base/files.h"
 #include "fuzz/corpus_replay.h"
 #include "fuzz/standin_peers.h"
+#include "fuzz/standin_units.h"
 #include "standin/socket/web_socket_listener.h"
 
 namespace varnex {
@@ -59,6 +60,20 @@ TEST(StandinCorpus, HostileRequestsReachTheirRefusals) {
   fuzz::StandinBed::End();
 }
 
+// A season's start reaches the signed-in account at S4 through the status question: the start
+// resets its points, so the status tells its game to load them again, and the reset's tell is
+// served.
+TEST(StandinCorpus, ASeasonsStartResetsTheSignedInAccount) {
+  const std::string text = ReadFile("tests/fuzz/corpus/season_status/at_a_reset_start");
+  fuzz::StandinBed& bed = fuzz::StandinBed::Get();
+  bed.Control("commands");
+  fuzz::season_status(Bytes(text.begin(), text.end()));
+  const std::string served = bed.Control("commands");
+  EXPECT_THAT(served, testing::HasSubstr("reqGetServerStatus ERROR_DATA_RELOAD"));
+  EXPECT_THAT(served, testing::HasSubstr("reqGetRankResetInfo SUCCESS"));
+  fuzz::StandinBed::End();
+}
+
 // A WebSocket close, which the server answers by ending its side and waiting for the client's end:
 // the connection is gone by the end of its input, so that whatever its going does belongs to it.
 TEST(StandinCorpus, AConnectionThatTheServerEndsFirstIsGoneWithItsInput) {
@@ -77,6 +92,9 @@ TEST(StandinCorpus, Replays) {
   Replay("lobby_room_datagram", fuzz::lobby_room_datagram);
   Replay("content_request", fuzz::content_request);
   Replay("control_lines", fuzz::control_lines);
+  Replay("season_status", fuzz::season_status);
+  Replay("settlement", fuzz::settlement);
+  Replay("address_bound", fuzz::address_bound);
   fuzz::StandinBed::End();
 }
 

@@ -25,6 +25,9 @@
 #include "engine/base/paths.h"
 #include "engine/base/settings.h"
 #include "engine/io/loopback.h"
+#include "fuzz/standin_units.h"
+#include "masterdata/records/packed_tables.h"
+#include "masterdata/records/rows/season_rows.h"
 #include "protocol/battle/session.h"
 #include "protocol/battle_datagram.h"
 #include "protocol/datagram_body.h"
@@ -160,17 +163,6 @@ class Socket {
   int m_socket;
 };
 
-// Each part is two bytes of length (big end first) and as many bytes, or what is left.
-std::vector<std::span<const uint8_t>> Parts(std::span<const uint8_t> rest) {
-  std::vector<std::span<const uint8_t>> parts;
-  while (rest.size() >= 2) {
-    const size_t length = std::min<size_t>(rest[0] << 8 | rest[1], rest.size() - 2);
-    parts.push_back(rest.subspan(2, length));
-    rest = rest.subspan(2 + length);
-  }
-  return parts;
-}
-
 class Bed final : public StandinBed {
  public:
   Bed() {
@@ -248,6 +240,17 @@ class Bed final : public StandinBed {
     return answer;
   }
   standin::Standin& Servers() { return *m_servers; }
+
+  // A ticket of now for the account, as a game signs in again after the clock has moved past its
+  // ticket's life.
+  void RenewTicket() {
+    standin::GameServer& game = m_servers->Get<standin::GameServer>();
+    game.GetStore().Transaction([&] {
+      const standin::Account account = game.AccountOf(userId);
+      ticket = standin::Sessions::IssueTicket(account);
+      standin::Sessions::NoteSignedIn(account);
+    });
+  }
 
  private:
   // Runs what is ready, without waiting. Bytes still on their way over the loopback are not ready:
@@ -397,6 +400,27 @@ void relay_datagram(std::span<const uint8_t> input) {
 
 void lobby_room_datagram(std::span<const uint8_t> input) {
   DatagramPeer(Settings::Int("lobby_room_port"), input);
+}
+
+void season_status(std::span<const uint8_t> input) {
+  constexpr size_t kHead = 4;
+  constexpr int kSecondsAStep = 4;
+  if (input.size() < kHead) return;
+  Bed& bed = TheBed();
+  standin::GameServer& game = bed.Servers().Get<standin::GameServer>();
+  std::vector<DateTicks> starts;
+  for (const SeasonRow& season : game.Tables().Rows<SeasonRow>()) starts.push_back(season.start00);
+  if (starts.empty()) return;
+  const TimeSpan sinceEpoch(starts[input[0] % starts.size()] -
+                            standin::GameServer::DateOf(0).Ticks());
+  const auto offset = static_cast<int16_t>(input[1] << 8 | input[2]);
+  const auto at = static_cast<int64_t>(sinceEpoch.TotalSeconds()) + offset * kSecondsAStep;
+  bed.Control(fmt::format("rank {} {}", input[3] % 16, bed.userId));
+  bed.Control(fmt::format("clock hold {}", at));
+  bed.RenewTicket();
+  Bytes signedIn{3};
+  signedIn.insert(signedIn.end(), input.begin() + kHead, input.end());
+  game_socket(signedIn);
 }
 
 void content_request(std::span<const uint8_t> input) {

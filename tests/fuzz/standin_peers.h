@@ -47,6 +47,12 @@ struct StandinBed {
 void game_socket(std::span<const uint8_t> input);
 void lobby_socket(std::span<const uint8_t> input);
 
+// The signed-in account's requests, as game_socket's mode 3 sends them, after the first four
+// bytes: the servers' clock set near the start of the season that the first chooses, by the next
+// two in steps of 4 s either side, and the account's battle rank as the fourth chooses (0 to 14,
+// one past them).
+void season_status(std::span<const uint8_t> input);
+
 // A datagram at the relay and at the lobby-room port: 0 as it is, 1 sealed.
 void relay_datagram(std::span<const uint8_t> input);
 void lobby_room_datagram(std::span<const uint8_t> input);
