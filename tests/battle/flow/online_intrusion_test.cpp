@@ -888,8 +888,9 @@ TEST_F(AMembersSkillObjects, ItsObjectsHitAsTheirSkillMakesThem) {
 // each in the snapshot after one that listed none of its objects, so that each can have been set
 // no sooner than that one, and an honest one of 3 s. Every device holds each to what a mine set
 // since then can have left, within the second that two snapshots may take to arrive apart, and
-// makes none of a time that is no number; a mine first heard of long after its owner last listed
-// its objects may work at once, as one whose earlier snapshots were lost does.
+// makes none of a time that is no number; a mine first heard of 4 s after its owner last listed
+// its objects, told as ready, is taken as set within a second of the gap and waits a second, where
+// it worked at once.
 TEST_F(AMembersSkillObjects, ItsTrapsPrepareAsLongAsTheirSettingLeaves) {
   constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
   struct Case {
@@ -935,7 +936,7 @@ TEST_F(AMembersSkillObjects, ItsTrapsPrepareAsLongAsTheirSettingLeaves) {
   const auto late = KitObject(++id, kMine, {.x = 20, .y = 0, .z = 0});
   late->prepareTime = 0;
   Say(battle::MltSyncSkillObject{.ownerUserIds = {3}, .objs = {late}});
-  expectPrepares({"no time, 4 s after the last list", 0, true, 0, 0});
+  expectPrepares({"no time, 4 s after the last list", 0, true, 0.6f, 1});
   // An honest mine first told a second after the list, set then, keeps the 2 s that it has left,
   // less the three rounds that it has prepared since.
   member.Send(3, battle::MltSyncSkillObject{.ownerUserIds = {3}});

@@ -122,7 +122,8 @@ std::optional<float> PrepareOf(const AcSkillParamGrowth& skill, const Parameter&
       skill.SkillType() == Type::HeroPassive || skill.SkillType() == Type::HeroAction;
   const float most =
       isSetAtOnce ? 0 : SkillRangeKind::CastPrepareSeconds(effect.skillType, skill.RecordId());
-  const float least = std::max(0.0f, most - mostAge - kArrivalSlackSeconds);
+  const float age = std::min(mostAge, kLongestListingGapSeconds);
+  const float least = std::max(0.0f, most - age - kArrivalSlackSeconds);
   return std::clamp(told, least, most);
 }
 

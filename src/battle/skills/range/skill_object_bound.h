@@ -42,6 +42,12 @@ int MostLive(const AcBattleHeroControl& hero);
 
 // Two snapshots of one device may arrive this much further apart, or closer, than it sent them.
 inline constexpr float kArrivalSlackSeconds = 1;
+// A device lists its hero's objects with its snapshots, a few times a second: in whole battles of
+// bots that set traps and turrets its lists came no more than 0.6 s apart. An object first told
+// after a longer gap is taken as made within its last second, so that a device that falls silent
+// and then tells of a trap that it has just set cannot have it work at once; one whose lists were
+// lost for longer has its trap wait on the other devices that much longer than on its own.
+inline constexpr float kLongestListingGapSeconds = 1;
 
 // When each hero's objects were last listed whole, in a snapshot that named them all or said that
 // there were none, so that an object first told after it was made no sooner.
