@@ -4,6 +4,8 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
 #include "battle/rules/battle_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/render/renderers/renderer.h"
 #include "protocol/structure/sync_land.h"
 #include "support/battle/battle_fixture.h"
@@ -58,6 +60,24 @@ TEST_F(StageLandTest, ACaptureHealsAndTheGuardedLandGrowsToItsMaximum) {
   EXPECT_TRUE(Shows("Shell") && Shows("Dots") && Shows("flag"));
   ASSERT_TRUE(StepUntil([] { return Land().IsAreaSizeMax(); }, 15));
   EXPECT_EQ(Land().AreaSize(), Land().MaxAreaSize());
+}
+
+// A capturing hero is held against the land's solid: the pillar drawn on the plinth, its foot and
+// its cap, stands inside that solid, so that the hero stands beside it, not in it. The plinth's
+// floor, a thin slab out to the ring, is walked on.
+TEST_F(StageLandTest, ThePillarDrawnOnThePlinthStandsInsideItsSolid) {
+  constexpr float kSlabTop = 0.08f;
+  constexpr float kSlabRim = 2;
+  const SceneObject& plinth = *Land().Object().FindDescendant("Plinth");
+  const float solid = Land().Object().RequireComponent<CapsuleCollider>().Radius();
+  float farthest = 0;
+  for (const MeshVertex& vertex : plinth.RequireComponent<MeshRenderer>().GetMesh()->Vertices()) {
+    const float out = Length(WithY(vertex.position, 0));
+    if (vertex.position.y <= kSlabTop + 0.001f && out > kSlabRim) continue;
+    farthest = std::max(farthest, out);
+  }
+  EXPECT_GT(farthest, 0);
+  EXPECT_LE(farthest, solid);
 }
 
 TEST_F(StageLandTest, LeftAloneItCoolsDownAndCannotBeGuardedMeanwhile) {
