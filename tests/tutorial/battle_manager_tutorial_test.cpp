@@ -115,11 +115,20 @@ class TutorialBattleTest : public HomeTest {
     EXPECT_TRUE(arrived()) << Distance(hero.Position(), land->Position());
   }
 
-  // Sets the hero on the first land, inside the circle that it draws round its pillar but `short`
-  // short of its capture area, facing it, with the stick let go, and expects it to stay there until
-  // the player has walked in the task; after a stroke of the stick and the same place, facing past
-  // the pillar, it is in the area and capturing within three seconds, its bar full.
-  static void ExpectTheLastStepFromTheLand(std::string_view task, float shortOf) {
+  // Where the last steps begin: the hero `shortOf` short of the first land's capture area, or, with
+  // none, with its body over the circle that the land draws round its pillar, its middle just
+  // outside it, where a player who believes the hero on the land lets go of the stick.
+  static float OnTheLand(const AcStageLand& land, const AcBattleHeroControl& hero,
+                         std::optional<float> shortOf) {
+    const float edges = land.CaptureArea()->Radius() + hero.Hero()->Radius();
+    return shortOf ? edges + *shortOf : land.MinAreaSize() + hero.Hero()->Radius() * 0.75f;
+  }
+
+  // Sets the hero on the first land, where `OnTheLand` says, facing it, with the stick let go, and
+  // expects it to stay there until the player has walked in the task. After a stroke of the stick,
+  // set with its body clear of the drawn circle, it stays; set back on the land, facing past the
+  // pillar, it is in the area and capturing within three seconds, its bar full.
+  static void ExpectTheLastStepFromTheLand(std::string_view task, std::optional<float> shortOf) {
     Run({"seconds 1"});
     ASSERT_THAT(TaskWindow(), HasSubstr(task));
     AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
@@ -127,19 +136,21 @@ class TutorialBattleTest : public HomeTest {
     const AcStageLandArea& area = *land.CaptureArea();
     const Vec3 centre = area.Object().Position();
     const Vec3 from = Normalize(WithY(hero.Position() - centre, 0));
-    const float edges = area.Radius() + hero.Hero()->Radius();
+    const auto fromTheCentre = [&] {
+      return Distance(WithY(hero.Position(), 0), WithY(centre, 0));
+    };
     AcBattleController::SetBattleCameraTargetRotation(LookRotation(-from));
-    // Off the drawn circle, the hero stays where it was let go.
-    const float off = land.MinAreaSize() + 0.2f;
-    hero.Warp(centre + from * off, LookRotation(-from), false);
-    Run({"frames 20"});
-    EXPECT_NEAR(Distance(WithY(hero.Position(), 0), WithY(centre, 0)), off, 0.01f);
-    const float onTheLand = edges + shortOf;
-    ASSERT_LT(onTheLand, land.MinAreaSize());
+    const float onTheLand = OnTheLand(land, hero, shortOf);
     hero.Warp(centre + from * onTheLand, LookRotation(-from), false);
     Run({"frames 20"});
     EXPECT_FALSE(hero.Hero()->IsLandCapturing()) << "the hero walked before the player did";
-    Run({"press 540 740", "move 540 800", "frames 3", "release"});
+    // Off the drawn circle, the hero stays where it was let go.
+    const float off = land.MinAreaSize() + hero.Hero()->Radius() + 0.2f;
+    hero.Warp(centre + from * off, LookRotation(-from), false);
+    Run({"press 540 740", "move 540 680", "frames 3", "release", "frames 5"});
+    hero.Warp(centre + from * off, LookRotation(-from), false);
+    Run({"frames 20"});
+    EXPECT_NEAR(fromTheCentre(), off, 0.01f);
     // As a player who walked up beside the pillar: facing some 40 degrees off it.
     const Vec3 beside = Normalize(-from + Cross(from, Vec3(0, 1, 0)) * 0.85f);
     AcBattleController::SetBattleCameraTargetRotation(LookRotation(beside));
@@ -153,7 +164,7 @@ class TutorialBattleTest : public HomeTest {
     }
     EXPECT_TRUE(hero.Hero()->IsLandCapturing()) << "the bar stayed at " << shown;
     EXPECT_THAT(shown, HasSubstr("\"100\""));
-    EXPECT_LT(Distance(WithY(hero.Position(), 0), WithY(centre, 0)), onTheLand);
+    EXPECT_LT(fromTheCentre(), onTheLand);
   }
 
   // Sets the hero 12 units short of the dummy and `side` off the line through it, faces it and its
@@ -645,6 +656,13 @@ TEST_P(TutorialLandLesson, TheHeroLetGoOnTheRingTakesTheLastStep) {
 TEST_P(TutorialLandLesson, TheHeroLetGoBesideThePillarWalksOntoTheRing) {
   PlayUpToTheTask();
   ExpectTheLastStepFromTheLand(GetParam().task, 2);
+}
+
+// A hero whose feet stand on the drawn circle, its middle outside it, stands on the land as a
+// player sees it: there the bar read 84 and stayed.
+TEST_P(TutorialLandLesson, TheHeroLetGoOnTheDrawnCircleWalksOntoTheRing) {
+  PlayUpToTheTask();
+  ExpectTheLastStepFromTheLand(GetParam().task, std::nullopt);
 }
 
 // The stick pushed up and to the right, as a player aims at the land, turns the hero; the camera

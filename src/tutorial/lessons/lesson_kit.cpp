@@ -319,7 +319,8 @@ void LastSteps::Update() {
       continue;
     const float gap = GapTo(*hero, *area);
     const Vec3 toArea = WithY(area->Object().Position() - hero->Position(), 0);
-    if (gap <= 0 || Length(toArea) > land->MinAreaSize() || Length(toArea) < kEpsilon) continue;
+    const float onTheCircle = land->MinAreaSize() + hero->Hero()->Radius();
+    if (gap <= 0 || Length(toArea) > onTheCircle || Length(toArea) < kEpsilon) continue;
     const Vec3 ahead = Normalize(toArea);
     if (Dot(ahead, hero->Object().Forward()) > kInViewCosine) {
       hero->Input().SetMoveDir(ahead, false, -1);

@@ -117,8 +117,9 @@ void KeepLandToTakeAhead();
 // A short step, which a player who lets go of the stick there takes for done: a bar that has so
 // far to go looks full.
 inline constexpr float kShortStep = 1;
-// Once the stick is let go with the hero on a land that its team does not hold, inside the circle
-// that a free land draws round its pillar but short of the capture area, and facing it, the hero
+// Once the stick is let go with the hero on a land that its team does not hold, its feet on the
+// circle that a free land draws round its pillar or inside it, but short of the capture area, and
+// facing it, the hero
 // walks the rest itself, steered as the stick would: a player who stands on the land takes it for
 // done, the bar that counts the way there fills, and the capture that the lesson waits for begins.
 // Only once the player has walked in the task: a hero that a dash left on the land does not take
