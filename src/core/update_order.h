@@ -13,5 +13,8 @@ inline constexpr int kClockDisplay = 100;
 // The tutorial's frames over controls, after the HUD has lifted the name plates clear of each
 // other in its own late update, so that a frame stands on a plate where it is drawn.
 inline constexpr int kTutorialFrames = 2;
+// The tutorial's boxes that move the HUD's widgets off them, after the lands' markers have followed
+// their lands and before the frames follow the markers.
+inline constexpr int kTutorialBoxes = 1;
 
 }  // namespace varnex::UpdateOrder

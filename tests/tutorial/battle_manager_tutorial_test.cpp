@@ -7,6 +7,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -221,6 +222,43 @@ class TutorialBattleTest : public HomeTest {
       if (isThere()) return;
     }
     FAIL() << "the scenario ended first";
+  }
+
+  // Plays a scenario's lines from `from` up to `until`, its waits and pauses a frame at a time,
+  // calling `afterEach` after every frame.
+  static void PlayFrameByFrame(const char* file, std::string_view from, std::string_view until,
+                               const std::function<void()>& afterEach) {
+    std::ifstream script(file);
+    ASSERT_TRUE(script);
+    bool started = false;
+    for (std::string line; std::getline(script, line) && line != until;) {
+      started = started || line == from;
+      if (line.empty() || line.front() == '#') continue;
+      if (!started) {
+        drive::Execute(line);
+        continue;
+      }
+      std::istringstream words(line);
+      std::string command;
+      std::string path;
+      float seconds = 0;
+      words >> command;
+      if (command == "seconds" && words >> seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds * 30); ++frame) {
+          Run({"frames 1"});
+          afterEach();
+        }
+      } else if (command == "wait" && words >> path >> seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds * 30) && !drive::FindObject(path); ++frame) {
+          Run({"frames 1"});
+          afterEach();
+        }
+        drive::Execute(line);
+      } else {
+        drive::Execute(line);
+        afterEach();
+      }
+    }
   }
 
   static void PlayFirstRunUntil(const std::function<bool()>& isThere) {
@@ -877,21 +915,55 @@ TEST_F(TutorialBattleTest, TheMiddleBoxesLeaveTheHeroAndTheLandsPillarsAndMarker
   EXPECT_GE(boxes, 8);
 }
 
-// The land lesson's task window stays up while the player looks for the land, and leaves the
-// camera's turn buttons in sight, and the land's marker that its guide rings.
-TEST_F(TutorialBattleTest, TheLandLessonsWindowLeavesTheTurnButtonsAndTheLandsMarkerFree) {
+// Frame by frame, from the first frame that shows one, the middle boxes of the land and capture
+// lessons leave the hero's head and middle in sight, and the camera's turn buttons, which the top
+// boxes leave too: where the box stands high, it stands under them.
+TEST_F(TutorialBattleTest, EachFrameOfTheMiddleBoxesLeavesTheHeroAndTheTurnButtonsInSight) {
   Launch({.seed = 3});
-  PlaySettingsTutorialUpTo("key W down", 3);
-  ASSERT_THAT(TaskWindow(), HasSubstr("Step onto the ring"));
-  ExpectTheTaskWindowToLeaveTheTurnButtonsAndTheLandsMarkerFree();
+  int shown = 0;
+  PlayFrameByFrame("tests/scenarios/long_settings_tutorial.drive",
+                   "# Lands: onto the land until it is blue.", "key space down", [&] {
+                     SceneObject* frame = drive::FindObject("TutorialWindowMid(Clone)/Frame");
+                     if (!frame || !frame->IsActive()) return;
+                     ++shown;
+                     const Rect box = UiRect::Of(*frame).ScreenRect();
+                     const AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+                     const Camera& camera = *App::MainCamera();
+                     for (const float up : {0.5f, 1.0f}) {
+                       const Vec3 point = camera.WorldToScreenPoint(
+                           hero.Position() + Vec3(0, hero.Hero()->Height() * up, 0));
+                       EXPECT_FALSE(box.Contains(Vec2(point)))
+                           << "frame " << shown << ": the hero at " << up << " under " << Text(box);
+                     }
+                     for (const char* button : {"Turn/Left", "Turn/Right"}) {
+                       const Rect turn = UiRect::Of(drive::RequireObject(button)).ScreenRect();
+                       EXPECT_FALSE(box.Overlaps(turn))
+                           << "frame " << shown << ": " << button << " under " << Text(box);
+                     }
+                   });
+  EXPECT_GT(shown, 100);
 }
 
-// So does the capture lesson's, which has the hero dash to the land.
-TEST_F(TutorialBattleTest, TheCaptureLessonsWindowLeavesTheTurnButtonsAndTheLandsMarkerFree) {
+// The land and capture lessons' top boxes, frame by frame as a newcomer walks to the lands and
+// takes them, leave the camera's turn buttons in sight, and the marker of the land that the guide
+// rings, also once the hero stands at the pillar, where the marker rose into the box.
+TEST_F(TutorialBattleTest, TheLandLessonsWindowsLeaveTheTurnButtonsAndTheLandsMarkerFree) {
   Launch({.seed = 3});
-  PlaySettingsTutorialUpTo("key space down");
-  ASSERT_THAT(TaskWindow(), HasSubstr("Press and hold the stick to dash"));
-  ExpectTheTaskWindowToLeaveTheTurnButtonsAndTheLandsMarkerFree();
+  int frames = 0;
+  PlayFrameByFrame("tests/scenarios/tutorial_first_run.drive",
+                   "# Lands: onto the land until it is blue.",
+                   "# The team battle: the hero fights "
+                   "whoever comes to it by itself, for a level, then walks up to",
+                   [&] {
+                     SceneObject* frame = drive::FindObject("TutorialWindowTop(Clone)/Frame");
+                     if (!frame || !frame->IsActive() || frame->LocalScale().x < 1) return;
+                     const UiRect* marker = AcTutorialManager::GetLandNameImage();
+                     if (!marker || !marker->Object().IsActive()) return;
+                     ++frames;
+                     SCOPED_TRACE(frames);
+                     ExpectTheTaskWindowToLeaveTheTurnButtonsAndTheLandsMarkerFree();
+                   });
+  EXPECT_GT(frames, 300);
 }
 
 // A player who keeps away from the enemies' lands still gets the fight that the level lesson

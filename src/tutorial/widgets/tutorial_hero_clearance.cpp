@@ -12,19 +12,23 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
 #include "core/app.h"
+#include "core/update_order.h"
 #include "engine/io/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
 #include "tutorial/tutorial_manager.h"
+#include "tutorial/widgets/tutorial_hud_clearance.h"
 
 namespace varnex {
 namespace {
 
-// The score above and the cards below, which the box stays between.
+// The score above and the cards below, which the box stays between, and the column of buttons at
+// the top right, which ends with those that turn the camera.
 constexpr const char* kScore = "Header/Bar/LandCount";
 constexpr const char* kCards = "Footer/Bar/Plate";
+constexpr const char* kButtons = "Header/Bar/Buttons";
 // A step of the search for a place, in pixels.
 constexpr float kStep = 4;
 
@@ -109,36 +113,13 @@ std::vector<Rect> KeptInSight(const AcBattleHeroControl& hero, float gap) {
   return kept;
 }
 
-}  // namespace
-
-void AcTutorialHeroClearance::Describe(Schema<AcTutorialHeroClearance>& schema) {
-  schema.VARNEX_FIELD(m_gap);
-}
-VARNEX_COMPONENT(AcTutorialHeroClearance);
-
-// The screen's y goes up. The place holds while it leaves all in sight, so that the box does not
-// wander while the camera settles.
-void AcTutorialHeroClearance::OnLateUpdate() {
-  SceneObject* frame = Object().FindChild("Frame");
-  const UiCanvas* canvas = UiCanvas::Root(Object());
-  const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer();
-  if (!frame || !frame->IsActive() || !canvas || !hero) return;
-  UiRect& rect = UiRect::Of(*frame);
-  OwnRect().RebuildLayout();
-  if (!m_home) m_home = rect.AnchoredPosition();
-  const float perUnit = canvas->ScaleFactor();
-  const float gap = m_gap * perUnit;
-  const std::vector<Rect> kept = KeptInSight(*hero, gap);
-  const Rect box = rect.ScreenRect();
-  if (Covered(box, kept) <= 0) return;
-
+// The height between the score and the cards at which `box` covers the least of `kept`, and of
+// those the nearest to `home`; where it stands, unless another covers less.
+float LeastCovered(const Rect& box, const std::vector<Rect>& kept, float gap, float home) {
   const Rect score = ScreenRectOf(kScore);
   const Rect cards = ScreenRectOf(kCards);
   const float highest = (score.IsEmpty() ? Screen::Size().y : score.y) - gap;
   const float lowest = cards.IsEmpty() ? gap : cards.Max().y + gap;
-  // Measured from where the layout sets the frame; the box stays where it is unless a place
-  // covers less.
-  const float home = box.y - (rect.AnchoredPosition().y - m_home->y) * perUnit;
   float best = box.y;
   float leastCovered = Covered(box, kept);
   for (float y = lowest; y + box.height <= highest; y += kStep) {
@@ -152,7 +133,65 @@ void AcTutorialHeroClearance::OnLateUpdate() {
       leastCovered = covered;
     }
   }
-  rect.SetAnchoredPosition(*m_home + Vec2(0, (best - home) / perUnit));
+  return best;
+}
+
+}  // namespace
+
+void AcTutorialHeroClearance::Describe(Schema<AcTutorialHeroClearance>& schema) {
+  schema.VARNEX_FIELD(m_gap);
+  schema.UpdateOrder(UpdateOrder::kTutorialBoxes);
+}
+VARNEX_COMPONENT(AcTutorialHeroClearance);
+
+// A box that shows in the middle of a frame has its first late update only in the next.
+void AcTutorialHeroClearance::OnEnable() {
+  StopShortOfTheButtons();
+  Place();
+}
+
+// As wide as the screen, the box would lie over the buttons at the top right wherever it stood
+// high; in a battle it keeps its left edge and stops short of them, as the top box does.
+void AcTutorialHeroClearance::StopShortOfTheButtons() {
+  SceneObject* frame = Object().FindChild("Frame");
+  const UiCanvas* canvas = UiCanvas::Root(Object());
+  const Rect buttons = ScreenRectOf(kButtons);
+  if (!frame || !canvas || buttons.IsEmpty() || !AcBattleController::GetManualPlayer()) return;
+  UiRect& rect = UiRect::Of(*frame);
+  OwnRect().RebuildLayout();
+  const float perUnit = canvas->ScaleFactor();
+  const float over = (rect.ScreenRect().Max().x - (buttons.x - m_gap * perUnit)) / perUnit;
+  if (over <= 0) return;
+  rect.SetWidth(rect.Size().x - over);
+  rect.SetAnchoredX(rect.AnchoredPosition().x - over * rect.Pivot().x);
+  OwnRect().RebuildLayout();
+}
+
+void AcTutorialHeroClearance::OnLateUpdate() { Place(); }
+
+// The screen's y goes up. The place holds while it leaves all in sight, so that the box does not
+// wander while the camera settles.
+void AcTutorialHeroClearance::Place() {
+  SceneObject* frame = Object().FindChild("Frame");
+  const UiCanvas* canvas = UiCanvas::Root(Object());
+  const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer();
+  if (!frame || !frame->IsActive() || !canvas || !hero) return;
+  UiRect& rect = UiRect::Of(*frame);
+  OwnRect().RebuildLayout();
+  if (!m_home) m_home = rect.AnchoredPosition();
+  const float perUnit = canvas->ScaleFactor();
+  const float gap = m_gap * perUnit;
+  const std::vector<Rect> kept = KeptInSight(*hero, gap);
+  const Rect box = rect.ScreenRect();
+  if (Covered(box, kept) > 0) {
+    // Measured from where the layout sets the frame; the box stays where it is unless a place
+    // covers less.
+    const float home = box.y - (rect.AnchoredPosition().y - m_home->y) * perUnit;
+    rect.SetAnchoredPosition(*m_home +
+                             Vec2(0, (LeastCovered(box, kept, gap, home) - home) / perUnit));
+  }
+  // Where no place leaves them all in sight, the lands' markers go aside.
+  KeepLandMarkersOff(rect.ScreenRect(), gap, true);
 }
 
 }  // namespace varnex

@@ -7,6 +7,10 @@
 #include "battle/hud/notices/battle_gui_cut_in_death_manager.h"
 #include "battle/hud/notices/battle_gui_game_call_manager.h"
 #include "battle/hud/panels/battle_gui_ally_hero_manager.h"
+#include "battle/hud/plates/battle_gui_stage_land_name_manager.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/stage/land/stage_land.h"
+#include "core/update_order.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
 
@@ -109,10 +113,42 @@ void KeepColumnClear(const std::array<const char*, N>& column, const Rect& box, 
   }
 }
 
+// A marker with what shows on it, as the shield of a guarded land beside its top.
+Rect ShownRect(const UiRect& marker) {
+  Rect shown = marker.ScreenRect();
+  for (const SceneObject* part : marker.Object().Children()) {
+    const auto* rect = part->IsActive() ? part->GetComponent<UiRect>() : nullptr;
+    if (rect) {
+      const Rect box = rect->ScreenRect();
+      shown = Rect::FromMinMax(glm::min(shown.Min(), box.Min()), glm::max(shown.Max(), box.Max()));
+    }
+  }
+  return shown;
+}
+
 }  // namespace
+
+void KeepLandMarkersOff(const Rect& box, float gap, bool eitherWay) {
+  for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
+    UiRect* marker =
+        land ? AcBattleGuiStageLandNameManager::GetLandIconRectTransform(land->LandId()) : nullptr;
+    if (!marker || !marker->Object().IsActive()) continue;
+    const Rect shown = ShownRect(*marker);
+    const bool isAcross = shown.x < box.Max().x && box.x < shown.Max().x;
+    const float down = shown.Max().y - (box.y - gap);
+    const float up = box.Max().y + gap - shown.y;
+    if (!isAcross || down <= 0 || up <= 0) continue;
+    const float rise = eitherWay && up < down ? up : -down;
+    const UiCanvas* canvas = UiCanvas::Root(marker->Object());
+    const float perUnit = canvas ? canvas->ScaleFactor() : 1;
+    SceneObject& object = marker->Object();
+    object.SetLocalPosition(object.LocalPosition() + Vec3(0, rise / perUnit, 0));
+  }
+}
 
 void AcTutorialHudClearance::Describe(Schema<AcTutorialHudClearance>& schema) {
   schema.VARNEX_FIELD(m_gap);
+  schema.UpdateOrder(UpdateOrder::kTutorialBoxes);
 }
 VARNEX_COMPONENT(AcTutorialHudClearance);
 
@@ -122,6 +158,7 @@ void AcTutorialHudClearance::OnLateUpdate() {
   const Rect box = UiRect::Of(*frame).ScreenRect();
   KeepColumnClear(kLeftColumn, box, m_gap);
   KeepColumnClear(kRightColumn, box, m_gap);
+  KeepLandMarkersOff(box, m_gap, false);
 }
 
 // The last box to go puts them back.

@@ -4,10 +4,17 @@
 
 namespace varnex {
 
+// Moves each land's marker that `box` lies over, or comes within `gap` of, to stand `gap` under
+// it, or, `eitherWay`, above it where that is nearer; over its land's pillar still, as far as
+// that goes. A marker's place follows its land anew each frame, in the HUD's own late update, so
+// that this holds for the frame in which it is called after that.
+void KeepLandMarkersOff(const Rect& box, float gap, bool eitherWay);
+
 // Keeps a lesson box at the top of a battle off the battle's team mates and banners: while the box
 // is open, the HUD's column of team mates' faces and the banners under them on the left, and the
 // banners on the right, stand that much lower that the box leaves them in sight. They go back
-// once no box is open. It sits on the top lesson box; outside a battle it does nothing.
+// once no box is open. So does a land's marker, which the land lessons point at, where the box
+// would lie over it. It sits on the top lesson box; outside a battle it does nothing.
 class AcTutorialHudClearance final : public UiComponent {
  public:
   static void Describe(Schema<AcTutorialHudClearance>& schema);
