@@ -115,6 +115,18 @@ class CommunityTogetherLong : public testing::Test {
     CloseInformation(player);
   }
 
+  // The master founds a guild that takes members by approval, the applicant applies, and the
+  // master opens the guild's applications page.
+  void OpenApplicationToANewGuild(int master, int applicant) {
+    FoundGuild(master, "Night Owls", "Approval");
+    Pass(2);
+    JoinOrApply(applicant, "owl");
+    CloseInformation(applicant);
+    Pass(2);
+    OpenGuildTop(master);
+    Open(master, "GuildTopView/Body/Master/Requests", "GuildCheckEntryView");
+  }
+
   // The top of the guild that the search finds first.
   void FindGuild(int player, const std::string& word) {
     OpenMyGuilds(player);
@@ -606,13 +618,7 @@ TEST_F(CommunityTogetherLong, AnOpenApplicationsPageFollowsApplicationsThatComeA
   const int ann = Player("Ann");
   const int bob = Player("Bob");
   const int cid = Player("Cid");
-  FoundGuild(ann, "Night Owls", "Approval");
-  Pass(2);
-  JoinOrApply(bob, "owl");
-  CloseInformation(bob);
-  Pass(2);
-  OpenGuildTop(ann);
-  Open(ann, "GuildTopView/Body/Master/Requests", "GuildCheckEntryView");
+  OpenApplicationToANewGuild(ann, bob);
   ASSERT_THAT(Tree(ann, "GuildCheckEntryView/Body/List"), HasSubstr("\"Bob\""));
 
   JoinOrApply(cid, "owl");
@@ -663,13 +669,7 @@ TEST_F(CommunityTogetherLong, AGuildPageUnderAWindowWaitsForItToClose) {
 TEST_F(CommunityTogetherLong, RejectingAWithdrawnApplicationDropsItsRow) {
   const int ann = Player("Ann");
   const int bob = Player("Bob");
-  FoundGuild(ann, "Night Owls", "Approval");
-  Pass(2);
-  JoinOrApply(bob, "owl");
-  CloseInformation(bob);
-  Pass(2);
-  OpenGuildTop(ann);
-  Open(ann, "GuildTopView/Body/Master/Requests", "GuildCheckEntryView");
+  OpenApplicationToANewGuild(ann, bob);
   ASSERT_THAT(Tree(ann, "GuildCheckEntryView/Body/List"), HasSubstr("\"Bob\""));
 
   Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
