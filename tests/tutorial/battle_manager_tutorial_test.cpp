@@ -38,6 +38,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/text/words_box.h"
 #include "outgame/home/home_transition_effect.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
@@ -49,6 +50,7 @@
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_guide.h"
 #include "tutorial/widgets/tutorial_progress_bar.h"
+#include "tutorial/widgets/tutorial_ui_object.h"
 
 namespace varnex {
 namespace {
@@ -964,6 +966,41 @@ TEST_F(TutorialBattleTest, TheLandLessonsWindowsLeaveTheTurnButtonsAndTheLandsMa
                      ExpectTheTaskWindowToLeaveTheTurnButtonsAndTheLandsMarkerFree();
                    });
   EXPECT_GT(frames, 300);
+}
+
+// The chip tour's finger on the home's Data chips, frame by frame from the first that shows it,
+// lies on none of the box's words and points inside the box, beside its words, a fifth of the
+// box's height inside its edges, where it stood on the rim under the box and, in its first frame,
+// over the chip's time.
+TEST_F(TutorialBattleTest, TheChipToursFingerPointsInsideTheDataChipsFromItsFirstFrame) {
+  Launch({.seed = 3});
+  int frames = 0;
+  PlayFrameByFrame(
+      "tests/scenarios/tutorial_first_run.drive",
+      "# The notification tour, then the chip's: its slot, its analysis and its opening.",
+      "tap LoungeLayout/TimeReward", [&] {
+        const std::vector<AcTutorialUIObject*> hints = FindComponents<AcTutorialUIObject>();
+        SceneObject* box = drive::FindObject("LoungeLayout/TimeReward");
+        if (hints.size() != 1 || !box || !hints.front()->Object().IsActive()) return;
+        ++frames;
+        SCOPED_TRACE(frames);
+        const Rect finger =
+            UiRect::Of(*Ref(hints.front()->Object().FindChild("Finger"))).ScreenRect();
+        for (UiText* label : box->GetComponentsInChildren<UiText>()) {
+          EXPECT_FALSE(LayoutChecks::Meet(finger, WordsScreenRect(*label)))
+              << "the finger lies on \"" << label->Text() << "\"";
+        }
+        const bool turned = hints.front()->Object().LocalScale().y < 0;
+        const Vec2 tip(
+            finger.x + 0.45f * finger.width,
+            turned ? finger.y + 0.07f * finger.height : finger.Max().y - 0.07f * finger.height);
+        const Rect aim = UiRect::Of(*box).ScreenRect();
+        const float inside = aim.height * 0.2f - 1;
+        EXPECT_TRUE(aim.x + inside <= tip.x && tip.x <= aim.Max().x - inside &&
+                    aim.y + inside <= tip.y && tip.y <= aim.Max().y - inside)
+            << "the tip " << tip.x - aim.x << ", " << tip.y - aim.y << " in " << Text(aim);
+      });
+  EXPECT_GT(frames, 10);
 }
 
 // A player who keeps away from the enemies' lands still gets the fight that the level lesson

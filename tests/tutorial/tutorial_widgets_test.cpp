@@ -396,13 +396,18 @@ TEST_F(TutorialWidgetsTest, ATappingFingerKeepsOffTheWordsWithItsTipOnTheTarget)
 // the button's glow meets its corner; a finger over a button too small for the drawn tip still
 // points inside it. Under a button whose word fills its lower half, as "Details" and "Into a deck"
 // have under their icons, the hand turns over and points at the icon from above, where it stood on
-// the rim under the word; over one whose word fills its upper half, it points from below.
+// the rim under the word; over one whose word fills its upper half, it points from below. In a
+// wide box whose words fill its middle down to its foot, it points from beside them, a fifth of
+// the box's height inside its side, where it stood on the rim under them.
 TEST_F(TutorialWidgetsTest, AFingersTipLiesWellInsideItsButton) {
   struct Case {
     const char* name;
     const char* aim;
     std::string words;
     bool mirrored;
+    // Whether the tip keeps a fifth of the target's height inside its sides, where it keeps a fifth
+    // of its width: a wide target whose words leave no room a fifth of its width in.
+    bool byHeight = false;
   };
   const std::string label =
       "{text: Close, anchor: center, offset: [40, 0], size: [160, 60], align: center}";
@@ -419,6 +424,12 @@ TEST_F(TutorialWidgetsTest, AFingersTipLiesWellInsideItsButton) {
       {"a word in the upper half, mirrored",
        "{name: Aim, anchor: center, size: [160, 144], box: white}",
        "{text: Details, anchor: center, offset: [0, 40], size: [160, 40], align: center}", true},
+      {"a wide box whose words fill its middle down to its foot, as the home's Data chips",
+       "{name: Aim, anchor: center, size: [300, 240], box: white}",
+       "{text: Chips, anchor: center, offset: [0, 80], size: [200, 40], align: center}, "
+       "{text: 1/4, anchor: center, offset: [0, 20], size: [80, 60], align: center}, "
+       "{text: 4m 41s, anchor: center, offset: [0, -80], size: [90, 40], align: center}",
+       false, true},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
@@ -433,7 +444,8 @@ TEST_F(TutorialWidgetsTest, AFingersTipLiesWellInsideItsButton) {
       const Vec2 tip(box.x + 0.45f * box.width,
                      turned ? box.y + 0.07f * box.height : box.Max().y - 0.07f * box.height);
       const Rect target = aim.ScreenRect();
-      const Vec2 inside(target.width * 0.2f - 1, target.height * 0.2f - 1);
+      const float side = each.byHeight ? target.height : target.width;
+      const Vec2 inside(side * 0.2f - 1, target.height * 0.2f - 1);
       EXPECT_TRUE(target.x + inside.x <= tip.x && tip.x <= target.Max().x - inside.x &&
                   target.y + inside.y <= tip.y && tip.y <= target.Max().y - inside.y)
           << "the tip " << tip.x - target.x << ", " << tip.y - target.y << " in a button of "

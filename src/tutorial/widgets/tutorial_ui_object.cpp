@@ -71,6 +71,9 @@ Rect TipRoom(const Rect& aim, Vec2 inside, float least, float beat, bool handBel
 
 }  // namespace
 
+// A hint that shows in the middle of a frame has its first late update only in the next.
+void AcTutorialUIObject::OnEnable() { OnLateUpdate(); }
+
 void AcTutorialUIObject::OnLateUpdate() {
   UpdatePosition();
   PlaceFinger();
@@ -180,6 +183,16 @@ void AcTutorialUIObject::PlaceFinger() {
   turnOver();
   if (placeIn(wellInside)) return;
   turnOver();
+  // A target wider than it is tall has room inside its sides by a fifth of its height, where its
+  // words leave none a fifth of its width in.
+  if (aim.width > aim.height) {
+    const float across = kTipInside * aim.height / aim.width;
+    const std::initializer_list<Vec2> wideInside = {Vec2(across, 0.5f), Vec2(across, kTipInside)};
+    if (placeIn(wideInside)) return;
+    turnOver();
+    if (placeIn(wideInside)) return;
+    turnOver();
+  }
   if (placeIn({Vec2(0)})) return;
   // A target too short for the hand to hang on the screen below it, or stand above it: the hand
   // turns over, once, and is placed again.

@@ -25,9 +25,10 @@ class AcTutorialUIObject final : public UiComponent {
   // to the left or the right of the line, else well inside the target (a fifth of its width and
   // height from its edges as the finger beats) toward the edge that its hand hangs from, else the
   // other edge with the hand over the target, else the left or the right edge, else a corner of the
-  // other edge; where none of those lies clear, the same with the hand turned over, and last, with
+  // other edge; where none of those lies clear, the same with the hand turned over; in a target
+  // wider than it is tall, the same again a fifth of its height inside its sides; and last, with
   // the hand as it was, as near the edges as the tip reaches, whichever first lies clear; where
-  // none does, it stays where it was drawn.
+  // none does, it stays where it was drawn. It is placed from the first frame that shows it.
   void KeepFingerOffWords() { keepsFingerOffWords = true; }
 
   void Close();
@@ -35,6 +36,7 @@ class AcTutorialUIObject final : public UiComponent {
   Observable<> CloseAfterAsObservable(float delaySeconds);
   Observable<> OnCloseAsObservable() const { return onCloseSubject.AsObservable(); }
 
+  void OnEnable() override;
   void OnLateUpdate() override;
 
  private:
