@@ -1,8 +1,13 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "data/observable_user_data.h"
+#include "engine/base/strings.h"
+#include "lobby/ui/windows/lobby_confirm_windows.h"
 #include "masterdata/hero/hero_table.h"
+#include "outgame/home/windows_manager.h"
+#include "protocol/common/lobby_player.h"
 #include "protocol/structure/user.h"
 #include "support/battle/relay_bed.h"
 #include "support/battle/two_at_home.h"
@@ -68,6 +73,26 @@ TEST_F(LoungeMembersTest, TheListShowsAMembersHeroInTheCostumeThatItWears) {
   const int hero = Main::CacheData::ObservableUserData::User()->mainHeroId;
   EXPECT_EQ(ShownPicture("MemberListView/Row0/Hero"),
             AcMasterDataHero::GetDeckIconFileById(hero, kGrantedCostume));
+}
+
+// The host's hand-over asks with the host's own face beside the member's: the host's hero in the
+// costume that it wears, as the lounge shows it walking, where the window showed its default.
+TEST_F(LoungeMembersTest, TheHandOverShowsTheHostsHeroInTheCostumeThatItWears) {
+  Do({"home", "standin grant 42"});
+  WearGrantedCostume();
+  const int user = drive::GatherStats()["user"].AsInt();
+  const std::string room = Trim(drive::Execute(fmt::format("standin lounge-make {}", user)));
+  Do({"tap ButtonHome", "lounge " + room, "seconds 2"});
+  const int hero = Main::CacheData::ObservableUserData::User()->mainHeroId;
+  const auto member = MakePtr<common::LobbyPlayer>(
+      common::LobbyPlayer{.userId = user + 1, .name = "Bob", .heroId = hero, .costumeNo = 0});
+  Main::Windows::WindowsManager::Instance()->Show<Lobby::Windows::LobbyConfirmTransferHost>(
+      Lobby::Windows::LobbyConfirmTransferHost::Argument{.TargetUser = member});
+  Do({"wait LobbyConfirmTransferHost/Transfer 10", "seconds 1"});
+  EXPECT_EQ(ShownPicture("LobbyConfirmTransferHost/From/Hero"),
+            AcMasterDataHero::GetDeckIconFileById(hero, kGrantedCostume));
+  EXPECT_EQ(ShownPicture("LobbyConfirmTransferHost/To/Hero"),
+            AcMasterDataHero::GetDeckIconFileById(hero, 0));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "battle/flow/battle_manager_base.h"
 #include "battle/flow/battle_manager_switcher.h"
 #include "battle/hero/battle_hero_control.h"
+#include "data/hero_pictures.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "data/user_ex.h"
@@ -227,10 +228,12 @@ void LobbyMemberFace::Fill(const Ptr<common::LobbyPlayer>& member) const {
   userName->SetText(LobbyPlayer_Extensions::Name(member));
 }
 
+// The player's own record, beside members' records: its hero in the costume that it wears, as the
+// lounge shows it walking and the members' faces show theirs.
 void LobbyMemberFace::Fill(const Ptr<structure::User>& user) const {
   LoadedImage::Load(*icon, UserEx::IconPath(user));
   LoadedImage::Load(*rank, user ? EnumeExt::RankPath(user->battleRank) : std::string());
-  LoadedImage::Load(*hero, UserEx::HeroMenuPath(user));
+  LoadedImage::Load(*hero, user ? HeroInfoExt::OwnWornPicture(user->mainHeroId) : std::string());
   userName->SetText(UserEx::Name(user));
 }
 
