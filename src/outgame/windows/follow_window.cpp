@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/presentation/enume_ext.h"
+#include "data/hero_pictures.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "data/social_extensions.h"
@@ -189,10 +190,8 @@ void FollowWindow::FillPlayer(const structure::Profile& profile,
   LoadedImage::Load(*imgIcon, ProfileExt::IconPath(shared));
   // The player's hero as others see it in battles and lounges, in the costume that it wears.
   const int heroId = profile.mainHeroId;
-  const bool isWorn = mainHero && mainHero->heroId == heroId && AcMasterDataHero::GetById(heroId);
-  LoadedImage::Load(*imgHero,
-                    isWorn ? AcMasterDataHero::GetDeckIconFileById(heroId, mainHero->costumeNo)
-                           : AcMasterDataHero::GetMenuListImageFileById(heroId));
+  const bool isWorn = mainHero && mainHero->heroId == heroId;
+  LoadedImage::Load(*imgHero, HeroInfoExt::WornPicture(heroId, isWorn ? mainHero->costumeNo : 0));
   imgPremium->SetActive(profile.isPrime);
   m_pictures.Own(ProfileExt::SetOfficialIcon(shared, *imgOfficial));
   txtName->SetText(ProfileExt::Name(shared));
