@@ -55,62 +55,50 @@ target_link_libraries(fuzzed_standin PRIVATE varnex_flags_GAME standin_dependenc
   base_dependencies)
 target_compile_options(fuzzed_standin PRIVATE ${fuzz_coverage})
 
-set(VARNEX_FUZZ_PEERS game_socket lobby_socket relay_datagram lobby_room_datagram content_request
-  control_lines season_status)
-foreach(peer ${VARNEX_FUZZ_PEERS})
-  set(program fuzz_${peer})
+# One program of the stand-in's, fuzz_NAME, built from SOURCES with NAME as the definition DEFINE,
+# and its minute's run with the further libFuzzer FLAGS.
+function(varnex_standin_fuzz_program name define)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SOURCES;FLAGS")
+  set(program fuzz_${name})
   set(objects)
   foreach(library varnex_base varnex_protocol varnex_records)
     list(APPEND objects "$<FILTER:$<TARGET_OBJECTS:${library}>,EXCLUDE,/protocol/codec/>")
   endforeach()
-  add_executable(${program} EXCLUDE_FROM_ALL fuzz/target/standin_main.cpp fuzz/standin_peers.cpp
-    fuzz/standin_units.cpp ${CMAKE_SOURCE_DIR}/src/engine/io/loopback.cpp ${objects})
+  add_executable(${program} EXCLUDE_FROM_ALL ${arg_SOURCES} ${objects})
   add_dependencies(${program} varnex_base varnex_protocol varnex_records)
   target_include_directories(${program} PRIVATE .)
-  target_compile_definitions(${program} PRIVATE VARNEX_FUZZ_PEER=${peer})
+  target_compile_definitions(${program} PRIVATE ${define}=${name})
   target_compile_options(${program} PRIVATE ${fuzz_coverage})
   target_link_libraries(${program} PRIVATE varnex_flags_GAME standin_dependencies
     base_dependencies fuzzed_standin fuzzed_codec)
   target_link_options(${program} PRIVATE -fsanitize=fuzzer)
 
-  # The servers keep what they are told from one input to the next, which is no leak.
-  set(found ${CMAKE_BINARY_DIR}/fuzz/${peer})
+  set(found ${CMAKE_BINARY_DIR}/fuzz/${name})
   add_custom_target(run_${program}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${found}
     COMMAND ${CMAKE_SOURCE_DIR}/tools/fuzz_run.sh $<TARGET_FILE:${program}> -max_total_time=60
-      -timeout=10 -malloc_limit_mb=256 -rss_limit_mb=2048 -detect_leaks=0 -print_funcs=0
+      -timeout=10 -malloc_limit_mb=256 -rss_limit_mb=2048 ${arg_FLAGS} -print_funcs=0
       -print_final_stats=1
-      -artifact_prefix=${found}- ${found} ${CMAKE_CURRENT_LIST_DIR}/corpus/${peer})
+      -artifact_prefix=${found}- ${found} ${CMAKE_CURRENT_LIST_DIR}/corpus/${name})
   add_dependencies(run_${program} content)
   add_dependencies(fuzz run_${program})
+endfunction()
+
+set(VARNEX_FUZZ_PEERS game_socket lobby_socket relay_datagram lobby_room_datagram content_request
+  control_lines season_status)
+# The servers keep what they are told from one input to the next, which is no leak.
+foreach(peer ${VARNEX_FUZZ_PEERS})
+  varnex_standin_fuzz_program(${peer} VARNEX_FUZZ_PEER
+    SOURCES fuzz/target/standin_main.cpp fuzz/standin_peers.cpp fuzz/standin_units.cpp
+      ${CMAKE_SOURCE_DIR}/src/engine/io/loopback.cpp
+    FLAGS -detect_leaks=0)
 endforeach()
 
 # The stand-in's judges on their own, as their callers hand them what they judge.
 set(VARNEX_FUZZ_STANDIN_UNITS settlement address_bound)
 foreach(unit ${VARNEX_FUZZ_STANDIN_UNITS})
-  set(program fuzz_${unit})
-  set(objects)
-  foreach(library varnex_base varnex_protocol varnex_records)
-    list(APPEND objects "$<FILTER:$<TARGET_OBJECTS:${library}>,EXCLUDE,/protocol/codec/>")
-  endforeach()
-  add_executable(${program} EXCLUDE_FROM_ALL fuzz/target/standin_unit_main.cpp
-    fuzz/standin_units.cpp ${objects})
-  add_dependencies(${program} varnex_base varnex_protocol varnex_records)
-  target_include_directories(${program} PRIVATE .)
-  target_compile_definitions(${program} PRIVATE VARNEX_FUZZ_UNIT=${unit})
-  target_compile_options(${program} PRIVATE ${fuzz_coverage})
-  target_link_libraries(${program} PRIVATE varnex_flags_GAME standin_dependencies
-    base_dependencies fuzzed_standin fuzzed_codec)
-  target_link_options(${program} PRIVATE -fsanitize=fuzzer)
-
-  set(found ${CMAKE_BINARY_DIR}/fuzz/${unit})
-  add_custom_target(run_${program}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${found}
-    COMMAND ${CMAKE_SOURCE_DIR}/tools/fuzz_run.sh $<TARGET_FILE:${program}> -max_total_time=60
-      -timeout=10 -malloc_limit_mb=256 -rss_limit_mb=2048 -print_funcs=0 -print_final_stats=1
-      -artifact_prefix=${found}- ${found} ${CMAKE_CURRENT_LIST_DIR}/corpus/${unit})
-  add_dependencies(run_${program} content)
-  add_dependencies(fuzz run_${program})
+  varnex_standin_fuzz_program(${unit} VARNEX_FUZZ_UNIT
+    SOURCES fuzz/target/standin_unit_main.cpp fuzz/standin_units.cpp)
 endforeach()
 
 # The content check on one source at a time, with the packer rebuilt with coverage.
