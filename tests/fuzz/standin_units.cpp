@@ -106,6 +106,8 @@ standin::Admissions::Battle BattleOf(const std::vector<std::span<const uint8_t>>
       hero.deaths = figures.Byte();
       hero.ownDeaths = std::min<int>(hero.deaths, figures.Byte());
       hero.captures = figures.Byte();
+      hero.sentDamage = figures.Short() * figures.Byte();
+      hero.receivedDamage = figures.Short() * figures.Byte();
       if (seat > 0) hero.score = mateScore;
       hero.isFinal = figures.Byte() % 2;
       ownDeaths[seat] = hero.ownDeaths;
@@ -184,9 +186,18 @@ void settlement(std::span<const uint8_t> input) {
   ExpectSeconds(score.stayLandAreaTime, told.stayLandAreaTime, "time on lands");
   ExpectSeconds(score.stayRespawnAreaTime, told.stayRespawnAreaTime, "time hidden");
   ExpectSeconds(score.movingDistance, told.movingDistance, "distance");
-  for (const int points : {score.sentDamage, score.sentDamageRaw, score.receivedDamage,
-                           score.receivedDamageRaw, score.heal}) {
-    Expect(points >= 0, "hits and heals of nothing or more");
+  ExpectCount(score.sentDamage, told.sentDamage, "damage sent");
+  ExpectCount(score.sentDamageRaw, told.sentDamageRaw, "the power of the hits sent");
+  ExpectCount(score.receivedDamage, told.receivedDamage, "damage taken");
+  ExpectCount(score.receivedDamageRaw, told.receivedDamageRaw, "the power of the hits taken");
+  ExpectCount(score.heal, told.heal, "healing");
+  if (battle.end->seen) {
+    const standin::SeenPlay::Hero& seen = battle.end->seen->heroes.at(seat.user->userId);
+    Expect(score.sentDamage <= seen.sentDamage && score.sentDamageRaw <= seen.sentDamage,
+           "damage sent no more than the victims' devices told");
+    Expect(score.receivedDamage <= seen.receivedDamage &&
+               score.receivedDamageRaw <= seen.receivedDamage,
+           "damage taken no more than the player's device told");
   }
   Expect(score.battleScore >= 0 && score.battleScore <= standin::BattleScoreOf(Tables(), score),
          "the battle score is what its counts give at most");

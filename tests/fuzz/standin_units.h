@@ -15,8 +15,9 @@ namespace varnex::fuzz {
 // the parts are the reporter's seat, two more seats, the report, a mate's told score, and the
 // figures of the end (its length, winner, lands and captures, what the relay saw of each hero, the
 // battle's clock). The settled counts stay within what was told and at or above nothing, the
-// deaths no fewer than the reporter's own device told, the result the relay's, the rank one of
-// the team's and the battle score no more than its counts give.
+// deaths no fewer than the reporter's own device told, the damage no more than the relay heard the
+// victims' devices tell, the result the relay's, the rank one of the team's and the battle score
+// no more than its counts give.
 void settlement(std::span<const uint8_t> input);
 
 // Takes and lets go of an address's bound by accounts that signed in from it at their moments, as

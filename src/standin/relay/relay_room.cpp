@@ -1,10 +1,14 @@
 #include "standin/relay/relay_room.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "engine/base/aes.h"
+#include "protocol/battle/action.h"
 #include "protocol/battle_enums.h"
 #include "protocol/wire_frame.h"
 #include "standin/relay/authority.h"
@@ -13,6 +17,12 @@ namespace varnex::standin {
 namespace {
 
 using structure::HeaderPlayerState;
+
+// The hero that a target names, if it names one.
+std::optional<int> HeroIdOf(const Ptr<structure::Target>& target) {
+  const bool isHero = target && target->type == static_cast<int>(battle::TARGET_TYPE::PLAYER);
+  return isHero ? std::optional(target->id) : std::nullopt;
+}
 
 }  // namespace
 
@@ -296,34 +306,26 @@ void RelayRoom::CountChange(int landId, int group) {
   if (group == 1 || group == 2) ++m_captures.at(group - 1);
 }
 
-// A hero's deaths and captures as its devices told them, and its latest score, for as long as the
-// room lives: a device that has not heard the end yet goes on counting for a moment.
+// A hero's deaths, captures and hits as its devices told them, and its latest score, for as long
+// as the room lives: a device that has not heard the end yet goes on counting for a moment.
 void RelayRoom::NotePlay(const datagram::Header& header, const datagram::Data& data, bool isFresh) {
   if (!isFresh) return;
-  std::map<int, SeenPlay::Hero>& heroes = m_seen->heroes;
-  const auto heroOf = [&](int userId) -> SeenPlay::Hero& {
-    SeenPlay::Hero& hero = heroes[userId];
-    hero.group = m_roster.GroupOf(userId);
-    return hero;
-  };
-  const auto isHero = [](const Ptr<structure::Target>& target) {
-    return target && target->type == static_cast<int>(battle::TARGET_TYPE::PLAYER);
-  };
+  NoteHits(data);
   if (data.mltDead) {
-    SeenPlay::Hero& hero = heroOf(header.userId);
+    SeenPlay::Hero& hero = SeenHero(header.userId);
     ++hero.deaths;
     hero.ownDeaths += header.senderId == header.userId;
   }
   const bool isTaking = data.mltAction && data.mltAction->actionId ==
                                               static_cast<int>(battle::ACTION_ID::CAPTURE_LAND);
-  if (isTaking) ++heroOf(header.userId).captures;
+  if (isTaking) ++SeenHero(header.userId).captures;
   if (const Ptr<battle::MltCaptureLand>& capture = data.mltCaptureLand) {
     std::set<int> named;
-    if (isHero(capture->from_id)) named.insert(capture->from_id->id);
+    if (const std::optional<int> hero = HeroIdOf(capture->from_id)) named.insert(*hero);
     for (const Ptr<structure::Target>& entry : capture->entry) {
-      if (isHero(entry)) named.insert(entry->id);
+      if (const std::optional<int> hero = HeroIdOf(entry)) named.insert(*hero);
     }
-    for (const int userId : named) ++heroOf(userId).captures;
+    for (const int userId : named) ++SeenHero(userId).captures;
   }
   if (const Ptr<battle::MltSyncBattleScore>& told = data.mltSyncBattleScore) {
     NoteScore(header.userId, told->score, told->isFinal);
@@ -333,9 +335,37 @@ void RelayRoom::NotePlay(const datagram::Header& header, const datagram::Data& d
   }
 }
 
-void RelayRoom::NoteScore(int userId, const Ptr<common::BattleScore>& score, bool isFinal) {
+// The power of the hits on heroes, by their victims' drivers, which the authority lets through
+// only from the device that drives the victim.
+void RelayRoom::NoteHits(const datagram::Data& data) {
+  std::vector<const battle::MltDamage*> hits;
+  if (data.mltDamage) hits.push_back(data.mltDamage.get());
+  if (data.mltDamageList) {
+    for (const Ptr<battle::MltDamage>& hit : data.mltDamageList->damageList) {
+      if (hit) hits.push_back(hit.get());
+    }
+  }
+  for (const battle::MltDamage* hit : hits) {
+    const bool isHeal = (hit->attr & static_cast<int>(battle::ATK_ATTR::HEAL)) != 0;
+    const std::optional<int> victim = HeroIdOf(hit->to_id);
+    if (isHeal || !victim || hit->value <= 0) continue;
+    // A repeated hit lands its power as many times on every device.
+    const int64_t power = int64_t{hit->value} * std::max(1, hit->repeatedHitCnt);
+    SeenHero(*victim).receivedDamage += power;
+    if (const std::optional<int> attacker = HeroIdOf(hit->from_id)) {
+      SeenHero(*attacker).sentDamage += power;
+    }
+  }
+}
+
+SeenPlay::Hero& RelayRoom::SeenHero(int userId) {
   SeenPlay::Hero& hero = m_seen->heroes[userId];
   hero.group = m_roster.GroupOf(userId);
+  return hero;
+}
+
+void RelayRoom::NoteScore(int userId, const Ptr<common::BattleScore>& score, bool isFinal) {
+  SeenPlay::Hero& hero = SeenHero(userId);
   if (!score || (hero.isFinal && !isFinal)) return;
   hero.score = score;
   hero.isFinal = isFinal;

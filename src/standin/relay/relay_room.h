@@ -91,6 +91,9 @@ class RelayRoom {
   void CountCapture(const battle::MltCaptureLand& capture);
   void CountChange(int landId, int group);
   void NotePlay(const datagram::Header& header, const datagram::Data& data, bool isFresh);
+  void NoteHits(const datagram::Data& data);
+  // What the relay saw of the hero, seated on its team.
+  SeenPlay::Hero& SeenHero(int userId);
   void NoteScore(int userId, const Ptr<common::BattleScore>& score, bool isFinal);
   bool IsStageLand(int landId) const;
   // `isTold` when the host told it, which it has seen then.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -77,6 +78,11 @@ struct SeenPlay {
     // Captures that the host told the hero was in, and the lands that its device said it began
     // to take or guard.
     int captures = 0;
+    // The power of the hits that the hero's attacks made on heroes, as the devices that drive
+    // their victims told them, and of the hits on the hero, as its own device told them; heals
+    // apart, which each device works out for itself as often as not.
+    int64_t sentDamage = 0;
+    int64_t receivedDamage = 0;
     // The latest score that the hero's device told the room, and whether it was the final one,
     // which no earlier snapshot that comes after it replaces.
     Ptr<common::BattleScore> score;

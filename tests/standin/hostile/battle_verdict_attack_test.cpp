@@ -677,6 +677,46 @@ TEST_F(HostileVerdicts, AReportsAssistsHealsAndDistanceAreThoseThatItsKitAndTheC
             std::tuple(100.0f * 184, 0, 0));
 }
 
+// Mallory hosts a battle with Ann and bots. Ann's device tells that Mallory's hero hit Ann's for
+// 700; Mallory's that her hero hit a red bot for 1,200 and 800, that the bot hit her hero for 500,
+// that her hero healed her mate by 300, and that her hero hit Ann's for a billion, which the relay
+// drops, as her device does not drive Ann's hero. Her report claims two billion of damage sent and
+// taken, as dealt and as the hits' power: the totals keep what the victims' devices told, 2,700
+// sent and 500 taken, where they kept the two billions. (The totals keep no power taken.)
+TEST_F(HostileVerdicts, AReportsDamageIsWhatTheVictimsDevicesTold) {
+  const std::string battleId = Match({&mallory, &ann});
+  RelayHost host = Seated(mallory, kMallorysAddress, battleId);
+  RelayHost annsDevice = Seated(ann, kAnnsAddress, battleId);
+  const Admissions::Battle& battle = *bed.Servers().Get<Admissions>().Find(battleId);
+  const auto [group, mate, enemy] = SidesOf(battle, mallory);
+  ASSERT_NE(enemy, 0);
+  host.OnStage(std::vector<int>(kLands, 0));
+  annsDevice.Hit(ann.UserId(), mallory.UserId(), 700);
+  host.Hit(enemy, mallory.UserId(), 1'200);
+  host.Hit(enemy, mallory.UserId(), 800);
+  host.Hit(mallory.UserId(), enemy, 500);
+  host.Hit(mate, mallory.UserId(), 300, true);
+  host.Hit(ann.UserId(), mallory.UserId(), 1'000'000'000);
+  host.End(group, 3, 1);
+  constexpr int kClaimed = 2'000'000'000;
+  const common::BattleScore claimed{.sentDamage = kClaimed,
+                                    .receivedDamage = kClaimed,
+                                    .sentDamageRaw = kClaimed,
+                                    .receivedDamageRaw = kClaimed};
+  host.Scores(claimed, mate, {});
+  PointsOfReport(mallory, battleId, claimed);
+  const auto totals = mallory.Ask(ReqGetBattleScoreTotal{});
+  ASSERT_TRUE(totals.message);
+  structure::BattleScoreTotal kept;
+  for (const auto& total : totals.message->battleScoreTotals) {
+    kept.sentDamage += total->sentDamage;
+    kept.sentDamageRaw += total->sentDamageRaw;
+    kept.receivedDamage += total->receivedDamage;
+  }
+  EXPECT_EQ(std::tuple(kept.sentDamage, kept.sentDamageRaw, kept.receivedDamage),
+            std::tuple(2'700, 2'700, 500));
+}
+
 // Ann and Mallory play a rank battle with Carol outside it. After her report, Mallory marks Ann
 // good twice over in one request and then in 99 more, Carol bad in each, and herself and a player
 // both ways: Ann is given one mark, and nobody else any. Once, Ann held 100 good marks and Carol

@@ -211,6 +211,25 @@ class RelayHost {
     m_socket.Sync();
   }
 
+  // A hit on a hero that this device drives, or a heal of it, by the attacker's hero, as the
+  // victim's device tells it; waits for the relay to have read it.
+  void Hit(int victimId, int attackerId, int value, bool isHeal = false) {
+    const auto hero = [](int userId) {
+      return MakePtr<structure::Target>(
+          structure::Target{.type = static_cast<int>(battle::TARGET_TYPE::PLAYER), .id = userId});
+    };
+    const auto kind = isHeal ? battle::ATK_ATTR::HEAL : battle::ATK_ATTR::NORMAL;
+    m_speaker = victimId;
+    Say(battle::MltDamageList{.damageList = {MakePtr<battle::MltDamage>(
+                                  battle::MltDamage{.to_id = hero(victimId),
+                                                    .from_id = hero(attackerId),
+                                                    .value = value,
+                                                    .attr = static_cast<int>(kind)})}},
+        structure::HeaderPlayerState::IN_BATTLE);
+    m_speaker = 0;
+    m_socket.Sync();
+  }
+
   // The final scores of the host's own hero and of a hero that it drives; waits for the relay to
   // have read them.
   void Scores(const common::BattleScore& own, int heroId, const common::BattleScore& driven) {

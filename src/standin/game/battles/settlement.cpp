@@ -44,6 +44,11 @@ struct Limits {
   int heroSkillHeals = 0;
   int heroActions = 0;
   int attributeChanges = 0;
+  // The power of the hits that the player's hero made on heroes and took, as the relay heard the
+  // devices that drive their victims tell them; unbounded where the relay saw nothing of the
+  // battle.
+  int sentDamage = std::numeric_limits<int>::max();
+  int receivedDamage = std::numeric_limits<int>::max();
   // Uses of any kind by the battle's length alone, where the relay saw nothing of the battle.
   int skills = 0;
   // The battle's game time.
@@ -129,6 +134,11 @@ Limits LimitsOf(PackedTables& tables, const Admissions::Battle& battle, int user
       std::min<int64_t>(std::numeric_limits<int>::max(), int64_t{limits.enemyDeaths} * perDeath));
   const SeenPlay::Hero seen = SeenOf(battle, userId);
   limits.captures = std::min(limits.captures, seen.captures);
+  const auto saturated = [](int64_t points) {
+    return static_cast<int>(std::min<int64_t>(std::numeric_limits<int>::max(), points));
+  };
+  limits.sentDamage = saturated(seen.sentDamage);
+  limits.receivedDamage = saturated(seen.receivedDamage);
   limits.seenDeaths = std::min(limits.deaths, seen.ownDeaths);
   return limits;
 }
@@ -159,11 +169,14 @@ void BoundScore(PackedTables& tables, const Limits& limits, common::BattleScore&
   // The raw distance takes in warps and respawns too, and no record keeps it.
   Bound(score.movingDistance, kFastestMoveSpeed * limits.seconds);
   Bound(score.movingDistanceRaw, std::numeric_limits<float>::max());
-  // Hits and heals take HP away or give it back; none takes away less than nothing.
-  for (int* points : {&score.sentDamage, &score.sentDamageRaw, &score.receivedDamage,
-                      &score.receivedDamageRaw, &score.heal}) {
-    *points = std::max(0, *points);
+  // Hits and heals take HP away or give it back; none takes away less than nothing. A hit deals
+  // no more than its power, which the victim's device tells every other; heals over time and the
+  // like are worked out on each device, and no record bounds them.
+  for (int* points : {&score.sentDamage, &score.sentDamageRaw}) Bound(*points, limits.sentDamage);
+  for (int* points : {&score.receivedDamage, &score.receivedDamageRaw}) {
+    Bound(*points, limits.receivedDamage);
   }
+  score.heal = std::max(0, score.heal);
   Bound(score.battleScore, BattleScoreOf(tables, score));
 }
 
