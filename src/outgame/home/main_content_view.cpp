@@ -5,6 +5,7 @@
 #include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
+#include "outgame/home/home_transition_effect.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_view_args.h"
 
@@ -18,6 +19,12 @@ bool IsFadeKind(const Tween& tween) {
          dynamic_cast<const PositionTween*>(&tween) ||
          dynamic_cast<const UiTweenRelativeAnchoredPosition*>(&tween) ||
          dynamic_cast<const RotationTween*>(&tween) || dynamic_cast<const ScaleTween*>(&tween);
+}
+
+// The home's flash stands full over the screen: the views that change under it, as on the way from
+// a battle to the screen that it returns to, are not seen.
+bool IsUnderTheFullFlash() {
+  return HomeTransitionEffect::IsValid() && HomeTransitionEffect::Instance()->IsCovering();
 }
 
 }  // namespace
@@ -125,9 +132,16 @@ std::vector<Ref<Tween>> MainContentView::StartTweens(FadeType fadeType) {
   return started;
 }
 
+// A fade that nobody sees takes its end at once, and the view goes on a frame later (not inside the
+// change of view that began it), so that the next screen comes sooner and the flash lifts sooner.
 Routine MainContentView::DoTween(FadeType fadeType) {
-  for (const Ref<Tween>& tween : StartTweens(fadeType)) {
-    co_await Until([&] { return !tween->IsEnabled(); });
+  const std::vector<Ref<Tween>> tweens = StartTweens(fadeType);
+  if (!tweens.empty() && IsUnderTheFullFlash()) {
+    for (const Ref<Tween>& tween : tweens) tween->SkipToEnd();
+    co_await NextFrame();
+  }
+  for (const Ref<Tween>& tween : tweens) {
+    co_await Until([&] { return !tween || !tween->IsEnabled(); });
   }
   if (IsFadeIn(fadeType)) {
     OnViewComplate.Emit();

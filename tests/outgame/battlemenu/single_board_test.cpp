@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "app/game_status.h"
 #include "data/observable_user_data.h"
 #include "engine/base/global.h"
@@ -9,6 +11,7 @@
 #include "masterdata/single/single_tables.h"
 #include "net/server/observable_socket.h"
 #include "outgame/battlemenu/single/single_battle_view.h"
+#include "outgame/home/home_transition_effect.h"
 #include "outgame/home/windows_manager.h"
 #include "protocol/message/battle_finish.h"
 #include "protocol/message/sign_in.h"
@@ -165,6 +168,32 @@ TEST_F(SingleBoardTest, TheChallengeWonFlashesAndKeepsItsMarkOnTheWayBackFromIts
   EXPECT_EQ(Cell(0).state, ChallengeState::COMPLETE);
   const SceneObject* clear = drive::FindObject("MenuSingleBoard/Board/Cell0/Clear");
   EXPECT_TRUE(clear && clear->IsActive()) << drive::Execute("tree MenuSingleBoard/Board/Cell0");
+}
+
+// Back from a challenge, the home, the battle menu and the board open in turn under the home's
+// full flash, and the board lifts it: their fades, which nobody sees under it, take no time there.
+TEST_F(SingleBoardTest, TheBoardComesBackFromItsBattleUnderAShortFlash) {
+  std::ifstream script("tests/scenarios/battle_menu_single.drive");
+  ASSERT_TRUE(script);
+  const std::string close = "tap ChallengeResult(Clone)/Frame/Body/Object/Close";
+  for (std::string line; std::getline(script, line) && line != close;) {
+    if (!line.empty() && line.front() != '#' && line != "home Ann") drive::Execute(line);
+  }
+  drive::Execute(close);
+  int covered = 0;
+  bool wasUp = false;
+  for (int frame = 0; frame < 900 && !(wasUp && !HomeTransitionEffect::Instance()->IsShown());
+       ++frame) {
+    StepFrames();
+    if (!HomeTransitionEffect::IsValid() || View().empty()) continue;
+    const HomeTransitionEffect& flash = *HomeTransitionEffect::Instance();
+    wasUp = wasUp || flash.IsShown();
+    if (flash.IsCovering()) ++covered;
+  }
+  EXPECT_TRUE(wasUp);
+  EXPECT_EQ(View(), "MenuSingleBoard");
+  // Frames of 1/30 s; with the views' fades played under the flash, 33.
+  EXPECT_LE(covered, 14);
 }
 
 // The hero's achievement waits for the sixteenth win, and is reported each time the board appears.
