@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <set>
 #include <vector>
@@ -22,6 +23,14 @@ using structure::HeaderPlayerState;
 std::optional<int> HeroIdOf(const Ptr<structure::Target>& target) {
   const bool isHero = target && target->type == static_cast<int>(battle::TARGET_TYPE::PLAYER);
   return isHero ? std::optional(target->id) : std::nullopt;
+}
+
+// Adds a hit's power to a sum that a report's count is held to, which stops at the most that a
+// count holds: told powers, each up to that most times as many repeats, would go round past the
+// sum's own most within three hits.
+void AddPower(int64_t& sum, int64_t power) {
+  constexpr int64_t kMost = std::numeric_limits<int>::max();
+  sum = std::min(kMost, sum + std::min(kMost, power));
 }
 
 }  // namespace
@@ -351,9 +360,9 @@ void RelayRoom::NoteHits(const datagram::Data& data) {
     if (isHeal || !victim || hit->value <= 0) continue;
     // A repeated hit lands its power as many times on every device.
     const int64_t power = int64_t{hit->value} * std::max(1, hit->repeatedHitCnt);
-    SeenHero(*victim).receivedDamage += power;
+    AddPower(SeenHero(*victim).receivedDamage, power);
     if (const std::optional<int> attacker = HeroIdOf(hit->from_id)) {
-      SeenHero(*attacker).sentDamage += power;
+      AddPower(SeenHero(*attacker).sentDamage, power);
     }
   }
 }

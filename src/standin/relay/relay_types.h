@@ -80,7 +80,8 @@ struct SeenPlay {
     int captures = 0;
     // The power of the hits that the hero's attacks made on heroes, as the devices that drive
     // their victims told them, and of the hits on the hero, as its own device told them; heals
-    // apart, which each device works out for itself as often as not.
+    // apart, which each device works out for itself as often as not; each sum stops at the most
+    // that a count holds.
     int64_t sentDamage = 0;
     int64_t receivedDamage = 0;
     // The latest score that the hero's device told the room, and whether it was the final one,

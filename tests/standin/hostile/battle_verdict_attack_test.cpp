@@ -717,6 +717,29 @@ TEST_F(HostileVerdicts, AReportsDamageIsWhatTheVictimsDevicesTold) {
             std::tuple(2'700, 2'700, 500));
 }
 
+// Ann's device tells three hits on her hero by Mallory's, each of the largest power told as
+// repeated the most times that a count holds, and her report claims the most damage taken that a
+// count holds. The power heard is summed without going round, and the report keeps that most,
+// where the sum went round below nothing and the settlement's bound of it had no order.
+TEST_F(HostileVerdicts, HitsOfTheLargestPowerRepeatedPastCountingHoldTheDamageAtItsMost) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const std::string battleId = Match({&mallory, &ann});
+  RelayHost host = Seated(mallory, kMallorysAddress, battleId);
+  RelayHost annsDevice = Seated(ann, kAnnsAddress, battleId);
+  const auto [group, mate, enemy] = SidesOf(*bed.Servers().Get<Admissions>().Find(battleId), ann);
+  host.OnStage(std::vector<int>(kLands, 0));
+  for (int hit = 0; hit < 3; ++hit) {
+    annsDevice.Hit(ann.UserId(), mallory.UserId(), kMost, false, kMost);
+  }
+  host.End(group, 3, 1);
+  PointsOfReport(ann, battleId, {.receivedDamage = kMost});
+  const auto totals = ann.Ask(ReqGetBattleScoreTotal{});
+  ASSERT_TRUE(totals.message);
+  int64_t taken = 0;
+  for (const auto& total : totals.message->battleScoreTotals) taken += total->receivedDamage;
+  EXPECT_EQ(taken, kMost);
+}
+
 // Ann and Mallory play a rank battle with Carol outside it. After her report, Mallory marks Ann
 // good twice over in one request and then in 99 more, Carol bad in each, and herself and a player
 // both ways: Ann is given one mark, and nobody else any. Once, Ann held 100 good marks and Carol

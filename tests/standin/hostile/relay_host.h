@@ -211,9 +211,9 @@ class RelayHost {
     m_socket.Sync();
   }
 
-  // A hit on a hero that this device drives, or a heal of it, by the attacker's hero, as the
-  // victim's device tells it; waits for the relay to have read it.
-  void Hit(int victimId, int attackerId, int value, bool isHeal = false) {
+  // A hit on a hero that this device drives, or a heal of it, by the attacker's hero, told as
+  // repeated `repeats` times, as the victim's device tells it; waits for the relay to have read it.
+  void Hit(int victimId, int attackerId, int value, bool isHeal = false, int repeats = 0) {
     const auto hero = [](int userId) {
       return MakePtr<structure::Target>(
           structure::Target{.type = static_cast<int>(battle::TARGET_TYPE::PLAYER), .id = userId});
@@ -224,7 +224,8 @@ class RelayHost {
                                   battle::MltDamage{.to_id = hero(victimId),
                                                     .from_id = hero(attackerId),
                                                     .value = value,
-                                                    .attr = static_cast<int>(kind)})}},
+                                                    .attr = static_cast<int>(kind),
+                                                    .repeatedHitCnt = repeats})}},
         structure::HeaderPlayerState::IN_BATTLE);
     m_speaker = 0;
     m_socket.Sync();
