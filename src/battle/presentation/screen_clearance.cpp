@@ -1,6 +1,7 @@
 #include "battle/presentation/screen_clearance.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "engine/io/screen.h"
@@ -28,6 +29,7 @@ std::optional<Lifts> LiftsOnto(const Rect& box, Vec2 drift, const Rect& other) {
 // The lifts onto each of some boxes, counted fast at any lift.
 class LiftsOntoAll {
  public:
+  LiftsOntoAll() = default;
   LiftsOntoAll(const Rect& box, Vec2 drift, const std::vector<Rect>& others) {
     for (const Rect& other : others) {
       if (const std::optional<Lifts> lifts = LiftsOnto(box, drift, other)) {
@@ -61,17 +63,16 @@ class LiftsOntoAll {
 // ends once a clear place is nearer than any farther aside could be.
 std::optional<Vec2> NearestClearMove(const Rect& start, Vec2 drift, const std::vector<Rect>& plates,
                                      const std::vector<Rect>& others, const Reach& reach,
-                                     const std::vector<Rect>& keptOff,
-                                     const std::vector<Rect>& keptOffLast) {
+                                     std::initializer_list<const std::vector<Rect>*> keptOff) {
+  // What a place meets: of the others first, then of each list kept off.
+  using Met = std::array<int, kMostKeptOff + 1>;
   struct Choice {
-    int met = 0;
-    int keptOffMet = 0;
-    int lastMet = 0;
+    Met met{};
     float distance = 0;
     float down = 0;
     Vec2 move{0};
-    auto Order() const { return std::tie(met, keptOffMet, lastMet, distance, down); }
-    bool IsClear() const { return met == 0 && keptOffMet == 0 && lastMet == 0; }
+    auto Order() const { return std::tie(met, distance, down); }
+    bool IsClear() const { return met == Met{}; }
   };
   std::optional<Choice> best;
   for (float step = 0; step <= reach.aside; step += reach.asideStep) {
@@ -80,25 +81,25 @@ std::optional<Vec2> NearestClearMove(const Rect& start, Vec2 drift, const std::v
       Rect box = start;
       box.x += aside;
       const LiftsOntoAll offPlates(box, drift, plates);
-      const LiftsOntoAll offOthers(box, Vec2(0), others);
-      const LiftsOntoAll offKeptOff(box, drift, keptOff);
-      const LiftsOntoAll offLast(box, drift, keptOffLast);
+      std::array<LiftsOntoAll, kMostKeptOff + 1> offs;
+      offs[0] = LiftsOntoAll(box, Vec2(0), others);
+      size_t lists = 1;
+      for (const std::vector<Rect>* list : keptOff)
+        offs.at(lists++) = LiftsOntoAll(box, drift, *list);
       const auto consider = [&](float lift) {
         if (std::abs(lift) > reach.lift || offPlates.Meets(lift) > 0) return;
         const Vec2 move(aside, lift);
-        const Choice choice{.met = offOthers.Meets(lift),
-                            .keptOffMet = offKeptOff.Meets(lift),
-                            .lastMet = offLast.Meets(lift),
-                            .distance = Length(move),
-                            .down = -lift,
-                            .move = move};
+        Choice choice{.distance = Length(move), .down = -lift, .move = move};
+        for (size_t each = 0; each < lists; ++each) choice.met.at(each) = offs[each].Meets(lift);
         if (!best || choice.Order() < best->Order()) best = choice;
       };
       consider(0);
-      for (const LiftsOntoAll* each : {&offPlates, &offOthers, &offKeptOff, &offLast}) {
-        for (const float lift : each->Lows()) consider(lift);
-        for (const float lift : each->Highs()) consider(lift);
-      }
+      const auto considerAt = [&](const LiftsOntoAll& each) {
+        for (const float lift : each.Lows()) consider(lift);
+        for (const float lift : each.Highs()) consider(lift);
+      };
+      considerAt(offPlates);
+      for (size_t each = 0; each < lists; ++each) considerAt(offs[each]);
       if (step == 0) break;
     }
   }

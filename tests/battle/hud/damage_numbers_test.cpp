@@ -286,6 +286,35 @@ TEST_F(DamageNumbersTest, ANumberOverAHeroThatWalksStartsClearOfWhereItsHeroTake
   EXPECT_EQ(met, 0) << "frames in which the two numbers met";
 }
 
+// An enemy that runs across before the own hero, between it and the camera, carries its plate
+// over the screen: the own hero's number, hit as the enemy comes, starts clear of where that plate
+// goes while the number shows, where the plate came onto it.
+TEST_F(DamageNumbersTest, ANumberStartsClearOfWhereAnotherHerosPlateGoes) {
+  PlaceFacing(Own(), Enemy(), 6);
+  const Vec3 own = Own().Hero()->Position();
+  const Vec3 from = own + kBack * 1.5f + kLeft * 3.0f;
+  Place(Enemy(), from);
+  StepSeconds(1);
+  const AcBattleGuiPlayerName* plate = nullptr;
+  for (const AcBattleGuiPlayerName* each : FindComponents<AcBattleGuiPlayerName>())
+    if (!each->IsOwner() && each->ShownLayout()) plate = each;
+  ASSERT_TRUE(plate);
+  int met = 0;
+  int frames = 0;
+  // 3 a second, to 3 right of the own hero.
+  for (; frames < 30; ++frames) {
+    Place(Enemy(), from + kRight * (3.0f * static_cast<float>(frames) / 30));
+    StepFrames();
+    if (frames == 2) Hit(Own().Object());
+    if (SceneObject* layout = plate->ShownLayout())
+      met += Meetings(NumberBoxes(), {plate->ShownScreenRect(*layout)}) > 0;
+    if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && frames % 6 == 0)
+      drive::Execute(fmt::format("shot {}/plate_across_{}.png", folder, frames));
+  }
+  EXPECT_FALSE(NumberBoxes().empty()) << "the number is gone";
+  EXPECT_EQ(met, 0) << "frames in which the number met the enemy's plate";
+}
+
 // A number keeps clear of the 24 newest numbers within its reach, however many heroes they are
 // over: with 23 newer numbers just above it, it starts off an older one that lies where it would,
 // and with 24 that older one is left out, so the new number starts on it.

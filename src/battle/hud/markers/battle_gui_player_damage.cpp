@@ -177,13 +177,37 @@ std::vector<Rect> AcBattleGuiPlayerDamage::NewestNear(const Number& number,
   return boxes;
 }
 
+// A plate over another hero moves as that hero does; one over the number's own target moves as the
+// number does, and stands among the plates that it keeps off all the way.
+std::vector<Rect> AcBattleGuiPlayerDamage::OtherPlatesAsTheyGo(const Number& number,
+                                                               const UiRect& space,
+                                                               const Rect& start) const {
+  std::vector<Rect> plates;
+  const Vec2 drift = m_OrigPosTo - m_OrigPosFrom;
+  const Rect drifting = Rect::FromMinMax(start.Min() + glm::min(drift, Vec2(0)),
+                                         start.Max() + glm::max(drift, Vec2(0)));
+  const std::optional<Vec2> still = space.ScreenToLocal(Vec2(0));
+  for (size_t each = 0; each < number.plates.size(); ++each) {
+    const TextObstacles::Motion& motion = number.plateMotions.at(each);
+    const std::optional<Rect> box = ScreenClearance::FromScreen(space, number.plates[each]);
+    const std::optional<Vec2> paced = space.ScreenToLocal(motion.pace);
+    if (motion.over == number.target.Get() || !box || !still || !paced) continue;
+    const Vec2 moved = (*paced - *still - m_pace) * m_LifeTime;
+    const Rect swept = Rect::FromMinMax(box->Min() + glm::min(moved, Vec2(0)),
+                                        box->Max() + glm::max(moved, Vec2(0)));
+    if (ScreenClearance::MayMeet(drifting, swept, kReach)) plates.push_back(swept);
+  }
+  return plates;
+}
+
 // Numbers that come together would lie on each other all the way, as they drift alike, so one
 // that would start on another, over its own hero or one beside it, starts as near as it can off
 // it instead, a little aside or farther up or down; and none drifts over a plate, where it would
 // hide a name or a life, nor beyond the screen's edge. Where the numbers leave no room, it meets
 // as few as it can, and the plates still keep theirs. Of the places that meet the fewest, it
 // takes the nearest off the lands' markers and the stick's hint below the own hero, where one
-// pushed down sat under it, and then off the HUD's buttons, whose words it would cover.
+// pushed down sat under it, then off the HUD's buttons, whose words it would cover, and last off
+// where the plates over other heroes go, which came onto it as their heroes walked.
 void AcBattleGuiPlayerDamage::PlayDrift(const Number& number) const {
   const float x = LookRandom::Range(-m_randomEmitPositionRangeX, m_randomEmitPositionRangeX);
   const float y = LookRandom::Range(-m_randomEmitPositionRangeY, m_randomEmitPositionRangeY);
@@ -192,13 +216,16 @@ void AcBattleGuiPlayerDamage::PlayDrift(const Number& number) const {
       HudHelpers::ScaleAtDistance(m_cameraDistance, m_offsetScalingThreshold, m_minOffsetScale);
   const Rect start = BoxAt(number.shape, from, number.size);
   const UiRect& space = UiRect::Of(*Object().Parent());
+  const Vec2 drift = m_OrigPosTo - m_OrigPosFrom;
+  const std::vector<Rect> others = NewestNear(number, start);
+  const std::vector<Rect> keptOff = ScreenClearance::FromScreen(space, number.keptOff);
+  const std::vector<Rect> hud = ScreenClearance::FromScreen(space, number.hud);
   std::vector<Rect> plates = ScreenClearance::BeyondTheScreen(space);
   std::ranges::copy(ScreenClearance::FromScreen(space, number.plates), std::back_inserter(plates));
-  from += ScreenClearance::NearestClearMove(start, m_OrigPosTo - m_OrigPosFrom, plates,
-                                            NewestNear(number, start), kReach,
-                                            ScreenClearance::FromScreen(space, number.keptOff),
-                                            ScreenClearance::FromScreen(space, number.hud))
-              .value_or(Vec2(0));
+  const std::vector<Rect> otherPlates = OtherPlatesAsTheyGo(number, space, start);
+  const std::optional<Vec2> move = ScreenClearance::NearestClearMove(
+      start, drift, plates, others, kReach, {&keptOff, &hud, &otherPlates});
+  from += move.value_or(Vec2(0));
   m_twPos->from = from;
   m_twPos->to = m_twPos->from + (m_OrigPosTo - m_OrigPosFrom);
   m_twPos->ease = AcConfigParam::IsEnableQualityLevel(ENABLE_GUI_DAMAGE_TWEEN_ALPHA)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/presentation/screen_clearance.h"
 #include "core/lc_behaviour.h"
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
@@ -47,6 +48,8 @@ class AcBattleGuiPlayerDamage final : public LcBehaviour {
     // and then of as many of the third as it can, and after them of the last.
     std::vector<const AcBattleGuiPlayerDamage*> others;
     std::vector<Rect> plates;
+    // How each plate moves, in their order.
+    std::vector<TextObstacles::Motion> plateMotions;
     std::vector<Rect> keptOff;
     std::vector<Rect> hud;
   };
@@ -74,6 +77,11 @@ class AcBattleGuiPlayerDamage final : public LcBehaviour {
   Rect BoxAt(const Shape& shape, Vec2 start, float size) const;
   // The boxes of the newest others that a number starting at `start` might meet.
   std::vector<Rect> NewestNear(const Number& number, const Rect& start) const;
+  // The boxes in `space` of the plates over other heroes than the number's, each with all the
+  // places that it takes against the number, by its hero's pace, while the number shows.
+  // Only those that a number starting at `start` might meet on its way.
+  std::vector<Rect> OtherPlatesAsTheyGo(const Number& number, const UiRect& space,
+                                        const Rect& start) const;
   void PlayDrift(const Number& number) const;
   void PlayGrowthAndFade(float size) const;
   void UpdatePosition();

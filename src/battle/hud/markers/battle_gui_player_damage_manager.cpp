@@ -101,6 +101,7 @@ bool AcBattleGuiPlayerDamageManager::EmitDamage(SceneObject* node, int damage, f
                      .shape = *self.m_shape,
                      .others = self.ShownBut(widget),
                      .plates = obstacles.plates,
+                     .plateMotions = obstacles.plateMotions,
                      .keptOff = obstacles.markers,
                      .hud = obstacles.hud});
 

@@ -10,6 +10,7 @@
 #include "battle/rules/battle_utility.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/tween/tween.h"
+#include "engine/base/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/graphic.h"
@@ -146,7 +147,26 @@ bool AcBattleGuiNameBase::Project(SceneObject& contents, const Vec3& world, cons
   const Vec2 place = AcBattleUtility::ConvertWorldToGuiPosition(
       world, isInFront, m_sortPosZ, UiRect::Of(*Object().Parent()), camera);
   contents.SetLocalPosition(Vec3(place, 0) + canvasOffset);
+  NotePlace(place, isInFront);
   return isInFront;
+}
+
+// Half of a frame's move goes into the pace, so that a step of the walk does not swing it.
+void AcBattleGuiNameBase::NotePlace(Vec2 place, bool isInFront) {
+  constexpr float kPaceWeight = 0.5f;
+  if (!isInFront) {
+    m_lastPlace.reset();
+    m_pace = Vec2(0);
+    return;
+  }
+  const float delta = Time::Delta();
+  if (m_lastPlace && delta > 0) m_pace += ((place - *m_lastPlace) / delta - m_pace) * kPaceWeight;
+  m_lastPlace = place;
+}
+
+Vec2 AcBattleGuiNameBase::ScreenPace() const {
+  const UiRect& space = UiRect::Of(*Object().Parent());
+  return space.LocalToScreen(m_pace) - space.LocalToScreen(Vec2(0));
 }
 
 PlateLayoutParts& AcBattleGuiNameBase::PartsOf(SceneObject& layout) const {

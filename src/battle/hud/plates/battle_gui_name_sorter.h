@@ -65,6 +65,8 @@ class AcBattleGuiNameBase : public LcBehaviour {
   Rect ShownScreenRect(SceneObject& layout) const;
   // A box that holds that one, or none (`PlateLayoutParts::ScreenReach`).
   std::optional<Rect> ShownScreenReach(SceneObject& layout) const;
+  // How fast the point that it follows has lately moved across the screen, in pixels a second.
+  Vec2 ScreenPace() const;
 
  protected:
   // Moves `contents` to where the camera sees the point. False if that is behind the camera.
@@ -79,6 +81,11 @@ class AcBattleGuiNameBase : public LcBehaviour {
 
  private:
   PlateLayoutParts& PartsOf(SceneObject& layout) const;
+  void NotePlace(Vec2 place, bool isInFront);
+
+  // In its parent's rectangle; none while the point is behind the camera.
+  std::optional<Vec2> m_lastPlace;
+  Vec2 m_pace{0};
 
   // A plate has one or two layouts.
   mutable std::vector<PlateLayoutParts> m_layoutParts;

@@ -2,6 +2,7 @@
 
 #include "battle/actions/hero_action_trunk.h"
 #include "battle/actions/hero_action_trunk_control.h"
+#include "battle/hero/battle_hero_control.h"
 #include "battle/hud/plates/battle_gui_name_sorter.h"
 #include "battle/hud/plates/battle_gui_player_name.h"
 #include "battle/hud/plates/battle_gui_trunk_state.h"
@@ -186,16 +187,35 @@ void Manager::ClearLastEquipCardSlotNoOwner() {
 
 const std::vector<Rect>& Manager::ShownPlateBoxes() {
   static const std::vector<Rect> kNone;
+  return IsValid() ? Shown().m_shownBoxes : kNone;
+}
+
+const std::vector<TextObstacles::Motion>& Manager::ShownPlateMotions() {
+  static const std::vector<TextObstacles::Motion> kNone;
   if (!IsValid()) return kNone;
+  Manager& self = Shown();
+  if (std::exchange(self.m_shownMotionsFrame, Time::FrameCount()) == Time::FrameCount())
+    return self.m_shownMotions;
+  self.m_shownMotions.clear();
+  for (const AcBattleGuiPlayerName* plate : PlayerPlates()) {
+    if (!plate->ShownLayout()) continue;
+    const Ptr<AcBattlePlayer>& player = plate->BattlePlayerLink();
+    const AcBattleHeroControl* hero = player ? player->HeroControlLink().Get() : nullptr;
+    self.m_shownMotions.push_back(
+        {.pace = plate->ScreenPace(), .over = hero ? &hero->Object() : nullptr});
+  }
+  return self.m_shownMotions;
+}
+
+Manager& Manager::Shown() {
   Manager& self = *Instance();
-  if (std::exchange(self.m_shownBoxesFrame, Time::FrameCount()) == Time::FrameCount())
-    return self.m_shownBoxes;
+  if (std::exchange(self.m_shownBoxesFrame, Time::FrameCount()) == Time::FrameCount()) return self;
   self.m_shownBoxes.clear();
   for (const AcBattleGuiPlayerName* plate : PlayerPlates()) {
     if (SceneObject* layout = plate->ShownLayout())
       self.m_shownBoxes.push_back(plate->ShownScreenRect(*layout));
   }
-  return self.m_shownBoxes;
+  return self;
 }
 
 // Heroes that stand close together would pile their plates on each other's names: the own plate

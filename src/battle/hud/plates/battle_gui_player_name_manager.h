@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/hud/plates/hero_plate.h"
+#include "battle/presentation/screen_clearance.h"
 #include "core/singleton.h"
 #include "engine/base/geometry.h"
 
@@ -36,8 +37,10 @@ class AcBattleGuiPlayerNameManager final : public Singleton<AcBattleGuiPlayerNam
   static SceneObject* GetAttributeIconTransform(int heroId);
   static SceneObject* GetAttributeIconTransformOwner();
   static void ClearLastEquipCardSlotNoOwner();
-  // The boxes on the screen of the heroes' plates that show, as they stood after the last frame.
+  // The boxes on the screen of the heroes' plates that show, as they stood after the last frame,
+  // and how each moves.
   static const std::vector<Rect>& ShownPlateBoxes();
+  static const std::vector<TextObstacles::Motion>& ShownPlateMotions();
 
   // After the plates have followed their heroes: lifts each plate that would cover a nearer one,
   // and each used card that would cover a plate.
@@ -55,8 +58,13 @@ class AcBattleGuiPlayerNameManager final : public Singleton<AcBattleGuiPlayerNam
   PlateSettings m_settings;
   std::vector<Ref<AcBattleGuiPlayerName>> m_guiPlayerNameList;
   std::vector<Ref<AcBattleGuiTrunkState>> m_guiOtherNameList;
+  // Itself, with the plates' boxes of this frame gathered.
+  static AcBattleGuiPlayerNameManager& Shown();
+
   std::vector<Rect> m_shownBoxes;
+  std::vector<TextObstacles::Motion> m_shownMotions;
   int m_shownBoxesFrame = -1;
+  int m_shownMotionsFrame = -1;
 };
 
 }  // namespace varnex

@@ -64,6 +64,7 @@ const std::vector<Rect>& AcBattleGuiKeepClear::Boxes() { return Fresh().boxes; }
 TextObstacles AcBattleGuiKeepClear::ObstaclesOfTexts() {
   const Shown& shown = Fresh();
   return {.plates = AcBattleGuiPlayerNameManager::ShownPlateBoxes(),
+          .plateMotions = AcBattleGuiPlayerNameManager::ShownPlateMotions(),
           .markers = AcBattleGuiStageLandNameManager::ShownMarkerBoxes(),
           .hud = shown.boxes,
           .numbersOnly = shown.numbersOnly};

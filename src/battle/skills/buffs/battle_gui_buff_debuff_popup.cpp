@@ -90,7 +90,7 @@ Vec2 AcBattleGuiBuffDebuffPopup::MoveClear(Vec2 start) const {
   }
   const float scale = Object().LocalScale().y;
   const std::optional<Vec2> move = ScreenClearance::NearestClearMove(
-      WordsBox(start), (m_pathEnd - m_pathStart) * scale, plates, others, kReach, markers);
+      WordsBox(start), (m_pathEnd - m_pathStart) * scale, plates, others, kReach, {&markers});
   return move ? *move / scale : Vec2(0);
 }
 
