@@ -816,6 +816,38 @@ TEST_F(TutorialBattleTest, TheLevelLessonsSquareFramesTheOwnLevelStar) {
   framesTheStar("behind another");
 }
 
+// A hero struck down while the level lesson waits, its level risen meanwhile by a mate's kill,
+// is back on its feet when the lesson's boxes stop the battle: the respawn drops it from above,
+// and a stop in that drop held it in the air over its shadow through all four boxes.
+TEST_F(TutorialBattleTest, TheLevelLessonsBoxesHoldARespawnedHeroOnTheGround) {
+  Launch({.seed = 3});
+  PlayFirstRunUntil([] { return Shows("It starts now"); });
+  Run({"seconds 0.4", "tap TutorialWindowTop(Clone)/Frame/Buttons/Ok"});
+  int frames = 0;
+  for (; frames < 300 && !Shows("Fight beside your team"); ++frames) Run({"frames 1"});
+  ASSERT_TRUE(Shows("Fight beside your team"));
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  AcBattleHero& body = *hero.Hero();
+  body.SetHp(0);
+  for (frames = 0; frames < 60 && !hero.IsDead(); ++frames) Run({"frames 1"});
+  ASSERT_TRUE(hero.IsDead());
+  ASSERT_TRUE(hero.BattlePlayer()->BattleHeroReal()->AddHeroLevel(1));
+  for (frames = 0; frames < 600 && !AcGameTimer::IsStopTime(); ++frames) Run({"frames 1"});
+  ASSERT_TRUE(AcGameTimer::IsStopTime()) << "after " << frames << " frames";
+  ASSERT_TRUE(body.Model());
+  const SceneObject* feet = body.Model()->FindDescendant("Character1_Reference");
+  ASSERT_TRUE(feet);
+  const auto standing = [&] {
+    return fmt::format("respawning {}, on the ground {}, feet {:.2f} over the body",
+                       body.IsRespawning(), body.IsGround(),
+                       feet->Position().y - body.Position().y);
+  };
+  EXPECT_EQ(standing(), "respawning false, on the ground true, feet 0.00 over the body");
+  Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 10", "seconds 0.5"});
+  EXPECT_TRUE(Shows("level has risen"));
+  EXPECT_EQ(standing(), "respawning false, on the ground true, feet 0.00 over the body");
+}
+
 // A lesson box at the top of the team battle leaves the team mates' faces and the banners of lands
 // and heroes down in sight, under it, and they are back where they stand whenever no box is open.
 TEST_F(TutorialBattleTest, TheTeamLessonsBoxesLeaveTheTeamMatesAndTheBannersInSight) {

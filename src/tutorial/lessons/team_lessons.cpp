@@ -50,6 +50,12 @@ constexpr float kRadiansPerDegree = 0.017453292f;
 
 AcBattleHero& BodyOf(const Ref<AcBattleHeroControl>& hero) { return *hero->Hero(); }
 
+// Neither in the respawn's drop nor off the ground, as in a jump or a blow's throw.
+bool StandsOnTheGround(const AcBattleHero& body) {
+  return body.IsGround() && !body.IsRespawning() && !body.IsJump() && !body.IsDashJump() &&
+         !body.IsAir() && !body.IsUpperDamage() && !body.IsDashSkillJumping();
+}
+
 bool IsFirstCardCooling(const AcBattleHeroControl& hero) {
   const Ptr<AcCardDeck>& deck = hero.BattlePlayer()->CardDeckLink();
   return deck && deck->BattleCardDeckSystem() && deck->BattleCardDeckSystem()->IsCoolDown(0);
@@ -136,7 +142,9 @@ Observable<> AcBattleLvUpTutorial::WaitLvUp(Ref<AcTutorialProgressBar> aProgress
   return RunStep(StateWaitLvUp(std::move(aProgress)), onWaitLvUpSubject);
 }
 
-// A level that an ally's kill brings counts too; the windows wait for the hero to be back.
+// A level that an ally's kill brings counts too; the windows wait for the hero to be back, and on
+// its feet: a respawn drops the hero from above, and the stop that the windows bring would hold it
+// in the air over its shadow, its plate over its legs, as long as they show.
 Routine AcBattleLvUpTutorial::StateWaitLvUp(Ref<AcTutorialProgressBar> aProgress) {
   const Ref<AcBattleHeroControl> hero = Hero();
   const auto level = [hero] { return hero->BattlePlayer()->BattleHeroReal()->HeroLevel(); };
@@ -155,6 +163,7 @@ Routine AcBattleLvUpTutorial::StateWaitLvUp(Ref<AcTutorialProgressBar> aProgress
   });
   co_await Seconds(kRespawnedSeconds);
   co_await Until([hero] { return BodyOf(hero).Hp() >= 1; });
+  co_await Until([hero] { return StandsOnTheGround(BodyOf(hero)); });
 }
 
 void AcBattleLvUpTutorial::Describe(Schema<AcBattleLvUpTutorial>& schema) {}
