@@ -19,12 +19,14 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/components/practice_aids.h"
 #include "battle/hud/notices/battle_gui_game_call_manager.h"
+#include "battle/hud/panels/battle_gui_ally_hero_manager.h"
 #include "battle/hud/plates/battle_gui_stage_land_name_manager.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_skill_gauge.h"
 #include "battle/players/cards/battle_card_deck_system.h"
 #include "battle/players/cards/card_deck.h"
 #include "battle/players/stats/battle_hero_real.h"
+#include "battle/results/battle_gui_result_calls.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/stage/land/stage_land.h"
@@ -35,6 +37,7 @@
 #include "engine/io/screen.h"
 #include "engine/nav/navigation.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
@@ -1558,6 +1561,47 @@ TEST_F(TutorialBattleTest, TheLastBattleSaysHowItIsWonAndCountsTheLands) {
   manager->SetGameTimer(1);
   Run({"wait-end 120", "seconds 1"});
   EXPECT_THAT(drive::Execute("tree"), Not(HasSubstr("Hold as many lands as you can")));
+}
+
+// The last battle's win shows its chip, "You got a bronze data chip!", until it fades by itself,
+// and the lesson's first box comes only then, over the victory; the team mates' faces, gone with
+// the battle's top bar, stay gone under that box.
+TEST_F(TutorialBattleTest, TheFirstChipsBoxComesOnceTheChipsCallHasGone) {
+  Launch({.seed = 3});
+  PlayUpTo("tests/scenarios/tutorial_first_run.drive", "wait-end 120", 1);
+  AcBattleManagerTutorial::Current()->SetGameTimer(0.5f);
+  const auto chipShown = [] {
+    const auto* call = FindComponent<AcBattleGuiResultTimeReward>();
+    const auto* group = call ? call->Object().GetComponent<UiGroup>() : nullptr;
+    return call && call->Object().IsActive() && (!group || group->Alpha() > 0);
+  };
+  const auto facesInSight = [] {
+    const auto* faces = FindComponent<AcBattleGuiAllyHeroManager>();
+    if (!faces || !faces->Object().IsActive()) return false;
+    const Rect face = UiRect::Of(faces->Object()).ScreenRect();
+    return face.Overlaps(Rect::FromMinMax(Vec2(0), Screen::Size()));
+  };
+  int chipFrames = 0;
+  int boxOverTheChip = 0;
+  int facesInTheWin = 0;
+  int frame = 0;
+  for (; frame < 900 && !Shows("You won and got your first data chip"); ++frame) {
+    Run({"frames 1"});
+    if (!FindComponent<AcBattleGuiResultTimeReward>()) continue;
+    const bool box = drive::FindObject("TutorialWindowTop(Clone)/Frame") != nullptr;
+    if (chipShown()) ++chipFrames;
+    if (chipShown() && box) ++boxOverTheChip;
+    if (facesInSight()) ++facesInTheWin;
+  }
+  ASSERT_TRUE(Shows("You won and got your first data chip")) << "after " << frame << " frames";
+  EXPECT_GT(chipFrames, 30) << "the chip's call shows";
+  for (int more = 0; more < 30; ++more) {
+    Run({"frames 1"});
+    if (chipShown()) ++boxOverTheChip;
+    if (facesInSight()) ++facesInTheWin;
+  }
+  EXPECT_EQ(boxOverTheChip, 0);
+  EXPECT_EQ(facesInTheWin, 0);
 }
 
 // The last battle always ends in the player's win, which is given as it is: a clock that runs out

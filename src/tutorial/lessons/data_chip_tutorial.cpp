@@ -15,6 +15,7 @@
 #include "core/time/game_timer.h"
 #include "engine/base/time.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/canvas.h"
 #include "masterdata/text/system_text_master.h"
 #include "masterdata/text/text_table.h"
 #include "tutorial/battle_manager_tutorial.h"
@@ -30,11 +31,23 @@ namespace {
 constexpr const char* kChipHeader = "初チップ獲得";
 constexpr float kChipShownSeconds = 1;
 
-bool IsChipResultShown() {
-  if (!AcBattleGuiGameCallManager::IsValid()) return false;
+// The call that tells the chip won, or the one that tells of the chip missed.
+const Component* ChipResult() {
+  if (!AcBattleGuiGameCallManager::IsValid()) return nullptr;
   const SceneObject& calls = AcBattleGuiGameCallManager::Instance()->Object();
-  return calls.GetComponentInChildren<AcBattleGuiResultTimeReward>() ||
-         calls.GetComponentInChildren<AcBattleGuiResultBattleLoseReward>();
+  if (const Component* won = calls.GetComponentInChildren<AcBattleGuiResultTimeReward>())
+    return won;
+  return calls.GetComponentInChildren<AcBattleGuiResultBattleLoseReward>();
+}
+
+bool IsChipResultShown() { return ChipResult() != nullptr; }
+
+// Until it has faded by itself, or gone.
+bool IsChipResultInSight() {
+  const Component* call = ChipResult();
+  if (!call || !call->Object().IsActive()) return false;
+  const auto* group = call->Object().GetComponent<UiGroup>();
+  return !group || group->Alpha() > 0;
 }
 
 }  // namespace
@@ -126,6 +139,9 @@ Routine AcBattleDataChipTutorial::StateWaitDispDataChip() {
   co_await NextFrame();
   co_await Until(IsChipResultShown);
   co_await Seconds(kChipShownSeconds);
+  // The call fades by itself on the screen's own time, which the boxes' stop does not hold: a box
+  // that came while it showed told of the chip over its words, and the chip went from under it.
+  co_await Until([] { return !IsChipResultInSight(); });
 }
 
 Routine AcTutorialManager::PlayBattleDataChipTutorial() { return PlayDataChipLesson(true); }
