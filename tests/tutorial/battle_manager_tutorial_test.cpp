@@ -20,6 +20,7 @@
 #include "battle/hero/components/practice_aids.h"
 #include "battle/hud/notices/battle_gui_game_call_manager.h"
 #include "battle/hud/panels/battle_gui_ally_hero_manager.h"
+#include "battle/hud/plates/battle_gui_stage_land_name.h"
 #include "battle/hud/plates/battle_gui_stage_land_name_manager.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_skill_gauge.h"
@@ -1001,6 +1002,47 @@ TEST_F(TutorialBattleTest, TheLandLessonsWindowsLeaveTheTurnButtonsAndTheLandsMa
                      ExpectTheTaskWindowToLeaveTheTurnButtonsAndTheLandsMarkerFree();
                    });
   EXPECT_GT(frames, 300);
+}
+
+// A top box in the battle moves a land's marker that stands out under it down clear of it, no
+// farther than the marker's height, its arrow and words with it, and the gap, and leaves one that
+// it hides wholly where its land puts it, where such a marker stood alone under the box, far from
+// its land.
+TEST_F(TutorialBattleTest, TheTopBoxesMoveALandsMarkerOnlyAsFarAsItStandsOutUnderThem) {
+  Launch({.seed = 4});
+  constexpr float kGap = 16;
+  const auto shownRect = [](const UiRect& marker) {
+    Rect shown = marker.ScreenRect();
+    for (const SceneObject* part : marker.Object().Children()) {
+      const auto* rect = part->IsActive() ? part->GetComponent<UiRect>() : nullptr;
+      if (!rect) continue;
+      const Rect box = rect->ScreenRect();
+      shown = Rect::FromMinMax(glm::min(shown.Min(), box.Min()), glm::max(shown.Max(), box.Max()));
+    }
+    return shown;
+  };
+  int moved = 0;
+  PlayFrameByFrame(
+      "tests/scenarios/tutorial_first_run.drive", "# Lands: onto the land until it is blue.",
+      "# The data chip battle runs to its end, and its chip is explained over the results.", [&] {
+        SceneObject* frame = drive::FindObject("TutorialWindowTop(Clone)/Frame");
+        if (!frame || !frame->IsActive()) return;
+        const Rect box = UiRect::Of(*frame).ScreenRect();
+        for (AcBattleGuiStageLandName* plate : FindComponents<AcBattleGuiStageLandName>()) {
+          UiRect& marker = plate->ContentsRect();
+          if (!marker.Object().IsActive()) continue;
+          const float placed = marker.ScreenRect().y;
+          // Where its land puts it, as the plate places it anew.
+          plate->OnLateUpdate();
+          const float drop = marker.ScreenRect().y - placed;
+          const Rect home = shownRect(marker);
+          if (drop <= 0.5f) continue;
+          ++moved;
+          EXPECT_LE(drop, home.height + kGap) << Text(home) << " under " << Text(box);
+          EXPECT_LT(home.y, box.y) << "a hidden marker moved from " << Text(home);
+        }
+      });
+  EXPECT_GT(moved, 0);
 }
 
 // The chip tour's finger on the home's Data chips, frame by frame from the first that shows it,

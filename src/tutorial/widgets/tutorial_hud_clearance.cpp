@@ -137,8 +137,11 @@ void KeepLandMarkersOff(const Rect& box, float gap, bool eitherWay) {
     const bool isAcross = shown.x < box.Max().x && box.x < shown.Max().x;
     const float down = shown.Max().y - (box.y - gap);
     const float up = box.Max().y + gap - shown.y;
-    if (!isAcross || down <= 0 || up <= 0) continue;
-    const float rise = eitherWay && up < down ? up : -down;
+    // One that the box hides wholly stays by its land.
+    const bool canGoDown = shown.y < box.y;
+    const bool canGoUp = eitherWay && shown.Max().y > box.Max().y;
+    if (!isAcross || down <= 0 || up <= 0 || !(canGoDown || canGoUp)) continue;
+    const float rise = canGoUp && (!canGoDown || up < down) ? up : -down;
     const UiCanvas* canvas = UiCanvas::Root(marker->Object());
     const float perUnit = canvas ? canvas->ScaleFactor() : 1;
     SceneObject& object = marker->Object();

@@ -4,10 +4,11 @@
 
 namespace varnex {
 
-// Moves each land's marker that `box` lies over, or comes within `gap` of, to stand `gap` under
-// it, or, `eitherWay`, above it where that is nearer; over its land's pillar still, as far as
-// that goes. A marker's place follows its land anew each frame, in the HUD's own late update, so
-// that this holds for the frame in which it is called after that.
+// Moves each land's marker that stands out under `box`, and that the box lies over or comes within
+// `gap` of, to stand `gap` under it, or, `eitherWay`, one that stands out over it above it where
+// that is nearer: so near its land's pillar still. One that the box hides wholly stays by its
+// land. A marker's place follows its land anew each frame, in the HUD's own late update, so that
+// this holds for the frame in which it is called after that.
 void KeepLandMarkersOff(const Rect& box, float gap, bool eitherWay);
 
 // Keeps a lesson box at the top of a battle off the battle's team mates and banners: while the box
