@@ -20,6 +20,10 @@ namespace {
 
 using namespace MASTER_HERO_ID;
 
+// The pose that Behind's records give the camera, and the hero's middle that it looks for.
+constexpr Vec3 kPose(0, 3, -4);
+constexpr Vec3 kMiddle(0, 0.8f, 0);
+
 CameraRecordPtr Behind(int reset) {
   return MakePtr<AcMasterDataHeroCameraRecord>(
       HeroCameraRow{.pos_y = 3, .pos_z = -4, .look_y = 3, .fov = 50, .reset = reset});
@@ -135,17 +139,14 @@ TEST_F(PlayerCameraTest, DeathEndsTheFinishCameraWithoutReturning) {
 // show, it goes into, a tenth past the face, along its line to the hero.
 TEST_F(PlayerCameraTest, TheCameraKeepsItsRecordsPoseButGoesIntoABlockBeforeTheHero) {
   m_camera->SetCameraParam(Behind(CAM_INIT_CHARA_FIX));
-  // The record's pose, and the hero's middle that it looks for.
-  const Vec3 pose(0, 3, -4);
-  const Vec3 middle(0, 0.8f, 0);
-  const Vec3 toHero = Normalize(middle - pose);
+  const Vec3 toHero = Normalize(kMiddle - kPose);
   // The block's far face from the hero stands at z -3.5: the line from the pose meets it so far.
   const float toFace = 0.5f / toHero.z;
   const std::tuple<const char*, Vec3> cases[] = {
-      {"{use: battle/stage/block, position: [0, 0, -4], scale: [4, 5, 2]}", pose},
-      {"{use: battle/stage/land/land, position: [0, 0, -3]}", pose},
+      {"{use: battle/stage/block, position: [0, 0, -4], scale: [4, 5, 2]}", kPose},
+      {"{use: battle/stage/land/land, position: [0, 0, -3]}", kPose},
       {"{use: battle/stage/block, position: [0, 0, -3], scale: [4, 5, 1]}",
-       pose + toHero * (toFace + 0.1f)},
+       kPose + toHero * (toFace + 0.1f)},
   };
   for (const auto& [scenery, expected] : cases) {
     SceneObject& before = Spawn(scenery);
@@ -153,7 +154,7 @@ TEST_F(PlayerCameraTest, TheCameraKeepsItsRecordsPoseButGoesIntoABlockBeforeTheH
     EXPECT_NEAR(Distance(m_camera->Pivot()->LocalPosition(), expected), 0, 0.01f) << scenery;
     Destroy(&before);
     StepSeconds(3);
-    EXPECT_NEAR(Distance(m_camera->Pivot()->LocalPosition(), pose), 0, 0.01f) << scenery;
+    EXPECT_NEAR(Distance(m_camera->Pivot()->LocalPosition(), kPose), 0, 0.01f) << scenery;
   }
 }
 
@@ -165,13 +166,11 @@ TEST_F(PlayerCameraTest, TheCameraComesNoNearerThanThreeAndDrawsNothingOfABlockN
   m_camera->SetCameraParam(Behind(CAM_INIT_CHARA_FIX));
   const Camera& lens = *m_camera->GetComponentInChildren<Camera>();
   const float near = lens.NearClip();
-  const Vec3 pose(0, 3, -4);
-  const Vec3 middle(0, 0.8f, 0);
-  const Vec3 fromHero = Normalize(pose - middle);
+  const Vec3 fromHero = Normalize(kPose - kMiddle);
   // A block half a unit deep whose face towards the camera leaves it, a tenth past that face, so
   // far from the hero's middle.
   const auto blockLeaving = [&](float fromMiddle, float height = 5) {
-    const float face = middle.z + fromHero.z * (fromMiddle + 0.1f);
+    const float face = kMiddle.z + fromHero.z * (fromMiddle + 0.1f);
     return fmt::format("{{use: battle/stage/block, position: [0, 0, {}], scale: [4, {}, 0.5]}}",
                        face + 0.25f, height);
   };
@@ -181,14 +180,14 @@ TEST_F(PlayerCameraTest, TheCameraComesNoNearerThanThreeAndDrawsNothingOfABlockN
     bool isCutBefore = false;
   };
   const Case cases[] = {
-      {blockLeaving(3.01f), middle + fromHero * 3.01f},
-      {blockLeaving(2.99f), middle + fromHero * 3.0f, true},
-      {blockLeaving(1.2f), middle + fromHero * 3.0f, true},
+      {blockLeaving(3.01f), kMiddle + fromHero * 3.01f},
+      {blockLeaving(2.99f), kMiddle + fromHero * 3.0f, true},
+      {blockLeaving(1.2f), kMiddle + fromHero * 3.0f, true},
       // Its top lies between the lines to the hero's middle and head.
-      {blockLeaving(1.2f, 1.6f), pose},
+      {blockLeaving(1.2f, 1.6f), kPose},
       {"{name: Fence, layer: StageCollider, components: [{BoxCollider: {size: [8, 8, 1], center: "
        "[0, 4, -3]}}]}",
-       pose},
+       kPose},
   };
   for (const auto& [scenery, expected, isCutBefore] : cases) {
     SceneObject& before = Spawn(scenery);
@@ -196,7 +195,7 @@ TEST_F(PlayerCameraTest, TheCameraComesNoNearerThanThreeAndDrawsNothingOfABlockN
     EXPECT_NEAR(Distance(m_camera->Pivot()->LocalPosition(), expected), 0, 0.01f) << scenery;
     if (isCutBefore) {
       // Up to 0.6 before the hero's middle, past the block's face towards the hero.
-      const float depth = Dot(middle - expected, lens.Object().Forward());
+      const float depth = Dot(kMiddle - expected, lens.Object().Forward());
       EXPECT_NEAR(lens.NearClip(), depth - 0.6f, 0.01f) << scenery;
     } else {
       EXPECT_EQ(lens.NearClip(), near) << scenery;

@@ -21,6 +21,8 @@ constexpr const char* kFollowList = "TimeLineView/Body/Follow/List";
 constexpr const char* kCloseButton = "MenuCloseButtons/OneHierarchy/ButtonClose/ButtonClose";
 constexpr const char* kBackButton = "MenuCloseButtons/Deeper/ButtonBack";
 constexpr const char* kCloseAllButton = "MenuCloseButtons/Deeper/ButtonCloseAll";
+// Two of an open guild page's rereads, with the answer's way back.
+constexpr float kTwoRereads = 11;
 
 class CommunityTogetherLong : public testing::Test {
  protected:
@@ -123,8 +125,7 @@ class CommunityTogetherLong : public testing::Test {
     JoinOrApply(applicant, "owl");
     CloseInformation(applicant);
     Pass(2);
-    OpenGuildTop(master);
-    Open(master, "GuildTopView/Body/Master/Requests", "GuildCheckEntryView");
+    OpenApplications(master);
   }
 
   // The top of the guild that the search finds first.
@@ -139,6 +140,33 @@ class CommunityTogetherLong : public testing::Test {
     FindGuild(player, word);
     Open(player, "GuildSearchView/Body/Found/Content/Row0", "GuildTopView");
     Do(player, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+  }
+  // Joins the open guild that the search finds first, reads the answer and steps back to the hub.
+  void JoinGuild(int player, const std::string& word) {
+    JoinOrApply(player, word);
+    CloseInformation(player);
+    ToHub(player);
+  }
+
+  // The master's page of applications to her first guild.
+  void OpenApplications(int master) {
+    OpenGuildTop(master);
+    Open(master, "GuildTopView/Body/Master/Requests", "GuildCheckEntryView");
+  }
+  // The master's first guild's Remove page, with the window that asks to confirm the removal of
+  // its first member up.
+  void AskToRemoveFirstMember(int master) {
+    OpenGuildTop(master);
+    Open(master, "GuildTopView/Body/Master/Remove", "GuildForceLeaveView");
+    Do(master, {"tap GuildForceLeaveView/Body/List/Content/Row0/Remove/Button",
+                "wait GuildConfirmForceLeave 20", "seconds 1"});
+  }
+  // Dissolves the first of the master's guilds from My guilds; the answer stays up.
+  void DissolveFirstGuild(int master) {
+    OpenMyGuilds(master);
+    Open(master, "GuildMyGuildView/Body/Bottom/Dissolve", "GuildDissolveView");
+    Do(master, {"tap GuildDissolveView/Body/List/Content/Row0/Info/Dissolve/Button"});
+    HoldToConfirm(master, "GuildConfirmDissolve");
   }
 
   void OpenCommunity(int player) {
@@ -455,8 +483,7 @@ TEST_F(CommunityTogetherLong, AWithdrawnOrRejectedApplicationAndARemovedMemberLe
   };
   const auto requests = [&] {
     Pass(2);
-    OpenGuildTop(ann);
-    Open(ann, "GuildTopView/Body/Master/Requests", "GuildCheckEntryView");
+    OpenApplications(ann);
     return Tree(ann, "GuildCheckEntryView/Body/List");
   };
 
@@ -523,10 +550,7 @@ TEST_F(CommunityTogetherLong, AnApplicationWithdrawnTooLateLeavesAGoneGuildOrJoi
 
   FoundGuild(ann, "Night Owls", "Approval");
   apply("owl");
-  OpenMyGuilds(ann);
-  Open(ann, "GuildMyGuildView/Body/Bottom/Dissolve", "GuildDissolveView");
-  Do(ann, {"tap GuildDissolveView/Body/List/Content/Row0/Info/Dissolve/Button"});
-  HoldToConfirm(ann, "GuildConfirmDissolve");
+  DissolveFirstGuild(ann);
   CloseInformation(ann);
   ToHub(ann);
   withdraw();
@@ -535,8 +559,7 @@ TEST_F(CommunityTogetherLong, AnApplicationWithdrawnTooLateLeavesAGoneGuildOrJoi
 
   FoundGuild(ann, "Early Larks", "Approval");
   apply("lark");
-  OpenGuildTop(ann);
-  Open(ann, "GuildTopView/Body/Master/Requests", "GuildCheckEntryView");
+  OpenApplications(ann);
   Do(ann, {"tap GuildCheckEntryView/Body/List/Content/Row0/Entry/Approve", "seconds 1"});
   ToHub(ann);
   withdraw();
@@ -556,14 +579,9 @@ TEST_F(CommunityTogetherLong, RemovingAMemberWhoHasJustLeftStepsBackToTheTop) {
   const int bob = Player("Bob");
   FoundGuild(ann, "Night Owls", "Anyone");
   Pass(2);
-  JoinOrApply(bob, "owl");
-  CloseInformation(bob);
-  ToHub(bob);
+  JoinGuild(bob, "owl");
   Pass(2);
-  OpenGuildTop(ann);
-  Open(ann, "GuildTopView/Body/Master/Remove", "GuildForceLeaveView");
-  Do(ann, {"tap GuildForceLeaveView/Body/List/Content/Row0/Remove/Button",
-           "wait GuildConfirmForceLeave 20", "seconds 1"});
+  AskToRemoveFirstMember(ann);
 
   LeaveFirstGuild(bob);
   Pass(2);
@@ -579,16 +597,12 @@ TEST_F(CommunityTogetherLong, RemovingAMemberWhoHasJustLeftStepsBackToTheTop) {
 // The master's open guild pages follow a member who joins and leaves on his own device, with no
 // step back to read them again: her list of guilds, the guild's Remove page and its top.
 TEST_F(CommunityTogetherLong, OpenGuildPagesFollowAMemberWhoJoinsAndLeaves) {
-  // Two of the pages' rereads, with the answer's way back.
-  constexpr float kTwoRereads = 11;
   const int ann = Player("Ann");
   const int bob = Player("Bob");
   FoundGuild(ann, "Night Owls", "Anyone");
   Pass(2);
   OpenMyGuilds(ann);
-  JoinOrApply(bob, "owl");
-  CloseInformation(bob);
-  ToHub(bob);
+  JoinGuild(bob, "owl");
   Pass(kTwoRereads);
   EXPECT_EQ(Label(ann, "GuildMyGuildView/Body/List/Content/Row0/Info/Summary/Texts/Members"), "2");
 
@@ -638,19 +652,13 @@ TEST_F(CommunityTogetherLong, AnOpenApplicationsPageFollowsApplicationsThatComeA
 // A page under a window is not read again, so that what the player is busy with stays as it is;
 // closed, the window leaves the page to follow the member who left meanwhile.
 TEST_F(CommunityTogetherLong, AGuildPageUnderAWindowWaitsForItToClose) {
-  constexpr float kTwoRereads = 11;
   const int ann = Player("Ann");
   const int bob = Player("Bob");
   FoundGuild(ann, "Night Owls", "Anyone");
   Pass(2);
-  JoinOrApply(bob, "owl");
-  CloseInformation(bob);
-  ToHub(bob);
+  JoinGuild(bob, "owl");
   Pass(2);
-  OpenGuildTop(ann);
-  Open(ann, "GuildTopView/Body/Master/Remove", "GuildForceLeaveView");
-  Do(ann, {"tap GuildForceLeaveView/Body/List/Content/Row0/Remove/Button",
-           "wait GuildConfirmForceLeave 20", "seconds 1"});
+  AskToRemoveFirstMember(ann);
   LeaveFirstGuild(bob);
   ToHub(bob);
   Pass(kTwoRereads);
@@ -784,10 +792,7 @@ TEST_F(CommunityTogetherLong, AnApprovalGuildGoesRoundTwoPlayersUntilItIsDissolv
   ToHub(ann);
 
   // Bob dissolves what is left.
-  OpenMyGuilds(bob);
-  Open(bob, "GuildMyGuildView/Body/Bottom/Dissolve", "GuildDissolveView");
-  Do(bob, {"tap GuildDissolveView/Body/List/Content/Row0/Info/Dissolve/Button"});
-  HoldToConfirm(bob, "GuildConfirmDissolve");
+  DissolveFirstGuild(bob);
   CloseInformation(bob);
   ToHub(bob);
   for (const int player : {ann, bob}) EXPECT_THAT(MyGuilds(player), Not(HasSubstr("Night Owls")));
@@ -798,9 +803,7 @@ TEST_F(CommunityTogetherLong, EditsKeepAnUntouchedRankAndShowOnTheOtherClient) {
   const int bob = Player("Bob");
   bed.Control("rank 5");
   FoundGuild(ann, "Night Owls", "Anyone", "C rank or higher");
-  JoinOrApply(bob, "owl");
-  CloseInformation(bob);
-  ToHub(bob);
+  JoinGuild(bob, "owl");
   EXPECT_THAT(MyGuilds(bob), HasSubstr("Members \"2\""));
 
   // The master changes the description alone, then writes a comment of her own.
@@ -854,9 +857,7 @@ TEST_F(CommunityTogetherLong, EveryCommunityViewClosesByItsButtonAndTheBackKey) 
     }
   };
   FoundGuild(ann, "Night Owls", "Approval");
-  JoinOrApply(bob, "owl");
-  CloseInformation(bob);
-  ToHub(bob);
+  JoinGuild(bob, "owl");
 
   closes(ann, "Community/Face", "CommunityView");
   closes(ann, "TimeLine/Face", "TimeLineView");
@@ -945,10 +946,7 @@ TEST_F(CommunityTogetherLong, AGuildTimelineThatFailsOrIsGoneFallsBackToTheFollo
   // A guild dissolved while its timeline shows.
   openGuildTimeline();
   ToHub(ann);
-  OpenMyGuilds(ann);
-  Open(ann, "GuildMyGuildView/Body/Bottom/Dissolve", "GuildDissolveView");
-  Do(ann, {"tap GuildDissolveView/Body/List/Content/Row0/Info/Dissolve/Button"});
-  HoldToConfirm(ann, "GuildConfirmDissolve");
+  DissolveFirstGuild(ann);
   Pass(2);
   refreshShowsTheFollowTimeline("The guild has disbanded.");
   EXPECT_THAT(Tree(bob, "TimeLineView/Body/Tabs"), Not(HasSubstr("NOWL")));
@@ -960,9 +958,7 @@ TEST_F(CommunityTogetherLong, PullingTheGuildTimelineBringsAnAnswerThatCameMeanw
   const int ann = Player("Ann");
   const int bob = Player("Bob");
   FoundGuild(ann, "Night Owls", "Anyone");
-  JoinOrApply(bob, "owl");
-  CloseInformation(bob);
-  ToHub(bob);
+  JoinGuild(bob, "owl");
   constexpr const char* kGuildList = "TimeLineView/Body/Guild/List";
 
   Pass(2);

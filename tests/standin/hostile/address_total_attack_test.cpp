@@ -72,6 +72,46 @@ std::string Matched(HostileBed& bed, GameClient& player) {
   return "";
 }
 
+// The player queues alone for a battle with bots whose host sends that many land snapshots, each
+// of `lands` lands, through `sync`, then ends it; gives the battle's id once its replay is written.
+std::string PlayedBattle(HostileBed& bed, GameClient& player, int snapshots,
+                         void (RelayHost::*sync)(int), int lands) {
+  const std::string battleId = Matched(bed, player);
+  RelayHost host(bed, battleId, player.UserId(), bed.Game().HostOf(player.UserId()),
+                 PreparedSeat(player, battleId));
+  for (int snapshot = 0; snapshot < snapshots; ++snapshot) (host.*sync)(lands);
+  host.End(1, 1, 0);
+  bed.Servers().Get<ReplayStore>().AwaitWrites();
+  return battleId;
+}
+
+// An honest player's battle: a hundred snapshots of three lands.
+std::string PlayedHonestBattle(HostileBed& bed, GameClient& player) {
+  return PlayedBattle(bed, player, 100, &RelayHost::SyncLands, 3);
+}
+
+// A battle whose host sends 140 snapshots of 1,100 lands that hardly compress, some 6 MB.
+std::string PlayedNoisyBattle(HostileBed& bed, GameClient& player) {
+  return PlayedBattle(bed, player, 140, &RelayHost::SyncNoisyLands, 1100);
+}
+
+// The replay files of the stand-in's data folder, found by the battle whose replay each holds.
+class ReplayFiles {
+ public:
+  explicit ReplayFiles(HostileBed& bed) : m_folder(bed.Servers().GetOptions().data / "replays") {}
+
+  // The battle's file, or an empty path where none is kept.
+  Path Of(const std::string& battleId) const {
+    for (const std::string& path : ListFiles(m_folder)) {
+      if (Contains(path, battleId)) return m_folder / path;
+    }
+    return Path();
+  }
+
+ private:
+  Path m_folder;
+};
+
 // Twenty accounts of one address each open a custom room and a tournament, both with the largest
 // rules that the stand-in takes, and eight more each queue alone for a battle with bots whose host
 // sends 7 MB of land snapshots, all at once; a stranger and a player of another address list the
@@ -182,41 +222,23 @@ TEST(HostileAddressTotal, OneAddressHoldsAFewTensOfMegabytesInAll) {
 TEST(HostileAddressTotal, OneAddressesReplayFilesPushOutNoOthers) {
   constexpr int kRounds = 10;
   HostileBed bed;
+  const ReplayFiles replays(bed);
   GameClient& ann = bed.SignUp("Ann", "127.0.0.3");
-  const std::string annBattle = Matched(bed, ann);
-  RelayHost annHost(bed, annBattle, ann.UserId(), bed.Game().HostOf(ann.UserId()),
-                    PreparedSeat(ann, annBattle));
-  for (int snapshot = 0; snapshot < 100; ++snapshot) annHost.SyncLands(3);
-  annHost.End(1, 1, 0);
-  ReplayStore& store = bed.Servers().Get<ReplayStore>();
-  store.AwaitWrites();
-  const Path replays = bed.Servers().GetOptions().data / "replays";
-  const auto fileOf = [&](const std::string& battleId) {
-    for (const std::string& path : ListFiles(replays)) {
-      if (Contains(path, battleId)) return replays / path;
-    }
-    return Path();
-  };
-  const Path annFile = fileOf(annBattle);
+  const std::string annBattle = PlayedHonestBattle(bed, ann);
+  const Path annFile = replays.Of(annBattle);
   ASSERT_FALSE(annFile.empty());
 
   GameClient* mallorys[] = {&bed.SignUp("Mallory0", "127.0.0.2"),
                             &bed.SignUp("Mallory1", "127.0.0.2")};
   std::vector<std::string> battles;
   for (int round = 0; round < kRounds; ++round) {
-    GameClient& player = *mallorys[round % 2];
-    battles.push_back(Matched(bed, player));
-    RelayHost host(bed, battles.back(), player.UserId(), bed.Game().HostOf(player.UserId()),
-                   PreparedSeat(player, battles.back()));
-    for (int snapshot = 0; snapshot < 140; ++snapshot) host.SyncNoisyLands(1100);
-    host.End(1, 1, 0);
-    store.AwaitWrites();
+    battles.push_back(PlayedNoisyBattle(bed, *mallorys[round % 2]));
   }
   uintmax_t kept = 0;
   uintmax_t largest = 0;
   int files = 0;
   for (const std::string& battleId : battles) {
-    const Path file = fileOf(battleId);
+    const Path file = replays.Of(battleId);
     if (file.empty()) continue;
     ++files;
     kept += std::filesystem::file_size(file);
@@ -229,7 +251,7 @@ TEST(HostileAddressTotal, OneAddressesReplayFilesPushOutNoOthers) {
   fmt::print("{}\n", figures);
   EXPECT_GT(largest * kRounds, ReplayStore::kMostKeptBytesPerAddress) << "the files fit anyway";
   EXPECT_LE(kept, ReplayStore::kMostKeptBytesPerAddress);
-  EXPECT_FALSE(fileOf(battles.back()).empty()) << "the newest is kept";
+  EXPECT_FALSE(replays.Of(battles.back()).empty()) << "the newest is kept";
   EXPECT_TRUE(FileExists(annFile));
 
   // The replay list, as the client asks for it, names each file that is kept and no other.
@@ -238,9 +260,10 @@ TEST(HostileAddressTotal, OneAddressesReplayFilesPushOutNoOthers) {
   std::vector<std::string> listed;
   for (const auto& info : list.message->latestReplays) {
     listed.push_back(info->battleId);
-    EXPECT_FALSE(fileOf(info->battleId).empty()) << info->battleId << " is listed without its file";
+    EXPECT_FALSE(replays.Of(info->battleId).empty())
+        << info->battleId << " is listed without its file";
   }
-  EXPECT_EQ(std::ranges::count_if(battles, [&](const auto& id) { return !fileOf(id).empty(); }),
+  EXPECT_EQ(std::ranges::count_if(battles, [&](const auto& id) { return !replays.Of(id).empty(); }),
             std::ssize(listed) - 1);
   EXPECT_EQ(list.message->featuredRankReplays.size(), listed.size());
   EXPECT_EQ(listed.back(), annBattle);
@@ -255,39 +278,20 @@ TEST(HostileAddressTotal, ANeighboursReplayFilesPushOutNoneOfAPlayersOfTheSameAd
   constexpr int kRounds = 9;
   constexpr const char* kHome = "127.0.0.2";
   HostileBed bed;
+  const ReplayFiles replays(bed);
   GameClient& ann = bed.SignUp("Ann", kHome);
-  const std::string annBattle = Matched(bed, ann);
-  RelayHost annHost(bed, annBattle, ann.UserId(), bed.Game().HostOf(ann.UserId()),
-                    PreparedSeat(ann, annBattle));
-  for (int snapshot = 0; snapshot < 100; ++snapshot) annHost.SyncLands(3);
-  annHost.End(1, 1, 0);
-  ReplayStore& store = bed.Servers().Get<ReplayStore>();
-  store.AwaitWrites();
-  const Path replays = bed.Servers().GetOptions().data / "replays";
-  const auto fileOf = [&](const std::string& battleId) {
-    for (const std::string& path : ListFiles(replays)) {
-      if (Contains(path, battleId)) return replays / path;
-    }
-    return Path();
-  };
-  const Path annFile = fileOf(annBattle);
+  const std::string annBattle = PlayedHonestBattle(bed, ann);
+  const Path annFile = replays.Of(annBattle);
   ASSERT_FALSE(annFile.empty());
   const uintmax_t annBytes = std::filesystem::file_size(annFile);
 
   GameClient& mallory = bed.SignUp("Mallory", kHome);
   std::vector<std::string> battles;
-  for (int round = 0; round < kRounds; ++round) {
-    battles.push_back(Matched(bed, mallory));
-    RelayHost host(bed, battles.back(), mallory.UserId(), bed.Game().HostOf(mallory.UserId()),
-                   PreparedSeat(mallory, battles.back()));
-    for (int snapshot = 0; snapshot < 140; ++snapshot) host.SyncNoisyLands(1100);
-    host.End(1, 1, 0);
-    store.AwaitWrites();
-  }
+  for (int round = 0; round < kRounds; ++round) battles.push_back(PlayedNoisyBattle(bed, mallory));
   uintmax_t kept = FileExists(annFile) ? annBytes : 0;
   int files = 0;
   for (const std::string& battleId : battles) {
-    const Path file = fileOf(battleId);
+    const Path file = replays.Of(battleId);
     if (file.empty()) continue;
     ++files;
     kept += std::filesystem::file_size(file);
@@ -296,7 +300,7 @@ TEST(HostileAddressTotal, ANeighboursReplayFilesPushOutNoneOfAPlayersOfTheSameAd
              files, Megabytes(kept));
   EXPECT_LT(files, kRounds) << "past what the address keeps";
   EXPECT_LE(kept, ReplayStore::kMostKeptBytesPerAddress);
-  EXPECT_FALSE(fileOf(battles.back()).empty()) << "the newest is kept";
+  EXPECT_FALSE(replays.Of(battles.back()).empty()) << "the newest is kept";
   EXPECT_TRUE(FileExists(annFile)) << "Ann's replay is pushed out by Mallory's";
   bed.ExpectServing(ann);
 }
