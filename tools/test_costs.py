@@ -6,7 +6,8 @@ runs before, and starts the longest first; a fresh tree has no such record and w
 in the order of their numbers, the longest plays among the last. tests/CMakeLists.txt copies
 tests/costs/<preset>.txt there when it configures a tree that has none. This writes that file from
 a tree's record, as one run, the longest first; the list of tests that failed is left out, and so
-is a test that the tree no longer has.
+is a test that the tree no longer has, and one that never ran there, whose time in the record is
+only the guess that ctest started it by (cmake/cost_guesses.cmake).
 
     tools/test_costs.py build/sanitize
 """
@@ -30,8 +31,8 @@ def main():
     for line in record.read_text().splitlines():
         if line.strip() == "---":
             break
-        name, _, cost = line.split()
-        if name in present:
+        name, runs, cost = line.split()
+        if name in present and int(runs) > 0:
             costs.append((float(cost), name))
     costs.sort(key=lambda entry: (-entry[0], entry[1]))
     target = ROOT / "tests" / "costs" / f"{options.build.resolve().name}.txt"
