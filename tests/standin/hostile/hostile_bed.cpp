@@ -219,12 +219,17 @@ void RawDatagram::Sync() {
   } else {
     throw std::logic_error("no answer tells that " + m_portName + " has read a datagram");
   }
+  // The answer comes after the probe, so each frame that arrives meanwhile is looked at once, and
+  // none of those that came before, as many as a battle's pushes may be.
   std::deque<Bytes>& inbox = m_socket->Inbox();
+  size_t looked = inbox.size();
   const auto answered = [&] {
-    const auto found = std::ranges::find_if(inbox, isAnswer);
-    if (found == inbox.end()) return false;
-    inbox.erase(found);
-    return true;
+    for (; looked < inbox.size(); ++looked) {
+      if (!isAnswer(inbox[looked])) continue;
+      inbox.erase(inbox.begin() + static_cast<std::ptrdiff_t>(looked));
+      return true;
+    }
+    return false;
   };
   if (!m_bed.Until(answered)) ADD_FAILURE() << m_portName << " did not answer a datagram";
 }
