@@ -37,6 +37,8 @@
 #include "engine/behavior/behavior_tree.h"
 #include "engine/io/screen.h"
 #include "engine/nav/navigation.h"
+#include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -50,6 +52,7 @@
 #include "support/layout_checks.h"
 #include "support/monkey_rounds.h"
 #include "support/signed_in_client.h"
+#include "tutorial/lessons/lesson_kit.h"
 #include "tutorial/lessons/team_lessons.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_guide.h"
@@ -1174,12 +1177,17 @@ TEST_F(TutorialBattleTest, TheHeroSkillLessonHoldsEveryHeroWhereTheStopSetItUnti
     if (other.Get() != &hero && !other->Hero()->IsDead()) others.push_back(other.Get());
   }
   ASSERT_GE(others.size(), 3u);
-  // The living ones evenly round the hero, as the stop may leave them from another start.
+  // The living ones evenly round the hero, as the stop may leave them from another start, each
+  // turned on to the nearest ground where a wall or an edge takes its place.
   for (size_t i = 0; i < others.size(); ++i) {
-    const float degrees = 360.0f / static_cast<float>(others.size()) * static_cast<float>(i);
-    const Vec3 place = hero.Position() + AngleAxis(degrees, kUp) * hero.Object().Forward() * 4.5f;
-    const std::optional<Vec3> ground = Navigation::SamplePosition(place, 0.3f);
-    ASSERT_TRUE(ground) << degrees;
+    const float even = 360.0f / static_cast<float>(others.size()) * static_cast<float>(i);
+    std::optional<Vec3> ground;
+    for (int turn = 0; turn < 12 && !ground; ++turn) {
+      const float degrees = even + 15.0f * static_cast<float>((turn + 1) / 2) * (turn % 2 ? 1 : -1);
+      const Vec3 place = hero.Position() + AngleAxis(degrees, kUp) * hero.Object().Forward() * 4.5f;
+      ground = Navigation::SamplePosition(place, 0.3f);
+    }
+    ASSERT_TRUE(ground) << even;
     others[i]->Warp(*ground, false);
   }
   // The lesson's four windows, its gauge and the skill's window, as a player reads them.
@@ -1347,6 +1355,96 @@ TEST_F(TutorialBattleTest, TheCardLessonBeginsWithTheHeroSafeFromTheEnemyAtItsBa
   EXPECT_TRUE(Shows("An enemy is close in front of you"));
 }
 
+// An enemy close in front of the hero but across a block, of which the camera shows only the
+// plate over the block, is not the one that the card lesson's box tells of: the battle goes on
+// until the hero faces one in sight.
+TEST_F(TutorialBattleTest, TheCardLessonsEnemyCloseInFrontIsOneInSight) {
+  Launch({.seed = 3});
+  PlayFirstRunUntil([] { return Shows("Walk up to an enemy"); });
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  std::vector<AcBattleHeroControl*> enemies;
+  for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
+    if (other->Hero()->GroupId() != hero.Hero()->GroupId() && other->Hero()->Hp() > 0)
+      enemies.push_back(other.Get());
+  }
+  ASSERT_FALSE(enemies.empty());
+  AcBattleHeroControl& enemy = *enemies.front();
+  const auto othersAway = [&] {
+    for (AcBattleHeroControl* other : enemies) {
+      if (other != &enemy) LessonKit::WarpToRespawnPoint(*other);
+    }
+  };
+  // Where the camera stands from the hero, turned with it.
+  const Vec3 cameraFromHero = hero.Object().InverseTransformDirection(
+      App::MainCamera()->Object().Position() - hero.Position());
+  const Physics::Filter solids{LayerMask::Of({"Default"}), Physics::Triggers::Ignore};
+  const auto blocked = [&](const Vec3& from, const Vec3& to) {
+    return std::ranges::any_of(
+        Physics::RaycastAll(from, to - from, Distance(from, to), solids),
+        [](const RayHit& hit) { return !hit.collider->Object().GetComponent<Body>(); });
+  };
+  // A place 3 to 4.5 ahead of a spot of the middle, across a block that hides it from the camera.
+  std::optional<std::pair<Vec3, Vec3>> across;
+  for (float x = -24; x <= 24 && !across; x += 3) {
+    for (float z = -24; z <= 24 && !across; z += 3) {
+      const std::optional<Vec3> spot = Navigation::SamplePosition(Vec3(x, 0, z), 0.5f);
+      if (!spot) continue;
+      for (int turn = 0; turn < 24 && !across; ++turn) {
+        const Quat facing = AngleAxis(15.0f * static_cast<float>(turn), kUp);
+        const Vec3 eye = *spot + facing * cameraFromHero;
+        for (float ahead = 3; ahead <= 4.5f && !across; ahead += 0.5f) {
+          const std::optional<Vec3> place =
+              Navigation::SamplePosition(*spot + facing * Vec3(0, 0, ahead), 0.3f);
+          const Vec3 side = facing * Vec3(0.5f, 0, 0);
+          const auto hidden = [&](const Vec3& at) {
+            return std::ranges::all_of(std::array{0.4f, 0.8f, 1.5f}, [&](float height) {
+              return blocked(eye, at + kUp * height - side) && blocked(eye, at + kUp * height) &&
+                     blocked(eye, at + kUp * height + side);
+            });
+          };
+          if (place && hidden(*place) && !blocked(eye, *spot + kUp * 0.8f) &&
+              Distance(*place, *spot) < 4.8f) {
+            across = std::pair(*spot, *place);
+          }
+        }
+      }
+    }
+  }
+  ASSERT_TRUE(across) << "no block on the stage hides a place close ahead";
+  const auto [spot, place] = *across;
+  const Quat facing = LookRotation(Normalize(WithY(place - spot, 0)));
+  hero.Warp(spot, facing, false);
+  AcBattleController::SetBattleCameraTargetRotation(facing);
+  enemy.Warp(place, false);
+  int frames = 0;
+  for (; frames < 90 && !AcGameTimer::IsStopTime(); ++frames) {
+    othersAway();
+    enemy.Warp(place, false);
+    Run({"frames 1"});
+  }
+  EXPECT_FALSE(AcGameTimer::IsStopTime()) << "the box told of an enemy behind a block";
+  EXPECT_FALSE(LessonKit::IsInCameraSight(enemy));
+  // The same enemy on this side of the block, in sight, with the hero turned to it.
+  std::optional<Vec3> inSight;
+  for (int turn = 0; turn < 36 && !inSight; ++turn) {
+    const Vec3 ahead = AngleAxis(10.0f * static_cast<float>(turn), kUp) * Vec3(0, 0, 2.5f);
+    const std::optional<Vec3> ground = Navigation::SamplePosition(spot + ahead, 0.3f);
+    if (ground && !blocked(spot + kUp * 0.8f, *ground + kUp * 0.8f)) inSight = ground;
+  }
+  ASSERT_TRUE(inSight);
+  const Quat toIt = LookRotation(Normalize(WithY(*inSight - spot, 0)));
+  hero.Warp(spot, toIt, false);
+  AcBattleController::SetBattleCameraTargetRotation(toIt);
+  for (frames = 0; frames < 90 && !AcGameTimer::IsStopTime(); ++frames) {
+    othersAway();
+    enemy.Warp(*inSight, false);
+    Run({"frames 1"});
+  }
+  EXPECT_TRUE(AcGameTimer::IsStopTime());
+  Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 10"});
+  EXPECT_TRUE(Shows("An enemy is close in front of you"));
+}
+
 // A hero that faces away from the enemies, as one by a wall does, and stands: the enemy that comes
 // after a while arrives behind it, and the hero, let go of, turns to it, so that the lesson goes
 // on. When its box says that the enemy is close in front, the camera has come round behind the
@@ -1462,6 +1560,52 @@ TEST_F(TutorialBattleTest, TheHeroSkillLessonBeginsWithTheHeroSafeFromTheCardLes
                         ->Position();
   Run({fmt::format("walk {} {} 20", base.x, base.z)});
   EXPECT_EQ(ScriptedHeroes(), 0) << "the enemies fight for themselves again";
+}
+
+// An enemy that comes up to the hero after its skill, straight before it as the camera looks, waits
+// through the lesson's last windows beside it, in sight, where it stood inside the hero's outline
+// with only its plate over the hero's.
+TEST_F(TutorialBattleTest, TheHeroSkillLessonsLastWindowsShowNoEnemyBehindTheHero) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("key q");
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  Run({"key q"});
+  int frames = 0;
+  for (; frames < 300 && !hero.Hero()->IsSpecialAttaking(); ++frames) Run({"frames 1"});
+  for (frames = 0; frames < 600 && hero.Hero()->IsSpecialAttaking(); ++frames) Run({"frames 1"});
+  ASSERT_FALSE(hero.Hero()->IsSpecialAttaking());
+  const Camera& camera = *App::MainCamera();
+  // On each frame until the stop, a living enemy 1.6 beyond the hero on the camera's line, facing
+  // it: one that the skill's blow finishes is dead before the stop.
+  AcBattleHeroControl* enemy = nullptr;
+  for (frames = 0; frames < 120 && !AcGameTimer::IsStopTime(); ++frames) {
+    if (!enemy || enemy->Hero()->IsDead()) {
+      enemy = nullptr;
+      for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
+        if (other->Hero()->GroupId() != hero.Hero()->GroupId() && !other->Hero()->IsDead())
+          enemy = other.Get();
+      }
+    }
+    ASSERT_TRUE(enemy);
+    const Vec3 along = Normalize(WithY(hero.Position() - camera.Object().Position(), 0));
+    if (const std::optional<Vec3> behind =
+            Navigation::SamplePosition(hero.Position() + along * 1.6f, 0.3f)) {
+      enemy->Warp(*behind, LookRotation(-along), false);
+    }
+    Run({"frames 1"});
+  }
+  ASSERT_TRUE(AcGameTimer::IsStopTime());
+  Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 10"});
+  ASSERT_TRUE(Shows("That was the hero skill"));
+  // Its middle clear of the hero's body on the screen, the hero's half width and its own apart.
+  const Vec3 middle = camera.WorldToScreenPoint(hero.Position() + kUp * 0.8f);
+  const float halfWidth = Distance(
+      camera.WorldToScreenPoint(hero.Position() + kUp * 0.8f + camera.Object().Right() * 0.55f),
+      middle);
+  const Vec3 seen = camera.WorldToScreenPoint(enemy->Position() + kUp * 0.8f);
+  EXPECT_GT(std::abs(seen.x - middle.x), halfWidth * 1.3f)
+      << "the enemy at " << seen.x << " behind the hero at " << middle.x << ", "
+      << Distance(WithY(enemy->Position(), 0), WithY(hero.Position(), 0)) << " from it";
 }
 
 // The hero skill is pressed under the frozen battle with its gauge full: time runs again, and the

@@ -1,5 +1,9 @@
 #include "tutorial/lessons/lesson_kit.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "app/scene_manager.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
@@ -18,10 +22,14 @@
 #include "battle/rules/battle_flow.h"
 #include "battle/stage/land/stage_land.h"
 #include "battle/stage/land/stage_land_fx_key_color.h"
+#include "core/app.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/nav/navigation.h"
+#include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "engine/reactive/observable.h"
+#include "engine/render/camera.h"
 #include "engine/ui/graphics/image.h"
 #include "masterdata/text/text_table.h"
 #include "protocol/structure/player.h"
@@ -149,7 +157,68 @@ std::optional<Vec3> GroundAside(const Vec3& centre, const Vec3& way, float room)
   return std::nullopt;
 }
 
+// How much of a hero's width, each side of its middle, hides what stands behind it on the screen:
+// the player's hero with its arms, and another's body, half of which must show.
+constexpr float kOutlineHalfWidth = 0.55f;
+constexpr float kShownHalfWidth = 0.25f;
+constexpr float kMiddleHeight = 0.8f;
+constexpr float kHeadHeight = 1.5f;
+constexpr float kTurnDegrees = 15;
+constexpr int kTurns = 12;
+
+// Whether the camera sees a hero standing at `place` only through the player's hero: it stands
+// farther off, and its middle lies within the hero's outline on the screen.
+bool IsBehindTheHero(const Camera& camera, const AcBattleHeroControl& hero, const Vec3& place) {
+  const Vec3 eye = camera.Object().Position();
+  const Vec3 forward = camera.Object().Forward();
+  if (Dot(place - eye, forward) <= Dot(hero.Position() - eye, forward)) return false;
+  const Vec3 side = camera.Object().Right();
+  const Vec3 middle = camera.WorldToScreenPoint(hero.Position() + kUp * kMiddleHeight);
+  const Vec3 edge =
+      camera.WorldToScreenPoint(hero.Position() + kUp * kMiddleHeight + side * kOutlineHalfWidth);
+  const Vec3 feet = camera.WorldToScreenPoint(hero.Position());
+  const Vec3 head = camera.WorldToScreenPoint(hero.Position() + kUp * kHeadHeight);
+  const Vec3 other = camera.WorldToScreenPoint(place + kUp * kMiddleHeight);
+  const Vec3 otherEdge =
+      camera.WorldToScreenPoint(place + kUp * kMiddleHeight + side * kShownHalfWidth);
+  const float covered = std::abs(edge.x - middle.x) + std::abs(otherEdge.x - other.x);
+  return std::abs(other.x - middle.x) < covered && other.y > std::min(feet.y, head.y) &&
+         other.y < std::max(feet.y, head.y);
+}
+
+// Turns a hero that the camera sees only through the player's hero round it, at its distance, the
+// shorter way that has ground, until it shows beside it.
+void BringOutFromBehind(const Camera& camera, const AcBattleHeroControl& hero,
+                        AcBattleHeroControl& other) {
+  if (!IsBehindTheHero(camera, hero, other.Position())) return;
+  const Vec3 apart = other.Position() - hero.Position();
+  const float distance = Length(WithY(apart, 0));
+  for (int turn = 1; turn <= 2 * kTurns; ++turn) {
+    const float degrees = kTurnDegrees * static_cast<float>((turn + 1) / 2) * (turn % 2 ? 1 : -1);
+    const Vec3 place = hero.Position() + AngleAxis(degrees, kUp) * apart;
+    const std::optional<Vec3> ground = Navigation::SamplePosition(place, kStandingRoom * 0.5f);
+    if (!ground || Length(WithY(*ground - hero.Position(), 0)) < distance - kStandingRoom * 0.5f)
+      continue;
+    if (IsBehindTheHero(camera, hero, *ground)) continue;
+    other.Warp(*ground, false);
+    return;
+  }
+}
+
 }  // namespace
+
+bool IsInCameraSight(const AcBattleHeroControl& other) {
+  const Camera* camera = App::MainCamera();
+  if (!camera) return true;
+  const Vec3 eye = camera->Object().Position();
+  const Physics::Filter scenery{LayerMask::Of({"Default", "LandObj"}), Physics::Triggers::Ignore};
+  return std::ranges::any_of(std::array{kMiddleHeight, kHeadHeight}, [&](float height) {
+    const Vec3 way = other.Position() + kUp * height - eye;
+    return std::ranges::none_of(
+        Physics::RaycastAll(eye, way, Length(way), scenery),
+        [](const RayHit& hit) { return !hit.collider->Object().GetComponent<Body>(); });
+  });
+}
 
 void StopTimeClearOfTheHero(float room) {
   if (const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer()) {
@@ -168,6 +237,12 @@ void StopTimeClearOfTheHero(float room) {
       const Vec3 way = Length(apart) > kEpsilon ? Normalize(apart) : hero->Object().Right();
       if (const std::optional<Vec3> ground = GroundAside(centre, way, room))
         other->Warp(*ground, false);
+    }
+    if (const Camera* camera = App::MainCamera()) {
+      for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
+        if (other && other.Get() != hero.Get() && !other->Hero()->IsDead())
+          BringOutFromBehind(*camera, *hero, *other);
+      }
     }
   }
   AcGameTimer::StopTime();

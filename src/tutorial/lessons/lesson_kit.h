@@ -56,9 +56,13 @@ class DummyEnemyHolder {
 // team mate that walks with it does, would wait inside it through them: each living hero nearer
 // than `room` is first set that far off it, on the ground that heroes walk. With the close shot's
 // room, one that stands behind the hero, where the camera comes back to after the shot, is set as
-// far off in front of it, where that ground has room.
+// far off in front of it, where that ground has room. One that the camera would see only through
+// the player's hero, behind it on the screen, is turned round the hero until it shows beside it.
 inline constexpr float kStandingRoom = 1.2f;
 void StopTimeClearOfTheHero(float room = kStandingRoom);
+// Whether the camera sees a hero's middle or its head past the stage's solids and the lands'
+// pillars: one behind a block shows only its plate over it.
+bool IsInCameraSight(const AcBattleHeroControl& other);
 // The room that the hero skill's close shot takes round the player's hero: its camera goes round
 // the front of the hero up to some 4 units off, and a hero nearer would stand before it.
 inline constexpr float kCloseShotRoom = 4.5f;

@@ -194,7 +194,8 @@ Routine AcBattleSkillTutorial::StateWaitMoveCloseEnemy() {
   const float reach = m_enemyCloseDist * m_enemyCloseDist + LessonKit::kEpsilon;
   const Ref<AcBattleHeroControl> hero = Hero();
   const auto camera = MakePtr<CameraRest>();
-  // The first card must be ready too: the windows that follow freeze its cooldown.
+  // The first card must be ready too: the windows that follow freeze its cooldown. An enemy
+  // behind a block, of which the player sees only the plate, is not the one that the box tells of.
   const auto findsEnemy = [hero, facing, reach, camera] {
     const AcBattleHero& body = BodyOf(hero);
     if (!camera->Step(*hero) || body.IsDashAttacking() || body.IsDashing() ||
@@ -208,7 +209,7 @@ Routine AcBattleSkillTutorial::StateWaitMoveCloseEnemy() {
       const float squared = glm::dot(way, way);
       if (squared <= 0) continue;
       if (glm::dot(way / std::sqrt(squared), hero->Object().Forward()) >= facing &&
-          squared < reach) {
+          squared < reach && LessonKit::IsInCameraSight(*other)) {
         return true;
       }
     }
@@ -436,7 +437,7 @@ Routine AcTutorialManager::PlayBattleSkillTutorial() {
       co_await ShowTaskWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_WAIT_ENEMY"));
   enemyWindow->HideProgressBar();
   co_await lesson->WaitMoveCloseEnemy();
-  AcGameTimer::StopTime();
+  LessonKit::StopTimeClearOfTheHero();
   co_await enemyWindow->CloseAsObservable();
   co_await ReadLessonWindows(Top, kSkillHeader,
                              {TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE07"),
