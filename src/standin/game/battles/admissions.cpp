@@ -130,16 +130,25 @@ bool Admissions::IsAudience(const Battle& battle, int userId) {
   return std::ranges::count(battle.plan.audienceIds, userId) > 0;
 }
 
-int Admissions::UncountedCaptures(const Battle& battle, int group, int missionId) {
-  if (!battle.end || (group != 1 && group != 2)) return 0;
-  const int seen = group == 1 ? battle.end->blueCaptures : battle.end->redCaptures;
-  const auto counted = battle.sharedCaptures.find({group, missionId});
-  return std::max(0, seen - (counted == battle.sharedCaptures.end() ? 0 : counted->second));
+int Admissions::CountedCaptures(const Battle& battle, int missionId, int userId) {
+  const auto counted = battle.sharedCaptures.find({missionId, userId});
+  return counted == battle.sharedCaptures.end() ? 0 : counted->second;
 }
 
-void Admissions::CountSharedCaptures(const std::string& battleId, int group, int missionId,
+int Admissions::UncountedCaptures(const Battle& battle, int group, int missionId) {
+  if (!battle.end || (group != 1 && group != 2)) return 0;
+  int left = group == 1 ? battle.end->blueCaptures : battle.end->redCaptures;
+  for (const Ptr<structure::Player>& player : battle.plan.players) {
+    if (player->groupId == group && player->user) {
+      left -= CountedCaptures(battle, missionId, player->user->userId);
+    }
+  }
+  return std::max(0, left);
+}
+
+void Admissions::CountSharedCaptures(const std::string& battleId, int missionId, int userId,
                                      int count) {
-  if (Battle* battle = FindOpen(battleId)) battle->sharedCaptures[{group, missionId}] += count;
+  if (Battle* battle = FindOpen(battleId)) battle->sharedCaptures[{missionId, userId}] += count;
 }
 
 }  // namespace varnex::standin

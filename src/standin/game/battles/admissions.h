@@ -32,8 +32,8 @@ class Admissions : public Service {
     RoomPlan plan;
     // Once the relay has seen the end.
     std::optional<End> end;
-    // Of each team's captures, those that its players' reports have counted towards a mission of
-    // all players, by group and the mission's row.
+    // Of each player's captures, those counted towards a mission of all players, by the mission's
+    // row and the player's user id.
     std::map<std::pair<int, int>, int> sharedCaptures;
   };
 
@@ -54,11 +54,13 @@ class Admissions : public Service {
   // The player's group in that battle, or 0 for one who did not play it.
   static int GroupOf(const Battle& battle, int userId);
   static bool IsAudience(const Battle& battle, int userId);
-  // Of the captures that the relay saw the group make in the ended battle, those that no report
-  // has counted towards that mission of all players yet.
+  // The player's captures in the battle that have counted towards that mission of all players.
+  static int CountedCaptures(const Battle& battle, int missionId, int userId);
+  // Of the captures that the relay saw the group make in the ended battle, those that have not
+  // counted towards that mission of all players yet.
   static int UncountedCaptures(const Battle& battle, int group, int missionId);
-  // Counts them, once the transaction of the report that counted them is saved.
-  void CountSharedCaptures(const std::string& battleId, int group, int missionId, int count);
+  // Counts more of the player's, once the transaction of the report that counted them is saved.
+  void CountSharedCaptures(const std::string& battleId, int missionId, int userId, int count);
 
  private:
   Battle* FindOpen(const std::string& battleId);

@@ -228,6 +228,14 @@ int BattleScoreOf(PackedTables& tables, const common::BattleScore& score) {
   return ToInt(static_cast<double>(total));
 }
 
+int ToldCaptures(PackedTables& tables, const Admissions::Battle& battle, int userId) {
+  const SeenPlay::Hero seen = SeenOf(battle, userId);
+  if (!seen.score) return 0;
+  common::BattleScore told = *seen.score;
+  BoundScore(tables, LimitsOf(tables, battle, userId, seen.group), told);
+  return told.captureCount;
+}
+
 message::ReqFinishBattle SettledReport(PackedTables& tables, const Admissions::Battle& battle,
                                        int userId, const message::ReqFinishBattle& report) {
   const Admissions::End& end = *battle.end;

@@ -16,6 +16,11 @@ namespace varnex::standin {
 message::ReqFinishBattle SettledReport(PackedTables& tables, const Admissions::Battle& battle,
                                        int userId, const message::ReqFinishBattle& report);
 
+// The captures of the latest score that the player's device told the room, settled as its report
+// would be; 0 where the room heard no score of the player's, or the relay saw nothing of the
+// battle.
+int ToldCaptures(PackedTables& tables, const Admissions::Battle& battle, int userId);
+
 // The battle score that the score's counts give, as the client adds it up.
 int BattleScoreOf(PackedTables& tables, const common::BattleScore& score);
 

@@ -6,8 +6,11 @@
 #include "masterdata/records/tunable_rules.h"
 #include "masterdata/records/vocabulary/mission_ids.h"
 #include "protocol/message/mission.h"
+#include "protocol/structure/player.h"
+#include "protocol/structure/user.h"
 #include "standin/game/battles/admissions.h"
 #include "standin/game/battles/battle_reports.h"
+#include "standin/game/battles/settlement.h"
 #include "standin/game/commands.h"
 #include "standin/game/ledger.h"
 #include "standin/game/missions/missions.h"
@@ -196,29 +199,76 @@ bool IsSharedCapture(const Goal& goal, const Mission& mission) {
   return mission.missionType == Mission::Type::ALL && goal.missionType == TYPE_CAPTURE;
 }
 
-// A mission of all players counts of a battle's captures only those that the relay saw the
-// player's team make, each once among the team's reports; the player's own missions count what
-// the settled report holds.
+// The battle's part of a shared mission of captures: every human player's captures, the reporter's
+// as its settled report holds them and each other's as the latest score that its device told the
+// room, settled the same way, or as much as counted for it before; each team's together no more
+// than the lands that the relay saw it take, and the whole no further than the goal. Each report
+// of the battle counts what has not counted yet, so that every report of it shows the count with
+// the whole battle in it, whichever comes first. Gives the mission's record with the battle's whole
+// part as added; null where the battle has none.
+Ptr<Mission> CountSharedCaptures(const Account& me, const message::ReqFinishBattle& report,
+                                 const Admissions::Battle& battle, Mission& mission, int goal) {
+  GameServer& server = me.Server();
+  std::vector<int> humans{me.Id()};
+  for (const Ptr<structure::Player>& player : battle.plan.players) {
+    if (!player->isBot && player->user && player->user->userId != me.Id()) {
+      humans.push_back(player->user->userId);
+    }
+  }
+  std::map<int, int> room;
+  for (const int group : {1, 2}) {
+    room[group] = Admissions::UncountedCaptures(battle, group, mission.missionId);
+  }
+  int left = std::max(0, goal - mission.total);
+  int part = 0;
+  std::vector<std::pair<int, int>> counts;
+  for (const int userId : humans) {
+    const int claimed = userId == me.Id() ? report.score->captureCount
+                                          : ToldCaptures(server.Tables(), battle, userId);
+    const int counted = Admissions::CountedCaptures(battle, mission.missionId, userId);
+    int& teamRoom = room[Admissions::GroupOf(battle, userId)];
+    const int add = std::clamp(claimed - counted, 0, std::min(teamRoom, left));
+    teamRoom -= add;
+    left -= add;
+    part += counted + add;
+    if (add > 0) counts.emplace_back(userId, add);
+  }
+  int added = 0;
+  for (const auto& [userId, add] : counts) added += add;
+  if (added > 0) {
+    AddToShared(server, mission, added);
+    SetTotal(mission, mission.total + added, goal);
+  }
+  Admissions& admissions = server.Host().Get<Admissions>();
+  server.GetStore().AfterCommit(
+      [&admissions, battleId = report.roomId, missionId = mission.missionId, counts] {
+        for (const auto& [userId, add] : counts) {
+          admissions.CountSharedCaptures(battleId, missionId, userId, add);
+        }
+      });
+  if (part <= 0) return nullptr;
+  const Ptr<Mission> shown = MakePtr<Mission>(mission);
+  shown->add = std::min(part, mission.total);
+  return shown;
+}
+
+// A mission of all players counts of a battle's captures only those that the relay saw its teams
+// make, each once among the battle's reports; the player's own missions count what the settled
+// report holds.
 void CountBattle(const Account& me, const message::ReqFinishBattle& report,
                  message::ResFinishBattle& answer) {
-  Admissions& admissions = me.Server().Host().Get<Admissions>();
-  const Admissions::Battle* battle = admissions.Find(report.roomId);
-  const int group = battle ? Admissions::GroupOf(*battle, me.Id()) : 0;
-  const auto gain = [&](const Goal& goal, const Mission& mission) {
-    const int progress = Progress(goal, report);
-    if (!IsSharedCapture(goal, mission)) return progress;
-    return battle ? std::min(progress,
-                             Admissions::UncountedCaptures(*battle, group, mission.missionId))
-                  : 0;
-  };
-  std::vector<Ptr<Mission>> moved = Advance(me, gain);
-  for (const Ptr<Mission>& mission : moved) {
-    const std::optional<Goal> goal = GoalOf(me.Server().Tables(), *mission);
-    if (!goal || !IsSharedCapture(*goal, *mission)) continue;
-    me.Server().GetStore().AfterCommit([&admissions, battleId = report.roomId, group,
-                                        missionId = mission->missionId, count = mission->add] {
-      admissions.CountSharedCaptures(battleId, group, missionId, count);
-    });
+  std::vector<Ptr<Mission>> moved = Advance(me, [&](const Goal& goal, const Mission& mission) {
+    return IsSharedCapture(goal, mission) ? 0 : Progress(goal, report);
+  });
+  const Admissions::Battle* battle = me.Server().Host().Get<Admissions>().Find(report.roomId);
+  if (battle && battle->end && report.score) {
+    for (const Ptr<Mission>& mission : me.State<Missions>().list) {
+      const std::optional<Goal> goal = GoalOf(me.Server().Tables(), *mission);
+      if (mission->isReceived || !goal || !IsSharedCapture(*goal, *mission)) continue;
+      if (Ptr<Mission> shown = CountSharedCaptures(me, report, *battle, *mission, goal->goal)) {
+        moved.push_back(std::move(shown));
+      }
+    }
   }
   answer.missionResults.insert(answer.missionResults.end(), moved.begin(), moved.end());
 }

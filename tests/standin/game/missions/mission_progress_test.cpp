@@ -5,11 +5,14 @@
 
 #include "masterdata/records/rows/mission_rows.h"
 #include "protocol/message/battle_finish.h"
+#include "protocol/message/matching.h"
 #include "protocol/message/mission.h"
 #include "protocol/structure/mission.h"
+#include "standin/game/game_server.h"
 #include "standin/game/missions/missions.h"
 #include "standin/hostile/content_with_rows.h"
 #include "standin/hostile/hostile_bed.h"
+#include "standin/hostile/main_hero.h"
 #include "standin/hostile/relay_host.h"
 
 namespace varnex::standin::hostile {
@@ -195,7 +198,9 @@ std::vector<Ptr<Mission>> PlayTogether(HostileBed& bed, const std::string& battl
 // "Together, all players capture 5 lands": one count for everyone. Ann's three captures and Bob's
 // one in the same battle make 4 of 5 for both, and for Cat, who has not played; Bob's next two
 // captures bring it to the goal of 5 and no further, and each of the three takes the reward
-// once. Before, each player counted alone: Ann 3 and Bob 1 after the same battle.
+// once. Before, each player counted alone: Ann 3 and Bob 1 after the same battle. The room, opened
+// from the control line, tells no scores, so Ann's report counts only her own; Bob's shows the
+// battle's whole part as added.
 TEST(SharedMissions, AllPlayersCountTowardsOneTotal) {
   ContentWithRows content;
   SetSharedMission(content);
@@ -209,7 +214,7 @@ TEST(SharedMissions, AllPlayersCountTowardsOneTotal) {
   EXPECT_EQ(first.at(0)->total, 3);
   EXPECT_EQ(first.at(0)->add, 3);
   EXPECT_EQ(first.at(1)->total, 4) << "Bob's one after Ann's three";
-  EXPECT_EQ(first.at(1)->add, 1);
+  EXPECT_EQ(first.at(1)->add, 4) << "the battle's part";
   for (GameClient* player : {&ann, &bob, &cat}) {
     const Ptr<Mission> listed = SharedMission(*player, kShared);
     ASSERT_TRUE(listed);
@@ -265,10 +270,73 @@ TEST(SharedMissions, OnlyCapturesThatTheRelaySawCount) {
       PlayTogether(bed, "together", {{&ann, 3}, {&bob, 3}}, kShared, {.blueCaptures = 4});
   ASSERT_TRUE(together.at(0) && together.at(1));
   EXPECT_EQ(together.at(0)->add, 3);
-  EXPECT_EQ(together.at(1)->add, 1) << "what the team's captures leave";
+  EXPECT_EQ(together.at(1)->add, 4) << "Ann's three and the one that the team's captures leave";
   for (GameClient* player : {&mallory, &ann, &bob}) {
     EXPECT_EQ(SharedMission(*player, kShared)->total, 4);
   }
+}
+
+// Ann and Bob are matched into one rank battle, bots in the other seats. The host, Ann's device,
+// tells the relay of her two captures and Bob's one; Bob's device falls silent once it has loaded,
+// so hers drives his hero and tells his final score with her own. Ann reports first, and each
+// answer shows "Together, all players capture 1000 lands" at 3, with the battle's 3 as added, and
+// so does the list after. Before, the first report counted only its own captures: Ann's result
+// read 2/1000 and Bob's 3/1000 after the same battle.
+TEST(SharedMissions, EveryReportOfABattleShowsTheCountWithTheWholeBattleInIt) {
+  // The sample's row of the mission.
+  HostileBed bed;
+  // Each from a home of its own.
+  const std::string annsAddress = "127.0.0.8";
+  const std::string bobsAddress = "127.0.0.9";
+  GameClient& ann = bed.SignUp("Ann", annsAddress);
+  GameClient& bob = bed.SignUp("Bob", bobsAddress);
+  // The longest that a player waits in the queue before bots fill the seats.
+  constexpr int kLongestWait = 60;
+  for (GameClient* player : {&ann, &bob}) {
+    const int heroId = MainHero(bed, *player);
+    ASSERT_EQ(
+        player->Ask(message::ReqJoinRankMatching{.heroId = heroId, .matchingTime = kLongestWait})
+            .result,
+        packet::Result::SUCCESS);
+  }
+  bed.Control(fmt::format("step {}", kLongestWait + 1));
+  std::string battleId;
+  for (GameClient* player : {&ann, &bob}) {
+    battleId = player->AwaitPush<message::PshRankMatch>()->battleId;
+  }
+  RelayHost host(bed, battleId, ann.UserId(), annsAddress, PreparedSeat(ann, battleId));
+  RelayHost bobs(bed, battleId, bob.UserId(), bobsAddress, PreparedSeat(bob, battleId));
+  const std::vector<int> lands = host.StageLands();
+  ASSERT_GE(lands.size(), 3u);
+  host.OnStage(std::vector<int>(lands.size(), 0));
+  bobs.Beat();
+  bed.Control("step 10");
+  host.Capture(lands[0], ann.UserId());
+  host.Capture(lands[1], ann.UserId());
+  host.Capture(lands[2], bob.UserId());
+  host.End(1, 3, 1);
+  host.Scores({.captureCount = 2}, bob.UserId(), {.captureCount = 1});
+
+  for (const auto& [player, captures] : {std::pair{&ann, 2}, std::pair{&bob, 1}}) {
+    const int asked = player->Send(message::ReqFinishBattle{
+        .roomId = battleId,
+        .result = common::BattleResult::BATTLE_RESULT_DRAW,
+        .score = MakePtr<common::BattleScore>(common::BattleScore{.captureCount = captures}),
+        .teamRank = 1});
+    // A report waits a while for the relay's end.
+    player->Sync();
+    bed.Control(fmt::format("step {}", GameServer::kMostWaitSeconds + 1));
+    const auto answer = player->AnswerTo<message::ReqFinishBattle>(asked);
+    ASSERT_EQ(answer.result, packet::Result::SUCCESS);
+    Ptr<Mission> shown;
+    for (const Ptr<Mission>& mission : answer.message->missionResults) {
+      if (mission->missionType == Mission::Type::ALL && mission->missionId == kShared)
+        shown = mission;
+    }
+    ASSERT_TRUE(shown) << player->UserId();
+    EXPECT_EQ(std::pair(shown->total, shown->add), std::pair(3, 3)) << player->UserId();
+  }
+  for (GameClient* player : {&ann, &bob}) EXPECT_EQ(SharedMission(*player, kShared)->total, 3);
 }
 
 // Each time that the host's snapshots or captures show a land coming into the team's hands is one
