@@ -1178,13 +1178,15 @@ TEST_F(TutorialBattleTest, TheHeroSkillLessonHoldsEveryHeroWhereTheStopSetItUnti
   }
   ASSERT_GE(others.size(), 3u);
   // The living ones evenly round the hero, as the stop may leave them from another start, each
-  // turned on to the nearest ground where a wall or an edge takes its place.
+  // turned on to the nearest ground where a wall or an edge takes its place; the first 15 off,
+  // beyond the reach of the stop, as a mate that follows the hero from afar stood.
   for (size_t i = 0; i < others.size(); ++i) {
     const float even = 360.0f / static_cast<float>(others.size()) * static_cast<float>(i);
+    const float off = i == 0 ? 15.0f : 4.5f;
     std::optional<Vec3> ground;
     for (int turn = 0; turn < 12 && !ground; ++turn) {
       const float degrees = even + 15.0f * static_cast<float>((turn + 1) / 2) * (turn % 2 ? 1 : -1);
-      const Vec3 place = hero.Position() + AngleAxis(degrees, kUp) * hero.Object().Forward() * 4.5f;
+      const Vec3 place = hero.Position() + AngleAxis(degrees, kUp) * hero.Object().Forward() * off;
       ground = Navigation::SamplePosition(place, 0.3f);
     }
     ASSERT_TRUE(ground) << even;

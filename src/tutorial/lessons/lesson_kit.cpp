@@ -272,14 +272,10 @@ void WaitingEnemies::Update(const AcBattleHeroControl& hero) {
   }
 }
 
-void WaitingEnemies::HoldEveryoneNear(const AcBattleHeroControl& hero) {
+void WaitingEnemies::HoldEveryone(const AcBattleHeroControl& hero) {
   Update(hero);
   for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
-    if (!other || other.Get() == &hero || other->Hero()->Hp() <= 0 ||
-        Distance(other->Position(), hero.Position()) > kWaitingReach) {
-      continue;
-    }
-    Hold(*other);
+    if (other && other.Get() != &hero && other->Hero()->Hp() > 0) Hold(*other);
   }
 }
 

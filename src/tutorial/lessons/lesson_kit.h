@@ -81,8 +81,8 @@ class WaitingEnemies {
 
   // Holds the living enemies near the hero that are not held yet, and lets the dead go.
   void Update(const AcBattleHeroControl& hero);
-  // Holds the living enemies near the hero as `Update` does, and the hero's team mates near it too.
-  void HoldEveryoneNear(const AcBattleHeroControl& hero);
+  // Holds every living hero but the player's, enemies and team mates, wherever they stand.
+  void HoldEveryone(const AcBattleHeroControl& hero);
   // Holds no more, but lets go of each enemy that the hero has walked away from, and the dead.
   void LetGoOfThoseLeft(const AcBattleHeroControl& hero);
   // Until the hero has once walked away from `start`, holds those that come near it as well, so

@@ -340,15 +340,15 @@ Routine AcBattleSpAttackTutorial::StateFillSkillGaugeMax() {
   }
 }
 
-// The heroes near the hero, enemies and team mates, which the stop set clear of the skill's close
-// shot, stand where they are until the skill is over: one that walked up meanwhile, as a mate that
-// follows the hero does, would stand before the camera.
+// Every other hero, enemy or team mate, stands where it is until the skill is over: those near the
+// hero the stop set clear of the skill's close shot, and one that walked up meanwhile, as a mate
+// that follows the hero does from 15 away, would stand before the camera.
 Routine AcBattleSpAttackTutorial::StateWaitInputSkill() {
   AcBattleHudParts::DisableStickInput();
   AcBattleDeckCardManager::BlockCardEquip(true);
   AcBattleDeckCardManager::BlockCardSkill(true);
   const Ref<AcBattleHeroControl> hero = Hero();
-  m_waitingEnemies.HoldEveryoneNear(*hero);
+  m_waitingEnemies.HoldEveryone(*hero);
   co_await Until([hero] { return hero->IsInputSpecialAttack(); });
 }
 
