@@ -1,5 +1,6 @@
 #include "outgame/home/profile_control.h"
 
+#include "app/config_param.h"
 #include "app/save/save.h"
 #include "app/settings/config_menue_window.h"
 #include "data/observable_user_data.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/tunables/tunables_table.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "protocol/structure/user.h"
@@ -24,8 +26,8 @@ SceneObject& TrackingNumberRow(const UiText& number) { return *number.Object().P
 
 ProfileControl::Place ProfileControl::PlaceOf(SceneObject& object) {
   const UiRect& rect = UiRect::Of(object);
-  return {rect.AnchorMin(), rect.AnchorMax(), rect.Pivot(), rect.Margin(),
-          object.RequireComponent<UiLayout>().Kind()};
+  return {rect.AnchorMin(), rect.AnchorMax(),        rect.Pivot(),
+          rect.Margin(),    rect.AnchoredPosition(), object.RequireComponent<UiLayout>().Kind()};
 }
 
 void ProfileControl::Describe(Schema<ProfileControl>& schema) {
@@ -35,6 +37,7 @@ void ProfileControl::Describe(Schema<ProfileControl>& schema) {
   schema.VARNEX_FIELD(menuButton).Required();
   schema.VARNEX_FIELD(txtTrackingNumber).Required();
   schema.VARNEX_FIELD(trackingNumberUnderBar).Required();
+  schema.VARNEX_FIELD(trackingNumberInBannerRoom).Required();
 }
 VARNEX_COMPONENT(ProfileControl);
 
@@ -49,6 +52,16 @@ void ProfileControl::OnStart() {
   views->BeforeDisplayAsObservable().Subscribe(this, [this, views] {
     if (!views->CurrentView()) SetVisible(true);
   });
+}
+
+bool ProfileControl::BarLeavesBannerRoom() {
+  return AcMasterDataAll::IsLoaded() &&
+         AcMasterDataAll::GetPushBannerUIOffset(AcConfigParam::BannerNotificationOffset()) > 0;
+}
+
+// The number follows the bar when the room for the system's banners is taken or given back.
+void ProfileControl::OnUpdate() {
+  if (isVisible && BarLeavesBannerRoom() != m_inBannerRoom) PlaceTrackingNumber();
 }
 
 void ProfileControl::BeforeInit() {
@@ -74,11 +87,14 @@ void ProfileControl::SetVisible(bool visible) {
 // windows that greet the player at home stand over the footer, so it moves up under the bar.
 void ProfileControl::PlaceTrackingNumber() {
   SceneObject& number = TrackingNumberRow(*txtTrackingNumber);
-  const Place place = isVisible ? PlaceOf(*trackingNumberUnderBar) : m_trackingNumberAlone;
+  m_inBannerRoom = BarLeavesBannerRoom();
+  SceneObject& besideBar = m_inBannerRoom ? *trackingNumberInBannerRoom : *trackingNumberUnderBar;
+  const Place place = isVisible ? PlaceOf(besideBar) : m_trackingNumberAlone;
   UiRect& rect = UiRect::Of(number);
   rect.SetAnchors(place.anchorMin, place.anchorMax);
   rect.SetPivot(place.pivot);
   rect.SetMargin(place.margin);
+  rect.SetAnchoredPosition(place.position);
   number.RequireComponent<UiLayout>().SetKind(place.kind);
 }
 

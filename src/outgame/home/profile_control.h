@@ -29,6 +29,7 @@ class ProfileControl final : public Singleton<ProfileControl>, public Common::Ma
 
   void OnCreate() override;
   void OnStart() override;
+  void OnUpdate() override;
 
  private:
   // Where the number stands on the screen's anchors.
@@ -37,11 +38,13 @@ class ProfileControl final : public Singleton<ProfileControl>, public Common::Ma
     Vec2 anchorMax;
     Vec2 pivot;
     Insets margin;
+    Vec2 position;
     LayoutKind kind;
   };
 
   static Place PlaceOf(SceneObject& object);
   void PlaceTrackingNumber();
+  static bool BarLeavesBannerRoom();
 
   Ref<SceneObject> notificationBar;
   Ref<Tween> tweener;
@@ -50,7 +53,10 @@ class ProfileControl final : public Singleton<ProfileControl>, public Common::Ma
   Ref<UiText> txtTrackingNumber;
   // Where the number stands while the bar shows, clear of the bar and of the footer's tabs.
   Ref<SceneObject> trackingNumberUnderBar;
+  // Where it stands instead while the bar leaves the top of the screen to the system's banners.
+  Ref<SceneObject> trackingNumberInBannerRoom;
   Place m_trackingNumberAlone{};
+  bool m_inBannerRoom = false;
   bool isVisible = false;
 };
 

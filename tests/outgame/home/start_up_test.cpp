@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/config_param.h"
 #include "app/game_status.h"
 #include "app/save/save.h"
 #include "data/observable_user_data.h"
@@ -43,6 +44,38 @@ class StartUpTest : public HomeTest {
     Do({"home"});
     Quit();
     Launch({{.profile = m_profile.Location()}});
+  }
+
+  // Through the day's login windows, the first of which shows. Under a lowered bar the windows
+  // leave no room, and the number stands in the room that the bar leaves above itself.
+  void ExpectClearWhileTheLoginWindowsGreet(const std::string& number, bool lowered) {
+    const std::pair<const char*, std::vector<std::string>> windows[] = {
+        {"LoginRewardGet/Frame", {"tap ButtonNext", "tap ButtonSubmit"}},
+        {"LoginRewardSerial/Frame", {"tap LoginRewardSerial/Frame/Body/Button", "seconds 1"}}};
+    for (const auto& [window, closing] : windows) {
+      SCOPED_TRACE(window);
+      EXPECT_THAT(Do({"tree TrackingNumber"}), HasSubstr(number));
+      LayoutChecks::ExpectInside("TrackingNumber", "Header");
+      for (const std::string other :
+           {"Header/NotificationBar", "Battery", window, "ButtonHome", "ButtonBattle", "ButtonHero",
+            "ButtonCard", "ButtonGacha", "Left/Highlight", "Right/Mission"}) {
+        EXPECT_FALSE(
+            LayoutChecks::Meet(LayoutChecks::Box("TrackingNumber"), LayoutChecks::Box(other)))
+            << other;
+      }
+      if (const char* folder = std::getenv("VARNEX_SHOTS"))
+        Do({fmt::format("shot {}/inquiry_number_{}.png", folder, lowered ? "lowered" : "")});
+      if (!lowered) {
+        // Room of its own between the news button, whose badge reaches 8 past its face's corner,
+        // and the pill, not pressed to either.
+        constexpr float kRoom = 8 + 16;
+        const Rect box = LayoutChecks::Box("TrackingNumber");
+        EXPECT_GE(box.x - LayoutChecks::Box("Left/Highlight/Face").Max().x, kRoom);
+        EXPECT_GE(LayoutChecks::Box("Battery").x - box.Max().x, kRoom);
+      }
+      for (const std::string& command : closing) Do({command});
+    }
+    EXPECT_EQ(drive::FindObject("TrackingNumber"), nullptr);
   }
 
   TemporaryFolder m_profile;
@@ -219,41 +252,22 @@ TEST_F(StartUpTest, TheBatteryPillReadsFromTheStart) {
 
 // The inquiry number shows from the sign-in until the home has greeted the player. Over the day's
 // login windows it stands clear of the header, the footer's tabs, the battery pill, the hub's
-// buttons and the window.
+// buttons and the window, also when the header stands lower to leave room for the system's banners.
 TEST_F(StartUpTest, TheInquiryNumberCoversNothingWhileTheLoginWindowsGreet) {
   Launch({{.profile = m_profile.Location()}});
   Do({"home"});
   const std::string number = Main::CacheData::ObservableUserData::User()->inquiryCode;
-  Quit();
-  drive::Options nextDay{{.profile = m_profile.Location()}};
-  nextDay.clock = drive::ServerClockSeconds("2026-06-11 12:00");
-  Launch(nextDay);
-  Do({"wait ButtonHome 60", "wait LoginRewardGet/Frame/Body/Button/ButtonNext 30"});
-  const std::pair<const char*, std::vector<std::string>> windows[] = {
-      {"LoginRewardGet/Frame", {"tap ButtonNext", "tap ButtonSubmit"}},
-      {"LoginRewardSerial/Frame", {"tap LoginRewardSerial/Frame/Body/Button", "seconds 1"}}};
-  for (const auto& [window, closing] : windows) {
-    SCOPED_TRACE(window);
-    EXPECT_THAT(Do({"tree TrackingNumber"}), HasSubstr(number));
-    LayoutChecks::ExpectInside("TrackingNumber", "Header");
-    for (const std::string other :
-         {"Header/NotificationBar", "Battery", window, "ButtonHome", "ButtonBattle", "ButtonHero",
-          "ButtonCard", "ButtonGacha", "Left/Highlight", "Right/Mission"}) {
-      EXPECT_FALSE(
-          LayoutChecks::Meet(LayoutChecks::Box("TrackingNumber"), LayoutChecks::Box(other)))
-          << other;
-    }
-    if (const char* folder = std::getenv("VARNEX_SHOTS"))
-      Do({fmt::format("shot {}/inquiry_number.png", folder)});
-    // Room of its own between the news button, whose badge reaches 8 past its face's corner, and
-    // the pill, not pressed to either.
-    constexpr float kRoom = 8 + 16;
-    const Rect box = LayoutChecks::Box("TrackingNumber");
-    EXPECT_GE(box.x - LayoutChecks::Box("Left/Highlight/Face").Max().x, kRoom);
-    EXPECT_GE(LayoutChecks::Box("Battery").x - box.Max().x, kRoom);
-    for (const std::string& command : closing) Do({command});
+  for (const int lowered : {0, 1}) {
+    SCOPED_TRACE(lowered);
+    AcConfigParam::SetBannerNotificationOffset(lowered);
+    AcConfigParam::Save();
+    Quit();
+    drive::Options nextDay{{.profile = m_profile.Location()}};
+    nextDay.clock = drive::ServerClockSeconds(lowered ? "2026-06-12 12:00" : "2026-06-11 12:00");
+    Launch(nextDay);
+    Do({"wait ButtonHome 60", "wait LoginRewardGet/Frame/Body/Button/ButtonNext 30"});
+    ExpectClearWhileTheLoginWindowsGreet(number, lowered != 0);
   }
-  EXPECT_EQ(drive::FindObject("TrackingNumber"), nullptr);
 }
 
 TEST_F(StartUpTest, AFailedHeroListIsOfferedAgain) {
