@@ -113,6 +113,8 @@ TEST_F(TimeRewardsTest, TheNoteFollowsTheTitleWithNoBandBetween) {
   // The screen's y grows upwards.
   EXPECT_LE(note.Max().y, title.Min().y);
   EXPECT_LE(title.Min().y - note.Max().y, note.Min().y - slot.Max().y);
+  // Its two sentences read on one line, where the last word stood alone on a second.
+  EXPECT_EQ(drive::RequireObject("MenuTimeReward/Note").GetComponent<UiText>()->LineCount(), 1);
 }
 
 // The price of opening a chip early is a count beside words that name the gems, so that a chip
