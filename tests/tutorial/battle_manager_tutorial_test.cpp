@@ -767,6 +767,75 @@ TEST_F(TutorialBattleTest, TheCaptureLessonsBarIsFullOnlyOnceTheLandIsTaken) {
   EXPECT_TRUE(full);
 }
 
+// A dash that ends with the hero on the land's ring, or on its edge, meets words that say so, and
+// the task's words follow the hero as it walks: they asked it onto the ring where it stood.
+TEST_F(TutorialBattleTest, TheCaptureLessonsRingWordsFollowWhereTheDashLeftTheHero) {
+  Launch({.seed = 3});
+  const auto mid = [](std::string_view words) {
+    const SceneObject* message = drive::FindObject("TutorialWindowMid(Clone)/Frame/Message");
+    return message && message->IsActive() &&
+           drive::ShownText(*message->GetComponent<UiText>()).find(words) != std::string::npos;
+  };
+  PlayFirstRunUntil([&] { return mid("A dash is fast but tiring"); });
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  const Ref<AcStageLand> land = AcBattleController::GetAllLandPoint().at(0);
+  const Vec3 centre = land->CaptureArea()->Object().Position();
+  const Vec3 from = Normalize(WithY(hero.Position() - centre, 0));
+  // Its body over the circle that the land draws, its middle just outside it.
+  const Vec3 edge = centre + from * (land->MinAreaSize() + hero.Hero()->Radius() * 0.75f);
+  // The dash's stick let go, as the first run lets it go under the window.
+  Run({"release", "seconds 0.4", "tap TutorialWindowMid(Clone)/Frame/Buttons/Ok"});
+  hero.Warp(edge, LookRotation(-from), false);
+  AcBattleController::SetBattleCameraTargetRotation(LookRotation(-from));
+  for (int frame = 0; frame < 90 && (mid("A dash is fast") || !mid("")); ++frame) {
+    Run({"frames 1"});
+  }
+  Run({"seconds 0.4"});
+  EXPECT_TRUE(mid("to the edge of the ring")) << drive::Execute("tree TutorialWindowMid(Clone)");
+  Run({"tap TutorialWindowMid(Clone)/Frame/Buttons/Ok", "wait TutorialWindowTop(Clone) 10",
+       "seconds 0.5"});
+  EXPECT_THAT(TaskWindow(), HasSubstr("Walk in towards the land's pillar"));
+  // Walked off the land, the task asks it onto the ring again; back in the area, to stay.
+  hero.Warp(centre + from * (land->MinAreaSize() + 3), LookRotation(-from), false);
+  Run({"frames 2"});
+  EXPECT_THAT(TaskWindow(), HasSubstr("Walk onto the ring round the land's pillar"));
+  Run({"press 540 740", "move 540 680", "frames 2"});
+  hero.Warp(centre + from * land->CaptureArea()->Radius() * 0.5f, LookRotation(-from), false);
+  Run({"frames 2"});
+  EXPECT_THAT(TaskWindow(), HasSubstr("Stay on the ring"));
+  Run({"release"});
+  for (int frame = 0; frame < 60 && !hero.Hero()->IsLandCapturing(); ++frame) Run({"frames 1"});
+  EXPECT_TRUE(hero.Hero()->IsLandCapturing());
+  Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 10"});
+  EXPECT_TRUE(Shows("Your hero is capturing the land"));
+}
+
+// The dash that ends on the ring itself: the capture begins with the task.
+TEST_F(TutorialBattleTest, TheCaptureLessonsDashOntoTheRingIsToldSo) {
+  Launch({.seed = 3});
+  const auto mid = [](std::string_view words) {
+    const SceneObject* message = drive::FindObject("TutorialWindowMid(Clone)/Frame/Message");
+    return message && message->IsActive() &&
+           drive::ShownText(*message->GetComponent<UiText>()).find(words) != std::string::npos;
+  };
+  PlayFirstRunUntil([&] { return mid("A dash is fast but tiring"); });
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  const Ref<AcStageLand> land = AcBattleController::GetAllLandPoint().at(0);
+  const Vec3 centre = land->CaptureArea()->Object().Position();
+  const Vec3 from = Normalize(WithY(hero.Position() - centre, 0));
+  Run({"release", "seconds 0.4", "tap TutorialWindowMid(Clone)/Frame/Buttons/Ok"});
+  hero.Warp(centre + from * land->CaptureArea()->Radius() * 0.5f, LookRotation(-from), false);
+  for (int frame = 0; frame < 90 && (mid("A dash is fast") || !mid("")); ++frame) {
+    Run({"frames 1"});
+  }
+  Run({"seconds 0.4"});
+  EXPECT_TRUE(mid("Your dash took you onto the ring"))
+      << drive::Execute("tree TutorialWindowMid(Clone)");
+  Run({"tap TutorialWindowMid(Clone)/Frame/Buttons/Ok"});
+  for (int frame = 0; frame < 60 && !hero.Hero()->IsLandCapturing(); ++frame) Run({"frames 1"});
+  EXPECT_TRUE(hero.Hero()->IsLandCapturing());
+}
+
 // A dash in the capture lesson steered aside, towards the blocks, and the camera stays behind the
 // hero at its record's distance, through the blocks, from the dash until the next task is read: it
 // never comes down into the hero's head.

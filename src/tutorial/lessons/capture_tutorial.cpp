@@ -70,8 +70,25 @@ Observable<> AcBattleCaptureTutorial::InputDash(Ref<AcTutorialProgressBar> aProg
   return RunStep(StateInputDash(std::move(aProgress)), onInputDashSubject);
 }
 
-Observable<> AcBattleCaptureTutorial::WaitCaptureBegin(Ref<AcTutorialProgressBar> aProgress) {
-  return RunStep(StateWaitCaptureBegin(std::move(aProgress)), onWaitCaptureBeginSubject);
+Observable<> AcBattleCaptureTutorial::WaitCaptureBegin(Ref<AcTutorialProgressBar> aProgress,
+                                                       Ref<AcTutorialWindow> aTask) {
+  return RunStep(StateWaitCaptureBegin(std::move(aProgress), std::move(aTask)),
+                 onWaitCaptureBeginSubject);
+}
+
+// A dash can end with the hero on the ring already, or on its edge: words that asked it onto the
+// ring there told the player to go where the hero stood.
+TextKey AcBattleCaptureTutorial::RingText(bool task) {
+  using enum LessonKit::OnTheLand;
+  const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer();
+  switch (hero ? LessonKit::WhereOnTheLand(*hero) : Off) {
+    case InTheArea:
+      return TEXT_ID_TUTORIAL(task ? "TX_TUTORIAL_CAPTURE_STAY_IN" : "TX_TUTORIAL_CAPTURE_ON_RING");
+    case OnTheCircle:
+      return TEXT_ID_TUTORIAL(task ? "TX_TUTORIAL_CAPTURE_STEP_IN" : "TX_TUTORIAL_CAPTURE_ON_EDGE");
+    case Off: break;
+  }
+  return TEXT_ID_TUTORIAL(task ? "TX_TUTORIAL_CAPTURE_MESSAGE14" : "TX_TUTORIAL_CAPTURE_MESSAGE13");
 }
 
 Observable<> AcBattleCaptureTutorial::WaitCaptureComplete(Ref<AcTutorialProgressBar> aProgress) {
@@ -146,12 +163,14 @@ Routine AcBattleCaptureTutorial::StateInputDash(Ref<AcTutorialProgressBar> aProg
   AcBattleHudParts::DisableDashInput();
 }
 
-Routine AcBattleCaptureTutorial::StateWaitCaptureBegin(Ref<AcTutorialProgressBar> aProgress) {
+Routine AcBattleCaptureTutorial::StateWaitCaptureBegin(Ref<AcTutorialProgressBar> aProgress,
+                                                       Ref<AcTutorialWindow> aTask) {
   AcBattleHudParts::EnableDashInput();
   AcBattleHudParts::EnableMoveInput();
   SetEnableCaptureAreaAllLand(true);
   LessonKit::ApproachMeter meter;
   LessonKit::LastSteps lastSteps;
+  TextKey shown = RingText(true);
   aProgress->SetMaxParam("100");
   aProgress->SetParamFormat("{0:#}");
   aProgress->SetParam(0.0f, 0.0f);
@@ -163,6 +182,10 @@ Routine AcBattleCaptureTutorial::StateWaitCaptureBegin(Ref<AcTutorialProgressBar
     LessonKit::FaceLandToTake();
     LessonKit::KeepLandToTakeAhead();
     lastSteps.Update();
+    if (aTask && RingText(true) != shown) {
+      shown = RingText(true);
+      aTask->SetBodyText(AcMasterDataText::GetText(shown));
+    }
   }
   aProgress->SetParam(1.0f, 100.0f);
   AcBattleHudParts::DisableMoveInput();
@@ -216,18 +239,17 @@ Routine AcTutorialManager::PlayBattleCaptureTutorial() {
       Top, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE11"));
   co_await lesson->InputDash(cachedWindow->ProgressBar());
   co_await cachedWindow->CloseAsObservable();
-  co_await ReadLessonWindows(Mid, kCaptureHeader,
-                             {TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE12"),
-                              TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE13")});
+  co_await ReadLessonWindow(Mid, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE12"));
+  co_await ReadLessonWindow(Mid, kCaptureHeader, AcBattleCaptureTutorial::RingText(false));
 
   guideCacheLand->SetIsShowGuide(true);
-  cachedWindow = co_await ShowLessonWindow(Top, kCaptureHeader,
-                                           TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE14"));
+  cachedWindow =
+      co_await ShowLessonWindow(Top, kCaptureHeader, AcBattleCaptureTutorial::RingText(true));
   guideCacheStick->SetIsShowGuide(true);
   guideCacheLand->SetIsShowGuide(true);
   cachedWindow->SetBackgroundButtonEnabled(false);
   cachedWindow->ShowProgressBar();
-  co_await lesson->WaitCaptureBegin(cachedWindow->ProgressBar());
+  co_await lesson->WaitCaptureBegin(cachedWindow->ProgressBar(), cachedWindow);
 
   AcGameTimer::StopTime();
   guideCacheStick->Close();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "masterdata/records/text_id.h"
 #include "tutorial/battle_tutorial_base.h"
 #include "tutorial/lessons/lesson_kit.h"
 
 namespace varnex {
 
 class AcTutorialGuide;
+class AcTutorialWindow;
 
 // The fourth lesson: a dummy enemy captures a land, then the player dashes, walks into an area and
 // holds it until the capture is over.
@@ -17,7 +19,12 @@ class AcBattleCaptureTutorial final : public AcBattleTutorialBase,
   Observable<> SetupTutorial();
   Observable<> LookEnemyCapture();
   Observable<> InputDash(Ref<AcTutorialProgressBar> aProgress);
-  Observable<> WaitCaptureBegin(Ref<AcTutorialProgressBar> aProgress);
+  // A window, when given, is the task's: its words follow where the hero stands.
+  Observable<> WaitCaptureBegin(Ref<AcTutorialProgressBar> aProgress,
+                                Ref<AcTutorialWindow> aTask = nullptr);
+  // The words that ask the hero onto the land's ring, as the hero stands now: `task` for those of
+  // the window that stays up while it walks.
+  static TextKey RingText(bool task);
   Observable<> WaitCaptureComplete(Ref<AcTutorialProgressBar> aProgress);
   bool CanSkip() override { return m_canSkip; }
   Ptr<structure::Player> CreateDummyPlayerInfo() const;
@@ -31,7 +38,7 @@ class AcBattleCaptureTutorial final : public AcBattleTutorialBase,
   Routine StateSetup();
   Routine StateLookEnemyCapture();
   Routine StateInputDash(Ref<AcTutorialProgressBar> aProgress);
-  Routine StateWaitCaptureBegin(Ref<AcTutorialProgressBar> aProgress);
+  Routine StateWaitCaptureBegin(Ref<AcTutorialProgressBar> aProgress, Ref<AcTutorialWindow> aTask);
   Routine StateWaitCaptureComplete(Ref<AcTutorialProgressBar> aProgress);
   void ShowStickGuide() const;
 

@@ -400,6 +400,19 @@ void LastSteps::Update() {
   }
 }
 
+OnTheLand WhereOnTheLand(const AcBattleHeroControl& hero) {
+  OnTheLand where = OnTheLand::Off;
+  for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
+    const AcStageLandArea* area = land ? land->CaptureArea() : nullptr;
+    if (!area || land->GroupId() == hero.Hero()->GroupId()) continue;
+    if (GapTo(hero, *area) <= 0) return OnTheLand::InTheArea;
+    const float fromTheMiddle = Length(WithY(area->Object().Position() - hero.Position(), 0));
+    if (fromTheMiddle <= land->MinAreaSize() + hero.Hero()->Radius())
+      where = OnTheLand::OnTheCircle;
+  }
+  return where;
+}
+
 void WarpToRespawnPoint(AcBattleHeroControl& hero) {
   const Ptr<AcBattlePlayer>& player = hero.BattlePlayer();
   if (!player || !player->PlayerInfoLink()) return;

@@ -137,6 +137,12 @@ class LastSteps {
   bool m_hasWalked = false;
 };
 
+// Where the hero stands on the lands that its team does not hold: on one's capture area, where a
+// capture begins once the area is on and the stick let go; on the circle that a land draws round
+// its pillar, which a player takes for the land, but short of its area; or on none.
+enum class OnTheLand { Off, OnTheCircle, InTheArea };
+OnTheLand WhereOnTheLand(const AcBattleHeroControl& hero);
+
 // To the respawn point of its group that its group index names, leaving its move target.
 void WarpToRespawnPoint(AcBattleHeroControl& hero);
 void WarpAllToRespawnPoints();
