@@ -265,6 +265,10 @@ Routine MenuListView::Prepare(Observer<bool> answer) {
     co_await Network::WebSocket::ObservableSocket::Request(message::ReqGetServerStatus{});
     co_await MainUtility::DownloadAllChangedAssets();
     co_await LoadEverything();
+    // The download may have taken a while, and what the tab shows comes from the cache: asked
+    // again, a change made on the server meanwhile meets the data-changed notice rather than a tab
+    // of the data of before.
+    co_await Network::WebSocket::ObservableSocket::Request(message::ReqGetServerStatus{});
   } catch (...) {
     if (toCompetition) HomeTransitionEffect::Instance()->HideEffect(-1);
     answer.OnNext(false);
