@@ -178,8 +178,11 @@ TEST_F(RankedRoadLong, AWinsMissionsComeFromTheAnswerAndEscapeGoesHome) {
   EXPECT_EQ(headers, (std::vector<std::string>{"Event", "Weekly", "Daily"}));
   const int metInBattle =
       static_cast<int>(std::ranges::count_if(answer->missionResults, [](const auto& mission) {
-        const auto goal = mission->missionType == structure::Mission::Type::RANDOM
+        using enum structure::Mission::Type;
+        const auto goal = mission->missionType == RANDOM
                               ? AcMasterDataRandomMission::GetById(mission->missionId)->param0
+                          : mission->missionType == ALL
+                              ? AcMasterDataMissionForAll::GetRecordById(mission->missionId)->param0
                               : AcMasterDataMission::GetById(mission->missionId)->param0;
         return mission->total >= goal;
       }));
