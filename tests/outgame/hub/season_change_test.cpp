@@ -5,6 +5,8 @@
 #include "app/save/save.h"
 #include "data/observable_user_data.h"
 #include "engine/base/files.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/rect.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/windows/notices/start_season_rank_reset.h"
 #include "outgame/windows/rewards/login_reward_get.h"
@@ -54,6 +56,14 @@ class SeasonChangeTest : public HomeTest {
     StepSeconds(5);
     EXPECT_THAT(drive::DescribeTree(drive::RequireObject("StartSeasonRankReset")),
                 testing::HasSubstr(ranks));
+    // The ladder takes the season's picture's place whole; nothing of the picture shows through.
+    SceneObject& ladder = drive::RequireObject("StartSeasonRankReset/Ladder");
+    EXPECT_EQ(ladder.GetComponent<UiImage>()->Alpha(), 1);
+    const Rect covered = UiRect::Of(ladder).ScreenRect();
+    const Rect picture =
+        UiRect::Of(drive::RequireObject("StartSeasonRankReset/Picture")).ScreenRect();
+    EXPECT_TRUE(covered.x <= picture.x && covered.y <= picture.y &&
+                covered.Max().x >= picture.Max().x && covered.Max().y >= picture.Max().y);
   }
 
   // From that moment on the servers' clock, which goes on with the frames, the player comes home
