@@ -11,6 +11,7 @@
 #include "outgame/home/main_content_view.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/tab_routes.h"
+#include "outgame/home/widgets/press_buttons.h"
 
 namespace varnex::Main::Vavuze {
 
@@ -60,16 +61,41 @@ class MenuListView final : public Common::MainContentView {
 };
 VARNEX_COMPONENT_AS(MenuListView, "CardGachaMenuListView");
 
-// The opened pack, which the player swipes to reveal the cards.
-class SingleGachaStartView final : public StartView {
+// The opened pack, which the player swipes to reveal the cards. The hint to swipe goes with the
+// pack, as the reveal plays on under this screen, and comes back with the next pack.
+class PackStartView : public StartView {
  public:
-  static void Describe(Schema<SingleGachaStartView>& schema) { DescribeStart(schema); }
+  template <class View>
+  static void DescribePack(Schema<View>& schema) {
+    DescribeStart(schema);
+    schema.VARNEX_FIELD(m_pack).Required();
+    schema.VARNEX_FIELD(m_hint).Required();
+  }
+
+  void OnStart() override {
+    StartView::OnStart();
+    m_pack->OnSwipeAsObservable().Subscribe(this, [this](Unit) { m_hint->SetActive(false); });
+  }
+
+  Observable<bool> BeforeDisplay(MainContentView* preview) override {
+    m_hint->SetActive(true);
+    return StartView::BeforeDisplay(preview);
+  }
+
+ private:
+  Ref<Common::SwipeButton> m_pack;
+  Ref<SceneObject> m_hint;
+};
+
+class SingleGachaStartView final : public PackStartView {
+ public:
+  static void Describe(Schema<SingleGachaStartView>& schema) { DescribePack(schema); }
 };
 VARNEX_COMPONENT(SingleGachaStartView);
 
-class MultipleGachaStartView final : public StartView {
+class MultipleGachaStartView final : public PackStartView {
  public:
-  static void Describe(Schema<MultipleGachaStartView>& schema) { DescribeStart(schema); }
+  static void Describe(Schema<MultipleGachaStartView>& schema) { DescribePack(schema); }
 };
 VARNEX_COMPONENT(MultipleGachaStartView);
 
