@@ -23,6 +23,8 @@ Ref<TimeRewardListView> TimeRewardListView::Instance() {
 void TimeRewardListView::OnStart() {
   MainContentView::OnStart();
   BtnBack2BtnOther = true;
+  // A close of the page's own, where its layout gives one, goes back as the one below the page.
+  if (!m_Close) return;
   m_Close->Clicked().Subscribe(this, [] {
     if (Common::MainContentViewManager::IsValid()) {
       Common::MainContentViewManager::Instance()->OnClickBackButton();
@@ -57,7 +59,7 @@ void TimeRewardListView::BeforeDisplayOnBack(MainContentView*) {
 
 void TimeRewardListView::Describe(Schema<TimeRewardListView>& schema) {
   schema.Extends<MainContentView>();
-  schema.VARNEX_FIELD(m_Close).Required();
+  schema.VARNEX_FIELD(m_Close);
   schema.VARNEX_FIELD(m_Contents).Required();
 }
 VARNEX_COMPONENT(TimeRewardListView);
