@@ -1636,7 +1636,10 @@ TEST_F(TutorialBattleTest, TheHeroSkillLessonBeginsWithTheHeroSafeFromTheCardLes
 // An enemy that comes up to the hero after its skill, straight before it as the camera looks, waits
 // through the lesson's last windows beside it, in sight, where it stood inside the hero's outline
 // with only its plate over the hero's.
-TEST_F(TutorialBattleTest, TheHeroSkillLessonsLastWindowsShowNoEnemyBehindTheHero) {
+class TutorialEnemyBehindTheHero : public TutorialBattleTest,
+                                   public testing::WithParamInterface<float> {};
+
+TEST_P(TutorialEnemyBehindTheHero, TheHeroSkillLessonsLastWindowsShowItBesideTheHero) {
   Launch({.seed = 3});
   PlaySettingsTutorialUpTo("key q");
   AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
@@ -1646,8 +1649,9 @@ TEST_F(TutorialBattleTest, TheHeroSkillLessonsLastWindowsShowNoEnemyBehindTheHer
   for (frames = 0; frames < 600 && hero.Hero()->IsSpecialAttaking(); ++frames) Run({"frames 1"});
   ASSERT_FALSE(hero.Hero()->IsSpecialAttaking());
   const Camera& camera = *App::MainCamera();
-  // On each frame until the stop, a living enemy 1.6 beyond the hero on the camera's line, facing
-  // it: one that the skill's blow finishes is dead before the stop.
+  // On each frame until the stop, a living enemy beyond the hero on the camera's line, facing it:
+  // one that the skill's blow finishes is dead before the stop. Nearer, its middle stands behind
+  // the hero's body; farther, its body behind the hero's head, its face over it.
   AcBattleHeroControl* enemy = nullptr;
   for (frames = 0; frames < 120 && !AcGameTimer::IsStopTime(); ++frames) {
     if (!enemy || enemy->Hero()->IsDead()) {
@@ -1660,7 +1664,7 @@ TEST_F(TutorialBattleTest, TheHeroSkillLessonsLastWindowsShowNoEnemyBehindTheHer
     ASSERT_TRUE(enemy);
     const Vec3 along = Normalize(WithY(hero.Position() - camera.Object().Position(), 0));
     if (const std::optional<Vec3> behind =
-            Navigation::SamplePosition(hero.Position() + along * 1.6f, 0.3f)) {
+            Navigation::SamplePosition(hero.Position() + along * GetParam(), 0.3f)) {
       enemy->Warp(*behind, LookRotation(-along), false);
     }
     Run({"frames 1"});
@@ -1678,6 +1682,8 @@ TEST_F(TutorialBattleTest, TheHeroSkillLessonsLastWindowsShowNoEnemyBehindTheHer
       << "the enemy at " << seen.x << " behind the hero at " << middle.x << ", "
       << Distance(WithY(enemy->Position(), 0), WithY(hero.Position(), 0)) << " from it";
 }
+
+INSTANTIATE_TEST_SUITE_P(Apart, TutorialEnemyBehindTheHero, testing::Values(1.6f, 2.4f));
 
 // The hero skill is pressed under the frozen battle with its gauge full: time runs again, and the
 // closing windows wait for two seconds of game time after the skill has ended.

@@ -163,11 +163,15 @@ constexpr float kOutlineHalfWidth = 0.55f;
 constexpr float kShownHalfWidth = 0.25f;
 constexpr float kMiddleHeight = 0.8f;
 constexpr float kHeadHeight = 1.5f;
+// The top of a hero's head, under its plate: the heads are large, and one behind the hero's
+// shows only its face over it.
+constexpr float kHeadTop = 1.9f;
 constexpr float kTurnDegrees = 15;
 constexpr int kTurns = 12;
 
 // Whether the camera sees a hero standing at `place` only through the player's hero: it stands
-// farther off, and its middle lies within the hero's outline on the screen.
+// farther off, and its middle lies within the hero's outline on the screen, up to the top of its
+// head.
 bool IsBehindTheHero(const Camera& camera, const AcBattleHeroControl& hero, const Vec3& place) {
   const Vec3 eye = camera.Object().Position();
   const Vec3 forward = camera.Object().Forward();
@@ -177,7 +181,7 @@ bool IsBehindTheHero(const Camera& camera, const AcBattleHeroControl& hero, cons
   const Vec3 edge =
       camera.WorldToScreenPoint(hero.Position() + kUp * kMiddleHeight + side * kOutlineHalfWidth);
   const Vec3 feet = camera.WorldToScreenPoint(hero.Position());
-  const Vec3 head = camera.WorldToScreenPoint(hero.Position() + kUp * kHeadHeight);
+  const Vec3 head = camera.WorldToScreenPoint(hero.Position() + kUp * kHeadTop);
   const Vec3 other = camera.WorldToScreenPoint(place + kUp * kMiddleHeight);
   const Vec3 otherEdge =
       camera.WorldToScreenPoint(place + kUp * kMiddleHeight + side * kShownHalfWidth);
