@@ -41,11 +41,19 @@ void AcBattleGuiResultWinLose::Describe(Schema<AcBattleGuiResultWinLose>& schema
   schema.VARNEX_FIELD(m_goWinLoseDrawList).Required();
   schema.VARNEX_FIELD(m_goFinishRoot).Required();
   schema.VARNEX_FIELD(m_goScoreRoot).Required();
+  schema.VARNEX_FIELD(m_goPlate).Required();
 }
 VARNEX_COMPONENT(AcBattleGuiResultWinLose);
 
+// The plate waits for the counts' pictures, which come a frame or more after the start, so that
+// its boxes never show empty.
+void AcBattleGuiResultWinLose::_onAwake() { m_goPlate->SetActive(false); }
+
 void AcBattleGuiResultWinLose::_onStart() {
-  const auto [blue, red] = ResultWidgets::ShowLandCounts(m_imgScoreBlue, m_imgScoreRed);
+  const auto [blue, red] =
+      ResultWidgets::ShowLandCounts(m_imgScoreBlue, m_imgScoreRed, [plate = m_goPlate] {
+        if (plate) plate->SetActive(true);
+      });
   const GroupArg own = AcBattlePlayerManager::GetBattlePlayerOwnerGroupId();
   ResultWidgets::ShowOnly(m_goGroupSideList, ResultWidgets::ViewerSideIndex());
   // Each side marker is part of its score block.

@@ -18,6 +18,7 @@ class AcBattleGuiResultWinLose final : public LcBehaviour {
  private:
   enum EWinLoseDrawIndex { kWin, kLose, kDraw };
 
+  void _onAwake() override;
   void _onStart() override;
   void ShowMvp(const Ptr<AcBattlePlayer>& player) const;
 
@@ -30,6 +31,8 @@ class AcBattleGuiResultWinLose final : public LcBehaviour {
   ResultWidgets::Objects m_goWinLoseDrawList;
   Ref<SceneObject> m_goFinishRoot;
   ResultWidgets::ObjectPair m_goScoreRoot;
+  // What the call shows, held back until the counts' pictures are in.
+  Ref<SceneObject> m_goPlate;
 };
 
 // The data card that the battle earned.

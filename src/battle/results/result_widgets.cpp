@@ -71,11 +71,19 @@ void ShowHeroIcon(const Ref<UiImage>& image, const AcBattlePlayer* player) {
   AcBattleGuiResourceHolder::GetHeroDeckIcon(name, Into(image));
 }
 
-std::pair<int, int> ShowLandCounts(const Ref<UiImage>& blue, const Ref<UiImage>& red) {
+std::pair<int, int> ShowLandCounts(const Ref<UiImage>& blue, const Ref<UiImage>& red,
+                                   std::function<void()> arrived) {
   std::pair<int, int> counts;
   AcBattleUtility::GetCaptureScore(counts.first, counts.second);
-  AcBattleGuiResourceHolder::GetNum(counts.first, Into(blue));
-  AcBattleGuiResourceHolder::GetNum(counts.second, Into(red));
+  const auto toCome = MakePtr<int>(2);
+  const auto into = [toCome, arrived](const Ref<UiImage>& image) {
+    return [toCome, arrived, put = Into(image)](Ptr<Texture> sprite) {
+      put(std::move(sprite));
+      if (--*toCome == 0 && arrived) arrived();
+    };
+  };
+  AcBattleGuiResourceHolder::GetNum(counts.first, into(blue));
+  AcBattleGuiResourceHolder::GetNum(counts.second, into(red));
   return counts;
 }
 

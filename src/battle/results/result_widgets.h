@@ -37,8 +37,10 @@ void Fade(SceneObject& object, bool isShown);
 std::function<void(Ptr<Texture>)> Into(const Ref<UiImage>& image);
 // In the player's costume; the placeholder for no player.
 void ShowHeroIcon(const Ref<UiImage>& image, const AcBattlePlayer* player);
-// Gives the numbers of lands that blue and red hold.
-std::pair<int, int> ShowLandCounts(const Ref<UiImage>& blue, const Ref<UiImage>& red);
+// Gives the numbers of lands that blue and red hold; `arrived` runs once both their pictures are
+// on the images, loaded or not.
+std::pair<int, int> ShowLandCounts(const Ref<UiImage>& blue, const Ref<UiImage>& red,
+                                   std::function<void()> arrived = {});
 // Whether lands so held give the verdict that the battle gives its viewer. Only the tutorial's
 // battle is decided otherwise: it is the player's win whatever the lands say, and no result screen
 // shows a land score that says otherwise beneath that win.

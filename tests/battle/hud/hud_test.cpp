@@ -750,6 +750,31 @@ TEST_F(HudTest, TheCallsReplaceOnlyWhatTheirChannelsSay) {
   EXPECT_EQ(names(), "GameCallWinLose(Clone)");
 }
 
+// The win or lose banner holds its land counts on every frame that draws it, where its first
+// frames showed the two boxes empty while their numbers loaded.
+TEST_F(HudTest, TheWinLoseBannerShowsItsCountsFromItsFirstFrame) {
+  const auto drawnAlpha = [](const SceneObject* object) {
+    float alpha = object->IsActive() ? 1.0f : 0.0f;
+    for (; object; object = object->Parent()) {
+      if (const UiGroup* group = object->GetComponent<UiGroup>()) alpha *= group->Alpha();
+    }
+    return alpha;
+  };
+  AcBattleGuiGameCallManager::CallWinLose();
+  int drawn = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    StepFrames(1);
+    for (const char* side : {"Blue", "Red"}) {
+      const SceneObject* box = drive::FindObject(fmt::format("GameCallWinLose(Clone)/{}", side));
+      if (!box || drawnAlpha(box) == 0) continue;
+      ++drawn;
+      const SceneObject& number = *box->FindChild("Number");
+      EXPECT_TRUE(number.GetComponent<UiImage>()->Sprite()) << side << " on frame " << frame;
+    }
+  }
+  EXPECT_GT(drawn, 0);
+}
+
 TEST_F(HudTest, ADeathNamesKillerAndCause) {
   using battle::ATK_ATTR;
   AttackParam attack{.owner = Enemy().Hero(), .card_id = 100001};
