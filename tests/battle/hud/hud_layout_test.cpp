@@ -394,6 +394,48 @@ TEST_P(HudLayoutTest, ACardUsedInAHuddleRisesClearOfItsNames) {
   }
 }
 
+// The card that a hero at either side of the view has just used stays whole on the screen, where
+// the screen's edge cut it.
+TEST_P(HudLayoutTest, ACardUsedAtTheViewsSideStaysOnTheScreen) {
+  const Camera& camera = *AcBattleController::GetPlayerCamera();
+  const Vec3 ahead = glm::normalize(camera.Object().Forward() * Vec3(1, 0, 1));
+  const Vec3 side = glm::cross(ahead, kUp);
+  const Vec3 own = Own().Hero()->Position();
+  for (const float toward : {1.0f, -1.0f}) {
+    SCOPED_TRACE(toward);
+    // The farthest to that side where the ally's feet are still some way inside the screen.
+    constexpr float kInside = 24;
+    Vec3 at = own + ahead * 4.0f;
+    for (Vec3 next = at;; next += side * (toward * 0.1f)) {
+      const float x = camera.WorldToScreenPoint(next).x;
+      if (x < kInside || x > Screen::Size().x - kInside) break;
+      at = next;
+    }
+    Place(Ally(), at);
+    StepSeconds(0.5f);
+    Ally().Effect()->PlaySkill(PlayerOf(Ally()).GetCardReal(0));
+    int shown = 0;
+    for (int step = 0; step < 8; ++step) {
+      StepSeconds(0.1f);
+      for (const AcFxHeroSkill* display : FindComponents<AcFxHeroSkill>()) {
+        if (!display->IsShown()) continue;
+        ++shown;
+        const Rect card =
+            UiRect::Of(*Ref(display->Object().FindChild("Facing/Canvas/Base"))).ScreenRect();
+        EXPECT_GE(card.x, 0) << "step " << step;
+        EXPECT_LE(card.Max().x, Screen::Size().x) << "step " << step;
+      }
+      if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && step == 3) {
+        drive::Execute(fmt::format("shot {}/card_at_side_{}x{}_{}.png", folder, GetParam().x,
+                                   GetParam().y, toward));
+      }
+    }
+    EXPECT_GT(shown, 0);
+    // Until the card has gone.
+    StepSeconds(2);
+  }
+}
+
 // A card lifted over the plates onto one of the HUD's bars is not shown while it lies there: the
 // red score box is stood where the card goes.
 TEST_P(HudLayoutTest, ACardLiftedOntoTheHudIsHidden) {

@@ -15,6 +15,7 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_notices.h"
 #include "engine/base/time.h"
+#include "engine/io/screen.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/rect.h"
 
@@ -261,8 +262,23 @@ void Manager::LiftCardsClearOf(Standing& standing) {
       const float perMetre = card->ScreenRect().y - start;
       card->RiseBy(perMetre > 0 ? (box.y - start) / perMetre : 0);
     }
+    KeepOnScreen(*card);
     card->SetShown(!isLifted || !AcBattleGuiKeepClear::Meets(card->ScreenRect()));
   }
+}
+
+// A card over a hero at the view's side slides in as far as the screen's edge cuts it, and the
+// gap that stacked plates keep besides. One wholly off the screen stays with its hero.
+void Manager::KeepOnScreen(AcFxHeroSkill& card) {
+  card.SlideBy(0);
+  const Rect box = card.ScreenRect();
+  if (box.Max().x <= 0 || box.x >= Screen::Size().x) return;
+  const float shift = std::max(kStackGap - box.x, 0.0f) -
+                      std::max(box.Max().x + kStackGap - Screen::Size().x, 0.0f);
+  if (shift == 0) return;
+  card.SlideBy(1);
+  const float perMetre = card.ScreenRect().x - box.x;
+  card.SlideBy(perMetre != 0 ? shift / perMetre : 0);
 }
 
 namespace {

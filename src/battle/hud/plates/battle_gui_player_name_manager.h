@@ -8,6 +8,7 @@
 namespace varnex {
 
 class AcBattleGuiPlayerName;
+class AcFxHeroSkill;
 class AcBattleGuiTrunkState;
 class AcBattlePlayer;
 class AcHeroActionTrunk;
@@ -50,6 +51,7 @@ class AcBattleGuiPlayerNameManager final : public Singleton<AcBattleGuiPlayerNam
   class Standing;
 
   static void LiftCardsClearOf(Standing& standing);
+  static void KeepOnScreen(AcFxHeroSkill& card);
   static std::vector<AcBattleGuiPlayerName*> PlayerPlates();
   static AcBattleGuiPlayerName* OwnPlate();
   void Enlist(HeroPlateBase& plate, const std::string& nameSuffix) const;

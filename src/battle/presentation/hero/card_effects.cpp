@@ -51,6 +51,14 @@ void AcFxHeroSkill::RiseBy(float metres) {
   m_rise->SetLocalPosition(Vec3(at.x, m_riseHeight + metres, at.z));
 }
 
+// The canvas faces the camera under what carries it, so its own across is the view's.
+void AcFxHeroSkill::SlideBy(float metres) {
+  if (!m_grpShown) return;
+  SceneObject& canvas = m_grpShown->Object();
+  const Vec3 at = canvas.LocalPosition();
+  if (at.x != metres) canvas.SetLocalPosition(Vec3(metres, at.y, at.z));
+}
+
 void AcFxHeroSkill::Play(const Ptr<AcCardReal>& card) {
   constexpr int kMostStars = 11;
   const auto record = card ? card->MdCardRecordLink() : nullptr;
@@ -58,6 +66,7 @@ void AcFxHeroSkill::Play(const Ptr<AcCardReal>& card) {
       record ? AcBattleFactory::Instance()->GetCardImage(record->file) : nullptr;
   if (!picture) return Suspend();
   RiseBy(0);
+  SlideBy(0);
   SetShown(true);
   m_imageCard->SetSprite(picture);
   ShowRarity(Clamp(record->star_max, 1, kMostStars), card->GetAttributeType());

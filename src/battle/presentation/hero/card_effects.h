@@ -29,6 +29,9 @@ class AcFxHeroSkill final : public Component, public IRecyclable {
   // metres, so that the plates over the heroes can keep it off their names.
   Rect ScreenRect() const;
   void RiseBy(float metres);
+  // How far it stands to the side of the head, in metres across the view, so that a card over a
+  // hero at the view's edge can stay on the screen.
+  void SlideBy(float metres);
   // Hidden, it goes on playing unseen.
   void SetShown(bool isShown);
   bool IsShown() const;
