@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/config_param.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/components/battle_hero_param.h"
@@ -163,6 +164,23 @@ TEST_P(HudLayoutTest, TheStickThinsOutOverTheOwnHero) {
 
 // Both sides' capture banners at once, under the top bar's map, team and counters.
 TEST_P(HudLayoutTest, CaptureBannersSayTheWholeLandAndClearTheTopBar) {
+  const auto& lands = AcBattleController::GetAllLandPoint();
+  lands.at(0)->CaptureLand(&Own());
+  lands.at(1)->CaptureLand(&Enemy());
+  ASSERT_TRUE(StepUntil([] { return SceneObject::Find("Capture2/Banner") != nullptr; }, 10));
+  StepSeconds(0.5f);
+  for (const char* banner : {"Capture1/Banner", "Capture2/Banner"}) ExpectWhole(banner);
+  ExpectApart({"Capture1/Banner", "Capture2/Banner", "Header/Bar/Minimap", "Header/Bar/Allies",
+               "Header/Bar/LandCount", "Header/Bar/Buttons"});
+}
+
+// The setting that lowers the top bar for the phone's banners lowers the banners under it as far.
+TEST_P(HudLayoutTest, CaptureBannersFollowTheLoweredTopBar) {
+  AcConfigParam::SetBannerNotificationOffset(1);
+  struct Restore {
+    ~Restore() { AcConfigParam::SetBannerNotificationOffset(0); }
+  } restore;
+  StepFrames();
   const auto& lands = AcBattleController::GetAllLandPoint();
   lands.at(0)->CaptureLand(&Own());
   lands.at(1)->CaptureLand(&Enemy());

@@ -40,6 +40,7 @@
 #include "protocol/structure/user.h"
 #include "support/battle/battle_fixture.h"
 #include "support/engine/text_assets.h"
+#include "support/layout_checks.h"
 #include "support/master_data.h"
 
 namespace varnex {
@@ -96,6 +97,28 @@ TEST_F(WatchTest, TheMenusWayOutStopsTheWatchingOfAReplay) {
   const std::string shown = MenusWayOut();
   EXPECT_THAT(shown, HasSubstr("Stops watching and goes back"));
   EXPECT_THAT(shown, Not(HasSubstr("Ends this battle")));
+}
+
+// The capture banners of a watched battle lie between the top bar's buttons and the camera's tabs
+// and tools, with the top bar where the layout puts it and lowered for the phone's banners.
+TEST_F(WatchTest, CaptureBannersClearTheTurnButtonsAndTheCameraTabs) {
+  struct Restore {
+    ~Restore() { AcConfigParam::SetBannerNotificationOffset(0); }
+  } restore;
+  StartWatching();
+  const auto& lands = AcBattleController::GetAllLandPoint();
+  for (const int setting : {0, 1}) {
+    SCOPED_TRACE(setting);
+    AcConfigParam::SetBannerNotificationOffset(setting);
+    StepFrames();
+    lands.at(setting * 2)->CaptureLand(&Own());
+    lands.at(setting * 2 + 1)->CaptureLand(&Enemy());
+    ASSERT_TRUE(StepUntil([] { return SceneObject::Find("Capture2/Banner") != nullptr; }, 10));
+    StepSeconds(0.5f);
+    LayoutChecks::ExpectApart({"Capture1/Banner", "Capture2/Banner", "Header/Bar/Minimap",
+                               "Header/Bar/Buttons", "BattleWatch/Cameras", "BattleWatch/Tools"});
+    StepSeconds(4);
+  }
 }
 
 TEST_F(WatchTest, TheViewerSwitchesHeroCameraAndOverlay) {
