@@ -245,10 +245,10 @@ TEST_F(TimelineTabsTest, TheFollowedPlayersTabHoldsItsWordWithRoomBeside) {
   }
 }
 
-// A slot without a guild shows its lock alone and takes only its room, so that a player in no
-// guild sees "Following" and five small locks, not five tabs of one name; a tap says what a slot
-// is for. A guild's tab shows its own name.
-TEST_F(TimelineTabsTest, AnEmptyGuildSlotIsABareLockThatSaysAtATapWhatItIsFor) {
+// A slot without a guild shows a locked guild's mark, without a caption, and takes only its room,
+// so that a player in no guild sees "Following" and five locked guild slots, not five tabs of one
+// name nor five bare padlocks; a tap says what a slot is for. A guild's tab shows its own name.
+TEST_F(TimelineTabsTest, AnEmptyGuildSlotIsALockedGuildMarkThatSaysAtATapWhatItIsFor) {
   using structure::Guild;
   Data::User()->guildList = {MakeGuild(1, "MMMM", Guild::JoinStatus::JOINED)};
   Tabs();
@@ -260,6 +260,8 @@ TEST_F(TimelineTabsTest, AnEmptyGuildSlotIsABareLockThatSaysAtATapWhatItIsFor) {
     SceneObject& cell = drive::RequireObject(std::string("TimeLineView/Body/Tabs/") + slot);
     SceneObject& lock = drive::RequireObject(cell.Path() + "/Lock");
     ASSERT_TRUE(lock.IsActive()) << slot;
+    EXPECT_TRUE(drive::RequireObject(cell.Path() + "/Lock/Emblem").IsActive()) << slot;
+    EXPECT_LE(UiRect::Of(lock).Height(), UiRect::Of(cell).Height()) << slot;
     EXPECT_EQ(
         drive::ShownText(drive::RequireObject(cell.Path() + "/Label").RequireComponent<UiText>()),
         "")
