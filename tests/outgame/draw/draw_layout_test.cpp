@@ -105,17 +105,17 @@ TEST_F(DrawLayoutTest, TheCallToTapTheCapsuleComesWithItsStage) {
   EXPECT_FALSE(CallShows()) << "the call over the home";
 }
 
-// The ring round the dais passes behind the hero's name and its description of two lines: they lie
-// on a panel that shows nothing of the stage through it, as the page comes in too, for a new hero
-// and for a new costume.
+// The hero's name and its description of two lines lie on a panel that shows nothing of the stage
+// through it, as the page comes in too, and the ring round the dais stands clear above it, for a
+// new hero and for a new costume.
 TEST_F(DrawLayoutTest, TheDrawnHerosWordsHideTheStageBehindThem) {
-  const auto expectTheRingBehind = [](std::string_view drawn) {
+  const auto expectTheWordsClear = [](std::string_view drawn) {
     const Rect ring = SeenAt("Ring");
     const Rect words = Box("HeroGachaResultRoot/Info");
-    ASSERT_TRUE(words.Overlaps(ring)) << drawn;
+    EXPECT_FALSE(words.Overlaps(ring)) << "the ring behind the words on " << drawn;
     const UiImage& panel =
         drive::RequireObject("HeroGachaResultRoot/Info").RequireComponent<UiImage>();
-    EXPECT_EQ(panel.GetColor().a, 1) << "the ring shows through the words on " << drawn;
+    EXPECT_EQ(panel.GetColor().a, 1) << "the stage shows through the words on " << drawn;
   };
   OpenTheCapsule();
   // From its first frame the page hides the ring behind its words; it does not fade in over it.
@@ -129,7 +129,7 @@ TEST_F(DrawLayoutTest, TheDrawnHerosWordsHideTheStageBehindThem) {
     StepFrames(1);
   }
   Do({"wait HeroGachaResultRoot/ButtonReturn 20", "seconds 1"});
-  expectTheRingBehind(Do({"tree HeroGachaResultRoot/Info/Head"}));
+  expectTheWordsClear(Do({"tree HeroGachaResultRoot/Info/Head"}));
   // A hero drawn again comes in another of its costumes.
   constexpr int kDraws = 6;
   for (int draw = 0; draw < kDraws && !drive::FindObject("Marks/NewCostume"); ++draw) {
@@ -142,7 +142,7 @@ TEST_F(DrawLayoutTest, TheDrawnHerosWordsHideTheStageBehindThem) {
     ToTheResult();
   }
   ASSERT_TRUE(drive::FindObject("Marks/NewCostume")) << "a costume in " << kDraws << " draws";
-  expectTheRingBehind(Do({"tree HeroGachaResultRoot/Info/Head"}));
+  expectTheWordsClear(Do({"tree HeroGachaResultRoot/Info/Head"}));
 }
 
 }  // namespace

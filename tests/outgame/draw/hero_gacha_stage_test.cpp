@@ -53,9 +53,9 @@ TEST_F(HeroGachaStageTest, TheDrawnHeroStaysInTheMiddle) {
   EXPECT_NEAR(farthest, 0.5f, kMostAside);
 }
 
-// Under the result, the gold ring round the dais passes behind the result's words from end to end:
-// neither end peeks out in the margins beside them, cut by the picture's side.
-TEST_F(HeroGachaStageTest, TheRingRoundTheDaisEndsBehindTheResultsWords) {
+// Under the result the gold ring round the dais is seen whole above the result's words, the
+// hero's feet on it: neither end behind the words nor cut by the picture's side.
+TEST_F(HeroGachaStageTest, TheRingRoundTheDaisIsSeenWholeAboveTheResultsWords) {
   DrawAHero();
   Do({"tap HeroGachaStartRoot/CardButtonRoot/Window", "wait HeroGachaStartRoot/Skip 10",
       "tap HeroGachaStartRoot/Skip", "wait HeroGachaResultRoot/ButtonReturn 20", "seconds 1"});
@@ -67,18 +67,54 @@ TEST_F(HeroGachaStageTest, TheRingRoundTheDaisEndsBehindTheResultsWords) {
   const Rect words = UiRect::Of(drive::RequireObject("HeroGachaResultRoot/Info")).ScreenRect();
   const Bounds bounds = ring->WorldBounds();
   const float radius = bounds.Extents().x;
-  Vec3 left(Screen::Size().x, 0, 0);
-  Vec3 right(0);
   for (int step = 0; step < 96; ++step) {
     const float turn = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / 96;
     const Vec3 rim = bounds.center + Vec3(std::cos(turn), 0, std::sin(turn)) * radius;
     const Vec3 seen = camera->WorldToScreenPoint(rim);
-    if (seen.x < left.x) left = seen;
-    if (seen.x > right.x) right = seen;
+    // Screen places run upwards.
+    EXPECT_GE(seen.y, words.Max().y) << "behind the words at " << seen.x;
+    EXPECT_GT(seen.x, 0) << "cut by the left side";
+    EXPECT_LT(seen.x, Screen::Size().x) << "cut by the right side";
   }
-  for (const Vec3& end : {left, right}) {
-    EXPECT_TRUE(words.Contains(Vec2(end))) << "an end at " << end.x << ", " << end.y;
+}
+
+// Under the result the drawn hero stands whole between the page's title and its words: the lowest
+// point of its meshes, its feet, above the words' top edge, and its highest below the title.
+TEST_F(HeroGachaStageTest, TheDrawnHeroStandsWholeAboveTheResultsWords) {
+  DrawAHero();
+  Do({"tap HeroGachaStartRoot/CardButtonRoot/Window", "wait HeroGachaStartRoot/Skip 10",
+      "tap HeroGachaStartRoot/Skip", "wait HeroGachaResultRoot/ButtonReturn 20", "seconds 1"});
+  const Camera* camera =
+      drive::RequireObject("GachaSequenceEffectRoot/MainCamera").GetComponent<Camera>();
+  const SceneObject* model = nullptr;
+  for (const SceneObject* child : drive::RequireObject("GachaSequenceEffectRoot").Children()) {
+    if (child->Name().starts_with("HeroGachaModel")) model = child;
   }
+  ASSERT_TRUE(camera && model);
+  float lowest = std::numeric_limits<float>::max();
+  float highest = std::numeric_limits<float>::lowest();
+  const auto take = [&](const Bounds& bounds) {
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 pick(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+      const float seen =
+          camera->WorldToScreenPoint(bounds.Min() + (bounds.Max() - bounds.Min()) * pick).y;
+      lowest = std::min(lowest, seen);
+      highest = std::max(highest, seen);
+    }
+  };
+  // The figure on its skeleton, and what it holds.
+  for (const ModelRenderer* figure : model->GetComponentsInChildren<ModelRenderer>()) {
+    take(figure->WorldBounds());
+  }
+  for (const MeshRenderer* mesh : model->GetComponentsInChildren<MeshRenderer>()) {
+    take(mesh->WorldBounds());
+  }
+  // Screen places run upwards.
+  const Rect words = UiRect::Of(drive::RequireObject("HeroGachaResultRoot/Info")).ScreenRect();
+  const Rect title = UiRect::Of(drive::RequireObject("HeroGachaResultRoot/TitleBar")).ScreenRect();
+  EXPECT_GE(lowest, words.Max().y)
+      << "the feet behind the words, whose top is at " << words.Max().y;
+  EXPECT_LE(highest, title.Min().y) << "the head over the title";
 }
 
 }  // namespace
