@@ -582,8 +582,8 @@ TEST_F(LobbyOverlayTest, TheGatesRoomIsLeftInThreeTriesBeforeTheLoungeIsEnteredA
   Do({"standin fault refuse off"});
 }
 
-// A lost reservation enters the same lounge again, unless the player was kicked from it: then
-// nothing happens.
+// A lost reservation leaves the gate's room and its queue and enters the same lounge again, unless
+// the player was kicked from it: then nothing happens.
 TEST_F(LobbyOverlayTest, ALostReservationEntersTheLoungeAgainUnlessThePlayerWasKicked) {
   const auto notReserved = [] {
     return MakePtr<lobbypacket::LobbyPacket>(
@@ -599,9 +599,14 @@ TEST_F(LobbyOverlayTest, ALostReservationEntersTheLoungeAgainUnlessThePlayerWasK
   ASSERT_TRUE(manager) << "the lounge was loaded again";
 
   own.status = common::LobbyPlayerStatus::LOBBY_PLAYER_STATUS_JOIN;
+  own.adapterType = common::LobbyAdapterType::LOBBY_ADAPTER_TYPE_BATTLE_ENJOY;
+  Do({"standin commands"});
   manager->_onNotifySync(notReserved());
   Do({"seconds 5", "wait-scene Lobby 30", "seconds 3"});
   EXPECT_FALSE(manager) << "the lounge was not loaded again";
+  const std::string sent = Do({"standin commands"});
+  EXPECT_EQ(CountOf(sent, "reqLeaveArenaRoom"), 1) << sent;
+  EXPECT_EQ(CountOf(sent, "reqLeaveRankMatching"), 1) << "the gate's queue is left with its room";
   const Json stats = drive::GatherStats();
   EXPECT_EQ(stats["lobby"]["room"].AsInt(), room);
   EXPECT_TRUE(stats["lobby"]["ready"].BoolOr(false));

@@ -83,7 +83,7 @@ void AcBattleManagerLobby::_onNotifySync(const Ptr<lobbypacket::LobbyPacket>& pa
     const auto& status = m_myLobbyPlayer->statusInfo;
     if (status && status->status == common::LobbyPlayerStatus::LOBBY_PLAYER_STATUS_KICKED) return;
     AcLobbyPlayerStatusManager* statuses = StatusManager();
-    (statuses ? statuses->LeaveMatchingRoomAsObservable(false) : Observe::Return())
+    (statuses ? statuses->LeaveMatchingRoomAsObservable(true) : Observe::Return())
         .SelectMany([](Unit) { return AcLobbyUtility::ReEntrySameLobby(); })
         .Subscribe(this, [](Unit) {});
     return;
