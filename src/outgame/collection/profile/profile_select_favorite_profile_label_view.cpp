@@ -80,8 +80,7 @@ void ProfileSelectFavoriteProfileLabelComponent::SetData(
 
 float ProfileSelectFavoriteProfileLabelComponent::BadgeWidth(const ProfileLabelRow& label) const {
   const std::string text = AcMasterDataText::GetText(TEXT_GROUP_INDEX::EXITEM, label.text_id);
-  const bool small = ProfileLabelUtility::CountTextAsHalfSizeCharacter(text) <=
-                     ProfileLabelUtility::SmallLabelLength;
+  const bool small = ProfileLabelUtility::IsSmallLabel(text);
   return static_cast<float>(small ? smallLabelWidth : largeLabelWidth);
 }
 

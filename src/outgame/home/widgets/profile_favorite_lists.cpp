@@ -58,8 +58,12 @@ int ProfileLabelUtility::CountTextAsHalfSizeCharacter(std::string_view text) {
   return count;
 }
 
+bool ProfileLabelUtility::IsSmallLabel(std::string_view text) {
+  return CountTextAsHalfSizeCharacter(text) <= SmallLabelLength;
+}
+
 bool ProfileLabelUtility::IsSmallLabel(const UiText* text) {
-  return !text || CountTextAsHalfSizeCharacter(text->Text()) <= SmallLabelLength;
+  return !text || IsSmallLabel(text->Text());
 }
 
 void ProfileLabelUtility::SetLayoutElementWidthFromLabelSize(const UiText* text,

@@ -111,6 +111,7 @@ class ProfileLabelUtility final {
 
   // Per UTF-16 unit: U+0021 to U+007E count 1, every other unit (the space too) 2.
   static int CountTextAsHalfSizeCharacter(std::string_view text);
+  static bool IsSmallLabel(std::string_view text);
   static bool IsSmallLabel(const UiText* text);
   static void SetLayoutElementWidthFromLabelSize(const UiText* text, UiLayoutItem* layoutElement,
                                                  float smallWidth, float largeWidth);
