@@ -52,9 +52,9 @@ TEST(FirstRun, ARestartGoesStraightHomeWithTheProgress) {
   first->EndInput();
   std::string said;
   while (const std::optional<std::string> line = first->ReadLine()) said += *line + "\n";
-  for (int tries = 0; tries < 500 && !first->Ended(); ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  // As long as the program takes to end, however busy the machine; a hang fails by the test's own
+  // time-out.
+  while (!first->Ended()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(first->Ended(), "exit status 0") << said;
   first.reset();
 
