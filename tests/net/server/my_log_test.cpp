@@ -58,5 +58,22 @@ TEST_F(ConnectionLogTest, AConnectionWritesWhatBecameOfItsRequests) {
   EXPECT_THAT(ObservableSocket::LogMessage(), IsEmpty());
 }
 
+// A refusal, and a second sign-in after an expired ticket that the server refuses too.
+TEST_F(ConnectionLogTest, AConnectionWritesWhyItsRequestsWereRefused) {
+  using enum packet::Result;
+  Hear(ObservableSocket::Request(message::ReqUser{}));
+  Answer({.result = ERROR_GAME_ROOM_LOST});
+  Hear(ObservableSocket::Request(message::ReqUser{}));
+  Answer({.result = ERROR_EXPIRED_TICKET});
+  Answer({.result = ERROR_AUTH});
+  std::vector<std::string> lines;
+  for (const std::string& line : ObservableSocket::LogMessage()) {
+    const std::string said = line.substr(line.find("] ") + 2);
+    if (!said.starts_with("requestId = ") && !said.starts_with("Starting")) lines.push_back(said);
+  }
+  EXPECT_THAT(lines, ElementsAre("auth is faild.", "ResAuth.: requestId=3",
+                                 "Result is not success.: Result=ERROR_GAME_ROOM_LOST"));
+}
+
 }  // namespace
 }  // namespace varnex

@@ -79,6 +79,7 @@ void GamePipeline::Settle(const Frame& answer) {
   }
   if (m_auth) return OnAuthenticatedAgain(*answer);
   if (result == ERROR_EXPIRED_TICKET) return AuthenticateAgain();
+  if (result != SUCCESS) log->Debug("Result is not success.: Result={}", EnumName(result));
   if (result >= kFirstGameRuleCode) return Fail(ResultException(result));
   if (result != SUCCESS) return AskPlayer(result, ResultException(result), answer->session);
   TakeCredentials(*answer);
@@ -98,12 +99,15 @@ void GamePipeline::AuthenticateAgain() {
 }
 
 void GamePipeline::OnAuthenticatedAgain(const packet::GamePacket& answer) {
+  log->Debug("ResAuth.: requestId={}", answer.session->reqestId);
   m_auth = false;
   const Ptr<ResAuth> auth = Carried<ResAuth>(answer);
   if (answer.session->result != SUCCESS) {
+    log->Debug("auth is faild.");
     FailAndClear("Auth Error!!!");
     ShowErrorDialog(answer.session->result, answer.session, ButtonMode::RETRY);
   } else if (!auth || !auth->isRegisterd) {
+    log->Error("auth is faild!!");
     FailAndClear("Unregistered Error!!!");
     ShowErrorDialog(SUCCESS, nullptr, ButtonMode::CLOSE);
   } else {

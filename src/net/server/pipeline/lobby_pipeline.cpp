@@ -84,6 +84,7 @@ void LobbyPipeline::Settle(const Frame& answer) {
   if (result == ERROR_DATA_MISMATCH || result == ERROR_UNDER_MAINTENANCE)
     return EndSession(*answer);
   if (m_auth) return OnRejoined(answer);
+  if (result != SUCCESS) log->Debug("Result is not success.: Result={}", EnumName(result));
   if (result != SUCCESS && result < ERROR_COMMON_MAX) return OnServerError(answer);
   m_resendCount = 0;
   if (result != SUCCESS) return Fail(LobbyResultException(result));
@@ -129,6 +130,7 @@ bool LobbyPipeline::Rejoin() {
 }
 
 void LobbyPipeline::OnRejoined(const Frame& answer) {
+  log->Debug("ResJoinChatRoom.: requestId={}", answer->session->reqestId);
   m_auth = false;
   if (answer->session->result == SUCCESS) {
     enableAutoReJoin = true;
