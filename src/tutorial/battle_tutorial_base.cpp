@@ -223,7 +223,8 @@ Routine AcBattleTeamTutorialBase::WaitMeetingAnEnemy(std::function<bool()> met,
   }
 }
 
-// A bot missing from the table leaves its place in the list, and its respawn point, empty.
+// A bot missing from the table leaves its place in the list, and its respawn point, empty. Each
+// comes once the one before has arrived.
 Routine AcBattleTeamTutorialBase::CreateBots(std::vector<int> botIds, int groupId,
                                              int firstPointId) {
   for (size_t n = 0; n < botIds.size(); ++n) {
@@ -237,7 +238,9 @@ Routine AcBattleTeamTutorialBase::CreateBots(std::vector<int> botIds, int groupI
     Manager()->CreateAiPlayer(CreateDummyPlayerInfo(*bot, groupId), position, rotation,
                               bot->ai_file, bot->ai_lv,
                               [isMade](AcBattleHeroControl*) { *isMade = true; });
-    co_await Until([isMade] { return *isMade || !Manager()->IsCreatingHeroes(); });
+    // Looked at as the frame ends, after the routine that made it, so that the next begins in the
+    // frame that this one arrived.
+    while (!*isMade && Manager()->IsCreatingHeroes()) co_await EndOfFrame();
   }
 }
 

@@ -412,8 +412,8 @@ TEST_F(TutorialBattleTest, TheAttackLessonOpensTheWhiteCoverOnceItsDummyStands) 
   EXPECT_TRUE(cover.IsOpened());
   // The frames of 1/30 s that the cover stood closed: the lesson's template and its dummy's hero
   // were loaded over the move lesson's last window, and what is left is placing them. Loading them
-  // under the cover kept it closed 11.
-  EXPECT_LE(coveredFrames, 8);
+  // under the cover kept it closed 11, and the hero's cut-ins waited for one after another 8.
+  EXPECT_LE(coveredFrames, 7);
   // The dummy's two seconds, whole, before the first window.
   EXPECT_GE(framesWithTheDummy, 60);
 }
@@ -531,9 +531,29 @@ TEST_F(TutorialBattleTest, TheTeamLessonOpensTheWhiteCoverOnItsBotsLoadedAhead) 
   }
   ASSERT_TRUE(drive::FindObject("TutorialWindowTop(Clone)"));
   EXPECT_EQ(heroesAtTheOpening, 6);
-  // Five bots placed one at a time, some five frames each; loading them too under the cover took
-  // 31.
-  EXPECT_LE(coveredFrames, 28);
+  // Five bots placed one at a time, three frames each: the frame in which the battle HUD hands
+  // their cut-ins over from memory, the factory's and the battle manager's. Loading them too under
+  // the cover took 31; waiting for each cut-in in turn, and the lesson looking for each bot a frame
+  // after it came, five frames a bot, 28.
+  EXPECT_LE(coveredFrames, 18);
+}
+
+// The land lesson ends with the white cover, and the capture lesson's dummy, whose hero the attack
+// lesson's dummy left in memory, takes its place under it before the cover opens.
+TEST_F(TutorialBattleTest, TheCaptureLessonOpensTheWhiteCoverOnceItsDummyIsPlaced) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo(
+      "# Capturing: a dummy takes the land; the hero covers the distance and takes it back.");
+  const AcSceneManager& cover = *AcSceneManager::Instance();
+  int coveredFrames = 0;
+  for (int frame = 0; frame < 600 && !(coveredFrames > 0 && cover.IsOpened()); ++frame) {
+    Run({"frames 1"});
+    if (cover.IsClosed()) ++coveredFrames;
+  }
+  EXPECT_TRUE(cover.IsOpened());
+  EXPECT_EQ(Flow().GetAllPlayer().size(), 2);
+  // Frames of 1/30 s; with the dummy's cut-ins waited for one after another, 10.
+  EXPECT_LE(coveredFrames, 9);
 }
 
 // A hero that walks past the dummy can stand with its back to it, out of its own swing: once the
@@ -1153,20 +1173,35 @@ TEST_F(TutorialBattleTest, TheChipToursFingerPointsInsideTheDataChipsFromItsFirs
 }
 
 // A player who keeps away from the enemies' lands still gets the fight that the level lesson
-// waits on, and a skip gives the coming enemy its own decisions back.
+// waits on, and a skip gives the coming enemy its own decisions back. The team mates are held at
+// their base, so that they defeat nobody for the player meanwhile.
 TEST_F(TutorialBattleTest, AnEnemyComesToAHeroThatMetNoneAndASkipLetsItGo) {
   Launch({.seed = 3});
   PlaySettingsTutorialUpTo("autoplay on", 2);
+  const AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
+    if (other.Get() == &hero || other->Hero()->GroupId() != hero.Hero()->GroupId()) continue;
+    other->SetIsScriptControllableAI(true);
+    const int index = other->BattlePlayer()->PlayerInfoLink()->groupIndex;
+    other->Warp(AcBattleController::GetRespawnPoint(hero.Hero()->GroupId(), index)->Position(),
+                false);
+  }
+  const int64_t held = ScriptedHeroes();
   const auto walking = [] { return FindComponents<AcBattleHeroMoveToPosition>().size(); };
   float waited = 0;
   for (; waited < 40 && walking() == 0; waited += 0.5f) Run({"seconds 0.5"});
   EXPECT_GE(waited, 20) << "the enemies keep to their lands at first";
   ASSERT_EQ(walking(), 1);
-  EXPECT_EQ(ScriptedHeroes(), 1);
+  EXPECT_EQ(ScriptedHeroes(), held + 1);
   AcTutorialManager::Instance()->SkipBattleTutorial();
   Run({"seconds 1"});
   EXPECT_EQ(walking(), 0);
-  EXPECT_EQ(ScriptedHeroes(), 0);
+  for (const AcBattleHeroAIBt* ai : FindComponents<AcBattleHeroAIBt>()) {
+    const AcBattleHeroControl* control = ai->Object().GetComponentInParent<AcBattleHeroControl>();
+    if (control && control->Hero()->GroupId() != hero.Hero()->GroupId()) {
+      EXPECT_FALSE(ai->IsScriptControllableAI()) << "an enemy is still held";
+    }
+  }
 }
 
 // The hero skill lesson stops the battle under its windows: a team mate that walks with the

@@ -65,13 +65,6 @@ AcBattleHeroControl* Register(SceneObject* object, const Ptr<structure::Player>&
   return control;
 }
 
-Routine LoadCutIn(bool isDeath, std::string shortName, int costumeNo) {
-  const auto hasArrived = MakePtr<bool>(false);
-  Notices().cutInSpriteWanted.Emit(isDeath, shortName, costumeNo,
-                                   [hasArrived](const Ptr<Texture>&) { *hasArrived = true; });
-  co_await Until([&] { return *hasArrived; }, "a hero's cut-in image");
-}
-
 }  // namespace
 
 VARNEX_COMPONENT(AcBattleFactory);
@@ -175,18 +168,24 @@ Routine AcBattleFactory::StateLoadHeroTemplate(std::string key, std::string asse
   }
 }
 
+// The loads start together, each setting its own flag when it is done, and one wait looks at all
+// the flags: what is in memory is there once the resource holder's frame has passed.
 Routine AcBattleFactory::StateLoadHeroResources(Ptr<structure::Player> player,
                                                 std::string shortName) {
   const int costumeNo = player->heroInfo->costumeNo;
   AcAudioManager::LoadSE(shortName);
   AcAudioManager::LoadVoice(shortName);
-  std::array loads = {
-      StartRoutine(StateLoadHeroCameraAnimations(shortName, {})),
-      StartRoutine(StateLoadCardImage(player->battleDeckInfo, {})),
-      StartRoutine(LoadCutIn(false, shortName, costumeNo)),
-      StartRoutine(LoadCutIn(true, shortName, costumeNo)),
+  // The camera clips, the card images, the cut-in and the dead cut-in.
+  const auto done = MakePtr<std::array<bool, 4>>();
+  const auto flag = [done](size_t load) {
+    return [done, load](const auto&) { done->at(load) = true; };
   };
-  for (RoutineHandle& load : loads) co_await load;
+  LoadHeroCameraAnimation(shortName, flag(0));
+  LoadCardImage(player->battleDeckInfo, flag(1));
+  Notices().cutInSpriteWanted.Emit(false, shortName, costumeNo, flag(2));
+  Notices().cutInSpriteWanted.Emit(true, shortName, costumeNo, flag(3));
+  co_await Until([done] { return std::ranges::all_of(*done, std::identity()); },
+                 "a hero's camera clips, card images and cut-in images");
 }
 
 Routine AcBattleFactory::StatePrepareModel(Ref<AcBattleHeroControl> control, int costumeNo,
