@@ -1282,16 +1282,20 @@ TEST_F(TutorialBattleTest, TheHeroSkillLessonHoldsEveryHeroWhereTheStopSetItUnti
   }
   ASSERT_GE(others.size(), 3u);
   // The living ones evenly round the hero, as the stop may leave them from another start, each
-  // turned on to the nearest ground where a wall or an edge takes its place; the first 15 off,
-  // beyond the reach of the stop, as a mate that follows the hero from afar stood.
+  // turned on to the nearest ground where a wall or an edge takes its place; the first 15 off, or
+  // 13 or 11, beyond the reach of the stop, as a mate that follows the hero from afar stood.
   for (size_t i = 0; i < others.size(); ++i) {
     const float even = 360.0f / static_cast<float>(others.size()) * static_cast<float>(i);
-    const float off = i == 0 ? 15.0f : 4.5f;
     std::optional<Vec3> ground;
-    for (int turn = 0; turn < 12 && !ground; ++turn) {
-      const float degrees = even + 15.0f * static_cast<float>((turn + 1) / 2) * (turn % 2 ? 1 : -1);
-      const Vec3 place = hero.Position() + AngleAxis(degrees, kUp) * hero.Object().Forward() * off;
-      ground = Navigation::SamplePosition(place, 0.3f);
+    for (int step = 0; step < 3 && !ground; ++step) {
+      const float off = i == 0 ? 15.0f - 2.0f * static_cast<float>(step) : 4.5f;
+      for (int turn = 0; turn < 24 && !ground; ++turn) {
+        const float degrees =
+            even + 15.0f * static_cast<float>((turn + 1) / 2) * (turn % 2 ? 1 : -1);
+        const Vec3 place =
+            hero.Position() + AngleAxis(degrees, kUp) * hero.Object().Forward() * off;
+        ground = Navigation::SamplePosition(place, 0.3f);
+      }
     }
     ASSERT_TRUE(ground) << even;
     others[i]->Warp(*ground, false);
@@ -1311,13 +1315,28 @@ TEST_F(TutorialBattleTest, TheHeroSkillLessonHoldsEveryHeroWhereTheStopSetItUnti
   const auto apart = [centre](const AcBattleHeroControl& other) {
     return Distance(WithY(other.Position(), 0), centre);
   };
+  // A swing that a hero had begun as the stop came plays to its end, with the step that it takes:
+  // the hold is of the hero's own decisions, so such a one is measured from where it comes to rest.
   std::vector<float> set;
-  for (const AcBattleHeroControl* other : others) set.push_back(apart(*other));
+  std::vector<bool> swings;
+  std::vector<Vec3> were;
+  for (const AcBattleHeroControl* other : others) {
+    set.push_back(apart(*other));
+    swings.push_back(other->Hero()->IsAnyAttacking());
+    were.push_back(other->Position());
+  }
   float closest = 0;
   for (int frame = 0; frame < 600 && hero.Hero()->IsSpecialAttaking(); ++frame) {
     Run({"frames 1"});
     for (size_t i = 0; i < others.size(); ++i) {
-      if (!others[i]->Hero()->IsDead()) closest = std::max(closest, set[i] - apart(*others[i]));
+      if (others[i]->Hero()->IsDead()) continue;
+      const bool moved = Distance(std::exchange(were[i], others[i]->Position()), were[i]) > 0.001f;
+      swings[i] = swings[i] && (moved || others[i]->Hero()->IsAnyAttacking());
+      if (swings[i]) {
+        set[i] = std::min(set[i], apart(*others[i]));
+      } else {
+        closest = std::max(closest, set[i] - apart(*others[i]));
+      }
     }
   }
   // Within a tenth of where they were set; a mate that followed the hero came 1.0 nearer.
@@ -1790,6 +1809,8 @@ TEST_F(TutorialBattleTest, TheLastBattleBegunOnEveryLandIsWonByTakingThemAllAgai
       const Ref<SceneObject> base =
           AcBattleController::GetRespawnPoint(static_cast<int>(EGroupId::Red), info->groupIndex);
       other->Warp(base->Position(), false);
+      // One that was taking a land takes it no more from there.
+      AcBattleController::LeaveEnteredBattleObjectArea(other);
     }
   };
   Run({"key q"});
