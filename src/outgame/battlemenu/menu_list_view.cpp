@@ -263,12 +263,14 @@ Routine MenuListView::Prepare(Observer<bool> answer) {
           Main::Common::TournamentTop::kTransitionSeconds, kWhite, false);
     }
     co_await Network::WebSocket::ObservableSocket::Request(message::ReqGetServerStatus{});
-    co_await MainUtility::DownloadAllChangedAssets();
+    const int64_t downloaded = co_await MainUtility::DownloadAllChangedAssets();
     co_await LoadEverything();
-    // The download may have taken a while, and what the tab shows comes from the cache: asked
-    // again, a change made on the server meanwhile meets the data-changed notice rather than a tab
-    // of the data of before.
-    co_await Network::WebSocket::ObservableSocket::Request(message::ReqGetServerStatus{});
+    // A download may have taken a while, and what the tab shows comes from the cache: asked again,
+    // a change made on the server meanwhile meets the data-changed notice rather than a tab of the
+    // data of before. Without one, the first answer is a moment old.
+    if (downloaded > 0) {
+      co_await Network::WebSocket::ObservableSocket::Request(message::ReqGetServerStatus{});
+    }
   } catch (...) {
     if (toCompetition) HomeTransitionEffect::Instance()->HideEffect(-1);
     answer.OnNext(false);

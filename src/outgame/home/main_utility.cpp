@@ -129,7 +129,7 @@ bool CheckInputField(UiInputField& field, UiText* lengthLabel) {
   return isClean;
 }
 
-Observable<> DownloadAllChangedAssets() {
+Observable<int64_t> DownloadAllChangedAssets() {
   const auto measure = [] {
     LcAssetBundleLoaderEx::Instance().SetDirty(false);
     return LcAssetBundleLoaderEx::Instance().GetChangedAssetsTotalSize();
@@ -138,10 +138,12 @@ Observable<> DownloadAllChangedAssets() {
     if (!isAllowed) throw std::runtime_error("the download was declined");
     return LcAssetBundleLoaderEx::Instance().DownloadAllChangedAssetsAsObservable();
   };
+  const auto downloadAsked = [download](int64_t bytes) {
+    return MayDownload(bytes).SelectMany(download).Select([bytes](const auto&) { return bytes; });
+  };
   return Observe::Defer(measure)
       .Do([] { SetHomeViewActive(false); })
-      .SelectMany(MayDownload)
-      .SelectMany(download)
+      .SelectMany(downloadAsked)
       .DoOnError([] { SetHomeViewActive(true); });
 }
 

@@ -36,8 +36,9 @@ std::string InputAfterProc(std::string_view text, UiInputField& field, UiText* l
 // False for a blank text, and for one with forbidden words, which it masks in the field.
 bool CheckInputField(UiInputField& field, UiText* lengthLabel = nullptr);
 
-// Asks first if there is much to download, and fails if the player declines.
-Observable<> DownloadAllChangedAssets();
+// Asks first if there is much to download, and fails if the player declines. Gives the bytes that
+// had changed: 0 when there was nothing to download.
+Observable<int64_t> DownloadAllChangedAssets();
 
 // Open the battle menu on a room, with the main hero and deck.
 void MoveToArenaRoom(Common::BattleViewMode battleViewMode, bool isRoomHost, int roomId,

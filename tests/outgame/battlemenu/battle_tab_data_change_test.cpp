@@ -27,5 +27,21 @@ TEST_F(BattleTabDataChangeTest, AChangeWhileTheTabDownloadsMeetsTheNotice) {
   EXPECT_EQ(ObservableUserData::User()->battleRank, structure::BattleRank::BATTLE_RANK_E);
 }
 
+// The tab asks once on each opening, and again only after an opening that downloaded something:
+// the first visit brings the tab's content, the next ones find nothing changed. Once, every
+// opening asked twice.
+TEST_F(BattleTabDataChangeTest, TheTabAsksTheStatusAgainOnlyAfterADownload) {
+  const auto askedOnOpening = [this] {
+    Do({"standin commands", "tap ButtonBattle", "wait MenuListView 30", "seconds 1"});
+    const std::string asked = Do({"standin commands"});
+    Do({"tap ButtonHome", "wait SNSMenu 30"});
+    return CountOf(asked, "reqGetServerStatus");
+  };
+  Do({"home"});
+  EXPECT_EQ(askedOnOpening(), 2);
+  EXPECT_EQ(askedOnOpening(), 1);
+  EXPECT_EQ(askedOnOpening(), 1);
+}
+
 }  // namespace
 }  // namespace varnex
