@@ -22,6 +22,8 @@
 #include "outgame/collection/signup/sign_up_control.h"
 #include "outgame/collection/signup/tutorial_video_ctrl.h"
 #include "platform/signin/login_type.h"
+#include "support/home_test.h"
+#include "support/layout_checks.h"
 #include "support/master_data.h"
 
 namespace varnex::Main::SignUp {
@@ -245,6 +247,23 @@ TEST_F(SignUpTest, ARescueAccountIsGivenUpOnlyAfterBothWarnings) {
   EXPECT_FALSE(status.ToCreateAccountViewDirectly);
   Do({"tap Agree", "tap ConfirmDialog/Ok", "tap ConfirmDialog/Ok", "tap InformationDialog/Ok"});
   EXPECT_TRUE(status.ToCreateAccountViewDirectly);
+}
+
+// The whole first run of a player who links the save data at the sign-up.
+class SignUpLinkTest : public HomeTest {};
+
+// While the save data is being linked, the connection's loading mark turns in the middle of the
+// screen, where the note that says so stands: the mark sits in the note, clear of its words. Once,
+// the mark lay over "your" in "Linking your save data...".
+TEST_F(SignUpLinkTest, TheLinkingNotesWordsStandClearOfTheLoadingMark) {
+  Do({"standin tutorials skip", "wait Agree 30", "tap Agree", "wait AccountLinkDialog/Ok 5"});
+  drive::Execute("tap AccountLinkDialog/Ok");
+  StepFrames(2);
+  ASSERT_NE(drive::FindObject("SignUp/Linking"), nullptr);
+  ASSERT_NE(drive::FindObject("ConnectionCanvas/Loading"), nullptr);
+  LayoutChecks::ExpectApart({"SignUp/Linking/Words", "ConnectionCanvas/Loading"});
+  LayoutChecks::ExpectInside("ConnectionCanvas/Loading", "SignUp/Linking");
+  LayoutChecks::ExpectWhole("SignUp/Linking");
 }
 
 }  // namespace
