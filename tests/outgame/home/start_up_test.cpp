@@ -248,6 +248,13 @@ TEST_F(StartUpTest, TheBatteryPillReadsFromTheStart) {
   const SceneObject* const percent = drive::FindObject("Battery/Percent");
   ASSERT_NE(percent, nullptr);
   EXPECT_EQ(percent->GetComponent<UiText>()->Text(), "---");
+  // Drawn as a battery, its terminal at the body's right, so that "---" reads as a battery that
+  // is not reported, where a bare bar and "---" told a newcomer nothing.
+  const Rect body = LayoutChecks::Box("Battery/Bar/Body");
+  const Rect terminal = LayoutChecks::Box("Battery/Bar/Terminal");
+  EXPECT_NEAR(terminal.x, body.Max().x, 1);
+  EXPECT_LT(terminal.height, body.height);
+  EXPECT_NEAR(terminal.y + terminal.height / 2, body.y + body.height / 2, 1);
 }
 
 // The inquiry number shows from the sign-in until the home has greeted the player. Over the day's
