@@ -164,6 +164,26 @@ TEST_F(HomeHubTest, ANewServerDayShowsItsPopupsInOrderOnce) {
   EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
 }
 
+// The day's bonuses are paid as the summary is asked for, and the windows tell of them after: the
+// header counts them once they have been told, where it counted them beside the first window's
+// "10 gems" already.
+TEST_F(HomeHubTest, TheHeaderCountsTheDaysBonusesOnceTheirWindowsHaveToldThem) {
+  Do({"home"});
+  const auto money = [] { return UserEx::Money(CacheData::ObservableUserData::User()); };
+  const auto shown = [] { return drive::Execute("tree Wallet/Money/Label"); };
+  const int before = money();
+  NextServerDay();
+  BackToTheHub();
+  ASSERT_TRUE(IsOpen<Windows::LoginRewardGet>());
+  EXPECT_THAT(shown(), testing::HasSubstr(fmt::format("\"{}\"", before)));
+  Do({"tap ButtonNext", "tap ButtonSubmit"});
+  ASSERT_TRUE(IsOpen<Windows::LoginRewardSerial>());
+  EXPECT_THAT(shown(), testing::HasSubstr(fmt::format("\"{}\"", before)));
+  Do({"tap LoginRewardSerial/Frame/Body/Button"});
+  EXPECT_GT(money(), before);
+  EXPECT_THAT(shown(), testing::HasSubstr(fmt::format("\"{}\"", money())));
+}
+
 TEST_F(HomeHubTest, NewsBalloonsPopOncePerItem) {
   Do({"home"});
   const SNSHomeView::Highlight news = Hub().ButtonManager()->Highlight();

@@ -151,6 +151,7 @@ Routine SNSHomeView::ShowPopups(Ptr<PopupRun> run) {
     co_await ShowRewards(run, &m_ResCheckSecretMission->rewardIdList);
   }
   co_await ShowRewards(run, &summary->comebackRewardIdList);
+  ShowUserAfterRewards();
   co_await ShowPrimeReminder(run);
   co_await ShowSeasonRankReset(run);
   if (!run->isJumpedToShopMenu) OpenUnreadHighlight(*run);
@@ -297,6 +298,7 @@ void SNSHomeView::WatchBattleInvitations(const PopupRun& run) {
 
 void SNSHomeView::EndPopups(const PopupRun& run) {
   IgnoreOnViewComplete = false;
+  ShowUserAfterRewards();
   // The news or the shop that the arrival opened takes the player elsewhere than the rematch.
   if (run.isOpenedHighlight || run.isJumpedToShopMenu) {
     AcGameStatus::Instance()->SetIsRequestRematch(false);

@@ -112,20 +112,30 @@ bool GivesRewards(const message::ResGetHighlight& answer) {
                              [](const auto& entry) { return entry->isToday; });
 }
 
-void RefreshUser(Owner& owner) {
+}  // namespace
+
+// A window's "10 gems" beside a header that already counts them told the player nothing: the
+// header counts the rewards once the windows have told of them, or at once if they have already.
+void SNSHomeView::FetchUserAfterRewards() {
   const auto& user = ObservableUserData::User();
   if (!user) return;
+  m_isTellingRewards = true;
   ObservableSocket::Request(message::ReqUser{.userId = user->userId, .currentFlg = true})
       .CatchIgnore()
-      .Subscribe(&owner, [](const Ptr<message::ResUser>& answer) {
-        if (!answer->user) return;
-        ObservableUserData::SetUser(answer->user);
-        if (!MainControl::IsValid()) return;
-        if (const Ref<PlayerInfo> info = MainControl::Instance()->PlayerInfo()) info->UpdateView();
+      .Subscribe(this, [this](const Ptr<message::ResUser>& answer) {
+        m_userAfterRewards = answer->user;
+        if (!m_isTellingRewards) ShowUserAfterRewards();
       });
 }
 
-}  // namespace
+void SNSHomeView::ShowUserAfterRewards() {
+  m_isTellingRewards = false;
+  const Ptr<structure::User> user = std::exchange(m_userAfterRewards, nullptr);
+  if (!user) return;
+  ObservableUserData::SetUser(user);
+  if (!MainControl::IsValid()) return;
+  if (const Ref<PlayerInfo> info = MainControl::Instance()->PlayerInfo()) info->UpdateView();
+}
 
 void SNSHomeView::OnStart() {
   Observe::Interval(1).Subscribe(this, [this](int) { UpdateTimeRewardCountDown(); });
@@ -149,6 +159,8 @@ void SNSHomeView::OnEnable() {
 
 void SNSHomeView::OnDisable() {
   if (!Object().IsActive()) TakeAwayTimeRewardStarts();
+  // Left before its arrival told anything, the hub has the header count the rewards at once.
+  ShowUserAfterRewards();
 }
 
 void SNSHomeView::ListenToThePanels() {
@@ -231,7 +243,7 @@ Routine SNSHomeView::FetchSummary() {
     ObservableUserData::SetLastUpdateInfomation(answer->infomation->lastUpdate);
   if (!request.isSuspendBattleAndLost) AcSave::ResetSuspendBattleAndLost();
   if (GivesRewards(*answer)) {
-    RefreshUser(*this);
+    FetchUserAfterRewards();
     RefreshTimeRewards();
   }
   if (answer->isMaintenance) co_return;

@@ -189,6 +189,8 @@ class SNSHomeView final : public HomeTopView {
   Routine FetchSummary();
   void RefreshAll(bool isUpdateList);
   void RefreshTimeRewards();
+  void FetchUserAfterRewards();
+  void ShowUserAfterRewards();
   void PlayTimeRewardStarts();
   void TakeAwayTimeRewardStarts();
   void TakeJoinedChatRoom(const Ptr<message::ResCheckJoinedChatRoom>& answer);
@@ -216,6 +218,11 @@ class SNSHomeView final : public HomeTopView {
   Banner m_Banner;
   Ref<BatteryStatus> m_BatteryStatus;
   Ptr<message::ResGetHighlight> m_ResGetHighlight;
+  // The summary pays the day's bonuses and a season's rewards before the arrival's windows tell of
+  // them: the player's record after them waits here, until the windows have told them, for the
+  // header.
+  Ptr<structure::User> m_userAfterRewards;
+  bool m_isTellingRewards = false;
   std::vector<Ptr<structure::TimeReward>> m_OrderedTimeRewardList;
   // Start effects made while the hub was hidden wait here until it shows; the ones on screen go
   // with it when it hides, so that none is left behind.
