@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/audio/audio_manager.h"
 #include "app/game_status.h"
 #include "app/scene_manager.h"
 #include "app/settings/config_menue_window.h"
@@ -33,6 +34,7 @@
 #include "battle/stage/land/stage_land.h"
 #include "core/app.h"
 #include "core/time/game_timer.h"
+#include "data/observable_user_data.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/behavior/behavior_tree.h"
 #include "engine/io/screen.h"
@@ -45,7 +47,10 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/text/words_box.h"
+#include "masterdata/hero/hero_table.h"
 #include "outgame/home/home_transition_effect.h"
+#include "outgame/home/world/hero.h"
+#include "outgame/home/world/hero_manager.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
@@ -1851,6 +1856,28 @@ TEST_F(TutorialBattleTest, TheLastBattleBegunOnEveryLandIsWonByTakingThemAllAgai
   lands[0]->CaptureLand(static_cast<int>(EGroupId::Blue));
   ASSERT_TRUE(heldBy(EGroupId::Blue));
   EXPECT_TRUE(Flow().IsGameEnded());
+}
+
+// The tutorial's result leads home under the white cover, which opens on the home hero: its model,
+// its effects and its voices load side by side, so that the cover stands closed while the slowest
+// of them loads and the build's two frames pass.
+TEST_F(TutorialBattleTest, TheHomeOpensOnItsHeroSoonAfterTheTutorialsResult) {
+  Launch({.seed = 3});
+  PlayUpTo("tests/scenarios/tutorial_first_run.drive", "tap Exit", 1);
+  Run({"tap Exit"});
+  const AcSceneManager& cover = *AcSceneManager::Instance();
+  int closedFrames = 0;
+  for (int frame = 0; frame < 300 && !(closedFrames > 0 && !cover.IsClosed()); ++frame) {
+    Run({"frames 1"});
+    if (cover.IsClosed()) ++closedFrames;
+  }
+  ASSERT_TRUE(Main::World::HeroManager::IsValid());
+  const Ptr<Main::World::Hero>& hero = Main::World::HeroManager::Instance()->CurrentHomeHero();
+  ASSERT_TRUE(hero && hero->GetHeroObject());
+  EXPECT_TRUE(AcAudioManager::IsLoadVoiceComplete(
+      AcMasterDataHero::GetVoiceFile(Main::CacheData::ObservableUserData::User()->mainHeroId)));
+  // Frames of 1/30 s; with the three loaded one after another, 12.
+  EXPECT_LE(closedFrames, 7);
 }
 
 // The last battle runs on the clock under a box of its own, which says how it ends and counts the

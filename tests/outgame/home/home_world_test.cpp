@@ -178,6 +178,22 @@ TEST_F(HomeWorldTest, AHeroKeepsItsVoicesUntilAnotherTakesItsPlace) {
   EXPECT_FALSE(hero->GetHeroObject());
 }
 
+// A build asks for its hero's voices as it begins, beside the model; one that a newer build
+// overtakes gives them back, and the hero holds only the newer one's.
+TEST_F(HomeWorldTest, ABuildThatIsOvertakenGivesBackTheVoicesThatItAskedForAhead) {
+  const std::string overtaken = AcMasterDataHero::GetVoiceFile(MASTER_HERO_ID::DN00);
+  const std::string kept = AcMasterDataHero::GetVoiceFile(MASTER_HERO_ID::GD00);
+  const Ptr<Hero> hero = MakePtr<Hero>();
+  hero->Create(MASTER_HERO_ID::DN00, 0, nullptr, false, false).Subscribe(this, [](auto&) {});
+  Await(hero->Create(MASTER_HERO_ID::GD00, 0, nullptr, false, false));
+  StepFrames(3);
+  EXPECT_FALSE(AcAudioManager::IsLoadVoiceComplete(overtaken));
+  EXPECT_TRUE(AcAudioManager::IsLoadVoiceComplete(kept));
+  hero->Destroy(true);
+  StepFrames(3);
+  EXPECT_FALSE(AcAudioManager::IsLoadVoiceComplete(kept));
+}
+
 // A main hero that the tables do not know is replaced, here only, by the fail-safe hero.
 TEST(HomeHeroManagerTest, AnUnknownMainHeroFallsBackToTheFailSafeHero) {
   using CacheData::ObservableUserData;

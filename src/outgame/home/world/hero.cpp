@@ -1,5 +1,8 @@
 #include "outgame/home/world/hero.h"
 
+#include <optional>
+#include <utility>
+
 #include "app/audio/audio_manager.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "battle/hero/timeline/battle_hero_animation.h"
@@ -46,6 +49,35 @@ std::vector<std::string> EffectPacks(int heroId) {
           "Fx/fx_" + AcMasterDataHero::GetById(heroId)->NameShortcut() + "_home_pack"};
 }
 
+// A hero's voice bank asked for as its build begins, so that it loads beside the model; given back
+// if the build ends before it takes the bank.
+class VoicesAhead {
+ public:
+  explicit VoicesAhead(std::string file)
+      : m_file(std::move(file)),
+        m_loaded(MakePtr<bool>(false)),
+        m_isAsked(AcAudioManager::LoadVoice(m_file, [loaded = m_loaded] { *loaded = true; })) {}
+  VoicesAhead(const VoicesAhead&) = delete;
+  VoicesAhead& operator=(const VoicesAhead&) = delete;
+  ~VoicesAhead() {
+    if (m_isAsked) AcAudioManager::ReleaseVoice(m_file);
+  }
+
+  // Waits for the bank, which the hero holds from then on.
+  Routine Take() {
+    if (!std::exchange(m_isAsked, false)) {
+      co_await AcAudioManager::LoadVoiceAsObservable(m_file);
+      co_return;
+    }
+    co_await Until([loaded = m_loaded] { return *loaded; }, "a home hero's voices");
+  }
+
+ private:
+  std::string m_file;
+  Ptr<bool> m_loaded;
+  bool m_isAsked;
+};
+
 }  // namespace
 
 struct Hero::Order {
@@ -82,11 +114,16 @@ Observable<> Hero::Prefetch(int heroId, int variationNo) {
 Routine Hero::Load(Order order) {
   const Ptr<Hero> keptAlive = shared_from_this();
   const auto isOvertaken = [&] { return order.number != m_latestOrder; };
-  const Ptr<Prefab> model = co_await LcAssetBundleLoaderEx::LoadAssetAsObservable<Prefab>(
-      AcMasterDataHero::GetTemplateFile(order.heroId, order.variationNo));
+  // The model, its effects and its voices load side by side: the build waits for the model and the
+  // effects, and takes the voices last, waiting only for what is still on its way.
+  std::optional<VoicesAhead> voices;
+  if (loadedHeroId != order.heroId) voices.emplace(AcMasterDataHero::GetVoiceFile(order.heroId));
   std::vector<Observable<std::vector<Ref<SceneObject>>>> packs;
   for (std::string& pack : EffectPacks(order.heroId)) packs.push_back(LoadEffects(std::move(pack)));
-  const Effects effects = co_await Observe::WhenAll(packs);
+  const auto [model, effects] = co_await Observe::WhenAll(
+      LcAssetBundleLoaderEx::LoadAssetAsObservable<Prefab>(
+          AcMasterDataHero::GetTemplateFile(order.heroId, order.variationNo)),
+      Observe::WhenAll(packs));
   co_await NextFrame();
   if (isOvertaken()) co_return;
   Destroy(false);
@@ -98,10 +135,10 @@ Routine Hero::Load(Order order) {
   for (Animator* animator : heroSceneObject->GetComponentsInChildren<Animator>(Inactive::Include)) {
     if (std::ranges::count(heroAnims, animator) == 0) heroAnims.emplace_back(animator);
   }
-  if (loadedHeroId != order.heroId) {
+  if (voices) {
     UnloadVoiceData();
     loadedHeroId = order.heroId;
-    co_await AcAudioManager::LoadVoiceAsObservable(AcMasterDataHero::GetVoiceFile(order.heroId));
+    co_await voices->Take();
   }
   if (order.isHideLoading && !isOvertaken()) ChangeHeroVisibility(true);
 }
