@@ -250,7 +250,8 @@ TEST_F(HomeHubTest, TimeRewardsWonAwayAreGreetedOnceTheHubShowsAndLeaveNoCopies)
   EXPECT_EQ(effects.ChildCount(), 1);
   for (size_t i = 0; i < copies.size(); ++i) {
     const float due = static_cast<float>(i) * kGap;
-    EXPECT_GE(playedAt[i], due) << "effect " << i;
+    // Within the rounding of the clock's sums of frames, on either side.
+    EXPECT_GE(playedAt[i], due - 1e-4f) << "effect " << i;
     EXPECT_LE(playedAt[i], due + Time::kFrameSeconds + 1e-4f) << "effect " << i;
   }
 
