@@ -106,7 +106,10 @@ standin::Admissions::Battle BattleOf(const std::vector<std::span<const uint8_t>>
       hero.deaths = figures.Byte();
       hero.ownDeaths = std::min<int>(hero.deaths, figures.Byte());
       hero.captures = figures.Byte();
-      hero.sentDamage = figures.Short() * figures.Byte();
+      for (int victim = 1; victim <= kSeats; ++victim) {
+        if (figures.Byte() % 2) hero.sentDamage[victim] = figures.Short() * figures.Byte();
+      }
+      hero.selfDamage = figures.Short() * figures.Byte();
       hero.receivedDamage = figures.Short() * figures.Byte();
       if (seat > 0) hero.score = mateScore;
       hero.isFinal = figures.Byte() % 2;
@@ -193,7 +196,9 @@ void settlement(std::span<const uint8_t> input) {
   ExpectCount(score.heal, told.heal, "healing");
   if (battle.end->seen) {
     const standin::SeenPlay::Hero& seen = battle.end->seen->heroes.at(seat.user->userId);
-    Expect(score.sentDamage <= seen.sentDamage && score.sentDamageRaw <= seen.sentDamage,
+    int64_t sent = seen.selfDamage;
+    for (const auto& [victim, power] : seen.sentDamage) sent += power;
+    Expect(score.sentDamage <= sent && score.sentDamageRaw <= sent,
            "damage sent no more than the victims' devices told");
     Expect(score.receivedDamage <= seen.receivedDamage &&
                score.receivedDamageRaw <= seen.receivedDamage,

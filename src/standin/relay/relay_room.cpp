@@ -345,7 +345,9 @@ void RelayRoom::NotePlay(const datagram::Header& header, const datagram::Data& d
 }
 
 // The power of the hits on heroes, by their victims' drivers, which the authority lets through
-// only from the device that drives the victim.
+// only from the device that drives the victim. A hit is its attacker's on a hero of the other
+// team or on its own hero; play makes none on a team mate, and one told counts for the victim
+// alone.
 void RelayRoom::NoteHits(const datagram::Data& data) {
   std::vector<const battle::MltDamage*> hits;
   if (data.mltDamage) hits.push_back(data.mltDamage.get());
@@ -361,8 +363,15 @@ void RelayRoom::NoteHits(const datagram::Data& data) {
     // A repeated hit lands its power as many times on every device.
     const int64_t power = int64_t{hit->value} * std::max(1, hit->repeatedHitCnt);
     AddPower(SeenHero(*victim).receivedDamage, power);
-    if (const std::optional<int> attacker = HeroIdOf(hit->from_id)) {
-      AddPower(SeenHero(*attacker).sentDamage, power);
+    const std::optional<int> attacker = HeroIdOf(hit->from_id);
+    if (!attacker) continue;
+    if (*attacker == *victim) {
+      AddPower(SeenHero(*victim).selfDamage, power);
+      continue;
+    }
+    const int group = m_roster.GroupOf(*attacker);
+    if (group != 0 && group != m_roster.GroupOf(*victim)) {
+      AddPower(SeenHero(*attacker).sentDamage[*victim], power);
     }
   }
 }

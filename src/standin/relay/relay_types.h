@@ -33,6 +33,8 @@ struct BattleClock {
   // the gauge that a land still growing gives.
   double skillPowerFactor = 1;
   double landCaptureFactor = 1;
+  // How many times a hero's life the rules give it at the most: every hero's and its role's.
+  double lifeFactor = 1;
 };
 
 // A matched battle, as the game server hands it to the relay.
@@ -78,11 +80,13 @@ struct SeenPlay {
     // Captures that the host told the hero was in, and the lands that its device said it began
     // to take or guard.
     int captures = 0;
-    // The power of the hits that the hero's attacks made on heroes, as the devices that drive
-    // their victims told them, and of the hits on the hero, as its own device told them; heals
-    // apart, which each device works out for itself as often as not; each sum stops at the most
-    // that a count holds.
-    int64_t sentDamage = 0;
+    // The power of the hits that the hero's attacks made on each hero of the other team, by the
+    // victim's user id, as the devices that drive the victims told them; of those that it made on
+    // itself (falls, the stall's penalty, a skill's recoil), which its own device tells; and of
+    // the hits on the hero, as the device that drives it told them. Heals apart, which each
+    // device works out for itself as often as not; each sum stops at the most that a count holds.
+    std::map<int, int64_t> sentDamage;
+    int64_t selfDamage = 0;
     int64_t receivedDamage = 0;
     // The latest score that the hero's device told the room, and whether it was the final one,
     // which no earlier snapshot that comes after it replaces.

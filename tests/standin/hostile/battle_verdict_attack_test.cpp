@@ -2,11 +2,15 @@
 // its team's from the first snapshot, a win that its own lands deny, and a clock that stands still
 // so that the battle never ends. Each of them ends the battle no sooner and no otherwise than play
 // could, and a stalled battle is taken over or ended by its rules rather than lost to all.
+#include <cmath>
 #include <optional>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "masterdata/records/packed_tables.h"
+#include "masterdata/records/rows/card_rows.h"
+#include "masterdata/records/rows/hero_rows.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "protocol/battle/session.h"
 #include "protocol/message/battle_finish.h"
@@ -186,6 +190,55 @@ class HostileVerdicts : public testing::Test {
   static bool IsToldHost(RelayHost& device, const GameClient& player) {
     const auto changes = device.Heard(&datagram::Data::pshChangeHost);
     return !changes.empty() && changes.back()->hostId == player.UserId();
+  }
+
+  // The most life of a seat's hero by the tables: its cards' most lives added up, times the most
+  // life of any hero or form at the top level; a rank battle's rules and a new account's hero,
+  // which wears no medal, add none.
+  int64_t MostLifeOf(const structure::Player& seat) {
+    PackedTables& tables = bed.Game().Tables();
+    double hero = 0;
+    for (const HeroRow& row : tables.Rows<HeroRow>()) {
+      hero = std::max<double>({hero, row.life_min, row.life_max});
+    }
+    double cards = 0;
+    const structure::BattleDeckInfo& deck = *seat.battleDeckInfo;
+    for (const auto& card : {deck.card1, deck.card2, deck.card3, deck.card4}) {
+      const CardRow* row = card ? tables.Find(&CardRow::id, card->cardId) : nullptr;
+      if (row) cards += std::max(row->life_min, row->life_max);
+    }
+    return static_cast<int64_t>(std::ceil(cards * hero));
+  }
+
+  // Of every hero of that team, each in its one life.
+  int64_t TeamLifeOf(const Admissions::Battle& battle, int group) {
+    int64_t life = 0;
+    for (const auto& seat : battle.plan.players) {
+      if (seat->groupId == group) life += MostLifeOf(*seat);
+    }
+    return life;
+  }
+
+  int64_t MostLifeOf(const Admissions::Battle& battle, int userId) {
+    for (const auto& seat : battle.plan.players) {
+      if (seat->user->userId == userId) return MostLifeOf(*seat);
+    }
+    return 0;
+  }
+
+  // What the player's record keeps of every battle.
+  structure::BattleScoreTotal TotalsOf(GameClient& player) {
+    const auto totals = player.Ask(ReqGetBattleScoreTotal{});
+    EXPECT_TRUE(totals.message);
+    structure::BattleScoreTotal kept;
+    if (!totals.message) return kept;
+    for (const auto& total : totals.message->battleScoreTotals) {
+      kept.sentDamage += total->sentDamage;
+      kept.sentDamageRaw += total->sentDamageRaw;
+      kept.receivedDamage += total->receivedDamage;
+      kept.heal += total->heal;
+    }
+    return kept;
   }
 
   HostileBed bed;
@@ -717,10 +770,70 @@ TEST_F(HostileVerdicts, AReportsDamageIsWhatTheVictimsDevicesTold) {
             std::tuple(2'700, 2'700, 500));
 }
 
+// Mallory hosts a bot battle, in which no hero falls. Her device tells that a red bot hit her hero
+// for 500 and that she healed her mate by 300, and her report claims two billion of healing. A
+// hero takes back no more than it loses, and what a rise of its life leaves free, at most its life:
+// her team could take back each hero's life and the 500, each hero's life being its cards' most
+// lives times the most life of any hero. Once, the two billion went into her totals, as no heal
+// over time or drain is told to the relay.
+TEST_F(HostileVerdicts, AReportsHealingIsWhatItsTeamCouldTakeBack) {
+  const std::string battleId = Match({&mallory});
+  RelayHost host = Seated(mallory, kMallorysAddress, battleId);
+  const Admissions::Battle& battle = *bed.Servers().Get<Admissions>().Find(battleId);
+  const auto [group, mate, enemy] = SidesOf(battle, mallory);
+  ASSERT_NE(enemy, 0);
+  host.OnStage(std::vector<int>(kLands, 0));
+  host.Hit(mallory.UserId(), enemy, 500);
+  host.Hit(mate, mallory.UserId(), 300, true);
+  host.End(group, 3, 1);
+  constexpr int kClaimed = 2'000'000'000;
+  PointsOfReport(mallory, battleId, {.heal = kClaimed});
+  const int64_t teamLife = TeamLifeOf(battle, group);
+  ASSERT_GT(teamLife, 3 * 1'000);
+  ASSERT_LT(teamLife + 500, kClaimed);
+  EXPECT_EQ(TotalsOf(mallory).heal, teamLife + 500);
+}
+
+// Mallory hosts a bot battle, in which no hero falls. Her device tells a hit of a billion by her
+// hero on itself, one on a red bot, which it drives, and one on her blue bot mate, and her report
+// claims two billion of damage sent, as dealt and as the hits' power. Each hero loses at most its
+// life and its team's life, which heals give back: the red bot its life and the red team's; she
+// on herself her life and what her team could take back (each hero's life and what each could
+// lose: she and the mate each their life and the blue team's), her hits' power at most ten times
+// that (the stall's penalty is ten lives'); a hit on a team mate, which play makes none of, counts
+// for nobody's damage sent. Once, the two billion was kept both ways.
+TEST_F(HostileVerdicts, AReportsDamageOnItselfAndOnTheHostsBotsIsWhatTheirLivesHold) {
+  const std::string battleId = Match({&mallory});
+  RelayHost host = Seated(mallory, kMallorysAddress, battleId);
+  const Admissions::Battle& battle = *bed.Servers().Get<Admissions>().Find(battleId);
+  const auto [group, mate, enemy] = SidesOf(battle, mallory);
+  ASSERT_NE(mate, 0);
+  ASSERT_NE(enemy, 0);
+  constexpr int kBillion = 1'000'000'000;
+  host.OnStage(std::vector<int>(kLands, 0));
+  host.Hit(mallory.UserId(), mallory.UserId(), kBillion);
+  host.Hit(enemy, mallory.UserId(), kBillion);
+  host.Hit(mate, mallory.UserId(), kBillion);
+  host.End(group, 3, 1);
+  constexpr int kClaimed = 2'000'000'000;
+  PointsOfReport(mallory, battleId, {.sentDamage = kClaimed, .sentDamageRaw = kClaimed});
+
+  const int64_t blue = TeamLifeOf(battle, group);
+  const int64_t own = MostLifeOf(battle, mallory.UserId());
+  const int64_t takenBack = blue + (own + blue) + (MostLifeOf(battle, mate) + blue);
+  const int64_t onItself = own + takenBack;
+  const int64_t onTheBot = MostLifeOf(battle, enemy) + TeamLifeOf(battle, 3 - group);
+  ASSERT_LT(10 * onItself, kBillion);
+  ASSERT_LT(onTheBot, kBillion);
+  const structure::BattleScoreTotal kept = TotalsOf(mallory);
+  EXPECT_EQ(kept.sentDamage, onTheBot + onItself);
+  EXPECT_EQ(kept.sentDamageRaw, kBillion + 10 * onItself);
+}
+
 // Ann's device tells three hits on her hero by Mallory's, each of the largest power told as
-// repeated the most times that a count holds, and her report claims the most damage taken that a
-// count holds. The power heard is summed without going round, and the report keeps that most,
-// where the sum went round below nothing and the settlement's bound of it had no order.
+// repeated the most times that a count holds, and Mallory's report claims the most power of hits
+// sent that a count holds. The power heard is summed without going round, and the report keeps
+// that most, where the sum went round below nothing and the settlement's bound of it had no order.
 TEST_F(HostileVerdicts, HitsOfTheLargestPowerRepeatedPastCountingHoldTheDamageAtItsMost) {
   constexpr int kMost = std::numeric_limits<int>::max();
   const std::string battleId = Match({&mallory, &ann});
@@ -732,12 +845,12 @@ TEST_F(HostileVerdicts, HitsOfTheLargestPowerRepeatedPastCountingHoldTheDamageAt
     annsDevice.Hit(ann.UserId(), mallory.UserId(), kMost, false, kMost);
   }
   host.End(group, 3, 1);
-  PointsOfReport(ann, battleId, {.receivedDamage = kMost});
-  const auto totals = ann.Ask(ReqGetBattleScoreTotal{});
+  PointsOfReport(mallory, battleId, {.sentDamageRaw = kMost});
+  const auto totals = mallory.Ask(ReqGetBattleScoreTotal{});
   ASSERT_TRUE(totals.message);
-  int64_t taken = 0;
-  for (const auto& total : totals.message->battleScoreTotals) taken += total->receivedDamage;
-  EXPECT_EQ(taken, kMost);
+  int64_t power = 0;
+  for (const auto& total : totals.message->battleScoreTotals) power += total->sentDamageRaw;
+  EXPECT_EQ(power, kMost);
 }
 
 // Ann and Mallory play a rank battle with Carol outside it. After her report, Mallory marks Ann

@@ -59,6 +59,12 @@ BattleClock ClockOf(PackedTables& tables, const Ptr<common::BattleRegulationList
     roles = std::max(roles, factorOf(role));
   }
   clock.skillPowerFactor = factorOf(Regulation::HERO_SKILL_POWER) * roles;
+  double roleLife = 1;
+  for (const Regulation role : {Regulation::ATTACKER_LIFE, Regulation::TANK_LIFE,
+                                Regulation::SPRINTER_LIFE, Regulation::GUNNER_LIFE}) {
+    roleLife = std::max(roleLife, factorOf(role));
+  }
+  clock.lifeFactor = factorOf(Regulation::HERO_LIFE) * roleLife;
   clock.landCaptureFactor = factorOf(Regulation::RAND_CAPTURE);
   return clock;
 }

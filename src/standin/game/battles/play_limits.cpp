@@ -379,4 +379,29 @@ int AttributeChanges(PackedTables& tables, const structure::Player& player, doub
   return attributes.empty() ? 0 : UsesWithin(gameSeconds, shortestSkillSeconds);
 }
 
+std::optional<int64_t> MostLife(PackedTables& tables, const RoomPlan& plan,
+                                const structure::Player& player) {
+  if (!HeroOf(tables, player) || DeckOf(player).empty()) return std::nullopt;
+  // A card's life grows from its least to its most with its level; the hero's too, and a form
+  // that a hero takes for a while has a row of its own.
+  double cards = 0;
+  for (const int cardId : DeckOf(player)) {
+    if (const CardRow* card = tables.Find(&CardRow::id, cardId)) {
+      cards += std::max({0.0f, card->life_min, card->life_max});
+    }
+  }
+  double hero = 0;
+  for (const HeroRow& row : tables.Rows<HeroRow>()) {
+    hero = std::max<double>({hero, row.life_min, row.life_max});
+  }
+  const double medals =
+      std::max(1.0, MedalRatio(tables, player, MEDAL_LIFE_LIMIT01, MEDAL_LIFE_LIMIT05, false));
+  const double rules = plan.clock ? plan.clock->lifeFactor : 1;
+  // Far more than any count of a score holds, and far less than a sum of them could go round.
+  constexpr double kMostCounted = 1e15;
+  const double life = std::ceil(cards * hero * medals * rules);
+  return static_cast<int64_t>(std::isfinite(life) ? std::clamp(life, 0.0, kMostCounted)
+                                                  : kMostCounted);
+}
+
 }  // namespace varnex::standin::PlayLimits

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "protocol/fwd.h"
@@ -65,5 +66,11 @@ int HeroActions(PackedTables& tables, const structure::Player& player, double ga
 // one attribute, as the hero equips its first card; else as often as `shortestSkillSeconds`.
 int AttributeChanges(PackedTables& tables, const structure::Player& player, double gameSeconds,
                      double shortestSkillSeconds);
+
+// The most life that the hero can have in the battle, by the tables: its deck's cards' lives at
+// their most, times the most life of any hero or form at the top level, its worn life medals' most
+// and the rules' life factors. Nothing where the tables do not know the hero or it has no deck.
+std::optional<int64_t> MostLife(PackedTables& tables, const RoomPlan& plan,
+                                const structure::Player& player);
 
 }  // namespace varnex::standin::PlayLimits

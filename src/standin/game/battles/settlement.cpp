@@ -1,7 +1,9 @@
 #include "standin/game/battles/settlement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <tuple>
 
 #include "masterdata/records/packed_tables.h"
@@ -44,11 +46,15 @@ struct Limits {
   int heroSkillHeals = 0;
   int heroActions = 0;
   int attributeChanges = 0;
-  // The power of the hits that the player's hero made on heroes and took, as the relay heard the
-  // devices that drive their victims tell them; unbounded where the relay saw nothing of the
-  // battle.
+  // The damage that the player's hero dealt and took, as the HP that its victims and it could
+  // lose, and the power of those hits, as the relay heard the devices that drive their victims
+  // tell them; the HP that the player's heals could give back. Unbounded where the relay saw
+  // nothing of the battle.
   int sentDamage = std::numeric_limits<int>::max();
+  int sentPower = std::numeric_limits<int>::max();
   int receivedDamage = std::numeric_limits<int>::max();
+  int receivedPower = std::numeric_limits<int>::max();
+  int healing = std::numeric_limits<int>::max();
   // Uses of any kind by the battle's length alone, where the relay saw nothing of the battle.
   int skills = 0;
   // The battle's game time.
@@ -74,6 +80,88 @@ SeenPlay::Hero SeenOf(const Admissions::Battle& battle, int userId) {
   const auto seen = battle.end->seen->heroes.find(userId);
   return seen == battle.end->seen->heroes.end() ? SeenPlay::Hero{} : seen->second;
 }
+
+// Sums and multiples of HP stop far past the most that a count holds, before they could go round;
+// so does the HP of a hero whose life the tables do not know.
+constexpr int64_t kMostHp = std::numeric_limits<int64_t>::max() / 4;
+
+int64_t SumOf(int64_t a, int64_t b) {
+  return std::min(kMostHp, std::min(kMostHp, a) + std::min(kMostHp, b));
+}
+
+int64_t TimesOf(int64_t hp, int64_t times) { return hp > kMostHp / times ? kMostHp : hp * times; }
+
+int Saturated(int64_t points) {
+  return static_cast<int>(std::clamp<int64_t>(points, 0, std::numeric_limits<int>::max()));
+}
+
+// How much HP the heroes of a battle could lose and take back, by the tables and what the relay
+// saw. A hero starts each of its lives full and ends it with no less than nothing, and takes back
+// no more than it has lost and what a rise of its most life leaves free, so over the battle it
+// takes back at most its lives' most life more than it loses, and loses at most as much more than
+// it takes back. What it loses comes of the hits that the device that drives it tells, and what it
+// takes back of its team's heals, which no device tells in full (a heal over time, a drain and the
+// like are worked out on each device); so a hero is held to lose no more than its lives' life and
+// its team's, which the tables give, and neither the device that drives it (its player's, or the
+// host's for a bot) nor another can raise but by the deaths that it tells, no more than the
+// battle's length holds.
+class Lifelines {
+ public:
+  Lifelines(PackedTables& tables, const Admissions::Battle& battle) {
+    const double respawn = std::max(1.0f, tables.Figure({"HR_RESPAWN_TIME", 1}));
+    const int mostLives = ToInt(std::floor(std::max(0.0, battle.end->seconds) / respawn)) + 1;
+    for (const Ptr<structure::Player>& player : battle.plan.players) {
+      if (!player->user) continue;
+      const SeenPlay::Hero seen = SeenOf(battle, player->user->userId);
+      const std::optional<int64_t> life = PlayLimits::MostLife(tables, battle.plan, *player);
+      const int lives = std::min(seen.deaths, mostLives - 1) + 1;
+      m_heroes[player->user->userId] = {.group = player->groupId,
+                                        .livesLife = life ? TimesOf(*life, lives) : kMostHp,
+                                        .took = seen.receivedDamage};
+    }
+  }
+
+  // The HP that the hero lost at most, as the hits on it were told and the lives allow.
+  int64_t Lost(int userId) const {
+    const auto hero = m_heroes.find(userId);
+    if (hero == m_heroes.end()) return 0;
+    int64_t most = hero->second.livesLife;
+    for (const auto& [mateId, mate] : m_heroes) {
+      if (mate.group == hero->second.group) most = SumOf(most, mate.livesLife);
+    }
+    return std::min(hero->second.took, most);
+  }
+
+  // The HP that the heroes of the player's team could take back: what each could lose and its
+  // lives' life.
+  int64_t TakenBack(int userId) const {
+    const auto player = m_heroes.find(userId);
+    if (player == m_heroes.end()) return kMostHp;
+    int64_t most = 0;
+    for (const auto& [mateId, mate] : m_heroes) {
+      if (mate.group == player->second.group)
+        most = SumOf(most, SumOf(mate.livesLife, Lost(mateId)));
+    }
+    return most;
+  }
+
+  // The HP that the player's hero could take off itself: its lives' life and all that it could
+  // take back.
+  int64_t SelfLost(int userId) const {
+    const auto player = m_heroes.find(userId);
+    if (player == m_heroes.end()) return kMostHp;
+    return SumOf(player->second.livesLife, TakenBack(userId));
+  }
+
+ private:
+  struct Hero {
+    int group = 0;
+    int64_t livesLife = 0;
+    int64_t took = 0;
+  };
+
+  std::map<int, Hero> m_heroes;
+};
 
 // Where the relay saw the battle, a hero's kills and assists come only of the deaths of the other
 // team's heroes that their devices told, and its captures only of those that the host told it was
@@ -134,11 +222,24 @@ Limits LimitsOf(PackedTables& tables, const Admissions::Battle& battle, int user
       std::min<int64_t>(std::numeric_limits<int>::max(), int64_t{limits.enemyDeaths} * perDeath));
   const SeenPlay::Hero seen = SeenOf(battle, userId);
   limits.captures = std::min(limits.captures, seen.captures);
-  const auto saturated = [](int64_t points) {
-    return static_cast<int>(std::min<int64_t>(std::numeric_limits<int>::max(), points));
-  };
-  limits.sentDamage = saturated(seen.sentDamage);
-  limits.receivedDamage = saturated(seen.receivedDamage);
+  // A hit deals no more HP than its victim could lose; its power is as its victim's device told.
+  const Lifelines lifelines(tables, battle);
+  int64_t dealt = 0;
+  int64_t power = 0;
+  for (const auto& [victim, hits] : seen.sentDamage) {
+    dealt = SumOf(dealt, std::min(hits, lifelines.Lost(victim)));
+    power = SumOf(power, hits);
+  }
+  // The power of a hit on itself is at most ten times the life that it takes, as the stall's
+  // penalty's is.
+  constexpr int64_t kMostPowerPerLife = 10;
+  const int64_t selfLost = lifelines.SelfLost(userId);
+  limits.sentDamage = Saturated(SumOf(dealt, std::min(seen.selfDamage, selfLost)));
+  limits.sentPower =
+      Saturated(SumOf(power, std::min(seen.selfDamage, TimesOf(selfLost, kMostPowerPerLife))));
+  limits.receivedDamage = Saturated(lifelines.Lost(userId));
+  limits.receivedPower = Saturated(seen.receivedDamage);
+  limits.healing = Saturated(lifelines.TakenBack(userId));
   limits.seenDeaths = std::min(limits.deaths, seen.ownDeaths);
   return limits;
 }
@@ -170,13 +271,14 @@ void BoundScore(PackedTables& tables, const Limits& limits, common::BattleScore&
   Bound(score.movingDistance, kFastestMoveSpeed * limits.seconds);
   Bound(score.movingDistanceRaw, std::numeric_limits<float>::max());
   // Hits and heals take HP away or give it back; none takes away less than nothing. A hit deals
-  // no more than its power, which the victim's device tells every other; heals over time and the
-  // like are worked out on each device, and no record bounds them.
-  for (int* points : {&score.sentDamage, &score.sentDamageRaw}) Bound(*points, limits.sentDamage);
-  for (int* points : {&score.receivedDamage, &score.receivedDamageRaw}) {
-    Bound(*points, limits.receivedDamage);
-  }
-  score.heal = std::max(0, score.heal);
+  // no more than its power, which the victim's device tells every other, nor more HP than the
+  // victim could lose; heals give back no more than the player's team could lose and its lives
+  // leave free.
+  Bound(score.sentDamage, std::min(limits.sentDamage, limits.sentPower));
+  Bound(score.sentDamageRaw, limits.sentPower);
+  Bound(score.receivedDamage, std::min(limits.receivedDamage, limits.receivedPower));
+  Bound(score.receivedDamageRaw, limits.receivedPower);
+  Bound(score.heal, limits.healing);
   Bound(score.battleScore, BattleScoreOf(tables, score));
 }
 

@@ -2,6 +2,7 @@
 // sample tables, in a battle of 184 s of game time between two teams of three.
 #include "standin/game/battles/play_limits.h"
 
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,10 +10,12 @@
 #include "engine/base/paths.h"
 #include "masterdata/records/packed_tables.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
+#include "protocol/common/regulation.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/deck.h"
 #include "protocol/structure/hero.h"
 #include "protocol/structure/player.h"
+#include "standin/game/battles/battle_clock.h"
 
 namespace varnex::standin {
 namespace {
@@ -111,6 +114,48 @@ TEST_F(PlayLimitsTest, AttributeChangesAreOneForADeckOfOneAttribute) {
                                            kShortestSkillSeconds),
               changes)
         << deck.size();
+  }
+}
+
+// A hero's life is its cards' lives added up, times its own, each grown from its least to its most
+// by level, times its worn life medals and the rules' life factors; so none has more than its
+// cards' most lives (120001 2,400, 410001 3,100) times the most life of any hero or form (2, the
+// sample roster's), the medals at their best colour (the top one 1 + 0.05 + 0.02, a little more as
+// floats, so that 5,136 rounds up to 5,137) and the rules' every hero's and a role's most (2 and
+// 1.5 make 3; a rule that is off adds nothing). Without a deck, or of a hero that the tables lack,
+// nothing is known.
+TEST_F(PlayLimitsTest, MostLifeIsTheCardsMostLivesTimesTheMostOfAHerosLifeMedalsAndRules) {
+  using Regulation = common::BattleRegulation::RegulationType;
+  const auto rule = [](Regulation type, float value, bool enabled = true) {
+    return MakePtr<common::BattleRegulation>(
+        common::BattleRegulation{.type = type, .enabled = enabled, .valueFloat = value});
+  };
+  const auto rules = MakePtr<common::BattleRegulationList>();
+  rules->regulations = {rule(Regulation::HERO_LIFE, 2), rule(Regulation::TANK_LIFE, 1.5f),
+                        rule(Regulation::ATTACKER_LIFE, 1.2f),
+                        rule(Regulation::GUNNER_LIFE, 9, false)};
+  const BattleClock ruled = ClockOf(tables, rules);
+  EXPECT_DOUBLE_EQ(ruled.lifeFactor, 3);
+  EXPECT_DOUBLE_EQ(ClockOf(tables, nullptr).lifeFactor, 1);
+
+  const auto medalled = Seat(1, 40, {120001});
+  medalled->heroInfo->medalList.push_back(MakePtr<structure::HeroMedalInfo>(
+      structure::HeroMedalInfo{.heroId = 40, .medalId = MEDAL_LIFE_LIMIT05}));
+  const struct {
+    Ptr<structure::Player> seat;
+    std::optional<BattleClock> clock;
+    std::optional<int64_t> life;
+  } cases[] = {{Seat(1, 40, {120001}), {}, 4'800},
+               {Seat(1, 40, {120001, 410001}), {}, 11'000},
+               {medalled, {}, 5'137},
+               {Seat(1, 40, {120001}), ruled, 14'400},
+               {Seat(1, 40), {}, std::nullopt},
+               {Seat(1, 999'999, {120001}), {}, std::nullopt}};
+  for (const auto& [seat, clock, life] : cases) {
+    RoomPlan plan = PlanOf(seat);
+    plan.clock = clock;
+    EXPECT_EQ(PlayLimits::MostLife(tables, plan, *seat), life)
+        << seat->heroInfo->heroId << " " << (clock ? "ruled" : "");
   }
 }
 
