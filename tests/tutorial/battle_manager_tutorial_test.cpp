@@ -1101,6 +1101,29 @@ TEST_F(TutorialBattleTest, TheLandLessonsWindowsLeaveTheTurnButtonsAndTheLandsMa
   EXPECT_GT(frames, 300);
 }
 
+// The lessons' pages with a picture, which fill the middle of the battle's screen, leave the
+// camera's turn buttons whole above them, where a page's top lay over their lower half.
+TEST_F(TutorialBattleTest, ThePicturePagesLeaveTheTurnButtonsAboveThem) {
+  Launch({.seed = 3});
+  int frames = 0;
+  PlayFrameByFrame("tests/scenarios/tutorial_first_run.drive",
+                   "# Moving: a close look, then a walk on the stick until the bar is full.",
+                   "# The team battle: the hero fights "
+                   "whoever comes to it by itself, for a level, then walks up to",
+                   [&] {
+                     SceneObject* frame = drive::FindObject("TutorialWindowFull(Clone)/Frame");
+                     if (!frame || !frame->IsActive() || frame->LocalScale().x < 1) return;
+                     ++frames;
+                     const Rect page = UiRect::Of(*frame).ScreenRect();
+                     for (const char* button : {"Turn/Left", "Turn/Right"}) {
+                       const Rect turn = UiRect::Of(drive::RequireObject(button)).ScreenRect();
+                       EXPECT_FALSE(page.Overlaps(turn))
+                           << "frame " << frames << ": " << button << " under " << Text(page);
+                     }
+                   });
+  EXPECT_GT(frames, 20);
+}
+
 // A top box in the battle moves a land's marker that stands out under it down clear of it, no
 // farther than the marker's height, its arrow and words with it, and the gap, and leaves one that
 // it hides wholly where its land puts it, where such a marker stood alone under the box, far from
