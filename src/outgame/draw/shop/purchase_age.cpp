@@ -1,8 +1,7 @@
 #include "outgame/draw/shop/purchase_age.h"
 
-#include <ctime>
-
 #include "app/save/save.h"
+#include "engine/base/date_time.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/scene/schema.h"
@@ -16,13 +15,8 @@
 namespace varnex::Main::Common {
 namespace {
 
-// The device's calendar month, 1 to 12.
-int DeviceMonth() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local.tm_mon + 1;
-}
+// The device's calendar month, 1 to 12, by the engine's clock.
+int DeviceMonth() { return DateTime::Now().Month(); }
 
 std::optional<int> DecimalOf(std::string_view text) {
   int value = 0;
