@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/audio/audio_manager.h"
+#include "app/config_param.h"
 #include "app/game_status.h"
 #include "app/scene_manager.h"
 #include "app/settings/config_menue_window.h"
@@ -20,9 +22,11 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/components/practice_aids.h"
 #include "battle/hud/notices/battle_gui_game_call_manager.h"
+#include "battle/hud/notices/battle_gui_level_up_manager.h"
 #include "battle/hud/panels/battle_gui_ally_hero_manager.h"
 #include "battle/hud/plates/battle_gui_stage_land_name.h"
 #include "battle/hud/plates/battle_gui_stage_land_name_manager.h"
+#include "battle/hud/plates/hud_keep_clear.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_skill_gauge.h"
 #include "battle/players/cards/battle_card_deck_system.h"
@@ -61,6 +65,7 @@
 #include "tutorial/lessons/team_lessons.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_guide.h"
+#include "tutorial/widgets/tutorial_hud_clearance.h"
 #include "tutorial/widgets/tutorial_progress_bar.h"
 #include "tutorial/widgets/tutorial_ui_object.h"
 
@@ -827,7 +832,7 @@ TEST_F(TutorialBattleTest, TheCaptureLessonsRingWordsFollowWhereTheDashLeftTheHe
   Run({"press 540 740", "move 540 680", "frames 2"});
   hero.Warp(centre + from * land->CaptureArea()->Radius() * 0.5f, LookRotation(-from), false);
   Run({"frames 2"});
-  EXPECT_THAT(TaskWindow(), HasSubstr("Stay on the ring"));
+  EXPECT_THAT(TaskWindow(), HasSubstr("Let go of the stick and stay on the ring"));
   Run({"release"});
   for (int frame = 0; frame < 60 && !hero.Hero()->IsLandCapturing(); ++frame) Run({"frames 1"});
   EXPECT_TRUE(hero.Hero()->IsLandCapturing());
@@ -1164,6 +1169,124 @@ TEST_F(TutorialBattleTest, TheTopBoxesMoveALandsMarkerOnlyAsFarAsItStandsOutUnde
       });
   EXPECT_GT(moved, 0);
 }
+
+// What a lesson box covers of the battle's HUD, frame by frame: each kind of meeting counted, with
+// the first frame that showed it.
+struct BoxMeetings {
+  std::map<std::string, int> counts;
+  std::map<std::string, std::string> first;
+  int frames = 0;
+
+  void Note(const std::string& what, const std::string& how) {
+    if (counts[what]++ == 0) first[what] = fmt::format("frame {}: {}", frames, how);
+  }
+  std::string Text() const {
+    std::string all;
+    for (const auto& [what, count] : counts) {
+      all += fmt::format("{} x{} ({})\n", what, count, first.at(what));
+    }
+    return all;
+  }
+};
+
+// Whether it is drawn: active, and not faded out, as a banner that waits for its next call is.
+bool IsSeen(const SceneObject& object) {
+  if (!object.IsActive()) return false;
+  for (const SceneObject* at = &object; at; at = at->Parent()) {
+    const auto* group = at->GetComponent<UiGroup>();
+    if (group && group->Alpha() <= 0) return false;
+  }
+  return true;
+}
+
+// A part that pops in from nothing, as a land's shield does, is placed by the size it has as it
+// starts; only its drawn size is its own after that.
+bool IsPoppingIn(const SceneObject& part) {
+  const auto* pop = part.GetComponent<ScaleTween>();
+  return pop && pop->IsEnabled() && pop->from.x == 0 && part.LocalScale().x < 1;
+}
+
+// The box as drawn, from its first frame, against what shows of the lands' markers (letters,
+// arrows, shields and the words "Under attack"), of the banners and of the call of a new level; and
+// each warning against the team mates' faces, which the top box moves down.
+void LookAtTheBox(BoxMeetings& seen, const char* path) {
+  SceneObject* frame = drive::FindObject(path);
+  if (!frame || !frame->IsActive() || !FindComponent<AcBattleGuiLevelUpManager>()) return;
+  ++seen.frames;
+  const Rect box = UiRect::Of(*frame).ScreenRect();
+  const auto note = [&](const std::string& what, const Rect& rect) {
+    seen.Note(fmt::format("{} under {}", what, path), Text(rect) + " under " + Text(box));
+  };
+  std::vector<Rect> faces;
+  for (SceneObject* face : SceneObject::Find("Allies")->Children()) {
+    if (face->IsActive()) faces.push_back(UiRect::Of(*face).ScreenRect());
+  }
+  for (AcBattleGuiStageLandName* plate : FindComponents<AcBattleGuiStageLandName>()) {
+    SceneObject& marker = plate->ContentsRect().Object();
+    if (!marker.IsActive()) continue;
+    for (SceneObject* part : marker.Children()) {
+      if (!IsSeen(*part) || IsPoppingIn(*part)) continue;
+      auto* words = part->GetComponent<UiText>();
+      const Rect rect = words ? WordsScreenRect(*words) : UiRect::Of(*part).ScreenRect();
+      if (LayoutChecks::Meet(box, rect)) note("a marker's " + part->Name(), rect);
+      for (const Rect& face : words ? faces : std::vector<Rect>()) {
+        if (LayoutChecks::Meet(face, rect)) {
+          seen.Note("a warning on a face", Text(rect) + " on " + Text(face));
+        }
+      }
+    }
+  }
+  for (const char* name : {"Capture1", "Capture2", "Death1", "Death2", "Skill1", "Skill2"}) {
+    for (SceneObject* part : SceneObject::Find(name)->Children()) {
+      const Rect rect = UiRect::Of(*part).ScreenRect();
+      if (IsSeen(*part) && LayoutChecks::Meet(box, rect)) note(name, rect);
+    }
+  }
+  SceneObject& stars = *FindComponent<AcBattleGuiLevelUpManager>()->Object().FindChild("Stars");
+  const Rect call = UiRect::Of(stars).ScreenRect();
+  if (IsSeen(stars) && LayoutChecks::Meet(box, call)) note("TEAM LEVEL UP", call);
+}
+
+struct BoxRun {
+  uint64_t seed;
+  bool isRoomForBanners;
+};
+
+class TutorialBoxesOverTheHud : public TutorialBattleTest,
+                                public testing::WithParamInterface<BoxRun> {};
+
+// Frame by frame through a newcomer's lessons, from the first frame of each box as its opening
+// scales it, a box at the top or in the middle covers no marker of a land, no banner and no call
+// of a new level, and a land's "Under attack" at the screen's edge stands off the team mates'
+// faces that the top box moved down: where a box came over the call, the call stayed under it
+// through the level lesson's four boxes, the banners stood under a box's first frame, a marker
+// that the box hid whole stayed under it with its warning, and one moved under the box went onto
+// the faces. Also with the top bar lowered for the phone's banners.
+TEST_P(TutorialBoxesOverTheHud, EachFrameOfTheBoxesLeavesTheMarkersBannersAndCallsInSight) {
+  Launch({.seed = GetParam().seed});
+  AcConfigParam::SetBannerNotificationOffset(GetParam().isRoomForBanners ? 1 : 0);
+  struct Restore {
+    ~Restore() { AcConfigParam::SetBannerNotificationOffset(0); }
+  } restore;
+  BoxMeetings seen;
+  PlayFrameByFrame(
+      "tests/scenarios/tutorial_first_run.drive",
+      "# Moving: a close look, then a walk on the stick until the bar is full.",
+      "# The notification tour, then the chip's: its slot, its analysis and its opening.", [&] {
+        LookAtTheBox(seen, "TutorialWindowTop(Clone)/Frame");
+        LookAtTheBox(seen, "TutorialWindowMid(Clone)/Frame");
+      });
+  EXPECT_GT(seen.frames, 3000);
+  EXPECT_EQ(seen.Text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialBoxesOverTheHud,
+                         testing::Values(BoxRun{3, false}, BoxRun{5, false}, BoxRun{6, false},
+                                         BoxRun{4, true}),
+                         [](const auto& info) {
+                           return fmt::format("Seed{}{}", info.param.seed,
+                                              info.param.isRoomForBanners ? "RoomForBanners" : "");
+                         });
 
 // The chip tour's finger on the home's Data chips, frame by frame from the first that shows it,
 // lies on none of the box's words and points inside the box, beside its words, a fifth of the

@@ -148,6 +148,7 @@ VARNEX_COMPONENT(AcTutorialHeroClearance);
 void AcTutorialHeroClearance::OnEnable() {
   StopShortOfTheButtons();
   Place();
+  LateUpdateThisFrame(*this);
 }
 
 // As wide as the screen, the box would lie over the buttons at the top right wherever it stood

@@ -2,15 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "battle/hud/notices/battle_gui_cut_in_death_manager.h"
 #include "battle/hud/notices/battle_gui_game_call_manager.h"
+#include "battle/hud/notices/battle_gui_level_up_manager.h"
 #include "battle/hud/panels/battle_gui_ally_hero_manager.h"
+#include "battle/hud/plates/battle_gui_stage_land_name.h"
 #include "battle/hud/plates/battle_gui_stage_land_name_manager.h"
+#include "battle/hud/plates/hud_keep_clear.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
 #include "core/update_order.h"
+#include "engine/base/global.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
 
@@ -23,6 +29,9 @@ namespace {
 constexpr const char* kFaces = "";
 constexpr std::array<const char*, 4> kLeftColumn = {kFaces, "Capture1", "Death1", "Skill1"};
 constexpr std::array<const char*, 3> kRightColumn = {"Capture2", "Death2", "Skill2"};
+// The call of a new level, in the middle, which goes under the banners at the sides that show.
+constexpr const char* kLevelUp = "LevelUp";
+constexpr std::array<const char*, 1> kMiddleColumn = {kLevelUp};
 
 // Where a moved widget stood, kept on it while it is moved.
 class AcTutorialHudShift final : public Component {
@@ -39,6 +48,9 @@ UiRect* Widget(const char* name) {
   if (name == kFaces) {
     const auto* faces = FindComponent<AcBattleGuiAllyHeroManager>();
     object = faces ? &faces->Object() : nullptr;
+  } else if (name == kLevelUp) {
+    object = AcBattleGuiLevelUpManager::IsValid() ? &AcBattleGuiLevelUpManager::Instance()->Object()
+                                                  : nullptr;
   } else if (const auto* banners = FindComponent<AcBattleGuiCutInDeathManager>()) {
     object = banners->Object().FindChild(name);
   }
@@ -66,6 +78,25 @@ void MoveDown(UiRect& widget, float pixels) {
   const UiCanvas* canvas = UiCanvas::Root(widget.Object());
   const float perUnit = canvas ? canvas->ScaleFactor() : 1;
   widget.SetAnchoredPosition({shift->home.x, shift->home.y - pixels / perUnit});
+}
+
+// Whether a widget shows: a banner stays active while it waits for its next call, faded out.
+bool IsSeen(const SceneObject& widget) {
+  if (!widget.IsActive()) return false;
+  if (widget.Children().empty()) return true;
+  return std::ranges::any_of(widget.Children(), [](const SceneObject* part) {
+    const auto* group = part->GetComponent<UiGroup>();
+    return part->IsActive() && (!group || group->Alpha() > 0);
+  });
+}
+
+// Adds the boxes on the screen of the column's widgets that show.
+template <size_t N>
+void AddSeen(const std::array<const char*, N>& column, std::vector<Rect>& boxes) {
+  for (const char* path : column) {
+    const UiRect* widget = Widget(path);
+    if (widget && IsSeen(widget->Object())) boxes.push_back(widget->ScreenRect());
+  }
 }
 
 // The bands of the battle's calls that show now, as "30 SECONDS" across the screen.
@@ -101,9 +132,9 @@ float DropUnder(const std::array<const char*, N>& column, const Rect& box, float
 
 // Moves the column down under the box, and on under each call's band that it would meet there.
 template <size_t N>
-void KeepColumnClear(const std::array<const char*, N>& column, const Rect& box, float gap) {
+void KeepColumnClear(const std::array<const char*, N>& column, const Rect& box, float gap,
+                     const std::vector<Rect>& bands) {
   float drop = DropUnder(column, box, gap, 0);
-  const std::vector<Rect> bands = CallBands();
   // A band met moves the column under it, where it may meet the next one down.
   for (size_t pass = 0; drop > 0 && pass < bands.size(); ++pass) {
     for (const Rect& band : bands) drop = DropUnder(column, band, gap, drop);
@@ -126,7 +157,54 @@ Rect ShownRect(const UiRect& marker) {
   return shown;
 }
 
+// The boxes that showed in this frame, to be placed after the late updates and before the layout
+// pass: one that shows in the middle of a frame has its first late update only in the next, and
+// the HUD would be drawn once where it lies.
+struct LateBoxes {
+  std::vector<Ref<UiComponent>> boxes;
+};
+
+void PlaceLateBoxes() {
+  for (const Ref<UiComponent>& box : std::exchange(Global<LateBoxes>().boxes, {})) {
+    if (!box || !box->Object().IsActive()) continue;
+    box->OwnRect().RebuildLayout();
+    box->OnLateUpdate();
+  }
+}
+const bool kPlacesLateBoxes = AddFrameStep(FramePhase::Late, PlaceLateBoxes, -1);
+
+// Whether the marker says that its land is under attack.
+bool IsWarning(const UiRect& marker) {
+  const SceneObject* plate = marker.Object().Parent();
+  const auto* name = plate ? plate->GetComponent<AcBattleGuiStageLandName>() : nullptr;
+  return name && name->IsWarning();
+}
+
+// Whether the rectangle meets one of the team mates' faces, which the boxes may have moved since
+// the markers were last placed.
+bool MeetsTheFaces(const Rect& shown) {
+  const UiRect* faces = Widget(kFaces);
+  if (!faces || !faces->Object().IsActive()) return false;
+  return std::ranges::any_of(faces->Object().Children(), [&](const SceneObject* face) {
+    const auto* rect = face->IsActive() ? face->GetComponent<UiRect>() : nullptr;
+    return rect && AcBattleGuiKeepClear::Meets(shown, {rect->ScreenRect()});
+  });
+}
+
 }  // namespace
+
+void LateUpdateThisFrame(UiComponent& box) { Global<LateBoxes>().boxes.emplace_back(&box); }
+
+Rect OpenScreenRect(const UiRect& frame) {
+  const Rect drawn = frame.ScreenRect();
+  const Vec3 scale = frame.Object().LocalScale();
+  if (scale.x <= 0 || scale.y <= 0) return drawn;
+  const Vec2 pivot = frame.LocalToScreen(Vec2(0));
+  const Vec2 shrink(1 / scale.x, 1 / scale.y);
+  const Vec2 low = pivot + (drawn.Min() - pivot) * shrink;
+  const Vec2 high = pivot + (drawn.Max() - pivot) * shrink;
+  return Rect::FromMinMax(glm::min(low, drawn.Min()), glm::max(high, drawn.Max()));
+}
 
 void KeepLandMarkersOff(const Rect& box, float gap, bool eitherWay) {
   for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
@@ -137,15 +215,23 @@ void KeepLandMarkersOff(const Rect& box, float gap, bool eitherWay) {
     const bool isAcross = shown.x < box.Max().x && box.x < shown.Max().x;
     const float down = shown.Max().y - (box.y - gap);
     const float up = box.Max().y + gap - shown.y;
-    // One that the box hides wholly stays by its land.
-    const bool canGoDown = shown.y < box.y;
-    const bool canGoUp = eitherWay && shown.Max().y > box.Max().y;
-    if (!isAcross || down <= 0 || up <= 0 || !(canGoDown || canGoUp)) continue;
-    const float rise = canGoUp && (!canGoDown || up < down) ? up : -down;
-    const UiCanvas* canvas = UiCanvas::Root(marker->Object());
-    const float perUnit = canvas ? canvas->ScaleFactor() : 1;
     SceneObject& object = marker->Object();
+    if (!isAcross || down <= 0 || up <= 0) {
+      if (MeetsTheFaces(shown)) object.SetActive(false);
+      continue;
+    }
+    const bool canGoDown = shown.y < box.y || IsWarning(*marker);
+    const bool canGoUp = eitherWay && shown.Max().y > box.Max().y;
+    if (!canGoDown && !canGoUp) {
+      object.SetActive(false);
+      continue;
+    }
+    const float rise = canGoUp && (!canGoDown || up < down) ? up : -down;
+    const UiCanvas* canvas = UiCanvas::Root(object);
+    const float perUnit = canvas ? canvas->ScaleFactor() : 1;
     object.SetLocalPosition(object.LocalPosition() + Vec3(0, rise / perUnit, 0));
+    const Rect moved = ShownRect(*marker);
+    if (AcBattleGuiKeepClear::Meets(moved) || MeetsTheFaces(moved)) object.SetActive(false);
   }
 }
 
@@ -155,12 +241,19 @@ void AcTutorialHudClearance::Describe(Schema<AcTutorialHudClearance>& schema) {
 }
 VARNEX_COMPONENT(AcTutorialHudClearance);
 
+void AcTutorialHudClearance::OnEnable() { LateUpdateThisFrame(*this); }
+
 void AcTutorialHudClearance::OnLateUpdate() {
   SceneObject* frame = Object().FindChild("Frame");
   if (!frame || !frame->IsActive()) return;
-  const Rect box = UiRect::Of(*frame).ScreenRect();
-  KeepColumnClear(kLeftColumn, box, m_gap);
-  KeepColumnClear(kRightColumn, box, m_gap);
+  const Rect box = OpenScreenRect(UiRect::Of(*frame));
+  std::vector<Rect> bands = CallBands();
+  KeepColumnClear(kLeftColumn, box, m_gap, bands);
+  KeepColumnClear(kRightColumn, box, m_gap, bands);
+  // The call goes on under what shows of the columns, which stay where they are for it.
+  AddSeen(kLeftColumn, bands);
+  AddSeen(kRightColumn, bands);
+  KeepColumnClear(kMiddleColumn, box, m_gap, bands);
   KeepLandMarkersOff(box, m_gap, false);
 }
 
@@ -179,6 +272,7 @@ void AcTutorialHudClearance::OnDestroy() {
   };
   for (const char* path : kLeftColumn) back(path);
   for (const char* path : kRightColumn) back(path);
+  for (const char* path : kMiddleColumn) back(path);
 }
 
 }  // namespace varnex

@@ -60,6 +60,10 @@ void AcBattleGuiStageLandName::SetupStageLand(AcStageLand& land, const Ptr<Textu
 
 UiRect& AcBattleGuiStageLandName::ContentsRect() const { return UiRect::Of(*m_containtsRoot); }
 
+bool AcBattleGuiStageLandName::IsWarning() const {
+  return m_txtWarning && m_txtWarning->Object().IsActiveSelf();
+}
+
 void AcBattleGuiStageLandName::ShowOwner(int groupId) const {
   const Color owner = AcBattleUtility::GetTeamColor(groupId);
   const Color opponent = AcBattleUtility::GetTeamColor(AcBattleUtility::GetGroupIdInverse(groupId));

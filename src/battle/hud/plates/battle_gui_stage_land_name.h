@@ -22,6 +22,8 @@ class AcBattleGuiStageLandName final : public AcBattleGuiNameBase {
                       const Vec3& posOffsetPlayer);
   AcStageLand* StageLandLink() const { return m_stageLandLink; }
   UiRect& ContentsRect() const;
+  // Whether it says that its land is under attack.
+  bool IsWarning() const;
 
   void OnUpdate() override;
   void OnLateUpdate() override;
