@@ -2026,6 +2026,30 @@ TEST_F(TutorialBattleTest, TheHomeOpensOnItsHeroSoonAfterTheTutorialsResult) {
   EXPECT_LE(closedFrames, 7);
 }
 
+// The finish call's transition covers the cut to the winners in white: it is full as the win or
+// lose call comes at the soonest, and the cut takes it away.
+TEST_F(TutorialBattleTest, TheFinishCallsWhiteStandsFullOnlyForTheCutToTheWinners) {
+  Launch({.seed = 3});
+  PlayUpTo("tests/scenarios/tutorial_first_run.drive", "wait-end 120", 1);
+  Run({"wait-end 120"});
+  int whiteFrames = 0;
+  bool isSeen = false;
+  for (int frame = 0; frame < 300; ++frame) {
+    Run({"frames 1"});
+    const SceneObject* cover = drive::FindObject("GameCallBattleTransitionL(Clone)");
+    if (!cover) {
+      if (isSeen) break;
+      continue;
+    }
+    isSeen = true;
+    if (cover->RequireComponent<AlphaTween>().Value() >= 0.9f) ++whiteFrames;
+  }
+  ASSERT_TRUE(isSeen);
+  EXPECT_TRUE(Flow().IsGameResultCutting()) << "the white went before the cut";
+  // Frames of 1/30 s at nine tenths white or more; full from 4 s after the finish on, 16.
+  EXPECT_LE(whiteFrames, 8);
+}
+
 // The last battle runs on the clock under a box of its own, which says how it ends and counts the
 // lands that the team holds out of all five, and which goes when the battle ends.
 TEST_F(TutorialBattleTest, TheLastBattleSaysHowItIsWonAndCountsTheLands) {
