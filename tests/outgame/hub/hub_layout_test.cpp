@@ -1,6 +1,10 @@
+#include "common/dialogs/common_dialog.h"
+#include "common/dialogs/common_dialog_manager.h"
 #include "data/observable_user_data.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/stepped_run.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
@@ -93,6 +97,34 @@ TEST_F(HubLayoutTest, TheLoadingMarkOfASlowRequestLeavesTheHubsWordsAndButtonsIn
   Do({"standin fault delay 0"});
   StepSeconds(kHeldSeconds);
   EXPECT_TRUE(answered);
+}
+
+// A dialog shown while a request is under way, as a battle's lost room is while the battle still
+// loads, is drawn over the loading mark, which lay on its words.
+TEST_F(HubLayoutTest, TheLoadingMarkLiesUnderADialogShownWhileARequestIsUnderWay) {
+  constexpr float kHeldSeconds = 2;
+  SteppedRun::SetLongestHold(0);
+  Do({"home Ann", fmt::format("standin fault delay {}", kHeldSeconds)});
+  const int userId = CacheData::ObservableUserData::User()->userId;
+  Network::WebSocket::ObservableSocket::Request(message::ReqUser{.userId = userId})
+      .CatchIgnore()
+      .Subscribe(this, [](const auto&) {});
+  Ref<CommonDialog> shown;
+  CommonDialogManager::Instance()
+      ->ShowDialogAsObservable("BATTLE_NETWORK_ERROR",
+                               [](CommonDialog& dialog) { dialog.SetBodyText("Words"); })
+      .Subscribe(this, [&](const Ref<CommonDialog>& dialog) { shown = dialog; });
+  StepSeconds(kHeldSeconds / 2);
+  ASSERT_TRUE(shown);
+  SceneObject& mark = LayoutChecks::At("ConnectionCanvas/Loading");
+  const auto order = [](SceneObject& object) {
+    return object.GetComponentInParent<UiCanvas>()->SortingOrder();
+  };
+  EXPECT_TRUE(
+      LayoutChecks::Meet(UiRect::Of(mark).ScreenRect(), UiRect::Of(shown->Object()).ScreenRect()));
+  EXPECT_LT(order(mark), order(shown->Object()));
+  Do({"standin fault delay 0"});
+  StepSeconds(kHeldSeconds);
 }
 
 }  // namespace
