@@ -109,7 +109,9 @@ class Lifelines {
  public:
   Lifelines(PackedTables& tables, const Admissions::Battle& battle) {
     const double respawn = std::max(1.0f, tables.Figure({"HR_RESPAWN_TIME", 1}));
-    const int mostLives = ToInt(std::floor(std::max(0.0, battle.end->seconds) / respawn)) + 1;
+    // A hero waits out its respawn in game time, which a fast game speed runs faster.
+    const double seconds = std::max({0.0, battle.end->seconds, GameSecondsOf(battle)});
+    const int mostLives = ToInt(std::floor(seconds / respawn)) + 1;
     for (const Ptr<structure::Player>& player : battle.plan.players) {
       if (!player->user) continue;
       const SeenPlay::Hero seen = SeenOf(battle, player->user->userId);
