@@ -517,8 +517,9 @@ TEST_F(TutorialBattleTest, TheHeroDrawsFlashStandsFullOnlyWhileItsStageIsPlaced)
   }
   ASSERT_FALSE(cover.IsActive()) << "the flash stayed";
   EXPECT_TRUE(drive::RequireObject("HeroGachaStartRoot").IsActive());
-  // Frames of 1/30 s; loading all of it under the full flash held it 13.
-  EXPECT_LE(fullFrames, 9);
+  // Frames of 1/30 s; loading all of it under the full flash held it 13, and the drawn hero's
+  // voices loaded under it 7.
+  EXPECT_LE(fullFrames, 6);
 }
 
 // The capture lesson ends with the white cover, under which the team lesson brings in its five bots

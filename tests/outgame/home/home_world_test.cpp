@@ -194,6 +194,28 @@ TEST_F(HomeWorldTest, ABuildThatIsOvertakenGivesBackTheVoicesThatItAskedForAhead
   EXPECT_FALSE(AcAudioManager::IsLoadVoiceComplete(kept));
 }
 
+// Voices asked for ahead are the ones that the next build of their hero takes, so that it holds
+// them once; a build of another hero gives them back.
+TEST_F(HomeWorldTest, VoicesAskedForAheadAreTakenByTheirHerosBuildAndGivenBackByAnother) {
+  const std::string ahead = AcMasterDataHero::GetVoiceFile(MASTER_HERO_ID::DN00);
+  const std::string other = AcMasterDataHero::GetVoiceFile(MASTER_HERO_ID::GD00);
+  const Ptr<Hero> hero = MakePtr<Hero>();
+  hero->PrefetchVoices(MASTER_HERO_ID::DN00);
+  StepFrames(3);
+  EXPECT_TRUE(AcAudioManager::IsLoadVoiceComplete(ahead));
+  Await(hero->Create(MASTER_HERO_ID::DN00, 0, nullptr, false, false));
+  hero->Destroy(true);
+  StepFrames(3);
+  EXPECT_FALSE(AcAudioManager::IsLoadVoiceComplete(ahead)) << "held twice";
+
+  hero->PrefetchVoices(MASTER_HERO_ID::DN00);
+  Await(hero->Create(MASTER_HERO_ID::GD00, 0, nullptr, false, false));
+  StepFrames(3);
+  EXPECT_FALSE(AcAudioManager::IsLoadVoiceComplete(ahead));
+  EXPECT_TRUE(AcAudioManager::IsLoadVoiceComplete(other));
+  hero->Destroy(true);
+}
+
 // A main hero that the tables do not know is replaced, here only, by the fail-safe hero.
 TEST(HomeHeroManagerTest, AnUnknownMainHeroFallsBackToTheFailSafeHero) {
   using CacheData::ObservableUserData;

@@ -47,7 +47,7 @@ void HeroGachaSequence::CreateModelAsync() {
         }
         const structure::HeroInfo& first = *drawn->forEffect.front();
         self->HeroId = first.heroId;
-        self->m_Hero = MakePtr<Main::World::Hero>();
+        if (!self->m_Hero) self->m_Hero = MakePtr<Main::World::Hero>();
         return self->m_Hero->Create(first.heroId, first.costumeNo, self->rootObject, false, false);
       })
       .Subscribe(
@@ -70,13 +70,16 @@ void HeroGachaSequence::CreateModelAsync() {
           });
 }
 
+// The drawn hero's model, effects and voices load while the flash rises.
 void HeroGachaSequence::PrefetchModel() {
   ObservableMasterData::Load<AcMasterDataHero>()
-      .SelectMany([] {
+      .SelectMany([self = Ref(this)] {
         const Ptr<message::ResPlayHeroGacha>& drawn =
             Main::Common::MainViewArgs::Instance()->ResPlayHeroGacha;
-        if (!drawn || drawn->forEffect.empty()) return Observe::Return();
+        if (!self || !drawn || drawn->forEffect.empty()) return Observe::Return();
         const structure::HeroInfo& first = *drawn->forEffect.front();
+        if (!self->m_Hero) self->m_Hero = MakePtr<Main::World::Hero>();
+        self->m_Hero->PrefetchVoices(first.heroId);
         return Main::World::Hero::Prefetch(first.heroId, first.costumeNo);
       })
       .CatchIgnore()

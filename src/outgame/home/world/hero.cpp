@@ -1,6 +1,5 @@
 #include "outgame/home/world/hero.h"
 
-#include <optional>
 #include <utility>
 
 #include "app/audio/audio_manager.h"
@@ -49,9 +48,11 @@ std::vector<std::string> EffectPacks(int heroId) {
           "Fx/fx_" + AcMasterDataHero::GetById(heroId)->NameShortcut() + "_home_pack"};
 }
 
-// A hero's voice bank asked for as its build begins, so that it loads beside the model; given back
-// if the build ends before it takes the bank.
-class VoicesAhead {
+}  // namespace
+
+// A hero's voice bank asked for before the build's step that takes it, so that it loads beside
+// the model; given back if the build ends before it takes the bank.
+class Hero::VoicesAhead {
  public:
   explicit VoicesAhead(std::string file)
       : m_file(std::move(file)),
@@ -62,6 +63,8 @@ class VoicesAhead {
   ~VoicesAhead() {
     if (m_isAsked) AcAudioManager::ReleaseVoice(m_file);
   }
+
+  const std::string& File() const { return m_file; }
 
   // Waits for the bank, which the hero holds from then on.
   Routine Take() {
@@ -77,8 +80,6 @@ class VoicesAhead {
   Ptr<bool> m_loaded;
   bool m_isAsked;
 };
-
-}  // namespace
 
 struct Hero::Order {
   int number;
@@ -111,13 +112,23 @@ Observable<> Hero::Prefetch(int heroId, int variationNo) {
   return Observe::WhenAllDone(loads);
 }
 
+void Hero::PrefetchVoices(int heroId) {
+  if (heroId == loadedHeroId || !AcMasterDataHero::GetById(heroId)) return;
+  m_voicesAhead = MakePtr<VoicesAhead>(AcMasterDataHero::GetVoiceFile(heroId));
+}
+
 Routine Hero::Load(Order order) {
   const Ptr<Hero> keptAlive = shared_from_this();
   const auto isOvertaken = [&] { return order.number != m_latestOrder; };
   // The model, its effects and its voices load side by side: the build waits for the model and the
   // effects, and takes the voices last, waiting only for what is still on its way.
-  std::optional<VoicesAhead> voices;
-  if (loadedHeroId != order.heroId) voices.emplace(AcMasterDataHero::GetVoiceFile(order.heroId));
+  Ptr<VoicesAhead> voices = std::exchange(m_voicesAhead, nullptr);
+  if (loadedHeroId == order.heroId) {
+    voices = nullptr;
+  } else if (const std::string file = AcMasterDataHero::GetVoiceFile(order.heroId);
+             !voices || voices->File() != file) {
+    voices = MakePtr<VoicesAhead>(file);
+  }
   std::vector<Observable<std::vector<Ref<SceneObject>>>> packs;
   for (std::string& pack : EffectPacks(order.heroId)) packs.push_back(LoadEffects(std::move(pack)));
   const auto [model, effects] = co_await Observe::WhenAll(
@@ -195,6 +206,7 @@ void Hero::Destroy(bool isUnloadVoiceData) {
 }
 
 void Hero::UnloadVoiceData() {
+  m_voicesAhead = nullptr;
   if (const int heroId = std::exchange(loadedHeroId, 0)) {
     AcAudioManager::ReleaseVoice(AcMasterDataHero::GetVoiceFile(heroId));
   }

@@ -32,6 +32,9 @@ class Hero : public std::enable_shared_from_this<Hero> {
   // Loads the model and the effects that Create would, into memory, and makes nothing. The hero
   // table must be loaded.
   static Observable<> Prefetch(int heroId, int variationNo);
+  // Starts loading a hero's voices for this wrapper's next Create of that hero, which then finds
+  // them loaded or on their way; a Create of another hero gives them back.
+  void PrefetchVoices(int heroId);
   void Destroy(bool isUnloadVoiceData);
   void UnloadVoiceData();
 
@@ -64,6 +67,7 @@ class Hero : public std::enable_shared_from_this<Hero> {
   void SetDontClearFaceWhenChangeAnimation(bool keepsFace) const;
 
  private:
+  class VoicesAhead;
   struct Order;
   using Effects = std::vector<std::vector<Ref<SceneObject>>>;
 
@@ -80,6 +84,8 @@ class Hero : public std::enable_shared_from_this<Hero> {
   std::vector<Ref<LayerControl>> m_hidden;
   // The hero whose voices are loaded, or 0.
   int loadedHeroId = 0;
+  // Voices asked for before the Create that will take them.
+  Ptr<VoicesAhead> m_voicesAhead;
   int m_latestOrder = 0;
   bool isAppliedAdjustPositionInCustomView = false;
   int counter = 0;
