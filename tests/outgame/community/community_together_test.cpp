@@ -542,8 +542,10 @@ TEST_F(CommunityTogetherLong, AnApplicationWithdrawnTooLateLeavesAGoneGuildOrJoi
     CloseInformation(bob);
     ASSERT_EQ(Label(bob, "GuildTopView/Body/Outsider/Action"), "Withdraw application");
   };
+  // At the player's first frame after the master's change, before the page's own reading every
+  // 5 s can show it the guild gone or the player approved, which a test of the withdrawal must not
+  // race.
   const auto withdraw = [&] {
-    Pass(2);
     Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
     CloseInformation(bob);
   };
