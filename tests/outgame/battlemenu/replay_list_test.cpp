@@ -54,6 +54,11 @@ TEST_F(ReplayListTest, AnEmptyListOpensAndTheARButtonFollowsItsTunable) {
   EXPECT_EQ(View(), "MenuReplay");
   EXPECT_THAT(drive::Execute("standin commands"), testing::HasSubstr("reqGetReplay SUCCESS"));
   Do({"expect MenuReplay/Body/NoReplays No battle has been recorded yet"});
+  // A list's title shows only above rows, where two titles stood over nothing.
+  const SceneObject& lists = drive::RequireObject("MenuReplay/Body/List/Content");
+  for (const char* title : {"FeaturedTitle", "LatestTitle"}) {
+    EXPECT_FALSE(lists.FindChild(title)->IsActiveSelf()) << title;
+  }
   EXPECT_TRUE(ReplayComponent::IsARReplayEnabled());
 }
 
@@ -72,6 +77,9 @@ TEST_F(ReplayListTest, ARowNamesItsKindAndFillsEachTeamToThree) {
       .battleType = common::BattleType::BATTLE_TYPE_ENJOY});
   FindComponents<ReplayList>(Inactive::Include).at(1)->SetData({replay});
   StepSeconds(0.2f);
+  const SceneObject& lists = drive::RequireObject("MenuReplay/Body/List/Content");
+  EXPECT_TRUE(lists.FindChild("LatestTitle")->IsActiveSelf());
+  EXPECT_FALSE(lists.FindChild("FeaturedTitle")->IsActiveSelf());
   SceneObject& row = drive::RequireObject("MenuReplay/Body/List/Content/Latest/Replay0");
   EXPECT_EQ(row.FindChild("Head/Type")->GetComponentInChildren<UiText>()->Text(), "2-on-2");
   EXPECT_TRUE(row.FindChild("BlueTeam/Player2/NoData")->IsActiveSelf());

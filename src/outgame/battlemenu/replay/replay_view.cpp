@@ -234,7 +234,13 @@ void ReplayComponent::Describe(Schema<ReplayComponent>& schema) {
 }
 VARNEX_COMPONENT(ReplayComponent);
 
+void ReplayList::Describe(Schema<ReplayList>& schema) {
+  schema.Extends<Common::ListPanelBase>();
+  schema.VARNEX_FIELD(heading);
+}
+
 void ReplayList::SetData(std::vector<Ptr<structure::BattleReplayInfo>> replays) {
+  if (heading) heading->SetActive(!replays.empty());
   SetDataSource(std::move(replays));
   UpdateItems();
 }

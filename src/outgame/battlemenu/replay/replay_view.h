@@ -88,7 +88,13 @@ class ReplayComponent final
 class ReplayList final
     : public Main::Common::FixedListPanel<ReplayComponent, Ptr<structure::BattleReplayInfo>> {
  public:
+  static void Describe(Schema<ReplayList>& schema);
+
   void SetData(std::vector<Ptr<structure::BattleReplayInfo>> replays);
+
+ private:
+  // The list's title, which shows only above rows.
+  Ref<SceneObject> heading;
 };
 
 // The featured and the latest recorded battles.
