@@ -138,13 +138,20 @@ class HomeToursTest : public HomeTest {
     }
   }
 
-  // The one finger lies on none of the words of the screen, those of what it points at too.
-  static void ExpectTheFingerOffTheWords(std::string_view screen) {
+  // The one finger lies on none of the words of the screen, those of what it points at too; or,
+  // `byItsRims`, on none of its target's own and across the middle line of no other.
+  static void ExpectTheFingerOffTheWords(std::string_view screen, bool byItsRims = false) {
     const std::vector<AcTutorialUIObject*> hints = FindComponents<AcTutorialUIObject>();
     ASSERT_EQ(hints.size(), 1u);
     const Rect finger = UiRect::Of(*Ref(hints.front()->Object().FindChild("Finger"))).ScreenRect();
+    const Rect aim = hints.front()->Target()->ScreenRect();
     for (UiText* label : drive::RequireObject(screen).GetComponentsInChildren<UiText>()) {
-      EXPECT_FALSE(LayoutChecks::Meet(finger, WordsScreenRect(*label)))
+      const Rect words = WordsScreenRect(*label);
+      if (!LayoutChecks::Meet(finger, words)) continue;
+      const Rect shared = finger.Intersection(words);
+      const bool own = aim.Contains(words.Center());
+      EXPECT_TRUE(byItsRims && !own &&
+                  !(shared.y < words.Center().y && words.Center().y < shared.Max().y))
           << "the finger lies on \"" << label->Text() << "\"";
     }
   }
@@ -216,7 +223,9 @@ TEST_F(HomeToursTest, TheLevelUpTourHoldsTheButtonForExactlyOneLevel) {
 
 // The guide on the Details button and on the level-up button leaves the card's figures, the
 // experience to the next level and "To maximum" readable; the finger on the first card and on
-// Details leaves the card's level, its figures and the button's word readable.
+// Details leaves the card's level, its figures and the button's word readable. Round Details every
+// place clear of all the words lies off the button or on its rim: the finger points at its icon
+// from above, a fifth of the button inside, over the foot of the chips above it.
 TEST_F(HomeToursTest, TheLevelUpToursGuideLeavesTheFiguresBesideItsButtonsReadable) {
   GiveBattleExp(500);
   Play(TUTORIAL_ID_HOME_02_CARD_LEVEL_UP);
@@ -226,7 +235,8 @@ TEST_F(HomeToursTest, TheLevelUpToursGuideLeavesTheFiguresBesideItsButtonsReadab
   ExpectTheFingerOffTheWords("DeckInfoPanel");
   Do({std::string("tap ") + kFirstDeckCard, "seconds 0.5"});
   Shoot("level_tour_details");
-  ExpectTheFingerOffTheWords("CardEditWindow");
+  ExpectTheFingerOffTheWords("CardEditWindow", true);
+  ExpectTheTipWellInside(kDetailsButton);
   ExpectTheGuideFramesOnly(kDetailsButton, "CardEditWindow");
   Do({std::string("tap ") + kDetailsButton});
   ExpectTheGuideFramesOnly(kLevelUpButton, "MenuCardSpecRoot/InfoRoot00/InfoPanel");

@@ -26,11 +26,22 @@ bool Meet(const Rect& a, const Rect& b) {
   return shared.width > 1 && shared.height > 1;
 }
 
-// Whether the rectangle shares more than a pixel's width and height with the words of a label.
-bool MeetsAWord(const std::vector<UiText*>& labels, const Rect& box) {
+// Which words the finger keeps off: every word on the screen, or only its target's own and those
+// that it would hide.
+enum class KeptOff { Every, OwnAndHidden };
+
+// Whether the finger, lying in `box`, meets the words of a label that it keeps off. A word is the
+// target's own where its middle lies on the target; the finger hides the words that it lies on
+// across their middle line, and leaves those to be read that it lies on only above or below it.
+bool MeetsAWord(const std::vector<UiText*>& labels, const Rect& box, const Rect& aim,
+                KeptOff keptOff) {
   for (UiText* label : labels) {
     if (!Meet(UiRect::Of(label->Object()).ScreenRect(), box)) continue;
-    if (Meet(WordsScreenRect(*label), box)) return true;
+    const Rect words = WordsScreenRect(*label);
+    if (!Meet(words, box)) continue;
+    if (keptOff == KeptOff::Every || aim.Contains(words.Center())) return true;
+    const Rect shared = words.Intersection(box);
+    if (shared.y < words.Center().y && words.Center().y < shared.Max().y) return true;
   }
   return false;
 }
@@ -69,7 +80,23 @@ Rect TipRoom(const Rect& aim, Vec2 inside, float least, float beat, bool handBel
                           {aim.Max().x - across, aim.Max().y - upper});
 }
 
+// Where the tip of a finger drawn in `box` at its full size lies: a mirrored finger's tip is at
+// the bottom of its box.
+Vec2 TipOf(const Rect& box, bool mirrored) {
+  return {box.x + kTipAcross * box.width,
+          mirrored ? box.y + kTipDown * box.height : box.Max().y - kTipDown * box.height};
+}
+
 }  // namespace
+
+std::optional<std::pair<Vec2, Vec2>> AcTutorialUIObject::TipAtTheBeatsEnds() const {
+  const SceneObject* fingerObject = Object().FindChild("Finger");
+  const auto* finger = fingerObject ? fingerObject->GetComponent<UiRect>() : nullptr;
+  if (!finger) return std::nullopt;
+  const Rect box = Unbeaten(finger->ScreenRect(), fingerObject->LocalScale().y);
+  const Vec2 tip = TipOf(box, Object().LocalScale().y < 0);
+  return std::pair(tip, box.Center() + (tip - box.Center()) * SmallestBeat(*fingerObject));
+}
 
 // A hint that shows in the middle of a frame has its first late update only in the next.
 void AcTutorialUIObject::OnEnable() { OnLateUpdate(); }
@@ -130,6 +157,7 @@ void AcTutorialUIObject::PlaceFinger() {
                                           ? canvas->Object().GetComponentsInChildren<UiText>()
                                           : std::vector<UiText*>();
   const Rect screen = UiRect::Of(own->Object()).ScreenRect();
+  KeptOff keptOff = KeptOff::Every;
   // Places the tip in the first of the target's rooms where the finger, its hand hanging as it
   // does now, lies clear; false where none is clear, the finger left where it is drawn.
   const auto placeIn = [&](std::initializer_list<Vec2> rooms) {
@@ -137,9 +165,7 @@ void AcTutorialUIObject::PlaceFinger() {
     const Rect home = Unbeaten(finger.ScreenRect(), fingerObject->LocalScale().y);
     const float flip = Object().LocalScale().y < 0 ? -1.0f : 1.0f;
     const float reach = kTipReach * home.height;
-    const Vec2 tip(home.x + kTipAcross * home.width, flip > 0
-                                                         ? home.Max().y - kTipDown * home.height
-                                                         : home.y + kTipDown * home.height);
+    const Vec2 tip = TipOf(home, flip < 0);
     // The beat draws the tip toward the hand's middle.
     const float beat = (0.5f - kTipDown) * home.height * (1 - SmallestBeat(*fingerObject));
     for (const Vec2& inside : rooms) {
@@ -162,7 +188,7 @@ void AcTutorialUIObject::PlaceFinger() {
         Rect box = home;
         box.x += shift.x;
         box.y += shift.y;
-        if (!IsWithin(box, screen) || MeetsAWord(labels, box)) continue;
+        if (!IsWithin(box, screen) || MeetsAWord(labels, box, aim, keptOff)) continue;
         const float perUnit = own->ScaleFactor();
         finger.SetAnchoredPosition(*fingerHome + Vec2(shift.x, shift.y * flip) / perUnit);
         return true;
@@ -175,24 +201,32 @@ void AcTutorialUIObject::PlaceFinger() {
     Object().SetLocalScale({scale.x, -scale.y, scale.z});
   };
   // On the target's middle line where a place there is clear, else well inside the target; where
-  // the target's words fill the half that the hand hangs over, the same with the hand turned over;
-  // else, the hand as it was, as near the target's edges as the tip goes, where the beat may take
-  // it to the edge.
-  const std::initializer_list<Vec2> wellInside = {Vec2(kTipInside, 0.5f), Vec2(kTipInside)};
-  if (placeIn(wellInside)) return;
-  turnOver();
-  if (placeIn(wellInside)) return;
-  turnOver();
+  // the target's words fill the half that the hand hangs over, the same with the hand turned over.
   // A target wider than it is tall has room inside its sides by a fifth of its height, where its
   // words leave none a fifth of its width in.
-  if (aim.width > aim.height) {
+  const auto placeWellInside = [&] {
+    const std::initializer_list<Vec2> wellInside = {Vec2(kTipInside, 0.5f), Vec2(kTipInside)};
+    if (placeIn(wellInside)) return true;
+    turnOver();
+    if (placeIn(wellInside)) return true;
+    turnOver();
+    if (aim.width <= aim.height) return false;
     const float across = kTipInside * aim.height / aim.width;
     const std::initializer_list<Vec2> wideInside = {Vec2(across, 0.5f), Vec2(across, kTipInside)};
-    if (placeIn(wideInside)) return;
+    if (placeIn(wideInside)) return true;
     turnOver();
-    if (placeIn(wideInside)) return;
+    if (placeIn(wideInside)) return true;
     turnOver();
-  }
+    return false;
+  };
+  if (placeWellInside()) return;
+  // Where the words round a small button leave no such place, as the card's Details has numbers and
+  // chips round it, the finger may lie on the rims of the words beside it, but not on its target's
+  // own nor over any other word; else, the hand as it was, as near the target's edges as the tip
+  // goes, where the beat may take it to the edge.
+  keptOff = KeptOff::OwnAndHidden;
+  if (placeWellInside()) return;
+  keptOff = KeptOff::Every;
   if (placeIn({Vec2(0)})) return;
   // A target too short for the hand to hang on the screen below it, or stand above it: the hand
   // turns over, once, and is placed again.

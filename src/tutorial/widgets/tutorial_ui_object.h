@@ -26,10 +26,17 @@ class AcTutorialUIObject final : public UiComponent {
   // height from its edges as the finger beats) toward the edge that its hand hangs from, else the
   // other edge with the hand over the target, else the left or the right edge, else a corner of the
   // other edge; where none of those lies clear, the same with the hand turned over; in a target
-  // wider than it is tall, the same again a fifth of its height inside its sides; and last, with
-  // the hand as it was, as near the edges as the tip reaches, whichever first lies clear; where
-  // none does, it stays where it was drawn. It is placed from the first frame that shows it.
+  // wider than it is tall, the same again a fifth of its height inside its sides; where none of
+  // those lies clear, all of them again keeping off only the target's own words and across the
+  // middle of no other; and last, with the hand as it was, as near the edges as the tip reaches,
+  // whichever first lies clear; where none does, it stays where it was drawn. It is placed from the
+  // first frame that shows it.
   void KeepFingerOffWords() { keepsFingerOffWords = true; }
+
+  UiRect* Target() const { return target.Target(); }
+  // Where the finger's tip lies on the screen at either end of its beat, at its full size and at
+  // its smallest; the tip goes along the line between them as the finger beats.
+  std::optional<std::pair<Vec2, Vec2>> TipAtTheBeatsEnds() const;
 
   void Close();
   Observable<> CloseAsObservable();
