@@ -331,6 +331,35 @@ TEST_F(BattlePresentationTest, AHeroSkillsBannerFilmsItsHeroAlone) {
   EXPECT_GT(drawnBy(view, Enemy()), 0);
 }
 
+// The banner's picture holds its hero while it shows, at a height that reads in the strip:
+// Deva Morrow's skill takes its camera 9 away with a wide lens, where the hero stood in the
+// banner as a speck of a tenth of its height.
+TEST_F(BattlePresentationTest, AHeroSkillsBannerKeepsItsHeroFramed) {
+  StartBattle({.enemies = {{.heroId = 190}}});
+  StepSeconds(1);
+  Place(Enemy(), Own().Position() + Own().Object().Forward() * 4.0f);
+  PlayerOf(Enemy()).AddSkillGauge(1000, 1000);
+  ASSERT_TRUE(StepUntil([] { return Enemy().Skills().SpecialAttack(0, kZero, kZero); }, 5));
+  const AcCameraManager& director = *AcBattleController::CameraManager();
+  ASSERT_TRUE(StepUntil([&] { return director.CutinOwner() == &Enemy().Hero()->Object(); }, 2));
+  const Camera& banner = *director.CutinCamera()->cam();
+  float least = 1;
+  int frames = 0;
+  for (; frames < 150 && director.CutinOwner(); ++frames) {
+    StepFrames();
+    const Vec3 feet = banner.WorldToViewportPoint(Enemy().Position());
+    const Vec3 head = banner.WorldToViewportPoint(Enemy().Position() + kUp * 1.6f);
+    ASSERT_GT(feet.z, 0) << frames;
+    for (const Vec3& end : {feet, head}) {
+      EXPECT_TRUE(end.x > 0.2f && end.x < 0.8f && end.y > -0.05f && end.y < 1.05f)
+          << "frame " << frames << ": " << end.x << ", " << end.y;
+    }
+    least = std::min(least, head.y - feet.y);
+  }
+  EXPECT_GT(frames, 60);
+  EXPECT_GT(least, 0.5f);
+}
+
 // The outline glows and stirs while the hero skill is ready, and the figure flashes when it fires.
 TEST_F(BattlePresentationTest, TheHeroSkillAuraFollowsTheGaugeAndTheSkillFlashes) {
   StartBattle({.enemies = {{}}});
