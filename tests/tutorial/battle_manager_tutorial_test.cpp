@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "app/audio/audio_manager.h"
@@ -57,6 +58,7 @@
 #include "outgame/home/world/hero_manager.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
+#include "support/battle/hero_bounds.h"
 #include "support/home_test.h"
 #include "support/layout_checks.h"
 #include "support/monkey_rounds.h"
@@ -2364,6 +2366,56 @@ TEST_F(TutorialBattleTest, TheCameraStaysBackFromAHeroBackedToTheWall) {
     enemiesInSight += isEnemy && inSight(other->Position() + kUp);
   }
   EXPECT_GT(enemiesInSight, 0);
+}
+
+// A hero thrown up by a blow leans back in the air with its head over its hips and under its
+// plate. Walked by the stick into the last battle's enemies, as a newcomer plays it, the own hero
+// is thrown; its flight lay it back past level, and seen from behind it hung upside down for the
+// whole of it, its plate high over its feet.
+TEST_F(TutorialBattleTest, AHeroThrownUpInTheLastBattleKeepsItsHeadUp) {
+  // The most that a thrown figure leans from upright, in degrees, with a flinch on it.
+  constexpr float kMostLeanInTheAir = 70;
+  Launch({.seed = 3});
+  PlayUpTo("tests/scenarios/tutorial_first_run.drive", "wait-end 120", 1);
+  AcBattleHeroControl& own = *AcBattleController::GetManualPlayer();
+  int thrownFrames = 0;
+  float mostLean = 0;
+  float leastHeadroom = std::numeric_limits<float>::max();
+  bool pressed = false;
+  for (int frame = 0; frame < 900 && !Flow().IsGameEnded(); ++frame) {
+    const AcBattleHeroControl* nearest = nullptr;
+    for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
+      if (other->Hero()->GroupId() == own.Hero()->GroupId() || other->Hero()->IsHpZero()) continue;
+      if (!nearest || Distance(other->Position(), own.Position()) <
+                          Distance(nearest->Position(), own.Position())) {
+        nearest = other.Get();
+      }
+    }
+    // The stick pushed towards the nearest enemy, and let go beside it so that the hero strikes.
+    if (nearest && Distance(nearest->Position(), own.Position()) > 2.5f) {
+      const Vec3 toward = Normalize(WithY(nearest->Position() - own.Position(), 0));
+      const Quat camera = AcBattleController::GetBattleCameraTargetRotation();
+      const float ahead = Dot(toward, Normalize(WithY(camera * kForward, 0)));
+      const float aside = Dot(toward, Normalize(WithY(camera * kRight, 0)));
+      if (!std::exchange(pressed, true)) Run({"press 540 740"});
+      Run({fmt::format("move {} {}", 540 + RoundToInt(150 * aside),
+                       740 + RoundToInt(150 * ahead))});
+    } else if (std::exchange(pressed, false)) {
+      Run({"release"});
+    }
+    Run({"frames 1"});
+    for (const Ref<AcBattleHeroControl>& hero : Flow().GetAllPlayer()) {
+      const AcBattleHero& body = *hero->Hero();
+      if (!body.Model() || !body.IsUpperDamage() || body.IsGround()) continue;
+      const FigureStance stance = StanceOf(body);
+      mostLean = std::max(mostLean, stance.lean);
+      leastHeadroom = std::min(leastHeadroom, stance.headUnderPlate);
+      if (hero.Get() == &own) ++thrownFrames;
+    }
+  }
+  ASSERT_GT(thrownFrames, 10) << "the own hero is thrown up";
+  EXPECT_LE(mostLean, kMostLeanInTheAir);
+  EXPECT_GT(leastHeadroom, 0);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <limits>
+#include <tuple>
+
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/skill/hero_skills.h"
@@ -10,6 +13,7 @@
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/hero/hero_variation_table.h"
 #include "support/battle/battle_fixture.h"
+#include "support/battle/hero_bounds.h"
 
 namespace varnex {
 namespace {
@@ -148,6 +152,48 @@ TEST_P(StuckSurveyLong, NoBotStandsStillForTenSeconds) {
 
 INSTANTIATE_TEST_SUITE_P(StagesAndRosters, StuckSurveyLong,
                          ::testing::Combine(::testing::Range(1, 5), ::testing::Range(0, 7)));
+
+class ThrownHeroes : public RosterBots,
+                     public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+// Six bots of the roster throw each other about: a hero in the air never hangs head down, and one
+// thrown up by a blow leans back no more than it can be seen the right way up from behind, its
+// head under its plate. The flight lay the hero back past level, and from the camera behind it
+// the own hero was drawn upside down for all of it.
+TEST_P(ThrownHeroes, KeepTheirHeadsOverTheirHipsInTheAir) {
+  // Degrees from upright: what a thrown hero leans at most, with a flinch on it; and where its head
+  // would lie below its hips.
+  constexpr float kMostLeanWhenThrown = 70;
+  constexpr float kLevel = 90;
+  const auto [stage, seed] = GetParam();
+  StartRosterBots(stage, seed, 60);
+  int thrownFrames = 0;
+  float mostLean = 0;
+  float mostLeanThrown = 0;
+  float leastHeadroomThrown = std::numeric_limits<float>::max();
+  while (!Flow().IsGameEnded()) {
+    StepFrames(1);
+    for (const AcBattleHeroControl* hero : Flow().GetAllPlayer()) {
+      const AcBattleHero& body = *hero->Hero();
+      if (!body.Model() || !body.Model()->IsActive() || body.IsGround()) continue;
+      const FigureStance stance = StanceOf(body);
+      mostLean = std::max(mostLean, stance.lean);
+      if (!body.IsUpperDamage()) continue;
+      ++thrownFrames;
+      mostLeanThrown = std::max(mostLeanThrown, stance.lean);
+      leastHeadroomThrown = std::min(leastHeadroomThrown, stance.headUnderPlate);
+    }
+  }
+  EXPECT_LT(mostLean, kLevel);
+  EXPECT_LE(mostLeanThrown, kMostLeanWhenThrown);
+  EXPECT_GT(leastHeadroomThrown, 0);
+  EXPECT_GT(thrownFrames, 0) << "a hero is thrown up";
+}
+
+// Rosters in which heroes are thrown up, on each stage.
+INSTANTIATE_TEST_SUITE_P(StagesAndRosters, ThrownHeroes,
+                         ::testing::Values(std::tuple(1, 1), std::tuple(2, 2), std::tuple(3, 1),
+                                           std::tuple(4, 2)));
 
 void MashButtons() {
   const int dial = Random::Range(0, 360);

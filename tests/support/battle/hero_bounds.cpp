@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hero/components/battle_hero_param.h"
+#include "engine/base/math.h"
 #include "engine/render/renderers/mesh_renderer.h"
 
 namespace varnex {
@@ -40,6 +43,20 @@ float TopOfModel(const AcBattleHero& hero) {
     top = std::max(top, bounds.Max().y);
   }
   return top - hero.Position().y;
+}
+
+FigureStance StanceOf(const AcBattleHero& hero) {
+  // The face's half height, over the head bone's point.
+  constexpr float kHeadTop = 0.25f;
+  const SceneObject* model = hero.Model();
+  const SceneObject* hips = model ? model->FindDescendant("Hips") : nullptr;
+  const SceneObject* head = model ? model->FindDescendant("Character1_Head") : nullptr;
+  const auto* param = hero.Object().GetComponent<AcBattleHeroParam>();
+  if (!hips || !head || !param) throw std::runtime_error("the hero has no figure");
+  const Vec3 up = Normalize(head->Position() - hips->Position());
+  const float plate = hero.Position().y + param->m_guiNamePosOffset.y;
+  return {.lean = std::acos(std::clamp(up.y, -1.0f, 1.0f)) * kRadToDeg,
+          .headUnderPlate = plate - (head->Position().y + kHeadTop)};
 }
 
 }  // namespace varnex

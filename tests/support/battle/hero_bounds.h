@@ -20,4 +20,12 @@ void ExpectWithinWhatAHeroCanBe(const Json& hero, const std::string& name);
 // The top of what the hero's model draws, in metres above its feet.
 float TopOfModel(const AcBattleHero& hero);
 
+// How a hero's figure stands: the degrees between world up and the line from its hips to its
+// head, and how far its head's top lies under the point that its name plate follows.
+struct FigureStance {
+  float lean = 0;
+  float headUnderPlate = 0;
+};
+FigureStance StanceOf(const AcBattleHero& hero);
+
 }  // namespace varnex
