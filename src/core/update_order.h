@@ -16,5 +16,8 @@ inline constexpr int kTutorialFrames = 2;
 // The tutorial's boxes that move the HUD's widgets off them, after the lands' markers have followed
 // their lands and before the frames follow the markers.
 inline constexpr int kTutorialBoxes = 1;
+// What follows a thing of the world on the HUD, after the cameras have moved in their late updates
+// and the plates have been lifted clear of each other, so that it stands where its thing is drawn.
+inline constexpr int kWorldLabels = 2;
 
 }  // namespace varnex::UpdateOrder

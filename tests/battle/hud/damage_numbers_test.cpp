@@ -22,6 +22,7 @@
 #include "battle/stage/land/stage_land.h"
 #include "core/app.h"
 #include "drive/driver.h"
+#include "engine/anim/tween/tweens.h"
 #include "engine/base/global.h"
 #include "engine/base/random.h"
 #include "engine/io/screen.h"
@@ -315,10 +316,10 @@ TEST_F(DamageNumbersTest, ANumberStartsClearOfWhereAnotherHerosPlateGoes) {
   EXPECT_EQ(met, 0) << "frames in which the number met the enemy's plate";
 }
 
-// A number keeps clear of the 24 newest numbers within its reach, however many heroes they are
-// over: with 23 newer numbers just above it, it starts off an older one that lies where it would,
-// and with 24 that older one is left out, so the new number starts on it.
-TEST_F(DamageNumbersTest, ANumberKeepsClearOfTheTwentyFourNewestWithinItsReach) {
+// A number starts clear of the 24 newest numbers within its reach, whatever they are over: with 23
+// newer numbers just above it, it starts off an older one that lies where it would, and with 24
+// that older one is left out, so the new number starts on it; from where it gives way to it.
+TEST_F(DamageNumbersTest, ANumberStartsClearOfTheTwentyFourNewestWithinItsReach) {
   AcBattleGuiPlayerNameManager::Hide();
   StepFrames();
   const SceneObject& eye = App::MainCamera()->Object();
@@ -336,33 +337,34 @@ TEST_F(DamageNumbersTest, ANumberKeepsClearOfTheTwentyFourNewestWithinItsReach) 
     }
     return shown;
   };
-  for (const auto& [newer, meets] : {std::pair{23, false}, {24, true}}) {
+  for (const auto& [newer, startsOnIt] : {std::pair{23, false}, {24, true}}) {
     SCOPED_TRACE(testing::Message() << newer << " newer numbers");
     ASSERT_TRUE(StepUntil([] { return FindComponents<AcBattleGuiPlayerDamage>().empty(); }, 2));
     emit(target);
     StepFrames();
     // Each far aside of the others as it comes, then all together above the first.
-    std::vector<SceneObject*> others;
+    SceneObject& other = SceneObject::Create("Other");
     for (int i = 0; i < newer; ++i) {
-      others.push_back(&SceneObject::Create("Other"));
-      others.back()->SetPosition(place + eye.Right() * (8.0f * static_cast<float>(i + 1)));
-      emit(*others.back());
+      other.SetPosition(place + eye.Right() * (8.0f * static_cast<float>(i + 1)));
+      emit(other);
     }
-    for (SceneObject* other : others) other->SetPosition(place + eye.Up() * 1.5f);
+    other.SetPosition(place + eye.Up() * 1.5f);
     StepFrames();
     ASSERT_EQ(shownOn(target).size(), 1U);
     emit(target);
-    StepFrames();
-    std::vector<Rect> boxes;
-    for (const auto* number : shownOn(target)) boxes.push_back(WordBoxes(number->Object()).at(0));
-    ASSERT_EQ(boxes.size(), 2U);
-    EXPECT_EQ(LayoutChecks::Meet(boxes[0], boxes[1]), meets);
-    for (SceneObject* other : others) {
-      for (const auto* number : shownOn(*other)) {
-        EXPECT_EQ(Meetings(WordBoxes(number->Object()), boxes), 0) << "the newer ones lie apart";
-      }
-      Destroy(other);
+    // Where the two start, before a frame has gone.
+    std::vector<Rect> starts;
+    for (const auto* number : shownOn(target)) starts.push_back(number->Box());
+    ASSERT_EQ(starts.size(), 2U);
+    EXPECT_EQ(starts[0].Overlaps(starts[1]), startsOnIt);
+    for (const auto* number : shownOn(other)) {
+      EXPECT_EQ(Meetings({number->Box()}, starts), 0) << "the newer ones lie apart";
     }
+    StepFrames();
+    std::vector<Rect> words;
+    for (const auto* number : shownOn(target)) words.push_back(WordBoxes(number->Object()).at(0));
+    EXPECT_FALSE(LayoutChecks::Meet(words.at(0), words.at(1)));
+    Destroy(&other);
   }
 }
 
@@ -594,6 +596,48 @@ TEST_F(BotBattleLooksTest, WhatShowsOverTheHeroesLeavesTheBattleAsItIs) {
   ResetGlobals();
   EntryPoint::StartOffline();
   EXPECT_EQ(Play(true), plain);
+}
+
+// Six bots of a seeded battle throw each other about, dash and strike, the camera swinging after
+// the own one: the numbers that started clear of the plates and of each other give way to those
+// that come onto them after all. Those that their heroes' paces did not foresee lay on a plate in
+// 18 frames of this battle, and on each other in 14.
+TEST_F(BattleTest, NumbersInABattleOfBotsGiveWayToThePlatesAndNumbersThatComeOntoThem) {
+  Random::Seed(2);
+  StartBattle({.stageId = 3,
+               .seconds = 60,
+               .allies = {{.aiLevel = 1}, {.aiLevel = 3}},
+               .enemies = {{.aiLevel = 2}, {.aiLevel = 2}, {.aiLevel = 4}}},
+              Bots::On);
+  AcBattlePlayerManager::SetIsEnableBattleHeroAiMyself(true);
+  int shownFrames = 0;
+  int onEachOther = 0;
+  int onAPlate = 0;
+  while (!Flow().IsGameEnded()) {
+    StepFrames();
+    // Each number's words, and whether it is still at half its strength or more.
+    std::vector<std::pair<std::vector<Rect>, bool>> numbers;
+    for (const AcBattleGuiPlayerDamage* number : FindComponents<AcBattleGuiPlayerDamage>()) {
+      if (!number->IsShown()) continue;
+      const auto* fade = number->Object().GetComponentInChildren<AlphaTween>();
+      numbers.emplace_back(WordBoxes(number->Object()), fade && fade->Value() >= 0.5f);
+    }
+    if (numbers.empty()) continue;
+    ++shownFrames;
+    const std::vector<Rect> plates = PlateBoxes();
+    bool met = false;
+    bool onPlate = false;
+    for (size_t a = 0; a < numbers.size(); ++a) {
+      for (size_t b = a + 1; b < numbers.size(); ++b)
+        met = met || Meetings(numbers[a].first, numbers[b].first) > 0;
+      onPlate = onPlate || (numbers[a].second && Meetings(numbers[a].first, plates) > 0);
+    }
+    onEachOther += met;
+    onAPlate += onPlate;
+  }
+  EXPECT_GT(shownFrames, 600);
+  EXPECT_EQ(onEachOther, 0) << "frames in which two numbers met";
+  EXPECT_EQ(onAPlate, 0) << "frames in which a number still at half strength lay on a plate";
 }
 
 }  // namespace

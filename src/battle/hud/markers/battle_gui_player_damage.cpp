@@ -10,6 +10,7 @@
 #include "battle/presentation/screen_clearance.h"
 #include "battle/rules/battle_utility.h"
 #include "core/app.h"
+#include "core/update_order.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/base/look_random.h"
 #include "engine/base/time.h"
@@ -31,6 +32,9 @@ constexpr int kLargestNumber = 99999;
 // How far a number may move off its start to stay clear, aside (in steps of 40) and up or down:
 // aside, as far as takes a whole number over a hero at the screen's edge, drift and all, inside.
 constexpr ScreenClearance::Reach kReach{.aside = 240, .asideStep = 40, .lift = 480};
+// How far a number that something has come onto moves to give way: a frame's move of a plate
+// across the screen at ten times a walk's pace, or a step out of a number's way.
+constexpr ScreenClearance::Reach kGiveWayReach{.aside = 120, .asideStep = 20, .lift = 160};
 // More than the numbers that fit within a number's reach of its start, whether they are over one
 // hero or over several that stand together.
 constexpr ptrdiff_t kNewestKeptClear = 24;
@@ -61,6 +65,7 @@ void AcBattleGuiPlayerDamage::Describe(Schema<AcBattleGuiPlayerDamage>& schema) 
   schema.VARNEX_FIELD(m_outlineWeak).Required();
   schema.VARNEX_FIELD(m_minOffsetScale);
   schema.VARNEX_FIELD(m_offsetScalingThreshold);
+  schema.UpdateOrder(UpdateOrder::kWorldLabels);
 }
 VARNEX_COMPONENT(AcBattleGuiPlayerDamage);
 
@@ -97,8 +102,8 @@ void AcBattleGuiPlayerDamage::EmitDamage(const Number& number) {
   m_txtWeak->SetText(number.label);
   Paint(number.color);
   PlayDrift(number);
-  UpdateBox();
   PlayGrowthAndFade(number.size);
+  UpdateBox();
 }
 
 bool AcBattleGuiPlayerDamage::IsShown() const {
@@ -126,8 +131,10 @@ Rect AcBattleGuiPlayerDamage::BoxAt(const Shape& shape, Vec2 start, float size) 
                           place + Vec2(start.x + reach, span.high));
 }
 
+// A number that grows in overshoots its size for a few frames, and is as large as it shows.
 void AcBattleGuiPlayerDamage::UpdateBox() {
-  m_box = BoxAt(m_shape, m_contents->AnchoredPosition(), m_size);
+  const float shown = std::max(m_size, m_twScale->Value().x);
+  m_box = BoxAt(m_shape, m_contents->AnchoredPosition(), shown);
 }
 
 void AcBattleGuiPlayerDamage::Paint(Color color) const {
@@ -250,10 +257,28 @@ void AcBattleGuiPlayerDamage::PlayGrowthAndFade(float size) const {
   }
 }
 
-void AcBattleGuiPlayerDamage::OnUpdate() {
+void AcBattleGuiPlayerDamage::OnLateUpdate() {
   if (m_LifeTime <= 0) return Object().SetActive(false);
   m_LifeTime -= Time::Delta();
   UpdatePosition();
+  UpdateBox();
+}
+
+void AcBattleGuiPlayerDamage::GiveWay(const Rect& screen, const std::vector<Rect>& plates,
+                                      const std::vector<Rect>& numbers) {
+  const auto meets = [this](const Rect& other) { return m_box.Overlaps(other); };
+  const bool isOnScreen = m_box.x >= screen.x && m_box.y >= screen.y &&
+                          m_box.Max().x <= screen.Max().x && m_box.Max().y <= screen.Max().y;
+  if (isOnScreen && std::ranges::none_of(plates, meets) && std::ranges::none_of(numbers, meets))
+    return;
+  std::vector<Rect> blocks = ScreenClearance::BeyondTheScreen(UiRect::Of(*Object().Parent()));
+  std::ranges::copy(plates, std::back_inserter(blocks));
+  const std::optional<Vec2> move =
+      ScreenClearance::NearestClearMove(m_box, Vec2(0), blocks, numbers, kGiveWayReach);
+  if (!move || *move == Vec2(0)) return;
+  m_twPos->from += *move;
+  m_twPos->to += *move;
+  m_contents->SetAnchoredPosition(m_contents->AnchoredPosition() + *move);
   UpdateBox();
 }
 

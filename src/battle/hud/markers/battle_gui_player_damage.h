@@ -59,15 +59,20 @@ class AcBattleGuiPlayerDamage final : public LcBehaviour {
   // Lays the number out as it stands, and measures it.
   Shape Measure() const;
   void EmitDamage(const Number& number);
-  void OnUpdate() override;
+  void OnLateUpdate() override;
   bool IsShown() const;
   bool IsShownOn(const SceneObject& target) const;
   float RemainingLife() const { return m_LifeTime; }
-  // At its full size, where it stood at the last frame or its emission, in the rectangle that
-  // holds the numbers.
+  // At its full size, or larger as it grows in, where it stood at the last frame or its emission,
+  // in the rectangle that holds the numbers.
   const Rect& Box() const { return m_box; }
   // How fast its target has lately moved across the rectangle, in its units a second.
   Vec2 Pace() const { return m_pace; }
+  // Moves it, drift and all, off the screen's edge and the plates and numbers that it has come onto
+  // since it started, by the nearest move that clears the edge and the plates and as many of the
+  // numbers as it can; the screen and the boxes in the rectangle that holds the numbers.
+  void GiveWay(const Rect& screen, const std::vector<Rect>& plates,
+               const std::vector<Rect>& numbers);
 
  private:
   void _onAwake() override;

@@ -6,15 +6,19 @@
 #include "app/config_param.h"
 #include "app/config_quality_level_define.h"
 #include "battle/hud/markers/battle_gui_player_damage.h"
+#include "battle/hud/plates/battle_gui_player_name_manager.h"
 #include "battle/hud/plates/hud_keep_clear.h"
 #include "battle/players/combat_notices.h"
 #include "battle/presentation/camera/camera_effect_manager.h"
 #include "battle/presentation/screen_clearance.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
+#include "core/update_order.h"
 #include "engine/base/time.h"
+#include "engine/io/screen.h"
 #include "engine/render/effects/image_effects.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/rect.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
@@ -51,6 +55,8 @@ void AcBattleGuiPlayerDamageManager::Describe(Schema<AcBattleGuiPlayerDamageMana
   schema.VARNEX_FIELD(m_colDamage);
   schema.VARNEX_FIELD(m_damageViewDistanceReplay);
   schema.VARNEX_FIELD(m_InitCacheObjectNum);
+  // After the numbers have followed their heroes.
+  schema.UpdateOrder(UpdateOrder::kWorldLabels + 1);
 }
 VARNEX_COMPONENT(AcBattleGuiPlayerDamageManager);
 
@@ -117,6 +123,56 @@ bool AcBattleGuiPlayerDamageManager::EmitDamage(SceneObject* node, int damage, f
 // and would leave the picture torn for as long as the lesson is read.
 void AcBattleGuiPlayerDamageManager::OnUpdate() {
   if (m_glitchPower > 0) SetGlitch(m_glitchPower - Time::UnscaledDelta());
+}
+
+// Heroes thrown about and the camera's swings bring plates and other numbers onto a number after it
+// started clear of them, or found no room to: it moves off them, the plates as they now stand and
+// the numbers already settled, oldest first, so that the younger gives way.
+void AcBattleGuiPlayerDamageManager::OnLateUpdate() {
+  m_shown.clear();
+  for (AcBattleGuiPlayerDamage* number : m_CachedDamageObjects) {
+    if (number->IsShown()) m_shown.push_back(number);
+  }
+  if (m_shown.empty()) return;
+  std::ranges::stable_sort(m_shown, {}, &AcBattleGuiPlayerDamage::RemainingLife);
+  const UiRect& space = UiRect::Of(Object());
+  // The boxes that hold the plates tell at once whether any number may meet one; their parts are
+  // worked out only then.
+  const std::vector<Rect>* reaches = AcBattleGuiPlayerNameManager::StandingPlateReaches();
+  if (reaches && AreAllClear(space, *reaches)) return;
+  const std::optional<Rect> screen =
+      ScreenClearance::FromScreen(space, Rect::FromMinMax(Vec2(0), Screen::Size()));
+  if (!screen) return;
+  m_plates.clear();
+  for (const Rect& plate : AcBattleGuiPlayerNameManager::ShownPlateBoxes()) {
+    if (const std::optional<Rect> box = ScreenClearance::FromScreen(space, plate))
+      m_plates.push_back(*box);
+  }
+  m_settled.clear();
+  for (AcBattleGuiPlayerDamage* number : m_shown) {
+    number->GiveWay(*screen, m_plates, m_settled);
+    m_settled.push_back(number->Box());
+  }
+}
+
+// As most are: each whole on the screen, clear of the boxes that hold the plates and of each other.
+bool AcBattleGuiPlayerDamageManager::AreAllClear(const UiRect& space,
+                                                 const std::vector<Rect>& reaches) const {
+  const Vec2 screen = Screen::Size();
+  for (size_t each = 0; each < m_shown.size(); ++each) {
+    const Rect& box = m_shown[each]->Box();
+    const Vec2 corner = space.LocalToScreen(box.Min());
+    const Vec2 across = space.LocalToScreen(box.Max());
+    const Rect shown = Rect::FromMinMax(glm::min(corner, across), glm::max(corner, across));
+    if (shown.x < 0 || shown.y < 0 || shown.Max().x > screen.x || shown.Max().y > screen.y)
+      return false;
+    if (std::ranges::any_of(reaches, [&](const Rect& reach) { return shown.Overlaps(reach); }))
+      return false;
+    for (size_t older = 0; older < each; ++older) {
+      if (box.Overlaps(m_shown[older]->Box())) return false;
+    }
+  }
+  return true;
 }
 
 // Put away with its HUD, the manager no longer fades the jitter, so it ends it at once.

@@ -6,6 +6,8 @@
 
 namespace varnex {
 
+class UiRect;
+
 // Shows damage and heal numbers from a pool, and jitters the picture when the own hero is hit.
 class AcBattleGuiPlayerDamageManager final : public Singleton<AcBattleGuiPlayerDamageManager> {
  public:
@@ -22,6 +24,7 @@ class AcBattleGuiPlayerDamageManager final : public Singleton<AcBattleGuiPlayerD
 
   void OnCreate() override;
   void OnUpdate() override;
+  void OnLateUpdate() override;
   void OnDisable() override;
 
  private:
@@ -30,6 +33,8 @@ class AcBattleGuiPlayerDamageManager final : public Singleton<AcBattleGuiPlayerD
   // Every number shown but the one coming.
   std::vector<const AcBattleGuiPlayerDamage*> ShownBut(const AcBattleGuiPlayerDamage& coming) const;
   void SetGlitch(float power);
+  // Whether no shown number need give way: `reaches` hold the plates, on the screen.
+  bool AreAllClear(const UiRect& space, const std::vector<Rect>& reaches) const;
 
   Ref<AcBattleGuiPlayerDamage> m_pfbDamage;
   Color m_colHeal = kPureGreen;
@@ -40,6 +45,11 @@ class AcBattleGuiPlayerDamageManager final : public Singleton<AcBattleGuiPlayerD
   std::vector<Ref<AcBattleGuiPlayerDamage>> m_CachedDamageObjects;
   // Measured on the first number shown: every one has the template's.
   std::optional<AcBattleGuiPlayerDamage::Shape> m_shape;
+  // Kept from frame to frame for the numbers' giving way: those shown, the plates, and the boxes of
+  // those settled.
+  std::vector<AcBattleGuiPlayerDamage*> m_shown;
+  std::vector<Rect> m_plates;
+  std::vector<Rect> m_settled;
 };
 
 }  // namespace varnex

@@ -73,6 +73,12 @@ class Manager::Standing {
     return nullptr;
   }
 
+  // For each, its box where it was worked out, else the box that it lies within.
+  void CopyReaches(std::vector<Rect>& into) const {
+    into.clear();
+    for (const Plate& plate : m_plates) into.push_back(plate.box.value_or(plate.reach));
+  }
+
  private:
   struct Plate {
     const AcBattleGuiPlayerName* plate;
@@ -208,6 +214,11 @@ const std::vector<TextObstacles::Motion>& Manager::ShownPlateMotions() {
   return self.m_shownMotions;
 }
 
+const std::vector<Rect>* Manager::StandingPlateReaches() {
+  if (!IsValid() || Instance()->m_standingFrame != Time::FrameCount()) return nullptr;
+  return &Instance()->m_standingReaches;
+}
+
 Manager& Manager::Shown() {
   Manager& self = *Instance();
   if (std::exchange(self.m_shownBoxesFrame, Time::FrameCount()) == Time::FrameCount()) return self;
@@ -244,6 +255,10 @@ void Manager::OnLateUpdate() {
     if (plate->ShownLayout()) standing.Add(box);
   }
   LiftCardsClearOf(standing);
+  standing.CopyReaches(m_standingReaches);
+  m_standingFrame = Time::FrameCount();
+  // Asked from here on, the boxes are those where the plates now stand.
+  m_shownBoxesFrame = -1;
 }
 
 // A card that a hero has just used rises over its head, where the plates of a huddle stand: it

@@ -39,9 +39,12 @@ class AcBattleGuiPlayerNameManager final : public Singleton<AcBattleGuiPlayerNam
   static SceneObject* GetAttributeIconTransformOwner();
   static void ClearLastEquipCardSlotNoOwner();
   // The boxes on the screen of the heroes' plates that show, as they stood after the last frame,
-  // and how each moves.
+  // or once they have been lifted in this one, as they stand; and how each moves.
   static const std::vector<Rect>& ShownPlateBoxes();
   static const std::vector<TextObstacles::Motion>& ShownPlateMotions();
+  // The boxes on the screen within which those plates stand once this frame's lifts are done,
+  // found without working out their parts: each plate's box, or one that holds it. Null before.
+  static const std::vector<Rect>* StandingPlateReaches();
 
   // After the plates have followed their heroes: lifts each plate that would cover a nearer one,
   // and each used card that would cover a plate.
@@ -67,6 +70,8 @@ class AcBattleGuiPlayerNameManager final : public Singleton<AcBattleGuiPlayerNam
   std::vector<TextObstacles::Motion> m_shownMotions;
   int m_shownBoxesFrame = -1;
   int m_shownMotionsFrame = -1;
+  std::vector<Rect> m_standingReaches;
+  int m_standingFrame = -1;
 };
 
 }  // namespace varnex
