@@ -11,6 +11,7 @@
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
 #include "support/battle/battle_fixture.h"
 #include "support/engine/frames.h"
@@ -136,6 +137,23 @@ TEST_F(PlatesTest, TheOwnPlateKeepsItsPlaceWhenANearerHeroStandsBeforeIt) {
   for (size_t a = 0; a < boxes.size(); ++a) {
     for (size_t b = a + 1; b < boxes.size(); ++b) EXPECT_FALSE(boxes[a].Overlaps(boxes[b]));
   }
+}
+
+// A hero short of its most life by a twentieth, as one whose level has risen at the first land's
+// capture, 3,510 out of 3,685: the plate's bar shows the gap at its end, clear of the attribute's
+// mark beside it, under which it stood as a full bar.
+TEST_F(PlatesTest, ALifeShortOfItsMostShowsShortOfTheBarsEnd) {
+  AcBattleHero& body = *Own().Hero();
+  body.SetHp(body.MaxHp() - body.MaxHp() / 20);
+  StepFrames(2);
+  SceneObject& plate = OwnPlate().Object();
+  const SceneObject& mark = *plate.FindDescendant("Attribute");
+  ASSERT_TRUE(mark.IsActive());
+  const SceneObject& bar = *plate.FindDescendant("Life");
+  const float fill = bar.FindChild("Fill")->RequireComponent<UiImage>().FillAmount();
+  EXPECT_NEAR(fill, static_cast<float>(body.Hp()) / static_cast<float>(body.MaxHp()), 1e-3f);
+  EXPECT_LE(UiRect::Of(*plate.FindDescendant("Life")).ScreenRect().Max().x,
+            UiRect::Of(*plate.FindDescendant("Attribute")).ScreenRect().x);
 }
 
 }  // namespace
