@@ -8,8 +8,10 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_target_marker.h"
 #include "battle/hero/motion/hero_input.h"
+#include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"
+#include "battle/presentation/hero/battle_hero_shadow.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/object/attack_param.h"
 #include "battle/rules/object/battle_object_buff_debuff.h"
@@ -274,6 +276,20 @@ TEST_F(LoungeHeroTest, ALeavingHeroTakesItsGuardUnitsAlong) {
   member->Dispose();
   StepFrames(2);
   EXPECT_TRUE(FindComponents<AcHeroActionTrunk>().empty());
+}
+
+// A member who leaves takes its marker and the blob shadow under it along: nothing of it stays on
+// the floor where it stood.
+TEST_F(LoungeHeroTest, ALeavingHeroLeavesNoShadowWhereItStood) {
+  const size_t before = FindComponents<AcBattleHeroShadow>().size();
+  const Ref<AcLobbyHeroControl> member = MakeMember(999, 460);
+  ASSERT_TRUE(member);
+  StepFrames(2);
+  ASSERT_EQ(FindComponents<AcBattleHeroShadow>().size(), before + 1);
+  member->Dispose();
+  StepFrames(2);
+  EXPECT_EQ(FindComponents<AcBattleHeroShadow>().size(), before);
+  EXPECT_EQ(FindComponents<AcBattleHeroTargetUI>().size(), before);
 }
 
 // A hold on the lounge's stick does what its hint says: the sample lounge hero, who has no dash,

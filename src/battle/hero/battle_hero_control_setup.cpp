@@ -161,9 +161,13 @@ void AcBattleHeroControl::InitializePreciseCollider() {
   PreciseColliderWrapper->SetHeroControl(this);
 }
 
-// The agent no longer lies below the hero's object.
+// The agent and the marker, with the blob shadow under it, no longer lie below the hero's object:
+// they go with it, or a hero that leaves a lounge would leave its shadow on the floor.
 void AcBattleHeroControl::OnDestroy() {
   if (m_rig.m_agent && !AgentTransform().IsWithin(Object())) Destroy(&AgentTransform());
+  if (auto* marker = dynamic_cast<Component*>(m_rig.m_targetUi.Get())) {
+    if (!marker->Object().IsWithin(Object())) Destroy(&marker->Object());
+  }
 }
 
 }  // namespace varnex
