@@ -891,12 +891,14 @@ TEST_F(HomeHubTest, TheSecretMissionsAndTheComebacksRewardsComeInTheirPlaceOfThe
   if (IsOpen<Windows::LoginRewardSerial>()) Do({"tap LoginRewardSerial/Frame/Body/Button"});
 
   std::vector<std::vector<std::string>> shown;
-  const auto shownName = [] {
-    return drive::ShownText(
-        drive::RequireObject("SimpleRewardGet/Reward/Name").RequireComponent<UiText>());
+  const auto shownText = [](const char* path) {
+    return drive::ShownText(drive::RequireObject(path).RequireComponent<UiText>());
   };
+  const auto shownName = [&] { return shownText("SimpleRewardGet/Reward/Name"); };
+  std::vector<std::string> firstInfos;
   while (drive::FindObject("SimpleRewardGet") && shown.size() < 3) {
     EXPECT_FALSE(IsOpen<Windows::PrimeReminder>()) << "the reminder came before a reward";
+    firstInfos.push_back(shownText("SimpleRewardGet/Reward/Info"));
     std::vector<std::string>& pages = shown.emplace_back(std::vector{shownName()});
     Do({"seconds 2"});
     EXPECT_EQ(shownName(), pages.front()) << "the next window came over this one";
@@ -911,8 +913,13 @@ TEST_F(HomeHubTest, TheSecretMissionsAndTheComebacksRewardsComeInTheirPlaceOfThe
   };
   const auto comeback = AcMasterDataAll::GetById("INVITE_COMEBACK_CAMPAIGN_REWARD");
   ASSERT_TRUE(comeback);
+  // The sample's first secret mission pays reward 91.
+  const int secretReward = 91;
   EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{
-                       {name(3)}, {name(ToInt(TunableParam(*comeback, 1)))}}));
+                       {name(secretReward)}, {name(ToInt(TunableParam(*comeback, 1)))}}));
+  // The secret mission's reward says which mission brought it.
+  ASSERT_FALSE(firstInfos.empty());
+  EXPECT_EQ(firstInfos.front(), "A secret mission: three battles with Kaze.");
   Do({"frames 5"});
   EXPECT_TRUE(IsOpen<Windows::PrimeReminder>());
 }
