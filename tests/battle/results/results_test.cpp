@@ -575,6 +575,14 @@ TEST_F(ResultsTest, AMissionRowCountsUpToItsGoalAndTellsOnceThatItWasMet) {
     Execute("expect " + row.Name() + "/Progress " + each.shown);
     EXPECT_EQ(drive::FindObject(row.Name() + "/Get") != nullptr, each.met == 1) << each.shown;
     EXPECT_EQ(met, each.met) << each.current << "+" << each.gain;
+    if (each.met == 1) {
+      // The stamp sits on the icon's corner and leaves the reward in sight: at most a fifth of the
+      // icon lies under the stamp's bounds.
+      const Rect icon = UiRect::Of(drive::RequireObject(row.Name() + "/Reward")).ScreenRect();
+      const Rect stamp = UiRect::Of(drive::RequireObject(row.Name() + "/Get")).ScreenRect();
+      const Rect covered = icon.Intersection(stamp);
+      EXPECT_LE(covered.width * covered.height, 0.2f * icon.width * icon.height) << each.shown;
+    }
     Destroy(&row);
     StepFrames();
   }
