@@ -11,6 +11,7 @@
 #include "battle/hud/battle_gui_controller.h"
 #include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/players/battle_player.h"
+#include "battle/players/battle_player_manager.h"
 #include "battle/players/battle_player_skill_gauge.h"
 #include "battle/presentation/battle_fx_hero_death_voxel.h"
 #include "battle/presentation/battle_fx_hero_exec_skill_aura.h"
@@ -26,6 +27,7 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/camera/player_camera.h"
 #include "battle/stage/gimmicks/stage_titan.h"
+#include "battle/stage/land/stage_land.h"
 #include "battle/stage/stage.h"
 #include "battle/stage/stage_live_area.h"
 #include "engine/anim/animator.h"
@@ -192,6 +194,53 @@ TEST_F(BattlePresentationTest, TheOwnHeroShowsThroughTheLegOfAStagesGiant) {
   EXPECT_NEAR(color[0], 0x5a, 32);
   EXPECT_NEAR(color[1], 0x9b, 32);
   EXPECT_NEAR(color[2], 0xff, 32);
+}
+
+// A land's crystal that stands between the camera and the own hero, as it does while the hero holds
+// the land from the pillar's far side, is left out of the picture, where it stood over the hero's
+// head with the hero's shape under it; beside the hero it shows.
+TEST_F(BattlePresentationTest, ALandsCrystalBeforeTheOwnHeroLeavesThePicture) {
+  StartBattle({.enemies = {{}}});
+  StepSeconds(1);
+  const Camera& view = *SceneObject::FindWithTag("MainCamera")->GetComponent<Camera>();
+  const AcStageLand& land = *AcBattleController::GetAllLandPoint().at(2);
+  const SceneObject& flag = *land.Object().FindChild("flag");
+  // The share of the picture that the crystal and its ring cover as the frame draws them.
+  const auto crystalShare = [&] {
+    const Bitmap drawn = Graphics::Screenshot();
+    std::vector<std::pair<Renderer*, bool>> parts;
+    for (Renderer* part : flag.GetComponentsInChildren<Renderer>()) {
+      parts.emplace_back(part, part->IsEnabled());
+      part->SetEnabled(false);
+    }
+    const Bitmap bare = Graphics::Screenshot();
+    for (const auto& [part, wasEnabled] : parts) part->SetEnabled(wasEnabled);
+    int differing = 0;
+    for (int y = 0; y < drawn.height; ++y) {
+      for (int x = 0; x < drawn.width; ++x) {
+        differing += !std::equal(drawn.At(x, y), drawn.At(x, y) + 3, bare.At(x, y));
+      }
+    }
+    return static_cast<float>(differing) / static_cast<float>(drawn.width * drawn.height);
+  };
+  // The camera settles behind the hero, which then goes to the pillar's far side facing the same
+  // way, the pillar between them.
+  const Vec3 middle = land.Object().Position();
+  Place(Own(), middle + kRight * 1.4f);
+  StepSeconds(1);
+  const Vec3 behind = view.Object().Position() - Own().Position();
+  const Vec3 away = -Normalize(Vec3(behind.x, 0, behind.z));
+  const Vec3 aside = Cross(away, kUp);
+  Place(Own(), middle + away * 1.4f);
+  float most = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    StepFrames();
+    if (frame >= 20) most = std::max(most, crystalShare());
+  }
+  EXPECT_LT(most, 0.001f);
+  Place(Own(), middle + aside * 3.0f);
+  StepSeconds(1);
+  EXPECT_GT(crystalShare(), 0.01f);
 }
 
 // The shot of the own hero's skill cuts to the start of its clip, which frames the hero: from its
