@@ -101,6 +101,15 @@ class HudTest : public BattleTest {
 
   static SceneObject& At(std::string_view path) { return *Ref(SceneObject::Find(path)); }
 
+  // How opaque the object is drawn, through its groups' alphas; 0 while it is inactive.
+  static float DrawnAlpha(const SceneObject* object) {
+    float alpha = object->IsActive() ? 1.0f : 0.0f;
+    for (; object; object = object->Parent()) {
+      if (const UiGroup* group = object->GetComponent<UiGroup>()) alpha *= group->Alpha();
+    }
+    return alpha;
+  }
+
   // How many of the players play a clip whose path ends so.
   static int Playing(const AcAudioManager::Players& players, std::string_view clip) {
     return static_cast<int>(std::ranges::count_if(players, [&](const AcAudioPlayer* p) {
@@ -753,20 +762,13 @@ TEST_F(HudTest, TheCallsReplaceOnlyWhatTheirChannelsSay) {
 // The win or lose banner holds its land counts on every frame that draws it, where its first
 // frames showed the two boxes empty while their numbers loaded.
 TEST_F(HudTest, TheWinLoseBannerShowsItsCountsFromItsFirstFrame) {
-  const auto drawnAlpha = [](const SceneObject* object) {
-    float alpha = object->IsActive() ? 1.0f : 0.0f;
-    for (; object; object = object->Parent()) {
-      if (const UiGroup* group = object->GetComponent<UiGroup>()) alpha *= group->Alpha();
-    }
-    return alpha;
-  };
   AcBattleGuiGameCallManager::CallWinLose();
   int drawn = 0;
   for (int frame = 0; frame < 30; ++frame) {
     StepFrames(1);
     for (const char* side : {"Blue", "Red"}) {
       const SceneObject* box = drive::FindObject(fmt::format("GameCallWinLose(Clone)/{}", side));
-      if (!box || drawnAlpha(box) == 0) continue;
+      if (!box || DrawnAlpha(box) == 0) continue;
       ++drawn;
       const SceneObject& number = *box->FindChild("Number");
       EXPECT_TRUE(number.GetComponent<UiImage>()->Sprite()) << side << " on frame " << frame;
@@ -794,9 +796,33 @@ TEST_F(HudTest, ADeathNamesKillerAndCause) {
 
   AcBattleGuiKillPlayerInfoManager::Open(attack, false);
   AcBattleGuiKillPlayerInfoManager::Open({}, false);
+  // Once the killer's pictures are in.
+  ASSERT_TRUE(StepUntil([] { return Shows("DeathInfo/Window"); }, 1));
   EXPECT_EQ(At("Killer/NamePlate/Name").RequireComponent<UiText>().Text(),
             PlayerOf(Enemy()).GetName());
   EXPECT_TRUE(StepUntil([] { return !Shows("DeathInfo/Window"); }, 6));
+}
+
+// The death window shows the killer's face and cards on every frame that draws it, where its first
+// frame showed the tiles blank while their pictures loaded.
+TEST_F(HudTest, TheDeathWindowShowsTheKillersPicturesFromItsFirstFrame) {
+  AcBattleGuiKillPlayerInfoManager::Open({.owner = Enemy().Hero(), .card_id = 100001}, false);
+  int drawn = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    StepFrames(1);
+    const SceneObject* window = SceneObject::Find("DeathInfo/Window");
+    if (!window || DrawnAlpha(window) == 0) continue;
+    ++drawn;
+    EXPECT_TRUE(Ref(drive::FindObject("Killer/Face"))->RequireComponent<UiImage>().Sprite())
+        << frame;
+    for (int slot = 0; slot < 4; ++slot) {
+      if (!PlayerOf(Enemy()).GetCardReal(slot)) continue;
+      const SceneObject& card =
+          *Ref(drive::FindObject(fmt::format("Killer/Card{}/Picture", slot + 1)));
+      EXPECT_TRUE(card.RequireComponent<UiImage>().Sprite()) << "card " << slot << ", " << frame;
+    }
+  }
+  EXPECT_GT(drawn, 20);
 }
 
 // The end of the battle closes an open window at once and leaves a closed one closed.

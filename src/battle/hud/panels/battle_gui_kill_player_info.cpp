@@ -28,17 +28,16 @@ void HudKillerCard::Describe(Schema<HudKillerCard>& schema) {
 }
 VARNEX_COMPONENT(HudKillerCard);
 
-void HudKillerCard::Show(const Ptr<AcCardReal>& card) const {
+void HudKillerCard::Show(const Ptr<AcCardReal>& card, const PictureInto& into) const {
   for (UiImage* image : {m_picture, m_rarity, m_attribute}) image->SetSprite(nullptr);
   const auto record = card ? card->MdCardRecordLink() : nullptr;
   m_frame->SetColor(record ? AcColorDefine::GetColorAttribute(card->GetAttributeType()) : kWhite);
   m_ratio->SetText(record ? HudHelpers::AttributeRatioText(*record) : "");
   if (!record) return;
-  Sprites::GetCard(record->file, HudHelpers::Into(m_picture));
-  Sprites::GetCardRarity(HudHelpers::RarityStars(*record), HudHelpers::Into(m_rarity));
+  if (!record->file.empty()) Sprites::GetCard(record->file, into(m_picture));
+  Sprites::GetCardRarity(HudHelpers::RarityStars(*record), into(m_rarity));
   Sprites::GetCardAttributeRatioBase(
-      AcGameUtility::GetAdvantageAttributeType(card->GetAttributeType()),
-      HudHelpers::Into(m_attribute));
+      AcGameUtility::GetAdvantageAttributeType(card->GetAttributeType()), into(m_attribute));
 }
 
 void AcBattleGuiKillPlayerInfo::Describe(Schema<AcBattleGuiKillPlayerInfo>& schema) {
@@ -51,33 +50,46 @@ void AcBattleGuiKillPlayerInfo::Describe(Schema<AcBattleGuiKillPlayerInfo>& sche
 }
 VARNEX_COMPONENT(AcBattleGuiKillPlayerInfo);
 
-void AcBattleGuiKillPlayerInfo::Setup(int killerUserId) const {
+void AcBattleGuiKillPlayerInfo::Setup(int killerUserId, std::function<void()> arrived) const {
+  // The pictures still to come, and one more until all have been asked for.
+  const auto toCome = MakePtr<int>(1);
+  const auto one = [toCome, arrived = std::move(arrived)] {
+    if (--*toCome == 0 && arrived) arrived();
+  };
+  const PictureInto into = [toCome, one](const Ref<UiImage>& image) -> HudHelpers::SpriteCallback {
+    ++*toCome;
+    return [put = HudHelpers::Into(image), one](const Ptr<Texture>& sprite) {
+      put(sprite);
+      one();
+    };
+  };
   const auto killer =
       killerUserId ? AcBattlePlayerManager::GetBattlePlayerByUserId(killerUserId) : nullptr;
   Object().SetActive(killer != nullptr);
-  if (!killer) return;
-
-  const Color team = AcBattleUtility::GetTeamUINameColor(killer->GroupId());
-  m_imgBg->SetColor(team);
-  m_imgBg2->SetColor(team);
-  m_txtName->SetText(killer->GetName());
-  m_imgHero->SetSprite(nullptr);
-  Sprites::GetHeroDeckIcon(HudHelpers::HeroPictureName(*killer->PlayerInfoLink()),
-                           HudHelpers::Into(m_imgHero));
-  int slotNo = 0;
-  for (const HudKillerCard* slot : m_cardList) slot->Show(killer->GetCardReal(slotNo++));
-  ShowMark(*killer);
+  if (killer) {
+    const Color team = AcBattleUtility::GetTeamUINameColor(killer->GroupId());
+    m_imgBg->SetColor(team);
+    m_imgBg2->SetColor(team);
+    m_txtName->SetText(killer->GetName());
+    m_imgHero->SetSprite(nullptr);
+    const std::string face = HudHelpers::HeroPictureName(*killer->PlayerInfoLink());
+    if (!face.empty()) Sprites::GetHeroDeckIcon(face, into(m_imgHero));
+    int slotNo = 0;
+    for (const HudKillerCard* slot : m_cardList) slot->Show(killer->GetCardReal(slotNo++), into);
+    ShowMark(*killer, into);
+  }
+  one();
 }
 
-void AcBattleGuiKillPlayerInfo::ShowMark(const AcBattlePlayer& killer) const {
+void AcBattleGuiKillPlayerInfo::ShowMark(const AcBattlePlayer& killer,
+                                         const PictureInto& into) const {
   const bool isRival = HudHelpers::IsRivalLead(killer.GetCardLevelTotal() -
                                                AcBattlePlayerManager::GetCardLevelTotalOwner());
   HudHelpers::Show(m_imgMark, isRival);
   if (!isRival) return;
   const bool isMate = killer.IsGroupId(AcBattlePlayerManager::GetBattlePlayerOwnerGroupId());
   m_imgMark->SetColor(AcColorDefine::GetTeamSideColorIcon(static_cast<EGroupId>(killer.GroupId())));
-  Sprites::GetDeamonIcon(isMate ? "ui_icon_LeadeMark" : "ui_icon_DemonMark",
-                         HudHelpers::Into(m_imgMark));
+  Sprites::GetDeamonIcon(isMate ? "ui_icon_LeadeMark" : "ui_icon_DemonMark", into(m_imgMark));
 }
 
 }  // namespace varnex

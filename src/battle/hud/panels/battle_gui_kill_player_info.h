@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "battle/hud/hud_helpers.h"
 #include "core/lc_behaviour.h"
 #include "engine/scene/component.h"
 
@@ -7,6 +10,9 @@ namespace varnex {
 
 class AcBattlePlayer;
 class AcCardReal;
+
+// Gives an image the callback that puts its picture there.
+using PictureInto = std::function<HudHelpers::SpriteCallback(const Ref<UiImage>&)>;
 class UiImage;
 class UiText;
 
@@ -15,8 +21,9 @@ class HudKillerCard final : public Component {
  public:
   static void Describe(Schema<HudKillerCard>& schema);
 
-  // An absent card leaves the slot blank.
-  void Show(const Ptr<AcCardReal>& card) const;
+  // An absent card leaves the slot blank. `into` gives each picture's image the callback that puts
+  // the picture there.
+  void Show(const Ptr<AcCardReal>& card, const PictureInto& into) const;
 
  private:
   Ref<UiImage> m_frame;
@@ -31,11 +38,12 @@ class AcBattleGuiKillPlayerInfo final : public LcBehaviour {
  public:
   static void Describe(Schema<AcBattleGuiKillPlayerInfo>& schema);
 
-  // The part is left out if no player has that id.
-  void Setup(int killerUserId) const;
+  // The part is left out if no player has that id. `arrived` runs once every picture that it asked
+  // for has come, at once if it asked for none.
+  void Setup(int killerUserId, std::function<void()> arrived) const;
 
  private:
-  void ShowMark(const AcBattlePlayer& killer) const;
+  void ShowMark(const AcBattlePlayer& killer, const PictureInto& into) const;
 
   Ref<UiImage> m_imgBg;
   Ref<UiImage> m_imgBg2;

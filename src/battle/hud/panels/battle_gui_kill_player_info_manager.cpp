@@ -29,26 +29,35 @@ void AcBattleGuiKillPlayerInfoManager::OnCreate() {
   }
 }
 
+// The window opens once the killer's face and cards are in, so that its tiles never show blank.
 void AcBattleGuiKillPlayerInfoManager::Open(const AttackParam& attack, bool isWeak) {
   if (!IsValid() || Instance()->m_state != EState::Close) return;
   AcBattleGuiKillPlayerInfoManager& self = *Instance();
   const DeathCause cause = DeathCause::Of(attack, isWeak);
   self.m_state = EState::Open;
-  self.m_killPlayerInfo->Setup(cause.killerId);
+  const int opening = ++self.m_openings;
   self.m_detail->SetText(cause.text);
-  self.m_twtgtWindow.SetIsTargetActive(true);
-  self.m_twgrpOpen.Play(true);
+  self.m_killPlayerInfo->Setup(cause.killerId, [opening] {
+    if (!IsValid() || Instance()->m_openings != opening || Instance()->m_state != EState::Open)
+      return;
+    Instance()->m_isShown = true;
+    Instance()->m_twtgtWindow.SetIsTargetActive(true);
+    Instance()->m_twgrpOpen.Play(true);
+  });
 }
 
 void AcBattleGuiKillPlayerInfoManager::EndBattle() {
   if (!IsValid() || Instance()->m_state != EState::Open) return;
-  Instance()->m_state = EState::EndBattle;
-  Instance()->m_twgrpOpen.Stop();
-  Instance()->m_twgrpClose.Play(false);
+  AcBattleGuiKillPlayerInfoManager& self = *Instance();
+  if (!self.m_isShown) return self.CloseComplete();
+  self.m_state = EState::EndBattle;
+  self.m_twgrpOpen.Stop();
+  self.m_twgrpClose.Play(false);
 }
 
 void AcBattleGuiKillPlayerInfoManager::CloseComplete() {
   m_state = EState::Close;
+  m_isShown = false;
   m_twtgtWindow.SetIsTargetActive(false);
 }
 

@@ -16,7 +16,7 @@ class AcBattleGuiKillPlayerInfoManager final : public Singleton<AcBattleGuiKillP
  public:
   static void Describe(Schema<AcBattleGuiKillPlayerInfoManager>& schema);
 
-  // Ignored while the window is up.
+  // Ignored while the window is up or waits for its pictures.
   static void Open(const AttackParam& attack, bool isWeak);
   static void EndBattle();
   void OnCreate() override;
@@ -33,6 +33,10 @@ class AcBattleGuiKillPlayerInfoManager final : public Singleton<AcBattleGuiKillP
   Ref<AcBattleGuiKillPlayerInfo> m_killPlayerInfo;
   Ref<UiText> m_detail;
   EState m_state = EState::Close;
+  // Whether the open window is up, its pictures in; and how many times it has been opened, so
+  // that the pictures of one that has closed meanwhile open nothing.
+  bool m_isShown = false;
+  int m_openings = 0;
 };
 
 }  // namespace varnex
