@@ -1,4 +1,6 @@
 #include "app/entry_point.h"
+#include "drive/driver.h"
+#include "engine/anim/tween/tweens.h"
 #include "engine/base/data_node.h"
 #include "engine/base/paths.h"
 #include "engine/base/time.h"
@@ -78,6 +80,76 @@ TEST_P(GachaSequenceTest, AStageWhoseEnvironmentNeverArrivesGivesUpAndShowsTheRe
 
 INSTANTIATE_TEST_SUITE_P(Draws, GachaSequenceTest, testing::ValuesIn(kDraws),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A card draw's flash rises over the draw's page while the pack's stage loads, and stands full only
+// while the stage is placed, and again only while the home is handed back before the first card:
+// the one-card, the ten-card and the ticket draws alike.
+struct CardDraw {
+  const char* gacha;
+  const char* button;
+  bool isConfirmed;  // Paid for, and so asked about first.
+};
+
+class CardDrawFlashTest : public HomeTest, public testing::WithParamInterface<CardDraw> {
+ protected:
+  TemporaryFolder m_profile;
+};
+
+TEST_P(CardDrawFlashTest, TheFlashStandsFullOnlyWhileTheStageIsSetAndTheHomeHandedBack) {
+  const auto [gacha, button, isConfirmed] = GetParam();
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home", "standin charge 3000", "standin grant 24"});
+  Quit();
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home", "tap ButtonGacha"});
+  const std::string path =
+      fmt::format("MenuGacha/CardGachaList/Content/GachaList/{{{}}}/Buttons/{}", gacha, button);
+  Do({"wait " + path + " 10", "seconds 1"});
+  drive::Execute("tap " + path);
+  if (isConfirmed) {
+    drive::Execute("wait ConfirmDialog/Ok 5");
+    drive::Execute("tap ConfirmDialog/Ok");
+  }
+  const SceneObject& cover = *HomeTransitionEffect::Instance()->Object().FindChild("Cover");
+  const auto& flash = cover.RequireComponent<AlphaTween>();
+  int fullFrames = 0;
+  bool wasUp = false;
+  for (int frame = 0; frame < 300 && !(wasUp && !cover.IsActive()); ++frame) {
+    wasUp = wasUp || cover.IsActive();
+    drive::Execute("frames 1");
+    if (cover.IsActive() && flash.Value() >= 1) ++fullFrames;
+  }
+  ASSERT_TRUE(wasUp);
+  ASSERT_FALSE(cover.IsActive()) << "the flash stayed";
+  ASSERT_TRUE(drive::FindObject("GachaSequenceEffectRoot"));
+  // Frames of 1/30 s: the frame that the flash comes full, the one in which the sequence hears of
+  // it and sets the stage, and the stage's first. Loading the pack under the full flash held it 4.
+  EXPECT_LE(fullFrames, 3) << gacha << " " << button;
+
+  Do({"seconds 1"});
+  const std::string start = View();
+  drive::Execute("swipe 0 600 " + start + "/CardButtonRoot/CardButton00");
+  const auto isRevealed = [] {
+    const SceneObject* caption = drive::FindObject("GachaCardViewRoot/Top/Caption/Picture");
+    return caption && caption->IsActive();
+  };
+  int fullBeforeTheCard = 0;
+  for (int frame = 0; frame < 600 && !isRevealed(); ++frame) {
+    drive::Execute("frames 1");
+    if (cover.IsActive() && flash.Value() >= 1) ++fullBeforeTheCard;
+  }
+  ASSERT_TRUE(isRevealed()) << start;
+  // The home comes back and the first card's screen takes over under the flash, which waits on
+  // nothing more.
+  EXPECT_LE(fullBeforeTheCard, 3) << start;
+}
+
+// The free one-card draw, the ten-card draw for gems and the ticket draw.
+INSTANTIATE_TEST_SUITE_P(Draws, CardDrawFlashTest,
+                         testing::Values(CardDraw{"gacha 1", "Button1", false},
+                                         CardDraw{"gacha 2", "Button2", true},
+                                         CardDraw{"gacha 5", "Button1", true}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 // The layout picks which length the card pack waits for before its ending flash, by name.
 TEST(CardGachaSequenceLayout, TheEndingFadeTimingIsWrittenByName) {

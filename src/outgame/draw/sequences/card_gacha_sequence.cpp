@@ -59,6 +59,21 @@ struct Tier {
 constexpr Tier kTier3{"fx_gacha_card_hope_03", "fx_gacha_card_rare_03"};
 constexpr Tier kTier2{"fx_gacha_card_hope_02", "fx_gacha_card_rare_02"};
 
+int HighestRarity(const message::ResPlayCardGacha* drawn) {
+  int highest = 1;
+  if (!drawn) return highest;
+  for (const Ptr<structure::CardInfo>& card : drawn->forEffect) {
+    if (const auto record = AcMasterDataCard::GetRecordById(card->cardId)) {
+      highest = std::max(highest, record->star_max);
+    }
+  }
+  return highest;
+}
+
+int TierThreshold(int tier) {
+  return static_cast<int>(TunableOf({"HOME_CARD_GACHA_EFFECT_THRESHOLD", tier == 3 ? 2 : 1}));
+}
+
 }  // namespace
 
 SceneObject* CardGachaSequence::HomeModel() const {
@@ -92,6 +107,11 @@ Routine CardGachaSequence::IdleSequenceRoutine() {
   ShowFlash(TransitionFlashDuration).Subscribe(this, [this](Unit) {
     isTransitionEffectCopmlete = true;
   });
+  // The pack's clips and templates load while the flash rises; under the full flash they are
+  // only placed.
+  PrefetchStage({cameraIdleAnimationName, cameraAfterAnimationName},
+                {effectTemplateName, environmentTemplateName});
+  PrefetchRareEffects();
   co_await Until([this] { return isTransitionEffectCopmlete; });
 
   if (Main::MainControl::IsValid()) {
@@ -240,26 +260,36 @@ void CardGachaSequence::RestoreModelScale() {
 }
 
 int CardGachaSequence::RareEffectTierOf(const message::ResPlayCardGacha* drawn) {
-  int highest = 1;
-  if (drawn) {
-    for (const Ptr<structure::CardInfo>& card : drawn->forEffect) {
-      if (const auto record = AcMasterDataCard::GetRecordById(card->cardId)) {
-        highest = std::max(highest, record->star_max);
-      }
-    }
-  }
+  const int highest = HighestRarity(drawn);
   const FixedResult fixed = drawn ? drawn->fixedResult : FixedResult::NONE;
-  if (highest >= static_cast<int>(TunableOf({"HOME_CARD_GACHA_EFFECT_THRESHOLD", 2})) &&
+  if (highest >= TierThreshold(3) &&
       (fixed == FixedResult::UR ||
        Random::Value() <= TunableOf({"HOME_CARD_GACHA_EFFECT_RATIO", 2}))) {
     return 3;
   }
-  if (highest >= static_cast<int>(TunableOf({"HOME_CARD_GACHA_EFFECT_THRESHOLD", 1})) &&
+  if (highest >= TierThreshold(2) &&
       (fixed == FixedResult::SR_OVER || fixed == FixedResult::SR ||
        Random::Value() <= TunableOf({"HOME_CARD_GACHA_EFFECT_RATIO", 1}))) {
     return 2;
   }
   return 0;
+}
+
+// The rare effects that the drawn cards' best rarity can bring; which one shows, if any, is drawn
+// as the stage is set.
+void CardGachaSequence::PrefetchRareEffects() {
+  ObservableMasterData::Load<AcMasterDataAll, AcMasterDataCard>().CatchIgnore().Subscribe(
+      this, [self = Ref(this)](Unit) {
+        if (!self) return;
+        const int highest =
+            HighestRarity(Main::Common::MainViewArgs::Instance()->ResPlayCardGacha.get());
+        if (highest >= TierThreshold(3)) {
+          self->PrefetchStage({}, {kTier3.staticEffect, kTier3.dynamicEffect});
+        }
+        if (highest >= TierThreshold(2)) {
+          self->PrefetchStage({}, {kTier2.staticEffect, kTier2.dynamicEffect});
+        }
+      });
 }
 
 void CardGachaSequence::LoadAndCreateRareEffectAsync() {

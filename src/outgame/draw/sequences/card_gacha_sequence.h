@@ -50,6 +50,7 @@ class CardGachaSequence final : public GachaSequence {
   bool SetHomeHeroTouchActionEnabled(bool enabled);
   void BackupAndNormalizeModelScale();
   void RestoreModelScale();
+  void PrefetchRareEffects();
   void LoadAndCreateRareEffectAsync();
   bool IsReady() const;
   void DestoryRareEffect();
