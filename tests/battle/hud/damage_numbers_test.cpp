@@ -17,6 +17,7 @@
 #include "battle/results/chat/battle_gui_chat.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
+#include "battle/rules/queries/target_queries.h"
 #include "battle/skills/buffs/battle_gui_buff_debuff_popup.h"
 #include "battle/skills/buffs/battle_gui_buff_debuff_popup_manager.h"
 #include "battle/stage/land/stage_land.h"
@@ -554,6 +555,32 @@ TEST_F(DamageNumbersTest, ABuffsTextRisesClearOfALandsMarker) {
   }
   EXPECT_GT(frames, 40);
   EXPECT_EQ(met, 0) << "meetings of the text with the land's marker";
+}
+
+// The own hero dashes sideways at ten times a walk's pace, the camera swinging after it: a buff's
+// text over it stands each frame where its hero is drawn by the camera as it now stands, 0.8 m over
+// its feet, where it stood a frame's move of the camera off.
+TEST_F(DamageNumbersTest, ABuffsTextFollowsItsHeroAfterTheCameraHasMoved) {
+  ASSERT_TRUE(AcBattleGuiBuffDebuffPopupManager::Emit(Own().UserId(), &Own().Object(),
+                                                      MASTER_CARD_ID::SKILL_UP_ATTACK));
+  const auto shown = [] { return FindComponents<AcBattleGuiBuffDebuffPopup>(); };
+  ASSERT_TRUE(StepUntil([&] { return !shown().empty(); }, 1));
+  float worst = 0;
+  int frames = 0;
+  for (; frames < 30 && !shown().empty(); ++frames) {
+    Own().Hero()->SetVelocity((frames / 10 % 2 == 0 ? kRight : kLeft) * 18.0f);
+    StepFrames();
+    for (const AcBattleGuiBuffDebuffPopup* popup : shown()) {
+      const Vec2 drawn = AcBattleUtility::ConvertWorldToGuiPosition(
+          Own().Hero()->Position() + kUp * 0.8f, UiRect::Of(*popup->Object().Parent()),
+          *App::MainCamera());
+      worst = std::max(worst, Distance(Vec2(popup->Object().LocalPosition()), drawn));
+    }
+    if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && frames == 12)
+      drive::Execute(fmt::format("shot {}/buff_text_in_a_swing.png", folder));
+  }
+  EXPECT_EQ(frames, 30);
+  EXPECT_LT(worst, 0.5f) << "canvas units between a text and where its hero is drawn";
 }
 
 // Six bots play a seeded battle; a device that shows more numbers and texts over the heroes, as a

@@ -4,6 +4,7 @@
 #include "battle/presentation/screen_clearance.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/queries/target_queries.h"
+#include "core/update_order.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/base/look_random.h"
 #include "engine/base/time.h"
@@ -26,6 +27,7 @@ void AcBattleGuiBuffDebuffPopup::Describe(Schema<AcBattleGuiBuffDebuffPopup>& sc
   schema.VARNEX_FIELD(m_minScale);
   schema.VARNEX_FIELD(m_scalingThreshold);
   schema.VARNEX_FIELD(m_invisibleAll);
+  schema.UpdateOrder(UpdateOrder::kWorldLabels);
 }
 VARNEX_COMPONENT(AcBattleGuiBuffDebuffPopup);
 
@@ -94,7 +96,8 @@ Vec2 AcBattleGuiBuffDebuffPopup::MoveClear(Vec2 start) const {
   return move ? *move / scale : Vec2(0);
 }
 
-void AcBattleGuiBuffDebuffPopup::OnUpdate() {
+// After the cameras have moved, so that it stands over its hero where the hero is drawn.
+void AcBattleGuiBuffDebuffPopup::OnLateUpdate() {
   if (m_LifeTime <= 0) return Suspend();
   m_LifeTime -= Time::Delta();
   Place();

@@ -23,7 +23,7 @@ class AcBattleGuiBuffDebuffPopup final : public Component {
 
  private:
   void OnCreate() override;
-  void OnUpdate() override;
+  void OnLateUpdate() override;
   void Place();
   // In its parent's rectangle, with the rise begun at `start`.
   Rect WordsBox(Vec2 start) const;
