@@ -104,6 +104,19 @@ TEST_F(RewardBoxTest, TakingAllEmptiesTheBoxAndPaysIntoTheHeader) {
   EXPECT_FALSE(SceneObject::Find("RewardBoxView/TakeAll"));
 }
 
+// The welcome present pays as many gems as the welcome week's first day, which the arrival's
+// window showed paid: its row says that it is a present of its own, not that day left untaken.
+TEST_F(RewardBoxTest, TheWelcomePresentSaysItIsNotTheWelcomeWeeksFirstDay) {
+  Do({"view RewardBoxView", "seconds 1"});
+  ASSERT_EQ(View().RewardBoxs().size(), 1);
+  const int rewardId = View().RewardBoxs()[0]->rewardId;
+  EXPECT_EQ(AcMasterDataReward::GetRecordById(rewardId)->value, 100);
+  const std::string rows = drive::Execute("tree RewardBoxView");
+  EXPECT_THAT(rows, HasSubstr("100 gems"));
+  EXPECT_THAT(rows, HasSubstr("A present for joining Varnex"));
+  EXPECT_THAT(rows, testing::Not(HasSubstr("Spend them on draws")));
+}
+
 // A hero taken by the row's button is the player's at once: the hero list, seen before the take,
 // shows its tile unlocked when it is opened again, with no new sign-in.
 TEST_F(RewardBoxTest, AHeroTakenFromTheBoxIsUnlockedInTheHeroList) {

@@ -46,9 +46,13 @@ Ptr<RewardBox> NewEntry(const Account& me, int rewardId, int gpsId, int days) {
       .gpsId = gpsId});
 }
 
+// The welcome present's own row of the reward table: its words tell it from the welcome week's
+// first day, which pays as many gems straight into the wallet.
+constexpr int kWelcomePresent = 7;
+
 // A new player finds a welcome present, and an entry for every spot that is open.
 void SetUp(const Account& account) {
-  PutInRewardBox(account, 4);
+  PutInRewardBox(account, kWelcomePresent);
   for (const RewardGpsRow& spot : account.Server().Tables().Rows<RewardGpsRow>()) {
     if (!AvailableSpot(account.Server(), spot.id)) continue;
     const auto end = DateTime::FromTicks(spot.end_date) - account.Server().Date();
