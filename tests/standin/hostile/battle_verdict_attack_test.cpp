@@ -135,6 +135,33 @@ class HostileVerdicts : public testing::Test {
     return sides;
   }
 
+  // Mallory's bot battle, which her device hosts from a first snapshot of nobody's lands: its plan,
+  // her team, a bot mate of hers and a bot of the other team.
+  struct BotBattle {
+    std::string id;
+    RelayHost host;
+    const Admissions::Battle& plan;
+    int group = 0;
+    int mate = 0;
+    int enemy = 0;
+  };
+  BotBattle HostBotBattle() {
+    const std::string id = Match({&mallory});
+    const Admissions::Battle& plan = *bed.Servers().Get<Admissions>().Find(id);
+    const Sides sides = SidesOf(plan, mallory);
+    // A player who queues alone has bots on both sides.
+    EXPECT_NE(sides.mate, 0);
+    EXPECT_NE(sides.enemy, 0);
+    BotBattle battle{.id = id,
+                     .host = Seated(mallory, kMallorysAddress, id),
+                     .plan = plan,
+                     .group = sides.group,
+                     .mate = sides.mate,
+                     .enemy = sides.enemy};
+    battle.host.OnStage(std::vector<int>(kLands, 0));
+    return battle;
+  }
+
   // The battle points that the player's report of a win in the first place with that score earns,
   // once the report is settled.
   int PointsOfReport(GameClient& player, const std::string& battleId,
@@ -524,14 +551,8 @@ TEST_F(HostileVerdicts, AnEndIsTakenWithinTheClocksSlackAndNoSooner) {
 // her, the second place, which pays no bonus (60 points, where 75 with the first). Once, the
 // report's kills and captures were taken up to the battle's length, and its rank as told.
 TEST_F(HostileVerdicts, AReportsKillsCapturesAndRankAreThoseThatTheRelaySaw) {
-  const std::string battleId = Match({&mallory});
-  RelayHost host = Seated(mallory, kMallorysAddress, battleId);
-  const auto [group, mate, enemy] =
-      SidesOf(*bed.Servers().Get<Admissions>().Find(battleId), mallory);
-  ASSERT_NE(mate, 0);
-  ASSERT_NE(enemy, 0);
+  auto [battleId, host, battle, group, mate, enemy] = HostBotBattle();
   const std::vector<int> lands = host.StageLands();
-  host.OnStage(std::vector<int>(kLands, 0));
   bed.Control("step 10");
   host.Dies(enemy, mallory.UserId());
   host.Capture(lands.front(), mate);
@@ -560,12 +581,7 @@ TEST_F(HostileVerdicts, AReportsKillsCapturesAndRankAreThoseThatTheRelaySaw) {
 TEST_F(HostileVerdicts, AReportsDeathsAreNoFewerThanTheRelaySaw) {
   for (const int claimedDeaths : {0, -5, 3}) {
     SCOPED_TRACE(claimedDeaths);
-    const std::string battleId = Match({&mallory});
-    RelayHost host = Seated(mallory, kMallorysAddress, battleId);
-    const auto [group, mate, enemy] =
-        SidesOf(*bed.Servers().Get<Admissions>().Find(battleId), mallory);
-    ASSERT_NE(enemy, 0);
-    host.OnStage(std::vector<int>(kLands, 0));
+    auto [battleId, host, battle, group, mate, enemy] = HostBotBattle();
     bed.Control("step 10");
     constexpr int kSeenDeaths = 3;
     for (int death = 0; death < kSeenDeaths; ++death) {
@@ -682,15 +698,9 @@ TEST_F(HostileVerdicts, AReportsCardAndHeroSkillUsesAreThoseThatItsDeckAndGaugeA
 // assists, 369 heals of each kind), the distance and damage taken as told, and her score of 70,140
 // took the first place and 75 points.
 TEST_F(HostileVerdicts, AReportsAssistsHealsAndDistanceAreThoseThatItsKitAndTheClockAllow) {
-  const std::string battleId = Match({&mallory});
-  RelayHost host = Seated(mallory, kMallorysAddress, battleId);
-  const Admissions::Battle& battle = *bed.Servers().Get<Admissions>().Find(battleId);
-  const auto [group, mate, enemy] = SidesOf(battle, mallory);
-  ASSERT_NE(mate, 0);
-  ASSERT_NE(enemy, 0);
+  auto [battleId, host, battle, group, mate, enemy] = HostBotBattle();
   ASSERT_EQ(MainHero(bed, mallory), 40);
   const std::vector<int> lands = host.StageLands();
-  host.OnStage(std::vector<int>(kLands, 0));
   host.Dies(enemy, mallory.UserId());
   host.Capture(lands.front(), mate);
   host.End(group, group == 1 ? 3 : 1, group == 1 ? 1 : 3);
@@ -777,12 +787,7 @@ TEST_F(HostileVerdicts, AReportsDamageIsWhatTheVictimsDevicesTold) {
 // lives times the most life of any hero. Once, the two billion went into her totals, as no heal
 // over time or drain is told to the relay.
 TEST_F(HostileVerdicts, AReportsHealingIsWhatItsTeamCouldTakeBack) {
-  const std::string battleId = Match({&mallory});
-  RelayHost host = Seated(mallory, kMallorysAddress, battleId);
-  const Admissions::Battle& battle = *bed.Servers().Get<Admissions>().Find(battleId);
-  const auto [group, mate, enemy] = SidesOf(battle, mallory);
-  ASSERT_NE(enemy, 0);
-  host.OnStage(std::vector<int>(kLands, 0));
+  auto [battleId, host, battle, group, mate, enemy] = HostBotBattle();
   host.Hit(mallory.UserId(), enemy, 500);
   host.Hit(mate, mallory.UserId(), 300, true);
   host.End(group, 3, 1);
@@ -803,14 +808,8 @@ TEST_F(HostileVerdicts, AReportsHealingIsWhatItsTeamCouldTakeBack) {
 // that (the stall's penalty is ten lives'); a hit on a team mate, which play makes none of, counts
 // for nobody's damage sent. Once, the two billion was kept both ways.
 TEST_F(HostileVerdicts, AReportsDamageOnItselfAndOnTheHostsBotsIsWhatTheirLivesHold) {
-  const std::string battleId = Match({&mallory});
-  RelayHost host = Seated(mallory, kMallorysAddress, battleId);
-  const Admissions::Battle& battle = *bed.Servers().Get<Admissions>().Find(battleId);
-  const auto [group, mate, enemy] = SidesOf(battle, mallory);
-  ASSERT_NE(mate, 0);
-  ASSERT_NE(enemy, 0);
+  auto [battleId, host, battle, group, mate, enemy] = HostBotBattle();
   constexpr int kBillion = 1'000'000'000;
-  host.OnStage(std::vector<int>(kLands, 0));
   host.Hit(mallory.UserId(), mallory.UserId(), kBillion);
   host.Hit(enemy, mallory.UserId(), kBillion);
   host.Hit(mate, mallory.UserId(), kBillion);
@@ -828,6 +827,35 @@ TEST_F(HostileVerdicts, AReportsDamageOnItselfAndOnTheHostsBotsIsWhatTheirLivesH
   const structure::BattleScoreTotal kept = TotalsOf(mallory);
   EXPECT_EQ(kept.sentDamage, onTheBot + onItself);
   EXPECT_EQ(kept.sentDamageRaw, kBillion + 10 * onItself);
+}
+
+// Mallory hosts a bot battle, in which no hero falls, and her device tells one hit of her hero on
+// itself; her report claims two billion of damage sent, as dealt and as the hits' power. The hit
+// takes at most her life and what her team could take back: each blue hero's life, and her own
+// loss of her life and the blue team's. Its power is kept up to ten times that and no further, as
+// the stall's penalty hits for ten lives.
+TEST_F(HostileVerdicts, AHitOnItselfIsKeptUpToItsLivesAndItsPowerToTenTimesThat) {
+  struct Case {
+    int64_t times;
+    int plus;
+  };
+  constexpr int kClaimed = 2'000'000'000;
+  for (const auto& [times, plus] : {Case{1, 0}, Case{1, 1}, Case{10, 0}, Case{10, 1}}) {
+    SCOPED_TRACE(fmt::format("{} lives' worth and {}", times, plus));
+    auto [battleId, host, battle, group, mate, enemy] = HostBotBattle();
+    const int64_t lost = MostLifeOf(battle, mallory.UserId()) + TeamLifeOf(battle, group);
+    const int64_t onItself = lost + lost;
+    const int64_t power = times * onItself + plus;
+    ASSERT_LT(power, kClaimed);
+    host.Hit(mallory.UserId(), mallory.UserId(), static_cast<int>(power));
+    host.End(group, 3, 1);
+    const structure::BattleScoreTotal before = TotalsOf(mallory);
+    PointsOfReport(mallory, battleId, {.sentDamage = kClaimed, .sentDamageRaw = kClaimed});
+    const structure::BattleScoreTotal after = TotalsOf(mallory);
+    EXPECT_EQ(after.sentDamage - before.sentDamage, onItself);
+    EXPECT_EQ(after.sentDamageRaw - before.sentDamageRaw, std::min(power, 10 * onItself));
+    bed.Control("step 31");
+  }
 }
 
 // Ann's device tells three hits on her hero by Mallory's, each of the largest power told as
