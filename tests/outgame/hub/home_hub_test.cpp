@@ -552,22 +552,34 @@ TEST_F(HomeHubTest, ABestRankUpShowsItsWindowOnceAndTellsTheBattleMenu) {
   EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
 }
 
+// The popups come in the order that they give, the lowest first, whatever the answer's order: the
+// first page's banner is the one of order 2, which the server has, and the next the one of order 5,
+// whose picture it lacks and which stays blank.
 TEST_F(HomeHubTest, LoginPopupsShowInTheirOrderAndOnceWithoutACycle) {
   Do({"home"});
   using Popup = message::ResGetHighlight::LoginPopupInfo;
-  const auto popup = [](int id, int order) {
-    return MakePtr<Popup>(Popup{.id = id,
-                                .order = order,
-                                .start_date = 1'600'000'000,
-                                .cycle = 0,
-                                .bannerUrl = "{WEBVIEW_URL}/banners/shop.png"});
+  const auto popup = [](int id, int order, const char* banner) {
+    return MakePtr<Popup>(
+        Popup{.id = id,
+              .order = order,
+              .start_date = 1'600'000'000,
+              .cycle = 0,
+              .bannerUrl = fmt::format("{{WEBVIEW_URL}}/banners/{}.png", banner)});
   };
   const Ptr<message::ResGetHighlight>& summary = Hub().ResGetHighlight();
-  summary->loginPopup = {popup(11, 5), popup(12, 2)};
+  summary->loginPopup = {popup(11, 5, "none"), popup(12, 2, "shop")};
   Hub().OnViewComplateProc();
   Do({"frames 5"});
   ASSERT_TRUE(IsOpen<Windows::LoginBannerPopup>());
-  Do({"tap LoginBannerPopup/Frame/Body/ButtonNext", "tap LoginBannerPopup/Frame/Body/ButtonClose"});
+  const auto isBannerShown = [] {
+    return drive::RequireObject("LoginBannerPopup/Banner/Picture")
+        .RequireComponent<UiImage>()
+        .IsEnabled();
+  };
+  EXPECT_TRUE(StepUntil(isBannerShown, 5)) << "the first page is not the popup of order 2";
+  Do({"tap LoginBannerPopup/Frame/Body/ButtonNext", "frames 30"});
+  EXPECT_FALSE(isBannerShown()) << "the second page is not the popup of order 5";
+  Do({"tap LoginBannerPopup/Frame/Body/ButtonClose"});
   EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
   using ReadMap = std::map<int, int64_t>;
   const ReadMap read = AcSave::LoadHomeMap<int, int64_t>(ESaveId::HomeLoginPopupRead);
@@ -576,7 +588,7 @@ TEST_F(HomeHubTest, LoginPopupsShowInTheirOrderAndOnceWithoutACycle) {
   Hub().OnViewComplateProc();
   Do({"frames 5"});
   EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
-  summary->loginPopup = {popup(12, 2)};
+  summary->loginPopup = {popup(12, 2, "shop")};
   Hub().OnViewComplateProc();
   Do({"frames 5"});
   const ReadMap kept = AcSave::LoadHomeMap<int, int64_t>(ESaveId::HomeLoginPopupRead);
