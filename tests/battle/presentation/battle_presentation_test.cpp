@@ -243,6 +243,33 @@ TEST_F(BattlePresentationTest, ALandsCrystalBeforeTheOwnHeroLeavesThePicture) {
   EXPECT_GT(crystalShare(), 0.01f);
 }
 
+// A land's crystal that comes within 2 m of the camera, beside the way to the hero, leaves the
+// picture; 2.1 m off it stays.
+TEST_F(BattlePresentationTest, ALandsCrystalLeavesThePictureWithinTwoMetresOfTheCamera) {
+  StartBattle({.enemies = {{}}});
+  StepSeconds(2);
+  const Camera& view = *SceneObject::FindWithTag("MainCamera")->GetComponent<Camera>();
+  SceneObject& land = AcBattleController::GetAllLandPoint().at(2)->Object();
+  const SceneObject& flag = *land.FindChild("flag");
+  const MeshRenderer& crystal = *flag.FindChild("Key")->GetComponent<MeshRenderer>();
+  for (const float apart : {1.9f, 2.1f}) {
+    // Beside the camera at its height, its box's near side so far from the eye: the land bears
+    // its crystal 2.5 over its middle.
+    land.SetPosition(view.Object().Position() + view.Object().Right() * (apart + 1) - kUp * 2.5f);
+    float measured = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+      const Vec3 eye = view.Object().Position();
+      const Vec3 nearest = crystal.WorldBounds().ClosestPoint(eye);
+      land.SetPosition(land.Position() + view.Object().Right() * (apart - Distance(nearest, eye)));
+      StepFrames();
+      measured = Distance(crystal.WorldBounds().ClosestPoint(view.Object().Position()),
+                          view.Object().Position());
+    }
+    ASSERT_NEAR(measured, apart, 0.02f);
+    EXPECT_EQ(crystal.IsEnabled(), apart > 2) << apart << " m from the camera";
+  }
+}
+
 // The shot of the own hero's skill cuts to the start of its clip, which frames the hero: from its
 // first frame on the hero stands in the picture, where a glide from the following camera
 // into the clip showed the sky or the floor for a few frames.

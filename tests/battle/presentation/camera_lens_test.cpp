@@ -6,6 +6,8 @@
 #include "engine/io/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "masterdata/hero/hero_camera_table.h"
+#include "masterdata/records/vocabulary/master_hero_id.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
 
@@ -112,6 +114,47 @@ children:
   rig.SetActive(false);
   rig.SetActive(true);
   EXPECT_EQ(camera.TargetTexture(), strip);
+}
+
+// The banner's camera stands where the caster's record puts it, and narrows a lens that would show
+// more than 2.4 m at the caster's middle to show that; a lens that shows less it keeps.
+TEST(CameraLensTest, TheCutInCameraShowsAtMostTwoPointFourMetresAtItsHero) {
+  EntryPoint::StartOffline();
+  SceneObject& rig = Spawn(R"(
+components:
+  - AcCutinPlayerCamera: {m_Pivot: ., m_Camera: Animation/Axis/Shaker/Camera, m_shaker: Animation/Axis/Shaker,
+                          m_Axis: Animation/Axis, m_AnimTrans: Animation, m_mayaCameraConverter: Animation}
+children:
+  - use: battle/camera_mount
+    children: [{name: Camera, components: [Camera]}]
+)");
+  auto& cutin = *rig.GetComponent<AcCutinPlayerCamera>();
+  const Camera& camera = *rig.GetComponentInChildren<Camera>();
+  cutin.SetTarget(SceneObject::Create("Hero"));
+  const Vec3 middle(0, 0.8f, 0);
+  constexpr float kLens = 60;
+  // How far back a record with that lens puts the camera for its picture to hold so many metres.
+  const auto backFor = [](float metres) { return metres / 2 / std::tan(kLens / 2 * kDegToRad); };
+  struct Case {
+    float recordShows;
+    float shown;
+  };
+  for (const auto& [recordShows, shown] : {Case{2.3f, 2.3f}, Case{2.5f, 2.4f}, Case{6, 2.4f}}) {
+    cutin.ResetCameraParam();
+    cutin.SetCameraParam(MakePtr<AcMasterDataHeroCameraRecord>(
+        HeroCameraRow{.pos_y = 0.8f,
+                      .pos_z = -backFor(recordShows),
+                      .look_y = 0.8f,
+                      .look_z = 1,
+                      .fov = kLens,
+                      .reset = MASTER_HERO_ID::CAM_INIT_CHARA_FIX}));
+    StepFrames(2);
+    const float distance = Distance(camera.Object().Position(), middle);
+    ASSERT_NEAR(distance, backFor(recordShows), 0.01f) << recordShows;
+    const float seen = 2 * distance * std::tan(camera.FieldOfView() / 2 * kDegToRad);
+    EXPECT_NEAR(seen, shown, 0.005f)
+        << "metres that a record showing " << recordShows << " m shows at the hero";
+  }
 }
 
 }  // namespace
