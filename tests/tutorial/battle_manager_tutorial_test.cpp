@@ -22,6 +22,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/components/practice_aids.h"
+#include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/hud/notices/battle_gui_game_call_manager.h"
 #include "battle/hud/notices/battle_gui_level_up_manager.h"
 #include "battle/hud/panels/battle_gui_ally_hero_manager.h"
@@ -584,40 +585,119 @@ TEST_F(TutorialBattleTest, TheAttackLessonGoesOnForAHeroThatWalkedPastTheDummy) 
   EXPECT_THAT(TaskWindow(), HasSubstr("Your hero is attacking"));
 }
 
-// The approach's bar tells the attack: a hero walked straight through the dummy with the stick
-// held, its reach on the dummy all the way, does not swing, and the bar stays short of full; once
-// the hero stands by the dummy, let go, it swings and the bar is full.
-TEST_F(TutorialBattleTest, TheAttackLessonsBarIsFullOnlyOnceTheHeroStrikes) {
+// The approach's bar in whole hundredths as shown, or -1 with no bar in sight.
+int ApproachBar() {
+  const char* path = "TutorialWindowTop(Clone)/Frame/Progress/Value";
+  std::smatch figure;
+  const std::string shown =
+      drive::FindObject(path) ? drive::Execute(fmt::format("tree {}", path)) : std::string();
+  return std::regex_search(shown, figure, std::regex("\"(\\d+)\"")) ? std::stoi(figure[1]) : -1;
+}
+
+// A hero walked straight at the dummy with the stick held stops against it, the two bodies side by
+// side, never in one another; the bar, full once the dummy stands in the hero's ring, stays full
+// while the player pushes on. Let go there, the hero strikes.
+TEST_F(TutorialBattleTest, TheAttackLessonsHeroWalkedIntoTheDummyStopsAgainstIt) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("key W down", 2);
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  const AcBattleHeroControl& dummy = Dummy();
+  const Vec3 line = Normalize(WithY(dummy.Position() - HeroPosition(), 0));
+  const float touching = hero.Hero()->DischargeRadius() + dummy.Hero()->DischargeRadius();
+  const auto apart = [&] { return Length(WithY(dummy.Position() - HeroPosition(), 0)); };
+  const float start = apart();
+  Run({"press 540 740", "move 540 820", "move 540 900"});
+  float nearest = start;
+  float behind = 0;
+  int fullFrames = 0;
+  int fellBack = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    Run({"frames 1"});
+    nearest = std::min(nearest, apart());
+    behind = std::min(behind, Dot(WithY(dummy.Position() - HeroPosition(), 0), line));
+    const int bar = ApproachBar();
+    if (bar == 100) ++fullFrames;
+    if (fullFrames > 0 && bar >= 0 && bar < 100) ++fellBack;
+  }
+  EXPECT_FALSE(hero.Hero()->IsAttacking()) << "the stick is held";
+  EXPECT_GE(nearest, touching - 0.05f) << "from " << start;
+  EXPECT_LT(nearest, touching + 0.3f) << "the hero stopped short";
+  EXPECT_EQ(behind, 0) << "the hero walked past the dummy";
+  EXPECT_GT(fullFrames, 30);
+  EXPECT_EQ(fellBack, 0);
+  Run({"release"});
+  for (int frame = 0; frame < 30 && !hero.Hero()->IsAttacking(); ++frame) Run({"frames 1"});
+  EXPECT_TRUE(hero.Hero()->IsAttacking());
+}
+
+// Walked with W nearly straight at the dummy, the hero stops against it; the stick then pushed 60
+// degrees aside, it walks round the dummy and on past it. It comes into the dummy neither time.
+TEST_F(TutorialBattleTest, TheAttackLessonsHeroPushedAsideAtTheDummyWalksRoundIt) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("key W down", 2);
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  const AcBattleHeroControl& dummy = Dummy();
+  const Vec3 line = Normalize(WithY(dummy.Position() - HeroPosition(), 0));
+  const float touching = hero.Hero()->DischargeRadius() + dummy.Hero()->DischargeRadius();
+  const auto ahead = [&] { return Dot(WithY(dummy.Position() - HeroPosition(), 0), line); };
+  float nearest = std::numeric_limits<float>::max();
+  const auto walk = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      Run({"frames 1"});
+      nearest = std::min(nearest, Length(WithY(dummy.Position() - HeroPosition(), 0)));
+    }
+  };
+  hero.Warp(dummy.Position() + Cross(kUp, line) * 0.3f - line * 6.0f, LookRotation(line), false);
+  AcBattleController::SetBattleCameraTargetRotation(LookRotation(line));
+  AcBattleController::SkipPlyaerCameraInterporlation();
+  Run({"key W down"});
+  walk(60);
+  EXPECT_GE(nearest, touching - 0.05f);
+  EXPECT_GT(ahead(), 0.5f) << "the hero stopped against the dummy";
+  Run({"key W up", "press 540 740", "move 670 815"});
+  walk(60);
+  Run({"release"});
+  EXPECT_GE(nearest, touching - 0.05f);
+  EXPECT_LT(ahead(), 0) << "the hero went round the dummy";
+}
+
+// The bar shows how far the dummy is from the hero's ring as the walk closes it: walked back from
+// afar, it climbs, and it is full with the dummy on the ring's edge; the swing keeps it full.
+TEST_F(TutorialBattleTest, TheAttackLessonsBarFillsAsTheRingReachesTheDummy) {
   Launch({.seed = 3});
   PlaySettingsTutorialUpTo("key W down", 2);
   AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
   const Vec3 line = Normalize(WithY(Dummy().Position() - HeroPosition(), 0));
   AcBattleController::SetBattleCameraTargetRotation(LookRotation(line));
   Run({"seconds 1", "key W down"});
-  hero.Warp(Dummy().Position() - line * 6.0f, LookRotation(line), false);
-  const auto value = [] {
-    const char* path = "TutorialWindowTop(Clone)/Frame/Progress/Value";
-    return drive::FindObject(path) ? drive::Execute(fmt::format("tree {}", path)) : std::string();
+  hero.Warp(Dummy().Position() - line * 8.0f, LookRotation(line), false);
+  const auto gap = [&] {
+    const AcBattleHeroTargetUI& ring = *hero.TargetUI().As<AcBattleHeroTargetUI>();
+    return Distance(Dummy().Position(), ring.Object().Position()) - ring.SearchRangeAreaUIRadius() -
+           Dummy().Hero()->Radius();
   };
-  // The walk fills the bar to 90 out of 100, the swing the rest.
-  int mostBeforeTheSwing = 0;
-  for (int frame = 0; frame < 60 && !hero.Hero()->IsAttacking(); ++frame) {
+  int last = 0;
+  int fellBack = 0;
+  int fullOutOfRing = 0;
+  for (int frame = 0; frame < 90 && !hero.Hero()->IsAttacking(); ++frame) {
     Run({"frames 1"});
-    std::smatch figure;
-    const std::string shown = value();
-    if (!hero.Hero()->IsAttacking() && std::regex_search(shown, figure, std::regex("\"(\\d+)\"")))
-      mostBeforeTheSwing = std::max(mostBeforeTheSwing, std::stoi(figure[1]));
+    const int bar = ApproachBar();
+    if (bar < 0) continue;
+    if (bar < last) ++fellBack;
+    if (bar == 100 && gap() > 0.05f) ++fullOutOfRing;
+    last = bar;
   }
   Run({"key W up"});
-  EXPECT_EQ(mostBeforeTheSwing, 90);
-  hero.Warp(Dummy().Position() - line * 2.0f, LookRotation(line), false);
-  std::string last;
+  EXPECT_EQ(fellBack, 0);
+  EXPECT_EQ(fullOutOfRing, 0);
+  EXPECT_EQ(last, 100) << "gap " << gap();
+  std::string shown;
   for (int frame = 0; frame < 60 && !Shows("Your hero is attacking"); ++frame) {
-    if (!value().empty()) last = value();
+    if (ApproachBar() >= 0) shown = std::to_string(ApproachBar());
     Run({"frames 1"});
   }
   EXPECT_TRUE(Shows("Your hero is attacking"));
-  EXPECT_THAT(last, HasSubstr("\"100\""));
+  EXPECT_EQ(shown, "100");
 }
 
 // From behind the hero a dummy a step beyond its reach looks touched: a hero let go there strikes
@@ -2375,7 +2455,8 @@ TEST_F(TutorialBattleTest, TheCameraStaysBackFromAHeroBackedToTheWall) {
 TEST_F(TutorialBattleTest, AHeroThrownUpInTheLastBattleKeepsItsHeadUp) {
   // The most that a thrown figure leans from upright, in degrees, with a flinch on it.
   constexpr float kMostLeanInTheAir = 70;
-  Launch({.seed = 3});
+  // A first run in which an enemy throws the own hero up in the last battle.
+  Launch({.seed = 1});
   PlayUpTo("tests/scenarios/tutorial_first_run.drive", "wait-end 120", 1);
   AcBattleHeroControl& own = *AcBattleController::GetManualPlayer();
   int thrownFrames = 0;

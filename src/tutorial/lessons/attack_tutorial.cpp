@@ -11,6 +11,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/rules/battle_controller.h"
+#include "core/time/game_timer.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
 #include "masterdata/text/system_text_master.h"
@@ -30,10 +31,12 @@ namespace {
 constexpr const char* kAttackHeader = "攻撃のチュートリアル";
 constexpr float kEnemyArrivalSeconds = 2;
 constexpr int kRed = static_cast<int>(EGroupId::Red);
-// The walk fills the approach's bar this far; the hero's swing, which letting go of the stick
-// brings, fills the rest. A hero whose reach touches the dummy while the stick is held walks on
-// without swinging, and a full bar then would say that the task is done.
-constexpr float kWalkShare = 0.9f;
+// How near the hero's room to the dummy's comes before the stick's push into it goes: within this,
+// a push would set the hero in motion toward the dummy faster than the next frame can stop it.
+constexpr float kContactMargin = 0.1f;
+// What is left of a push into the dummy: the stick stays held and the hero faces the dummy, too
+// little to move it.
+constexpr float kStandingPush = 1e-3f;
 
 }  // namespace
 
@@ -128,7 +131,41 @@ void AcBattleAttackTutorial::StepIntoSwing() const {
   }
 }
 
-// A start inside the reach has no way to go, and shows the walk's whole share.
+// Heroes pass through one another but for a soft push apart, and the dummy is held at its post: a
+// hero walked at it with the stick held would go into its body and out at its back, their plates
+// one over the other. While the stick is held, the hero comes no nearer than where the two bodies'
+// rooms touch. Pushed at the dummy, within 45 degrees of it, the hero stops there and stands facing
+// it, the stick still held, as against a wall; pushed further aside, it keeps the push's sideways
+// part and walks round the dummy.
+void AcBattleAttackTutorial::KeepOutOfTheDummy() const {
+  const Ref<AcBattleHeroControl> hero = Hero();
+  if (!m_enemyHero || !hero || !AcBattleHudParts::IsInputStick()) return;
+  const Vec3 toEnemy = WithY(m_enemyHero->Position() - hero->Position(), 0);
+  const float apart = Length(toEnemy);
+  if (apart < LessonKit::kEpsilon) return;
+  const Vec3 ahead = toEnemy / apart;
+  AcBattleHero& body = *hero->Hero();
+  const float frame = std::max(AcGameTimer::Game().deltaTime(), LessonKit::kEpsilon);
+  const float room =
+      std::max(apart - body.DischargeRadius() - m_enemyHero->Hero()->DischargeRadius(), 0.0f);
+  const Vec3 speed = body.Speed();
+  const float closing = Dot(speed, ahead);
+  if (room > std::max(closing, 0.0f) * frame + kContactMargin) return;
+  const Vec3 push = WithY(hero->Latches().m_moveDir, 0);
+  const float pushing = Dot(push, ahead);
+  if (pushing <= 0 && closing <= 0) return;
+  const Vec3 aside = push - ahead * pushing;
+  const float allowed = room / frame;
+  if (pushing >= Length(aside)) {
+    hero->Input().SetMoveDir(ahead * kStandingPush, false, -1);
+    body.SetMove(WithY(ahead * std::clamp(closing, 0.0f, allowed), speed.y));
+    return;
+  }
+  if (pushing > 0) hero->Input().SetMoveDir(aside, false, -1);
+  if (closing > allowed) body.SetMove(speed - ahead * (closing - allowed));
+}
+
+// A start inside the reach has no way to go, and shows a full bar.
 Routine AcBattleAttackTutorial::StateStartAttack(Ref<AcTutorialProgressBar> progress) {
   AcBattleHudParts::EnableStickInput();
   AcBattleHudParts::DisableDashInput();
@@ -142,11 +179,11 @@ Routine AcBattleAttackTutorial::StateStartAttack(Ref<AcTutorialProgressBar> prog
     const float gap = std::max(Gap(), 0.0f);
     maximum = std::max(maximum, gap);
     const float walked = maximum > LessonKit::kEpsilon ? 1 - gap / maximum : 1;
-    const float rate = walked * kWalkShare;
-    progress->SetParam(rate, std::clamp(rate * 100, 0.0f, 100.0f));
+    progress->SetParam(walked, std::clamp(walked * 100, 0.0f, 100.0f));
     // A hero that walked up to the dummy, or past it, can stand outside its own swing.
     if (m_enemyHero) LessonKit::FaceGoal(m_enemyHero->Position(), LessonKit::kInViewCosine);
     StepIntoSwing();
+    KeepOutOfTheDummy();
     if (m_guideCacheStick) {
       m_guideCacheStick->SetIsShowGuide(!AcBattleHudParts::IsInputStick());
     }

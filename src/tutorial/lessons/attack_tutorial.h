@@ -45,6 +45,7 @@ class AcBattleAttackTutorial final : public AcBattleTutorialBase,
   float Gap() const;
   float BeyondSwing() const;
   void StepIntoSwing() const;
+  void KeepOutOfTheDummy() const;
 
   Ref<SceneObject> m_transPlayerPosition;
   Ref<SceneObject> m_transEnemyPosition;
