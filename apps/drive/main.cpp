@@ -7,6 +7,7 @@
 #include "drive/session.h"
 #include "engine/base/global.h"
 #include "engine/base/log.h"
+#include "engine/scene/routine_refusal.h"
 
 using namespace varnex;
 
@@ -40,8 +41,9 @@ int main(int argc, char** argv) {
   }
 
   std::atomic<bool> passed = true;
-  const Subscription errors = ListenToLog([&](LogLevel level, std::string_view) {
-    if (level >= LogLevel::Error) passed = false;
+  // A routine refused on an inactive object fails the run as an error does.
+  const Subscription errors = ListenToLog([&](LogLevel level, std::string_view line) {
+    if (level >= LogLevel::Error || IsRoutineRefusal(line)) passed = false;
   });
   Guarded("varnex-drive", [&] {
     const drive::Session session(options);

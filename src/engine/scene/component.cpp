@@ -1,6 +1,7 @@
 #include "engine/scene/component.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/routine_refusal.h"
 #include "engine/scene/routine_run.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/structure.h"
@@ -35,7 +36,7 @@ void Component::StartRoutine(const RoutineHandle& stopped) {
   // A screen that sets itself up before it shows starts what must run from its OnEnable; the
   // warning names the object of a road that expected otherwise.
   if (!m_object->IsActive()) {
-    LogWarning("no routine starts on the inactive object {}", m_object->Path());
+    LogWarning("{} {}", kRoutineRefusal, m_object->Path());
     return;
   }
   // A stopped run stays listed while a handle keeps it, so that it is discarded with its owner.

@@ -103,6 +103,8 @@ TEST(Routine, NoneStartsOnAnInactiveObjectAndAWarningSaysWhere) {
   EXPECT_FALSE(kept.IsRunning());
   EXPECT_EQ(warnings,
             (std::vector<std::string>(2, "no routine starts on the inactive object Hub/Strip")));
+  // Every other test fails on such a warning, as the road that met it expected the routine to run.
+  EXPECT_EQ(TakeLoggedErrors("no routine starts"), 2);
 }
 
 TEST(Routine, AKeptRoutineResumesWhereItStopped) {

@@ -6,6 +6,7 @@
 
 #include "engine/base/global.h"
 #include "engine/base/log.h"
+#include "engine/scene/routine_refusal.h"
 #include "support/base/logged_errors.h"
 
 namespace varnex {
@@ -14,9 +15,10 @@ namespace {
 std::mutex errorsMutex;
 std::vector<std::string> loggedErrors;
 
+// A routine refused on an inactive object counts as an error here.
 void NoteError(LogLevel level, std::string_view message) {
   const std::lock_guard lock(errorsMutex);
-  if (level >= LogLevel::Error) loggedErrors.emplace_back(message);
+  if (level >= LogLevel::Error || IsRoutineRefusal(message)) loggedErrors.emplace_back(message);
 }
 
 // Gives each test a fresh process state and fails it for errors that it did not claim.
