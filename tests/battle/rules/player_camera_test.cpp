@@ -160,8 +160,8 @@ TEST_F(PlayerCameraTest, TheCameraKeepsItsRecordsPoseButGoesIntoABlockBeforeTheH
 
 // The camera goes into a block before the hero where it stays 3 from the hero's middle; before a
 // block nearer the hero, as a wall at its back, it comes to 3 and draws nothing up to the hero's
-// body. A block that leaves the hero's head in sight, and the field's fence, which draws nothing,
-// it stays beyond, at its record's pose.
+// body. A block that leaves any of the hero's head in sight, its top or a side, and the field's
+// fence, which draws nothing, it stays beyond, at its record's pose.
 TEST_F(PlayerCameraTest, TheCameraComesNoNearerThanThreeAndDrawsNothingOfABlockNearerTheHero) {
   m_camera->SetCameraParam(Behind(CAM_INIT_CHARA_FIX));
   const Camera& lens = *m_camera->GetComponentInChildren<Camera>();
@@ -169,10 +169,10 @@ TEST_F(PlayerCameraTest, TheCameraComesNoNearerThanThreeAndDrawsNothingOfABlockN
   const Vec3 fromHero = Normalize(kPose - kMiddle);
   // A block half a unit deep whose face towards the camera leaves it, a tenth past that face, so
   // far from the hero's middle.
-  const auto blockLeaving = [&](float fromMiddle, float height = 5) {
+  const auto blockLeaving = [&](float fromMiddle, float height = 5, float width = 4) {
     const float face = kMiddle.z + fromHero.z * (fromMiddle + 0.1f);
-    return fmt::format("{{use: battle/stage/block, position: [0, 0, {}], scale: [4, {}, 0.5]}}",
-                       face + 0.25f, height);
+    return fmt::format("{{use: battle/stage/block, position: [0, 0, {}], scale: [{}, {}, 0.5]}}",
+                       face + 0.25f, width, height);
   };
   struct Case {
     std::string scenery;
@@ -185,6 +185,14 @@ TEST_F(PlayerCameraTest, TheCameraComesNoNearerThanThreeAndDrawsNothingOfABlockN
       {blockLeaving(1.2f), kMiddle + fromHero * 3.0f, true},
       // Its top lies between the lines to the hero's middle and head.
       {blockLeaving(1.2f, 1.6f), kPose},
+      // The lines to the head's middle and to its top pass its far edge at 1.74 and 1.95: the
+      // head's top shows over a block 1.85 high, and none of the head over one 2.05 high.
+      {blockLeaving(1.2f, 1.85f), kPose},
+      {blockLeaving(1.2f, 2.05f), kMiddle + fromHero * 3.0f, true},
+      // The lines to the head's sides pass 0.21 from the middle line there: either side shows
+      // by a post 0.3 wide, none by one 0.6 wide.
+      {blockLeaving(1.2f, 5, 0.3f), kPose},
+      {blockLeaving(1.2f, 5, 0.6f), kMiddle + fromHero * 3.0f, true},
       {"{name: Fence, layer: StageCollider, components: [{BoxCollider: {size: [8, 8, 1], center: "
        "[0, 4, -3]}}]}",
        kPose},

@@ -41,6 +41,9 @@ Physics::Filter Scenery() {
 Physics::Filter DrawnSolids() { return {LayerMask::Of({"Default"}), Physics::Triggers::Ignore}; }
 // A hero's feet, middle and head.
 constexpr float kSightHeights[] = {0.2f, 0.8f, 1.5f};
+// From the head's middle to its top and to either side.
+constexpr float kHeadTop = 0.25f;
+constexpr float kHeadHalfWidth = 0.25f;
 constexpr float kReturnedDistance = 0.1f;
 // How far past a solid's face the camera goes to see through it, and how many solids in a row it
 // goes through. It comes no nearer the target's middle than kClosestToTarget: at 1.5 the hero's
@@ -266,11 +269,24 @@ void AcPlayerCameraBase::SeeThroughScenery() {
     const float length = Length(way);
     if (length <= kClosestToTarget) return;
     const std::optional<float> face = FirstSolid(eye, way);
-    if (!face || !FirstSolid(eye, head - eye)) return;
+    if (!face || IsHeadInSight(eye, head)) return;
     const float step = std::min(*face + kIntoSolid, length - kClosestToTarget);
     m_Pivot->SetPosition(m_Pivot->Position() + way / length * step);
     if (length - step <= kClosestToTarget) return DrawNothingBefore(middle);
   }
+}
+
+// Any of the head: its middle, its top or either side. Where a block's corner hid the head's
+// middle alone, its hat and side in sight, the camera came from its record's distance to 3 behind
+// the hero for the frames that the corner took to pass, and eased back out over half a second.
+bool AcPlayerCameraBase::IsHeadInSight(Vec3 eye, Vec3 head) {
+  const Vec3 across = Cross(kUp, head - eye);
+  const float length = Length(across);
+  const Vec3 aside = (length > 0 ? across / length : kRight) * kHeadHalfWidth;
+  for (const Vec3& point : {head, head + kUp * kHeadTop, head + aside, head - aside}) {
+    if (!FirstSolid(eye, point - eye)) return true;
+  }
+  return false;
 }
 
 std::optional<float> AcPlayerCameraBase::FirstSolid(Vec3 eye, Vec3 way) {

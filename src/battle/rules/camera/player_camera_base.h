@@ -114,6 +114,8 @@ class AcPlayerCameraBase : public AcLateUpdateCamera {
   void UpdateOrbit(float dt);
   void KeepTargetInSightOnReturn();
   void SeeThroughScenery();
+  // Whether the stage's drawn solids leave some of the head about `head` in sight from `eye`.
+  static bool IsHeadInSight(Vec3 eye, Vec3 head);
   // How far along `way` from `eye` the first of the stage's drawn solids lies, within its length.
   static std::optional<float> FirstSolid(Vec3 eye, Vec3 way);
   // Moves the near clip plane up to a little before the hero's middle.
