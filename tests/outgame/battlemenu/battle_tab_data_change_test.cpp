@@ -15,9 +15,10 @@ class BattleTabDataChangeTest : public HomeTest {};
 
 // The rank is raised while the tab's content comes from a slow server: the tab does not open with
 // rank F and Free battle locked, but with the data-changed notice, whose Close brings rank E.
-// Once, the tab showed the rank of before, and the notice came only at the next opening.
+// Once, the tab showed the rank of before, and the notice came only at the next opening. The
+// player's time runs while the files come, as the slow server paces them by its clock.
 TEST_F(BattleTabDataChangeTest, AChangeWhileTheTabDownloadsMeetsTheNotice) {
-  Do({"home", "standin fault slow 20000", "tap ButtonBattle", "wait DownloadDialog 30",
+  Do({"home", "hold 0", "standin fault slow 20000", "tap ButtonBattle", "wait DownloadDialog 30",
       "standin rank 1", "standin fault slow off", "wait-gone DownloadDialog 120"});
   Do({"wait NetworkError 30"});
   EXPECT_EQ(
