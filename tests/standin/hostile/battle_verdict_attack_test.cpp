@@ -633,9 +633,7 @@ TEST_F(HostileVerdicts, AReportsDeathsAreHeldOnlyToThoseItsOwnDeviceTold) {
 // taken, all that a battle of 184 s held by its length alone, and her record kept them, which the
 // skill missions count.
 TEST_F(HostileVerdicts, AReportsCardAndHeroSkillUsesAreThoseThatItsDeckAndGaugeAllow) {
-  const std::string battleId = Match({&mallory});
-  RelayHost host = Seated(mallory, kMallorysAddress, battleId);
-  const Admissions::Battle& battle = *bed.Servers().Get<Admissions>().Find(battleId);
+  auto [battleId, host, battle, group, mate, enemy] = HostBotBattle();
   const structure::Player* seat = nullptr;
   for (const auto& player : battle.plan.players) {
     if (player->user->userId == mallory.UserId()) seat = player.get();
@@ -645,7 +643,6 @@ TEST_F(HostileVerdicts, AReportsCardAndHeroSkillUsesAreThoseThatItsDeckAndGaugeA
   ASSERT_TRUE(std::ranges::any_of(battle.plan.players, [](const auto& player) {
     return player->isBot && player->heroInfo->heroId == MASTER_HERO_ID::GD00;
   }));
-  host.OnStage(std::vector<int>(kLands, 0));
   host.End(1, 3, 1);
   ASSERT_TRUE(battle.end);
   const double seconds = battle.end->seconds;
