@@ -107,6 +107,18 @@ std::optional<Vec2> NearestClearMove(const Rect& start, Vec2 drift, const std::v
   return best->move;
 }
 
+std::optional<Vec2> GiveWay(const Rect& box, Vec2 drift, const std::vector<Rect>& blocks,
+                            const std::vector<Rect>& settled) {
+  const auto meets = [&box](const Rect& other) { return box.Overlaps(other); };
+  if (std::ranges::none_of(blocks, meets) && std::ranges::none_of(settled, meets))
+    return std::nullopt;
+  std::optional<Vec2> move = NearestClearMove(box, drift, blocks, settled, kGiveWayReach);
+  if (!move && drift != Vec2(0))
+    move = NearestClearMove(box, Vec2(0), blocks, settled, kGiveWayReach);
+  if (!move || *move == Vec2(0)) return std::nullopt;
+  return move;
+}
+
 bool MayMeet(const Rect& start, const Rect& other, const Reach& reach) {
   Rect wide = start;
   wide.x -= reach.aside;
@@ -140,6 +152,12 @@ std::vector<Rect> FromScreen(const UiRect& space, const std::vector<Rect>& scree
     if (const std::optional<Rect> inSpace = FromScreen(space, box)) boxes.push_back(*inSpace);
   }
   return boxes;
+}
+
+Rect ToScreen(const UiRect& space, const Rect& box) {
+  const Vec2 corner = space.LocalToScreen(box.Min());
+  const Vec2 across = space.LocalToScreen(box.Max());
+  return Rect::FromMinMax(glm::min(corner, across), glm::max(corner, across));
 }
 
 }  // namespace varnex::ScreenClearance

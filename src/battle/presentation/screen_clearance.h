@@ -31,6 +31,9 @@ struct TextObstacles {
   std::vector<Rect> numbersOnly;
 };
 struct TextObstaclesShown : NoticeQuestion<TextObstacles> {};
+// The boxes on the screen of the damage numbers that show, as they stand once they have given way
+// in the frame, which the buffs' texts keep off after them.
+struct NumbersShown : NoticeQuestion<std::vector<Rect>> {};
 
 // Where a text that rises over a hero may start so that it covers nothing that it must keep
 // clear of. Boxes lie in one rectangle of the canvas, y up.
@@ -56,6 +59,16 @@ constexpr size_t kMostKeptOff = 3;
 std::optional<Vec2> NearestClearMove(const Rect& start, Vec2 drift, const std::vector<Rect>& plates,
                                      const std::vector<Rect>& others, const Reach& reach,
                                      std::initializer_list<const std::vector<Rect>*> keptOff = {});
+// How far a number or a text that something has come onto moves to give way: a frame's move of a
+// plate across the screen at ten times a walk's pace, or a step out of another's way.
+constexpr Reach kGiveWayReach{.aside = 120, .asideStep = 20, .lift = 160};
+// The move by which a box, that one of `blocks` (the plates, and what lies beyond the screen) or of
+// `settled` has come onto, gives way: the nearest within `kGiveWayReach` that clears the blocks and
+// as many of the settled as it can, with the box swept along `drift`, the rest of its way, where
+// such a place is within reach, and else as it stands. None where it meets none of them, or where
+// every place within reach meets a block.
+std::optional<Vec2> GiveWay(const Rect& box, Vec2 drift, const std::vector<Rect>& blocks,
+                            const std::vector<Rect>& settled);
 // Whether a box within `reach` of `start`, unswept, could meet `other`.
 bool MayMeet(const Rect& start, const Rect& other, const Reach& reach);
 // What lies beyond the screen's edges, in `space`'s own rectangle: a text kept off it as off a
@@ -65,6 +78,8 @@ std::vector<Rect> BeyondTheScreen(const UiRect& space);
 std::optional<Rect> FromScreen(const UiRect& space, const Rect& screen);
 // Those of the boxes that it reaches, so.
 std::vector<Rect> FromScreen(const UiRect& space, const std::vector<Rect>& screen);
+// A box of `space`'s own rectangle on the screen.
+Rect ToScreen(const UiRect& space, const Rect& box);
 
 }  // namespace ScreenClearance
 }  // namespace varnex

@@ -104,6 +104,17 @@ std::vector<Rect> PlateBoxes() {
   return boxes;
 }
 
+bool IsWholeOnTheScreen(const Rect& box) {
+  return box.x >= 0 && box.y >= 0 && box.Max().x <= Screen::Size().x &&
+         box.Max().y <= Screen::Size().y;
+}
+
+// Where a hero is drawn, 0.8 m over its feet, in a rectangle of the HUD.
+Vec2 DrawnPlace(const AcBattleHeroControl& hero, const SceneObject& label) {
+  return AcBattleUtility::ConvertWorldToGuiPosition(
+      hero.Object().Position() + kUp * 0.8f, UiRect::Of(*label.Parent()), *App::MainCamera());
+}
+
 int Meetings(const std::vector<Rect>& some, const std::vector<Rect>& others) {
   int count = 0;
   for (const Rect& one : some) {
@@ -640,12 +651,19 @@ TEST_F(BattleTest, NumbersInABattleOfBotsGiveWayToThePlatesAndNumbersThatComeOnt
   int shownFrames = 0;
   int onEachOther = 0;
   int onAPlate = 0;
+  int offTheirHero = 0;
   while (!Flow().IsGameEnded()) {
     StepFrames();
     // Each number's words, and whether it is still at half its strength or more.
     std::vector<std::pair<std::vector<Rect>, bool>> numbers;
+    bool off = false;
     for (const AcBattleGuiPlayerDamage* number : FindComponents<AcBattleGuiPlayerDamage>()) {
       if (!number->IsShown()) continue;
+      for (const AcBattleHeroControl* hero : Flow().GetAllPlayer()) {
+        off = off || (number->IsShownOn(hero->Object()) &&
+                      Distance(Vec2(number->Object().LocalPosition()),
+                               DrawnPlace(*hero, number->Object())) >= 1);
+      }
       const auto* fade = number->Object().GetComponentInChildren<AlphaTween>();
       numbers.emplace_back(WordBoxes(number->Object()), fade && fade->Value() >= 0.5f);
     }
@@ -661,10 +679,74 @@ TEST_F(BattleTest, NumbersInABattleOfBotsGiveWayToThePlatesAndNumbersThatComeOnt
     }
     onEachOther += met;
     onAPlate += onPlate;
+    offTheirHero += off;
   }
   EXPECT_GT(shownFrames, 600);
   EXPECT_EQ(onEachOther, 0) << "frames in which two numbers met";
   EXPECT_EQ(onAPlate, 0) << "frames in which a number still at half strength lay on a plate";
+  EXPECT_EQ(offTheirHero, 0) << "frames in which a number stood off where its hero is drawn";
+}
+
+// The same with a buff's text over one hero after another every half second: plates and numbers
+// that come onto a text as it rises, after it started clear of them, find it gone off them; and a
+// text that its pool has just made stands over its hero from its first frame.
+TEST_F(BattleTest, BuffTextsInABattleOfBotsGiveWayToThePlatesAndNumbersThatComeOntoThem) {
+  Random::Seed(5);
+  StartBattle({.stageId = 3,
+               .seconds = 60,
+               .allies = {{.aiLevel = 2}, {.aiLevel = 3}},
+               .enemies = {{.aiLevel = 2}, {.aiLevel = 3}, {.aiLevel = 4}}},
+              Bots::On);
+  AcBattlePlayerManager::SetIsEnableBattleHeroAiMyself(true);
+  const int kinds[] = {MASTER_CARD_ID::SKILL_UP_DEFENCE, MASTER_CARD_ID::SKILL_DOWN_SPEED,
+                       MASTER_CARD_ID::SKILL_UP_ATTACK};
+  int shownFrames = 0;
+  int onAPlate = 0;
+  int onANumber = 0;
+  int offTheirHero = 0;
+  for (int frame = 0; !Flow().IsGameEnded(); ++frame) {
+    if (frame % 15 == 0) {
+      const auto& heroes = Flow().GetAllPlayer();
+      AcBattleHeroControl& hero = *heroes.at(static_cast<size_t>(frame / 15) % heroes.size());
+      AcBattleGuiBuffDebuffPopupManager::Emit(hero.UserId(), &hero.Object(),
+                                              kinds[(frame / 15) % 3]);
+    }
+    StepFrames();
+    std::vector<Rect> numbers;
+    for (const AcBattleGuiPlayerDamage* number : FindComponents<AcBattleGuiPlayerDamage>()) {
+      const auto* fade = number->Object().GetComponentInChildren<AlphaTween>();
+      if (number->IsShown() && fade && fade->Value() >= 0.5f)
+        std::ranges::copy(WordBoxes(number->Object()), std::back_inserter(numbers));
+    }
+    const std::vector<AcBattleGuiBuffDebuffPopup*> popups =
+        FindComponents<AcBattleGuiBuffDebuffPopup>();
+    if (popups.empty()) continue;
+    ++shownFrames;
+    const std::vector<Rect> plates = PlateBoxes();
+    bool onPlate = false;
+    bool onNumber = false;
+    bool off = false;
+    for (AcBattleGuiBuffDebuffPopup* popup : popups) {
+      UiText& text = *popup->GetComponentInChildren<UiText>();
+      const Rect words = GlyphBox(text);
+      const AlphaTween* fade = text.Object().GetComponent<AlphaTween>();
+      if (fade && fade->Value() >= 0.5f && IsWholeOnTheScreen(words)) {
+        onPlate = onPlate || Meetings({words}, plates) > 0;
+        onNumber = onNumber || Meetings({words}, numbers) > 0;
+      }
+      const Vec2 place(popup->Object().LocalPosition());
+      off = off || std::ranges::none_of(Flow().GetAllPlayer(), [&](const auto& hero) {
+              return Distance(place, DrawnPlace(*hero, popup->Object())) < 1;
+            });
+    }
+    onAPlate += onPlate;
+    onANumber += onNumber;
+    offTheirHero += off;
+  }
+  EXPECT_GT(shownFrames, 1500);
+  EXPECT_EQ(onAPlate, 0) << "frames in which a text still at half strength lay on a plate";
+  EXPECT_EQ(onANumber, 0) << "frames in which such a text lay on such a number";
+  EXPECT_EQ(offTheirHero, 0) << "frames in which a text stood off where its hero is drawn";
 }
 
 }  // namespace

@@ -60,6 +60,10 @@ class AcBattleGuiPlayerDamage final : public LcBehaviour {
   Shape Measure() const;
   void EmitDamage(const Number& number);
   void OnLateUpdate() override;
+  // Follows its target once a frame, after the cameras have moved: from its late update, or from
+  // its manager's in the frame that first shows a number not yet started, which has its own late
+  // updates only from the next frame.
+  void Follow();
   bool IsShown() const;
   bool IsShownOn(const SceneObject& target) const;
   float RemainingLife() const { return m_LifeTime; }
@@ -68,11 +72,10 @@ class AcBattleGuiPlayerDamage final : public LcBehaviour {
   const Rect& Box() const { return m_box; }
   // How fast its target has lately moved across the rectangle, in its units a second.
   Vec2 Pace() const { return m_pace; }
-  // Moves it, drift and all, off the screen's edge and the plates and numbers that it has come onto
-  // since it started, by the nearest move that clears the edge and the plates and as many of the
-  // numbers as it can; the screen and the boxes in the rectangle that holds the numbers.
-  void GiveWay(const Rect& screen, const std::vector<Rect>& plates,
-               const std::vector<Rect>& numbers);
+  // Moves it, drift and all, off what lies beyond the screen and the plates and the numbers that it
+  // has come onto since it started (`ScreenClearance::GiveWay`); the boxes in the rectangle that
+  // holds the numbers.
+  void GiveWay(const std::vector<Rect>& blocks, const std::vector<Rect>& numbers);
 
  private:
   void _onAwake() override;
@@ -121,6 +124,7 @@ class AcBattleGuiPlayerDamage final : public LcBehaviour {
   Vec2 m_pace{0};
   // Where its target stood at the last frame; none before its first frame.
   std::optional<Vec2> m_lastPlace;
+  int m_followedFrame = -1;
 };
 
 }  // namespace varnex

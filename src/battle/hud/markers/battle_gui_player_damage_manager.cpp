@@ -131,6 +131,7 @@ void AcBattleGuiPlayerDamageManager::OnUpdate() {
 void AcBattleGuiPlayerDamageManager::OnLateUpdate() {
   m_shown.clear();
   for (AcBattleGuiPlayerDamage* number : m_CachedDamageObjects) {
+    if (number->Object().IsActiveSelf()) number->Follow();
     if (number->IsShown()) m_shown.push_back(number);
   }
   if (m_shown.empty()) return;
@@ -140,19 +141,27 @@ void AcBattleGuiPlayerDamageManager::OnLateUpdate() {
   // worked out only then.
   const std::vector<Rect>* reaches = AcBattleGuiPlayerNameManager::StandingPlateReaches();
   if (reaches && AreAllClear(space, *reaches)) return;
-  const std::optional<Rect> screen =
-      ScreenClearance::FromScreen(space, Rect::FromMinMax(Vec2(0), Screen::Size()));
-  if (!screen) return;
-  m_plates.clear();
+  m_plates = ScreenClearance::BeyondTheScreen(space);
   for (const Rect& plate : AcBattleGuiPlayerNameManager::ShownPlateBoxes()) {
     if (const std::optional<Rect> box = ScreenClearance::FromScreen(space, plate))
       m_plates.push_back(*box);
   }
   m_settled.clear();
   for (AcBattleGuiPlayerDamage* number : m_shown) {
-    number->GiveWay(*screen, m_plates, m_settled);
+    number->GiveWay(m_plates, m_settled);
     m_settled.push_back(number->Box());
   }
+}
+
+std::vector<Rect> AcBattleGuiPlayerDamageManager::ShownScreenBoxes() {
+  std::vector<Rect> boxes;
+  if (!IsValid()) return boxes;
+  const UiRect& space = UiRect::Of(Instance()->Object());
+  for (const AcBattleGuiPlayerDamage* number : Instance()->m_CachedDamageObjects) {
+    if (!number->IsShown()) continue;
+    boxes.push_back(ScreenClearance::ToScreen(space, number->Box()));
+  }
+  return boxes;
 }
 
 // As most are: each whole on the screen, clear of the boxes that hold the plates and of each other.
@@ -161,9 +170,7 @@ bool AcBattleGuiPlayerDamageManager::AreAllClear(const UiRect& space,
   const Vec2 screen = Screen::Size();
   for (size_t each = 0; each < m_shown.size(); ++each) {
     const Rect& box = m_shown[each]->Box();
-    const Vec2 corner = space.LocalToScreen(box.Min());
-    const Vec2 across = space.LocalToScreen(box.Max());
-    const Rect shown = Rect::FromMinMax(glm::min(corner, across), glm::max(corner, across));
+    const Rect shown = ScreenClearance::ToScreen(space, box);
     if (shown.x < 0 || shown.y < 0 || shown.Max().x > screen.x || shown.Max().y > screen.y)
       return false;
     if (std::ranges::any_of(reaches, [&](const Rect& reach) { return shown.Overlaps(reach); }))
@@ -198,7 +205,8 @@ const bool kHearsNotices =
                                                  isOwner, isHero, isHeal, overrideOffset, offset);
     }) &&
     HearNotice<DamageViewDistanceWatching>(
-        [] { return AcBattleGuiPlayerDamageManager::GetDamaveViewDistanceReplay(); });
+        [] { return AcBattleGuiPlayerDamageManager::GetDamaveViewDistanceReplay(); }) &&
+    HearNotice<NumbersShown>([] { return AcBattleGuiPlayerDamageManager::ShownScreenBoxes(); });
 
 }  // namespace
 

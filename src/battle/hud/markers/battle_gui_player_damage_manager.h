@@ -22,6 +22,9 @@ class AcBattleGuiPlayerDamageManager final : public Singleton<AcBattleGuiPlayerD
     return IsValid() ? Instance()->m_damageViewDistanceReplay : 0;
   }
 
+  // The boxes on the screen of the numbers that show, as they stand.
+  static std::vector<Rect> ShownScreenBoxes();
+
   void OnCreate() override;
   void OnUpdate() override;
   void OnLateUpdate() override;
@@ -45,8 +48,8 @@ class AcBattleGuiPlayerDamageManager final : public Singleton<AcBattleGuiPlayerD
   std::vector<Ref<AcBattleGuiPlayerDamage>> m_CachedDamageObjects;
   // Measured on the first number shown: every one has the template's.
   std::optional<AcBattleGuiPlayerDamage::Shape> m_shape;
-  // Kept from frame to frame for the numbers' giving way: those shown, the plates, and the boxes of
-  // those settled.
+  // Kept from frame to frame for the numbers' giving way: those shown, the plates and what lies
+  // beyond the screen, and the boxes of those settled.
   std::vector<AcBattleGuiPlayerDamage*> m_shown;
   std::vector<Rect> m_plates;
   std::vector<Rect> m_settled;

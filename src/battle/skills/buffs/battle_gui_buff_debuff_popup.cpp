@@ -1,5 +1,7 @@
 #include "battle/skills/buffs/battle_gui_buff_debuff_popup.h"
 
+#include <utility>
+
 #include "app/config_param.h"
 #include "battle/presentation/screen_clearance.h"
 #include "battle/rules/battle_controller.h"
@@ -43,6 +45,7 @@ bool AcBattleGuiBuffDebuffPopup::Emit(SceneObject* hero, Camera* camera, std::st
   m_transformLink = hero;
   m_mainCameraLink = camera;
   m_LifeTime = m_duration;
+  m_followedFrame = -1;
   m_txtDamage->SetText(std::move(text));
   if (!AcConfigParam::IsEnableQualityLevel(ENABLE_FONT_OUTLINE)) {
     m_txtDamage->SetColor(lowQualityColor);
@@ -72,10 +75,17 @@ Rect AcBattleGuiBuffDebuffPopup::WordsBox(Vec2 start) const {
   return Rect::FromMinMax(low, low + Vec2(width, line.height) * scale);
 }
 
+Rect AcBattleGuiBuffDebuffPopup::Box() const { return WordsBox(m_twPos->Value()); }
+
+bool AcBattleGuiBuffDebuffPopup::IsShown() const {
+  return IsActive() && m_LifeTime > 0 && m_containtsRoot->IsActiveSelf();
+}
+
 // The words rise a long way over their hero, past its plate and perhaps others: they start as
 // near as they can to their place with the whole of their rise clear of every plate, so that no
 // name or life is hidden under them, and of the screen's edge, and off the words of the other
-// popups, which rise alike, and then off as many lands' markers as they can.
+// popups, which rise alike, and then off as many of the damage numbers and then of the lands'
+// markers as they can.
 Vec2 AcBattleGuiBuffDebuffPopup::MoveClear(Vec2 start) const {
   constexpr ScreenClearance::Reach kReach{.aside = 120, .asideStep = 20, .lift = 480};
   const UiRect& space = UiRect::Of(*Object().Parent());
@@ -84,6 +94,7 @@ Vec2 AcBattleGuiBuffDebuffPopup::MoveClear(Vec2 start) const {
   std::ranges::copy(ScreenClearance::FromScreen(space, obstacles.plates),
                     std::back_inserter(plates));
   const std::vector<Rect> markers = ScreenClearance::FromScreen(space, obstacles.markers);
+  const std::vector<Rect> numbers = ScreenClearance::FromScreen(space, AskNotice<NumbersShown>({}));
   std::vector<Rect> others;
   for (const SceneObject* sibling : Object().Parent()->Children()) {
     const auto* other = sibling->GetComponent<AcBattleGuiBuffDebuffPopup>();
@@ -91,16 +102,35 @@ Vec2 AcBattleGuiBuffDebuffPopup::MoveClear(Vec2 start) const {
       others.push_back(other->WordsBox(other->m_twPos->Value()));
   }
   const float scale = Object().LocalScale().y;
-  const std::optional<Vec2> move = ScreenClearance::NearestClearMove(
-      WordsBox(start), (m_pathEnd - m_pathStart) * scale, plates, others, kReach, {&markers});
+  const std::optional<Vec2> move =
+      ScreenClearance::NearestClearMove(WordsBox(start), (m_pathEnd - m_pathStart) * scale, plates,
+                                        others, kReach, {&numbers, &markers});
   return move ? *move / scale : Vec2(0);
 }
 
 // After the cameras have moved, so that it stands over its hero where the hero is drawn.
-void AcBattleGuiBuffDebuffPopup::OnLateUpdate() {
+void AcBattleGuiBuffDebuffPopup::OnLateUpdate() { Follow(); }
+
+void AcBattleGuiBuffDebuffPopup::Follow() {
+  if (std::exchange(m_followedFrame, Time::FrameCount()) == Time::FrameCount()) return;
   if (m_LifeTime <= 0) return Suspend();
   m_LifeTime -= Time::Delta();
   Place();
+}
+
+// Swept along the rest of its rise, so that it does not rise onto the same plate again, where a
+// place within reach clears all of it.
+void AcBattleGuiBuffDebuffPopup::GiveWay(const std::vector<Rect>& blocks,
+                                         const std::vector<Rect>& settled) {
+  const float scale = Object().LocalScale().y;
+  const Vec2 now = m_twPos->Value();
+  const std::optional<Vec2> move =
+      ScreenClearance::GiveWay(WordsBox(now), (m_twPos->to - now) * scale, blocks, settled);
+  if (!move || scale <= 0) return;
+  const Vec2 local = *move / scale;
+  m_twPos->from += local;
+  m_twPos->to += local;
+  m_twPos->SetValue(now + local);
 }
 
 void AcBattleGuiBuffDebuffPopup::Place() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
 
@@ -20,6 +22,19 @@ class AcBattleGuiBuffDebuffPopup final : public Component {
   void Suspend() { Object().SetActive(false); }
   void Resume() { Object().SetActive(true); }
   bool IsActive() const { return Object().IsActiveSelf(); }
+  // Whether it shows its words now, over a hero not too far.
+  bool IsShown() const;
+  float RemainingLife() const { return m_LifeTime; }
+  // Follows its hero once a frame, after the cameras have moved: from its late update, or from its
+  // manager's in the frame that first shows a popup not yet started, which has its own late
+  // updates only from the next frame.
+  void Follow();
+  // Its words' box as they stand, in its parent's rectangle.
+  Rect Box() const;
+  // Moves its rise off what lies beyond the screen and the plates, and off the numbers and older
+  // texts, that have come onto its words since it started (`ScreenClearance::GiveWay`); the boxes
+  // in its parent's rectangle.
+  void GiveWay(const std::vector<Rect>& blocks, const std::vector<Rect>& settled);
 
  private:
   void OnCreate() override;
@@ -48,6 +63,7 @@ class AcBattleGuiBuffDebuffPopup final : public Component {
   Ref<SceneObject> m_transformLink;
   Ref<Camera> m_mainCameraLink;
   float m_LifeTime = 0;
+  int m_followedFrame = -1;
 };
 
 }  // namespace varnex

@@ -1,10 +1,15 @@
 #include "battle/skills/buffs/battle_gui_buff_debuff_popup_manager.h"
 
+#include <iterator>
+
+#include "battle/presentation/screen_clearance.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/skills/buffs/battle_gui_buff_debuff_popup.h"
 #include "core/app.h"
+#include "core/update_order.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/rect.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"
 #include "masterdata/text/text_table.h"
 
@@ -55,6 +60,8 @@ void Manager::Describe(Schema<Manager>& schema) {
   schema.VARNEX_FIELD(m_colDebuffLowLevel);
   schema.VARNEX_FIELD(m_interval);
   schema.VARNEX_FIELD(m_InitCacheObjectNum);
+  // After the popups have followed their heroes and the damage numbers have given way.
+  schema.UpdateOrder(UpdateOrder::kWorldLabels + 2);
 }
 VARNEX_COMPONENT(AcBattleGuiBuffDebuffPopupManager);
 
@@ -97,6 +104,36 @@ bool Manager::Show(const AcRequest& request) {
     popup.Suspend();
   }
   return true;
+}
+
+std::vector<Manager::Popup*> Manager::FollowedOldestFirst() {
+  std::vector<Popup*> shown;
+  for (const Pool* pool : {&m_CachedBuffObjects, &m_CachedDebuffObjects}) {
+    for (Popup* popup : *pool) {
+      if (!popup->IsActive()) continue;
+      popup->Follow();
+      if (popup->IsShown()) shown.push_back(popup);
+    }
+  }
+  std::ranges::stable_sort(shown, {}, &Popup::RemainingLife);
+  return shown;
+}
+
+// Heroes thrown about and the camera's swings bring plates and numbers onto a text as it rises,
+// after it started clear of them: it moves off them, the plates as they now stand, the numbers
+// that have given way already and the older texts, so that the younger gives way.
+void Manager::OnLateUpdate() {
+  const std::vector<Popup*> shown = FollowedOldestFirst();
+  if (shown.empty()) return;
+  const UiRect& space = UiRect::Of(Object());
+  std::vector<Rect> blocks = ScreenClearance::BeyondTheScreen(space);
+  std::ranges::copy(ScreenClearance::FromScreen(space, AskNotice<TextObstaclesShown>({}).plates),
+                    std::back_inserter(blocks));
+  std::vector<Rect> settled = ScreenClearance::FromScreen(space, AskNotice<NumbersShown>({}));
+  for (Popup* popup : shown) {
+    popup->GiveWay(blocks, settled);
+    settled.push_back(popup->Box());
+  }
 }
 
 Manager::Popup& Manager::AddPopup(bool isBuff) {

@@ -20,6 +20,7 @@ class AcBattleGuiBuffDebuffPopupManager final
   static bool Emit(int playerId, SceneObject* hero, int affectType);
 
   void OnCreate() override;
+  void OnLateUpdate() override;
 
  private:
   using Popup = AcBattleGuiBuffDebuffPopup;
@@ -34,6 +35,8 @@ class AcBattleGuiBuffDebuffPopupManager final
   bool Show(const AcRequest& request);
   Popup& AddPopup(bool isBuff);
   Popup& TakePopup(bool isBuff);
+  // The popups that show, each having followed its hero in the frame, oldest first.
+  std::vector<Popup*> FollowedOldestFirst();
 
   // Without one, the camera that shows the battle.
   Ref<Camera> m_mainCamera;

@@ -1,0 +1,67 @@
+#include "battle/presentation/screen_clearance.h"
+
+#include <gtest/gtest.h>
+
+namespace varnex {
+namespace {
+
+// A number's box, 100 by 40, at the origin; the gap kept between boxes is 16.
+constexpr Rect kBox{0, 0, 100, 40};
+// Far enough for no lift to pass round, and no aside the other way.
+constexpr float kFar = 5000;
+
+// A plate that has come onto the box from the right, so that the box clears it by going `aside`
+// to the left, or one from above, which it clears by going `down`.
+Rect PlateFromTheRight(float aside) { return {kBox.width + 16 - aside, -kFar, kFar, 2 * kFar}; }
+Rect PlateFromAbove(float down) { return {-kFar, kBox.height + 16 - down, 2 * kFar, kFar}; }
+
+// A number gives way by at most 120 aside and 160 up or down: just within, it moves; just
+// beyond, a plate leaves it where it is, as every place within reach meets a plate, and so does
+// an older number, as every place within reach meets it as much.
+TEST(ScreenClearanceGiveWay, MovesAsFarAsItsReachAndNoFarther) {
+  struct Case {
+    const char* what;
+    Rect other;
+    bool isPlate;
+    std::optional<Vec2> move;
+  };
+  const Case cases[] = {
+      {"a plate, 120 aside", PlateFromTheRight(120), true, Vec2(-120, 0)},
+      {"a plate, 121 aside", PlateFromTheRight(121), true, std::nullopt},
+      {"a plate, 160 down", PlateFromAbove(160), true, Vec2(0, -160)},
+      {"a plate, 161 down", PlateFromAbove(161), true, std::nullopt},
+      {"a number, 120 aside", PlateFromTheRight(120), false, Vec2(-120, 0)},
+      {"a number, 121 aside", PlateFromTheRight(121), false, std::nullopt},
+      {"a number, 160 down", PlateFromAbove(160), false, Vec2(0, -160)},
+      {"a number, 161 down", PlateFromAbove(161), false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<Rect> others{c.other};
+    const std::optional<Vec2> move = c.isPlate
+                                         ? ScreenClearance::GiveWay(kBox, Vec2(0), others, {})
+                                         : ScreenClearance::GiveWay(kBox, Vec2(0), {}, others);
+    ASSERT_EQ(move.has_value(), c.move.has_value());
+    if (move) EXPECT_EQ(*move, *c.move);
+  }
+}
+
+// What has come onto nothing stays; a box swept along the rest of its way goes where all of that
+// way is clear, and where no such place is within reach, where it is clear as it stands.
+TEST(ScreenClearanceGiveWay, StaysWhereClearAndClearsTheRestOfItsWayWhereItCan) {
+  EXPECT_EQ(ScreenClearance::GiveWay(kBox, Vec2(0), {PlateFromTheRight(-1)}, {}), std::nullopt);
+  // A plate 100 wide and too tall to pass over has come onto the box's right half: the box goes
+  // 80 aside, clear of its way up, rather than 36 down, where it would rise onto the plate again.
+  const Rect ahead{50, 20, 100, 280};
+  const std::optional<Vec2> swept = ScreenClearance::GiveWay(kBox, Vec2(0, 400), {ahead}, {});
+  ASSERT_TRUE(swept);
+  EXPECT_EQ(*swept, Vec2(-80, 0));
+  // 300 wide, it leaves no way clear within reach, and the box goes just below it.
+  const Rect wide{-100, 20, 300, 280};
+  const std::optional<Vec2> below = ScreenClearance::GiveWay(kBox, Vec2(0, 400), {wide}, {});
+  ASSERT_TRUE(below);
+  EXPECT_EQ(*below, Vec2(0, -36));
+}
+
+}  // namespace
+}  // namespace varnex
