@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "app/entry_point.h"
@@ -27,6 +29,7 @@
 #include "engine/base/global.h"
 #include "engine/base/random.h"
 #include "engine/io/screen.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
@@ -102,6 +105,20 @@ std::vector<Rect> PlateBoxes() {
       boxes.push_back(plate->ShownScreenRect(*layout));
   }
   return boxes;
+}
+
+// The box on the screen of a hero's body, by its collider.
+Rect BodyBox(const AcBattleHeroControl& hero) {
+  const Bounds body = hero.Object().GetComponent<CapsuleCollider>()->WorldBounds();
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 toCorner((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+    const Vec2 seen(App::MainCamera()->WorldToScreenPoint(body.center + body.Extents() * toCorner));
+    low = glm::min(low, seen);
+    high = glm::max(high, seen);
+  }
+  return Rect::FromMinMax(low, high);
 }
 
 bool IsWholeOnTheScreen(const Rect& box) {
@@ -335,7 +352,9 @@ TEST_F(DamageNumbersTest, ANumberStartsClearOfTheTwentyFourNewestWithinItsReach)
   AcBattleGuiPlayerNameManager::Hide();
   StepFrames();
   const SceneObject& eye = App::MainCamera()->Object();
-  const Vec3 place = eye.Position() + eye.Forward() * 10.0f + kDown * 0.8f;
+  // 10 from the camera, to the left of the own hero, whose body the numbers keep off.
+  const Vec2 aside(Screen::Size().x * 0.25f, Screen::Size().y * 0.55f);
+  const Vec3 place = App::MainCamera()->ScreenPointToRay(aside).PointAt(10) + kDown * 0.8f;
   SceneObject& target = SceneObject::Create("Target");
   target.SetPosition(place);
   const auto emit = [](SceneObject& on) {
@@ -592,6 +611,26 @@ TEST_F(DamageNumbersTest, ABuffsTextFollowsItsHeroAfterTheCameraHasMoved) {
   }
   EXPECT_EQ(frames, 30);
   EXPECT_LT(worst, 0.5f) << "canvas units between a text and where its hero is drawn";
+}
+
+// Something hit just beyond the own hero, as lesson 2's dummy is, shows its numbers beside the own
+// hero's body, which the player watches, not over its back.
+TEST_F(DamageNumbersTest, NumbersOverSomethingJustBeyondTheOwnHeroKeepOffItsBody) {
+  const SceneObject& eye = App::MainCamera()->Object();
+  SceneObject& target = SceneObject::Create("Target");
+  target.SetPosition(Own().Hero()->Position() + WithY(eye.Forward(), 0) * 1.2f);
+  int over = 0;
+  int frames = 0;
+  // A blow every 0.3 s, as the own hero's attacks land.
+  for (; frames < 27 || (!NumberBoxes().empty() && frames < 90); ++frames, StepFrames()) {
+    if (frames % 9 == 0 && frames < 27) Hit(target);
+    for (const AcBattleGuiPlayerDamage* number : FindComponents<AcBattleGuiPlayerDamage>())
+      over += Meetings(WordBoxes(number->Object()), {BodyBox(Own())});
+    if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && frames == 20)
+      drive::Execute(fmt::format("shot {}/numbers_beyond_the_own_hero.png", folder));
+  }
+  EXPECT_GT(frames, 40);
+  EXPECT_EQ(over, 0) << "meetings of the numbers with the own hero's body";
 }
 
 // Six bots play a seeded battle; a device that shows more numbers and texts over the heroes, as a

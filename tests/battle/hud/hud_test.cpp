@@ -1324,12 +1324,13 @@ TEST_F(HudTest, ADamageNumbersSizeFollowsTheHitsShareOfTheAttack) {
 TEST_F(HudTest, ADamageNumberStartsWithinItsRangeShrunkWithDistance) {
   AcBattleGuiPlayerNameManager::Hide();
   StepFrames();
-  const SceneObject& eye = App::MainCamera()->Object();
-  const Vec3 ahead = eye.Forward();
+  // Seen to the left of the own hero, whose body the numbers keep off.
+  const Ray ahead =
+      App::MainCamera()->ScreenPointToRay(Vec2(Screen::Size().x * 0.25f, Screen::Size().y * 0.55f));
   SceneObject& target = SceneObject::Create("Target");
   for (const auto& [distance, reach] : {std::pair{9.9f, 30.0f}, {15.0f, 20.0f}, {40.0f, 15.0f}}) {
     SCOPED_TRACE(testing::Message() << distance << " units off");
-    target.SetPosition(eye.Position() + ahead * distance + kDown * 0.8f);
+    target.SetPosition(ahead.PointAt(distance) + kDown * 0.8f);
     Vec2 farthest(0);
     for (int i = 0; i < 40; ++i) {
       ASSERT_TRUE(AcBattleGuiPlayerDamageManager::EmitDamage(&target, 10, 1, 1, false, false, true,

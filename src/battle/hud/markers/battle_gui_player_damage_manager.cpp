@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 #include "app/config_param.h"
 #include "app/config_quality_level_define.h"
@@ -13,9 +14,12 @@
 #include "battle/presentation/screen_clearance.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
+#include "core/app.h"
 #include "core/update_order.h"
 #include "engine/base/time.h"
 #include "engine/io/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/effects/image_effects.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/rect.h"
@@ -40,6 +44,28 @@ float SizeOfHit(float power, float basePower) {
   while (param < AcMasterDataAll::NUM_PARAMS && ratio >= TunableOf({"HR_HITSTOP_RATIO", param + 1}))
     ++param;
   return TunableOf({"HR_HITUI_SCALE", param});
+}
+
+// The body of the hero that the camera follows, on the screen, where it is whole before the
+// camera: the player watches it, and a number over another hero, as one that stands just beyond
+// it, keeps off it where it can, as off a land's marker.
+std::optional<Rect> FollowedBodyOnScreen(const SceneObject& numbered) {
+  const SceneObject* followed = AcBattleController::GetPlayerCameraOwner().Get();
+  const Camera* camera = App::MainCamera();
+  if (!followed || followed == &numbered || !camera) return std::nullopt;
+  const auto* body = followed->GetComponent<CapsuleCollider>();
+  if (!body) return std::nullopt;
+  const Bounds box = body->WorldBounds();
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 toCorner((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+    const Vec3 seen = camera->WorldToScreenPoint(box.center + box.Extents() * toCorner);
+    if (seen.z <= 0) return std::nullopt;
+    low = glm::min(low, Vec2(seen));
+    high = glm::max(high, Vec2(seen));
+  }
+  return Rect::FromMinMax(low, high);
 }
 
 std::string LabelOf(bool isWeak, bool isHeal) {
@@ -98,6 +124,8 @@ bool AcBattleGuiPlayerDamageManager::EmitDamage(SceneObject* node, int damage, f
   }
   TextObstacles obstacles = AcBattleGuiKeepClear::ObstaclesOfTexts();
   std::ranges::copy(obstacles.numbersOnly, std::back_inserter(obstacles.markers));
+  if (const std::optional<Rect> body = FollowedBodyOnScreen(*node))
+    obstacles.markers.push_back(*body);
   widget.EmitDamage({.target = node,
                      .offset = overrideOffset ? offset : OFFSET_POSITION,
                      .amount = damage,
