@@ -1,3 +1,4 @@
+#include <array>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -675,18 +676,28 @@ TEST_F(BotBattleLooksTest, WhatShowsOverTheHeroesLeavesTheBattleAsItIs) {
   EXPECT_EQ(Play(true), plain);
 }
 
+// A seeded battle of 60 s on stage 3, its six heroes played by bots of these levels,
+// the own hero's mates' first and then the enemies'.
+class BotBattleLabelsTest : public BattleTest {
+ protected:
+  void Play(std::uint64_t seed, std::array<int, 5> levels) {
+    Random::Seed(seed);
+    StartBattle(
+        {.stageId = 3,
+         .seconds = 60,
+         .allies = {{.aiLevel = levels[0]}, {.aiLevel = levels[1]}},
+         .enemies = {{.aiLevel = levels[2]}, {.aiLevel = levels[3]}, {.aiLevel = levels[4]}}},
+        Bots::On);
+    AcBattlePlayerManager::SetIsEnableBattleHeroAiMyself(true);
+  }
+};
+
 // Six bots of a seeded battle throw each other about, dash and strike, the camera swinging after
 // the own one: the numbers that started clear of the plates and of each other give way to those
 // that come onto them after all. Those that their heroes' paces did not foresee lay on a plate in
 // 18 frames of this battle, and on each other in 14.
-TEST_F(BattleTest, NumbersInABattleOfBotsGiveWayToThePlatesAndNumbersThatComeOntoThem) {
-  Random::Seed(2);
-  StartBattle({.stageId = 3,
-               .seconds = 60,
-               .allies = {{.aiLevel = 1}, {.aiLevel = 3}},
-               .enemies = {{.aiLevel = 2}, {.aiLevel = 2}, {.aiLevel = 4}}},
-              Bots::On);
-  AcBattlePlayerManager::SetIsEnableBattleHeroAiMyself(true);
+TEST_F(BotBattleLabelsTest, NumbersGiveWayToThePlatesAndNumbersThatComeOntoThem) {
+  Play(2, {1, 3, 2, 2, 4});
   int shownFrames = 0;
   int onEachOther = 0;
   int onAPlate = 0;
@@ -729,14 +740,8 @@ TEST_F(BattleTest, NumbersInABattleOfBotsGiveWayToThePlatesAndNumbersThatComeOnt
 // The same with a buff's text over one hero after another every half second: plates and numbers
 // that come onto a text as it rises, after it started clear of them, find it gone off them; and a
 // text that its pool has just made stands over its hero from its first frame.
-TEST_F(BattleTest, BuffTextsInABattleOfBotsGiveWayToThePlatesAndNumbersThatComeOntoThem) {
-  Random::Seed(5);
-  StartBattle({.stageId = 3,
-               .seconds = 60,
-               .allies = {{.aiLevel = 2}, {.aiLevel = 3}},
-               .enemies = {{.aiLevel = 2}, {.aiLevel = 3}, {.aiLevel = 4}}},
-              Bots::On);
-  AcBattlePlayerManager::SetIsEnableBattleHeroAiMyself(true);
+TEST_F(BotBattleLabelsTest, BuffTextsGiveWayToThePlatesAndNumbersThatComeOntoThem) {
+  Play(5, {2, 3, 2, 3, 4});
   const int kinds[] = {MASTER_CARD_ID::SKILL_UP_DEFENCE, MASTER_CARD_ID::SKILL_DOWN_SPEED,
                        MASTER_CARD_ID::SKILL_UP_ATTACK};
   int shownFrames = 0;
