@@ -56,6 +56,20 @@ TEST_F(TutorialManagerTest, AFailedTourGivesTheScreensBack) {
   EXPECT_FALSE(AcTutorialManager::IsFinished(TUTORIAL_ID_HOME_00_PUSH_NOTIFICATION));
 }
 
+// With no chip won in the tutorial the chip tour has nothing to show: it ends without a window,
+// takes its touch block with it and is recorded, so that it is not offered again.
+TEST_F(TutorialManagerTest, TheChipTourWithoutATutorialChipEndsAndIsRecorded) {
+  Forget(TUTORIAL_ID_HOME_01_CHIP);
+  client.Command("commands");
+  AcTutorialManager::Instance()->PlayAllHomeTutorial();
+  StepSeconds(1);
+  EXPECT_FALSE(drive::FindObject("TutorialWindowMid(Clone)"));
+  EXPECT_FALSE(drive::FindObject("TutorialUIRoot/Canvas/TutorialTouchBlock(Clone)"));
+  EXPECT_TRUE(IsMainUiOn());
+  EXPECT_TRUE(AcTutorialManager::IsFinished(TUTORIAL_ID_HOME_01_CHIP));
+  EXPECT_THAT(client.Command("commands"), HasSubstr("reqSetTutorial"));
+}
+
 TEST_F(TutorialManagerTest, NothingIsSentWithoutNews) {
   client.Command("commands");
   Await(AcTutorialManager::Instance()->PlayTutorialAsObservable(TUTORIAL_ID_DASH));
@@ -63,22 +77,34 @@ TEST_F(TutorialManagerTest, NothingIsSentWithoutNews) {
   EXPECT_THAT(client.Command("commands"), Not(HasSubstr("reqSetTutorial")));
 }
 
+// A window lesson holds time through its pages, each headed by its page mark; the back key closes
+// none of them.
 TEST_F(TutorialManagerTest, AWindowLessonHoldsTimeThroughItsPages) {
-  const Subscription lesson =
-      AcTutorialManager::Instance()
-          ->PlayTutorialAsObservable(TUTORIAL_ID_SPECIALATTACK, false, false)
-          .Subscribe();
-  for (int page = 1; page <= 9; ++page) {
-    Do({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 10"});
-    EXPECT_TRUE(AcGameTimer::IsStopTime());
-    EXPECT_EQ(drive::RequireObject("TutorialWindowTop(Clone)/Frame/Header")
-                  .RequireComponent<UiText>()
-                  .Text(),
-              fmt::format("Tutorial: the special gauge({}/9)", page));
-    Do({"tap TutorialWindowTop(Clone)/Frame/Buttons/Ok"});
+  constexpr const char* kPage = "TutorialWindowTop(Clone)";
+  struct Case {
+    structure::TutorialId id;
+    const char* header;
+    int pages;
+  };
+  for (const Case& c : {Case{TUTORIAL_ID_SPECIALATTACK, "Tutorial: the special gauge", 9},
+                        Case{TUTORIAL_ID_DASHATTACK, "Tutorial: dash attacks", 5}}) {
+    bool done = false;
+    const Subscription lesson = AcTutorialManager::Instance()
+                                    ->PlayTutorialAsObservable(c.id, false, false)
+                                    .Subscribe([] {}, [] {}, [&] { done = true; });
+    for (int page = 1; page <= c.pages; ++page) {
+      Do({fmt::format("wait {}/Frame/Buttons/Ok 10", kPage), "key Escape", "seconds 1"});
+      EXPECT_TRUE(AcGameTimer::IsStopTime());
+      EXPECT_EQ(drive::RequireObject(fmt::format("{}/Frame/Header", kPage))
+                    .RequireComponent<UiText>()
+                    .Text(),
+                fmt::format("{}({}/{})", c.header, page, c.pages));
+      Do({fmt::format("tap {}/Frame/Buttons/Ok", kPage)});
+    }
+    StepSeconds(1);
+    EXPECT_FALSE(AcGameTimer::IsStopTime()) << c.header;
+    EXPECT_TRUE(done) << c.header;
   }
-  StepSeconds(1);
-  EXPECT_FALSE(AcGameTimer::IsStopTime());
 }
 
 // A screen's own tutorial shows once per account; only the ones with a picture close by the back
