@@ -1,6 +1,7 @@
 #include <set>
 
 #include "data/observable_user_data.h"
+#include "data/user_ex.h"
 #include "engine/base/format.h"
 #include "engine/device/location.h"
 #include "engine/device/save_store.h"
@@ -423,6 +424,23 @@ TEST_F(RewardBoxTest, TheSummaryGroupsRewardsByType) {
     StepSeconds(0.5f);
     EXPECT_THAT(Dialog(), HasSubstr(check.text));
     Do({"tap Dialogs/Ok"});
+  }
+}
+
+// Membership taken from the box by a player without it sets the next login reward's count to the
+// user's last prime login reward; taken again by a member, it leaves the count as it stands.
+TEST_F(RewardBoxTest, MembershipTakenFromTheBoxSetsTheNextLoginRewardOnlyWhenItBegins) {
+  // A count that no membership gives.
+  constexpr int kCountBefore = 77;
+  for (const bool member : {false, true}) {
+    ASSERT_EQ(UserEx::IsPrime(ObservableUserData::User()), member);
+    ObservableUserData::Highlight()->loginRewardNextCnt = kCountBefore;
+    Do({"standin box 41", "view RewardBoxView", "tap RewardBoxView/TakeAll/Button"});
+    EXPECT_TRUE(UserEx::IsPrime(ObservableUserData::User()));
+    EXPECT_EQ(ObservableUserData::Highlight()->loginRewardNextCnt,
+              member ? kCountBefore : ObservableUserData::User()->primeLastLoginReward)
+        << (member ? "a member" : "a new member");
+    Do({"tap Dialogs/Ok", "key Escape"});
   }
 }
 
