@@ -1819,6 +1819,35 @@ TEST_F(NamePlateTest, OnlyAFarStrongerOpponentIsMarkedAsARival) {
   EXPECT_FALSE(isRival(Own()));
 }
 
+// The death window marks a killer whose cards are far stronger than the own: a team mate with the
+// leader's mark, an opponent with the demon's; a killer no stronger bears none.
+class RivalKillerTest : public HudTest {
+ protected:
+  OfflineBattle Battle() const override {
+    return {.allies = {{.cardLevel = 20}}, .enemies = {{.cardLevel = 20}, {}}};
+  }
+};
+
+TEST_F(RivalKillerTest, TheDeathWindowMarksAFarStrongerKillerBySide) {
+  struct Case {
+    const AcBattleHeroControl* killer;
+    const char* mark;
+  };
+  for (const auto& [killer, mark] :
+       {Case{&Ally(), "ui_icon_LeadeMark"}, Case{&Enemy(0), "ui_icon_DemonMark"},
+        Case{&Enemy(1), nullptr}}) {
+    AcBattleGuiKillPlayerInfoManager::Open({.owner = killer->Hero()}, false);
+    ASSERT_TRUE(StepUntil([] { return Shows("DeathInfo/Window"); }, 1));
+    const SceneObject& shown = *Ref(At("Killer").FindDescendant("Mark"));
+    EXPECT_EQ(shown.IsActiveSelf(), mark != nullptr) << killer->UserId();
+    if (mark) {
+      const auto sprite = shown.RequireComponent<UiImage>().Sprite();
+      EXPECT_EQ(sprite ? sprite->Name() : "", mark);
+    }
+    ASSERT_TRUE(StepUntil([] { return !Shows("DeathInfo/Window"); }, 6));
+  }
+}
+
 class SkillRangeTest : public HudTest {
  protected:
   static AcBattleGuiSkillRange& Range() { return *PlayerOf(Own()).GuiSkillRange(); }
