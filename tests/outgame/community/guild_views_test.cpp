@@ -185,7 +185,8 @@ TEST_F(GuildViewsTest, TheDissolveCountsTheMembersAsTheyStandWhenItOpens) {
   client.SignIn("Ann");
   Do({"tap GuildDissolveView/Body/List/Content/{Alder}/Info/Dissolve/Button",
       "wait GuildConfirmDissolve 20", "seconds 1"});
-  EXPECT_THAT(Tree("GuildConfirmDissolve"), HasSubstr("All 1 members"));
+  EXPECT_THAT(Tree("GuildConfirmDissolve"),
+              HasSubstr("will lose the guild, its posts and its ranking: 1."));
 }
 
 TEST_F(GuildViewsTest, AJoinOverTheLimitIsRefusedBeforeItIsSent) {
