@@ -188,13 +188,18 @@ std::string GameServer::Run(const CommandEntry& command, const PeerPtr& peer,
   const packet::Session& header = *request.session;
   if (command.access == Access::Guest) {
     Rpc answer;
-    command.run({*this, header, *peer}, *request.rpc, answer);
+    try {
+      command.run({*this, header, *peer}, *request.rpc, answer);
+    } catch (const Refusal& refusal) {
+      if (refusal.result == ERROR_DATA_RELOAD) m_toldToSignIn[peer.get()] = {peer, header.userId};
+      throw;
+    }
     return Written(answer);
   }
   try {
     Sessions::CheckTicket(*this, header);
   } catch (const Refusal& refusal) {
-    if (refusal.result == ERROR_EXPIRED_TICKET) m_toldRanOut[peer.get()] = {peer, header.userId};
+    if (refusal.result == ERROR_EXPIRED_TICKET) m_toldToSignIn[peer.get()] = {peer, header.userId};
     throw;
   }
   // The account's first signed-in request from the address, for its share of the address's bounds.
@@ -256,14 +261,14 @@ std::vector<int> GameServer::OnlineUserIds() const {
   return userIds;
 }
 
-bool GameServer::WasToldTicketRanOut(const WebSocketPeer& peer, int userId) const {
-  const auto told = m_toldRanOut.find(&peer);
-  return told != m_toldRanOut.end() && told->second.userId == userId &&
+bool GameServer::WasToldToSignInAgain(const WebSocketPeer& peer, int userId) const {
+  const auto told = m_toldToSignIn.find(&peer);
+  return told != m_toldToSignIn.end() && told->second.userId == userId &&
          !told->second.peer.expired();
 }
 
 void GameServer::OnClosed(const PeerPtr& peer) {
-  m_toldRanOut.erase(peer.get());
+  m_toldToSignIn.erase(peer.get());
   for (const int userId : OnlineUserIds()) {
     if (m_peers.at(userId).lock() != peer) continue;
     m_peers.erase(userId);

@@ -60,9 +60,10 @@ class GameServer : public Service {
   std::vector<int> OnlineUserIds() const;
   // The address, without the port, of the user's connection; empty while the user is offline.
   std::string HostOf(int userId) const;
-  // Whether this connection was the last that the user's ticket was refused on as run out: the
-  // authentication that follows there is the same device's (Sessions::IssueTicket).
-  bool WasToldTicketRanOut(const WebSocketPeer& peer, int userId) const;
+  // Whether this connection was the last that the user's ticket was refused on as run out, or told
+  // that the user's data had changed: the authentication that follows there is the same device's
+  // (Sessions::IssueTicket).
+  bool WasToldToSignInAgain(const WebSocketPeer& peer, int userId) const;
   // With the id of a user whose connection has ended. It is raised inside a transaction.
   Event<int>& Disconnected() { return m_disconnected; }
 
@@ -108,13 +109,14 @@ class GameServer : public Service {
   std::unique_ptr<PackedTables> m_tables;
   RandomStream m_dice;
   std::map<int, std::weak_ptr<WebSocketPeer>> m_peers;
-  // The user whose ticket each open connection was last told had run out; the connection kept
-  // weakly, so that another one at the same place is not taken for it.
-  struct ToldRanOut {
+  // The user whose ticket each open connection was last told had run out, or whose data it was
+  // told had changed; the connection kept weakly, so that another one at the same place is not
+  // taken for it.
+  struct ToldToSignInAgain {
     std::weak_ptr<WebSocketPeer> peer;
     int userId = 0;
   };
-  std::map<const WebSocketPeer*, ToldRanOut> m_toldRanOut;
+  std::map<const WebSocketPeer*, ToldToSignInAgain> m_toldToSignIn;
   Event<int> m_disconnected;
   std::deque<std::string> m_log;
   std::vector<Postponed> m_postponed;

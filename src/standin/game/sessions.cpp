@@ -169,11 +169,12 @@ void ForgetAuthenticatedElsewhere(const Call& call, const std::string& member) {
 
 std::string IssueTicket(const Account& account, bool isSameDevice) {
   const std::string ticket = RandomCode(kTicketLength);
-  // Authenticating again for an expired ticket is no new sign-in: a reload still due stays due,
-  // and the device that was told goes on. Any other sign-in is taken for another device's.
+  // Authenticating again for an expired ticket, or for data that changed, on the connection that
+  // was told so is no new device: a reload still due stays due until the login, and the device
+  // that was told goes on. Any other sign-in is taken for another device's.
   Ticket& held = account.State<Ticket>();
   const bool goesOn = isSameDevice && !held.digest.empty() && !held.device.empty() &&
-                      account.Server().Now() >= held.expiresAt;
+                      (account.Server().Now() >= held.expiresAt || held.mustReload);
   held = {Sha256(ticket), account.Server().Now() + kTicketLifeSeconds, held.mustReload,
           goesOn ? held.device : Sha256(RandomCode(kTicketLength))};
   return ticket;

@@ -36,16 +36,16 @@ void ForgetAuthenticated(GameServer& server, const std::string& member);
 void ForgetAuthenticatedElsewhere(const Call& call, const std::string& member);
 
 // An account has one ticket at a time. `isSameDevice` when the request that asks for it comes on
-// the connection that was last told that the account's ticket had run out, as the device whose
-// ticket it was authenticates again there (GameServer::WasToldTicketRanOut): nothing that a
-// sign-in carries tells one device from another.
+// the connection that was last told that the account's ticket had run out or that its data had
+// changed, as the device whose ticket it was authenticates again there
+// (GameServer::WasToldToSignInAgain): nothing that a sign-in carries tells one device from another.
 std::string IssueTicket(const Account& account, bool isSameDevice = false);
 void RevokeTicket(const Account& account);
 // Tells the account's sessions apart: the same while its ticket lasts, another after each sign-in.
 std::string SessionMark(const Account& account);
 // Tells the account's devices apart: the same while the ticket lasts and when the device whose
-// ticket ran out authenticates again on the connection that was told so, another after every
-// other sign-in. Empty for a ticket given by an older stand-in.
+// ticket ran out, or whose data changed, authenticates again on the connection that was told so,
+// another after every other sign-in. Empty for a ticket given by an older stand-in.
 std::string DeviceMark(GameServer& server, int userId);
 void ExpireTicket(const Account& account);
 // Ends the session that the account's ticket holds at its next look at the server: its game is

@@ -140,6 +140,29 @@ TEST_F(SeasonChangeTest, TheSeasonsRewardsAndItsResetComeOnceAtTheirMoments) {
   EXPECT_EQ(CountOf(Do({"standin commands"}), "reqGetRankResetInfo"), 1);
 }
 
+// Ann, told of the third season's rewards at home, has her data changed on the server; her Battle
+// tab meets the data-changed notice and the game signs in anew on the same device: the home that
+// it leads to tells of the rewards no more, which were paid once.
+TEST_F(SeasonChangeTest, TheSeasonsRewardsAreNotToldAgainAfterTheDataChangedNotice) {
+  const TemporaryFolder profile;
+  SignInAsS5(profile.Location(), kThirdFinal - 120);
+  const int user = drive::GatherStats()["user"].AsInt();
+  Do({fmt::format("standin season {} 3 4000 20 12", user)});
+  ArriveAt(kThirdFinal);
+  ASSERT_TRUE(IsOpen<Windows::SimpleRewardGet>());
+  Do({"tap SimpleRewardGet/Contents/Window/RewardRoot/Button/ButtonNext", "seconds 1",
+      "tap SimpleRewardGet/Contents/Window/RewardRoot/Button/ButtonClose", "seconds 1"});
+  const int gems = CachedGems();
+
+  Do({"standin charge 10", "tap ButtonBattle", "wait NetworkError 20"});
+  EXPECT_EQ(
+      drive::Execute("expect NetworkError The game's data has changed and will be loaded again."),
+      "");
+  Do({"tap NetworkError/Frame/Body/Object/Close", "home", "seconds 6"});
+  EXPECT_FALSE(IsOpen<Windows::SimpleRewardGet>());
+  EXPECT_EQ(CachedGems(), gems + 10);
+}
+
 // Ann's second device, off at the fourth season's start, signs in after it, when the first device
 // has been told of the reset: it is told as well, once, of the same reset from S5 to S3, which the
 // account went through once.

@@ -71,7 +71,7 @@ void Auth(const Call& call, const ReqAuth& request, ResAuth& answer) {
   answer.isRegisterd = true;
   answer.userId = userId;
   answer.ticket =
-      Sessions::IssueTicket(account, call.server.WasToldTicketRanOut(call.peer, userId));
+      Sessions::IssueTicket(account, call.server.WasToldToSignInAgain(call.peer, userId));
   // A client that has just started counts its requests from 1 again.
   if (call.header.userId != userId) account.State<LastAnswer>() = {};
 }

@@ -76,7 +76,8 @@ std::vector<int> GuildsAtTheEnd(const Account& me, const SeasonRow& season) {
 }
 
 // A tell kept for a device whose session ended before its next summary, when another signed in,
-// goes to that one. The same device, signed in again when its ticket ran out, has seen it.
+// goes to that one. The same device, signed in again when its ticket ran out or its data changed,
+// has seen it.
 void TellAgainIfUnseen(const Account& me, message::ResGetHighlight& answer) {
   const SeasonPayments& payments = me.Server().GetStore().Read<SeasonPayments>(me.Id());
   if (payments.toldDevice.empty()) return;

@@ -116,6 +116,33 @@ TEST(SeasonRewards, ADeviceThatRenewsItsTicketIsToldOnce) {
   EXPECT_TRUE(next.message->rankingRewardList.empty());
 }
 
+// Two players, each told of the payment on one device, whose data then changes on the server and
+// who are told so: Ann's device signs in again on the connection that was told and is not told
+// again; Bea's second device signs in on a connection of its own and is told, as the device that
+// goes on.
+TEST(SeasonRewards, ADeviceThatSignsInAgainForChangedDataIsToldOnce) {
+  HostileBed bed(kInPlay);
+  GameClient& ann = bed.SignUp("Ann");
+  GameClient& bea = bed.SignUp("Bea");
+  RankInTheSeason(bed, ann);
+  RankInTheSeason(bed, bea);
+  bed.Control(fmt::format("clock hold {}", static_cast<int64_t>(kFinal)));
+  std::vector<int> paid;
+  for (GameClient* player : {&ann, &bea}) {
+    bed.RenewTicket(*player);
+    paid = player->Ask(message::ReqGetHighlight{}).message->rankingRewardList;
+    ASSERT_FALSE(paid.empty());
+    bed.Control(fmt::format("charge 10 {}", player->UserId()));
+    ASSERT_EQ(player->Ask(message::ReqGetServerStatus{}).result, Result::ERROR_DATA_RELOAD);
+  }
+  ASSERT_EQ(bed.AuthenticateAgain(ann, "7001"), Result::SUCCESS);
+  EXPECT_TRUE(ann.Ask(message::ReqGetHighlight{}).message->rankingRewardList.empty());
+
+  GameClient& other = bed.Connect(bea, "");
+  ASSERT_EQ(bed.AuthenticateAgain(other, "7002"), Result::SUCCESS);
+  EXPECT_EQ(other.Ask(message::ReqGetHighlight{}).message->rankingRewardList, paid);
+}
+
 // The sample's third season, the one in play at the tests' instant, has its ranking final on the
 // servers' clock, which the console's clock reaches: a second before, nothing is paid; from then
 // on, its rewards.
