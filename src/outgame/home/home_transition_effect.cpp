@@ -54,6 +54,11 @@ void HomeTransitionEffect::ShowEffect(float duration, std::optional<Color> fadeC
   tweenAlphaFlash->PlayForward();
 }
 
+void HomeTransitionEffect::CoverAtOnce(float duration, std::optional<Color> fadeColor) {
+  ShowEffect(duration, fadeColor);
+  tweenAlphaFlash->SkipToEnd(TweenDirection::Forward);
+}
+
 void HomeTransitionEffect::HideEffect(float duration) {
   if (!IsShown()) return;
   if (duration >= 0) tweenAlphaFlash->duration = duration;

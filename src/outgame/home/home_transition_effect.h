@@ -19,6 +19,8 @@ class HomeTransitionEffect final : public Singleton<HomeTransitionEffect> {
   static void Describe(Schema<HomeTransitionEffect>& schema);
 
   void ShowEffect(float duration, std::optional<Color> fadeColor = {});
+  // Stands full at once, as at the end of a rise of `duration`, which its fall then keeps.
+  void CoverAtOnce(float duration, std::optional<Color> fadeColor = {});
   void HideEffect(float duration = kLastDuration);
   // Unless forced, a flash that is up is left as it is.
   Observable<> ShowAndWaitEffect(float duration, std::optional<Color> fadeColor = {},

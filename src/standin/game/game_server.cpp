@@ -191,7 +191,7 @@ std::string GameServer::Run(const CommandEntry& command, const PeerPtr& peer,
     try {
       command.run({*this, header, *peer}, *request.rpc, answer);
     } catch (const Refusal& refusal) {
-      if (refusal.result == ERROR_DATA_RELOAD) m_toldToSignIn[peer.get()] = {peer, header.userId};
+      if (refusal.result == ERROR_DATA_RELOAD) NoteToldToSignInAgain(peer, header);
       throw;
     }
     return Written(answer);
@@ -199,7 +199,7 @@ std::string GameServer::Run(const CommandEntry& command, const PeerPtr& peer,
   try {
     Sessions::CheckTicket(*this, header);
   } catch (const Refusal& refusal) {
-    if (refusal.result == ERROR_EXPIRED_TICKET) m_toldToSignIn[peer.get()] = {peer, header.userId};
+    if (refusal.result == ERROR_EXPIRED_TICKET) NoteToldToSignInAgain(peer, header);
     throw;
   }
   // The account's first signed-in request from the address, for its share of the address's bounds.
@@ -261,10 +261,15 @@ std::vector<int> GameServer::OnlineUserIds() const {
   return userIds;
 }
 
-bool GameServer::WasToldToSignInAgain(const WebSocketPeer& peer, int userId) const {
+void GameServer::NoteToldToSignInAgain(const PeerPtr& peer, const packet::Session& header) {
+  m_toldToSignIn[peer.get()] = {peer, header.userId, Sha256(header.ticket)};
+}
+
+bool GameServer::WasToldToSignInAgain(const WebSocketPeer& peer, int userId,
+                                      const std::string& session) const {
   const auto told = m_toldToSignIn.find(&peer);
   return told != m_toldToSignIn.end() && told->second.userId == userId &&
-         !told->second.peer.expired();
+         told->second.session == session && !told->second.peer.expired();
 }
 
 void GameServer::OnClosed(const PeerPtr& peer) {

@@ -61,9 +61,11 @@ class GameServer : public Service {
   // The address, without the port, of the user's connection; empty while the user is offline.
   std::string HostOf(int userId) const;
   // Whether this connection was the last that the user's ticket was refused on as run out, or told
-  // that the user's data had changed: the authentication that follows there is the same device's
-  // (Sessions::IssueTicket).
-  bool WasToldToSignInAgain(const WebSocketPeer& peer, int userId) const;
+  // that the user's data had changed, and `session` (Sessions::SessionMark) is still the one that
+  // it was told of: the authentication that follows there is the same device's
+  // (Sessions::IssueTicket), unless another has signed in meanwhile.
+  bool WasToldToSignInAgain(const WebSocketPeer& peer, int userId,
+                            const std::string& session) const;
   // With the id of a user whose connection has ended. It is raised inside a transaction.
   Event<int>& Disconnected() { return m_disconnected; }
 
@@ -103,6 +105,7 @@ class GameServer : public Service {
   void Send(WebSocketPeer& peer, packet::Session header, std::string_view rpc) const;
   void PushRpc(int userId, const Ptr<packet::Rpc>& rpc);
   void OnClosed(const PeerPtr& peer);
+  void NoteToldToSignInAgain(const PeerPtr& peer, const packet::Session& header);
 
   Standin& m_standin;
   Store& m_store;
@@ -115,6 +118,8 @@ class GameServer : public Service {
   struct ToldToSignInAgain {
     std::weak_ptr<WebSocketPeer> peer;
     int userId = 0;
+    // The digest of the ticket that was refused.
+    std::string session;
   };
   std::map<const WebSocketPeer*, ToldToSignInAgain> m_toldToSignIn;
   Event<int> m_disconnected;

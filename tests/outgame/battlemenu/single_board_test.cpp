@@ -171,7 +171,8 @@ TEST_F(SingleBoardTest, TheChallengeWonFlashesAndKeepsItsMarkOnTheWayBackFromIts
 }
 
 // Back from a challenge, the home, the battle menu and the board open in turn under the home's
-// full flash, and the board lifts it: their fades, which nobody sees under it, take no time there.
+// full flash, and the board lifts it: the flash's rise and their fades, which nobody sees under
+// the cover and the flash, take no time there.
 TEST_F(SingleBoardTest, TheBoardComesBackFromItsBattleUnderAShortFlash) {
   std::ifstream script("tests/scenarios/battle_menu_single.drive");
   ASSERT_TRUE(script);
@@ -181,19 +182,26 @@ TEST_F(SingleBoardTest, TheBoardComesBackFromItsBattleUnderAShortFlash) {
   }
   drive::Execute(close);
   int covered = 0;
+  int untilLifting = 0;
   bool wasUp = false;
+  bool hasCovered = false;
   for (int frame = 0; frame < 900 && !(wasUp && !HomeTransitionEffect::Instance()->IsShown());
        ++frame) {
     StepFrames();
+    if (!(hasCovered && !HomeTransitionEffect::Instance()->IsCovering())) ++untilLifting;
     if (!HomeTransitionEffect::IsValid() || View().empty()) continue;
     const HomeTransitionEffect& flash = *HomeTransitionEffect::Instance();
     wasUp = wasUp || flash.IsShown();
+    hasCovered = hasCovered || flash.IsCovering();
     if (flash.IsCovering()) ++covered;
   }
   EXPECT_TRUE(wasUp);
   EXPECT_EQ(View(), "MenuSingleBoard");
   // Frames of 1/30 s; with the views' fades played under the flash, 33.
   EXPECT_LE(covered, 14);
+  // From the tap to the frame that the flash begins to lift on the board: 41, where the flash's
+  // rise over the closed cover, which nobody saw, held the board 50.
+  EXPECT_LE(untilLifting, 43);
 }
 
 // The hero's achievement waits for the sixteenth win, and is reported each time the board appears.

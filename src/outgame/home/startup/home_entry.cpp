@@ -54,15 +54,22 @@ Observable<> OfferRetry() {
 
 // Any destination but the home waits behind the flash, which its own screen takes away. Coming
 // back from a battle the flash is as dark as the cover that it follows, so no white shows between
-// the two; the tournament top takes away a white one of its own.
+// the two, and it stands full at once over the cover still closed: its rise would be unseen, and
+// would only hold the next screen back. The tournament top takes away a white one of its own,
+// which rises over the cover as it opens.
 Observable<> Uncover(Destination destination) {
-  if (destination == Destination::Top) {
-    return AcSceneManager::Instance()->PlayOpenTransitionAsObservable();
+  AcSceneManager& cover = *AcSceneManager::Instance();
+  if (destination == Destination::Top) return cover.PlayOpenTransitionAsObservable();
+  HomeTransitionEffect& effect = *HomeTransitionEffect::Instance();
+  if (destination != Destination::Competition && cover.IsClosed()) {
+    effect.CoverAtOnce(kFlashSeconds, kBlack);
+    cover.PlayOpenTransition();
+    return Observe::Return();
   }
-  AcSceneManager::Instance()->PlayOpenTransition();
+  cover.PlayOpenTransition();
   const std::optional<Color> flash =
       destination == Destination::Competition ? std::nullopt : std::optional(kBlack);
-  return HomeTransitionEffect::Instance()->ShowAndWaitEffect(kFlashSeconds, flash, true);
+  return effect.ShowAndWaitEffect(kFlashSeconds, flash, true);
 }
 
 // False if the player stays on the home view.

@@ -70,8 +70,8 @@ void Auth(const Call& call, const ReqAuth& request, ResAuth& answer) {
   const Account account = call.server.AccountOf(userId);
   answer.isRegisterd = true;
   answer.userId = userId;
-  answer.ticket =
-      Sessions::IssueTicket(account, call.server.WasToldToSignInAgain(call.peer, userId));
+  answer.ticket = Sessions::IssueTicket(
+      account, call.server.WasToldToSignInAgain(call.peer, userId, Sessions::SessionMark(account)));
   // A client that has just started counts its requests from 1 again.
   if (call.header.userId != userId) account.State<LastAnswer>() = {};
 }

@@ -8,6 +8,7 @@
 #include "protocol/structure/guild.h"
 #include "protocol/structure/user.h"
 #include "standin/game/account.h"
+#include "standin/game/sessions.h"
 #include "standin/hostile/hostile_bed.h"
 #include "support/sample_seasons.h"
 
@@ -141,6 +142,13 @@ TEST(SeasonRewards, ADeviceThatSignsInAgainForChangedDataIsToldOnce) {
   GameClient& other = bed.Connect(bea, "");
   ASSERT_EQ(bed.AuthenticateAgain(other, "7002"), Result::SUCCESS);
   EXPECT_EQ(other.Ask(message::ReqGetHighlight{}).message->rankingRewardList, paid);
+  // Bea's first device, told before the other signed in, is no longer the device that goes on.
+  const auto mark = [&] {
+    return bed.Read([&] { return Sessions::DeviceMark(bed.Game(), bea.UserId()); });
+  };
+  const std::string others = mark();
+  ASSERT_EQ(bed.AuthenticateAgain(bea, "7002"), Result::SUCCESS);
+  EXPECT_NE(mark(), others);
 }
 
 // The sample's third season, the one in play at the tests' instant, has its ranking final on the
