@@ -9,6 +9,7 @@
 #include "data/observable_user_data.h"
 #include "engine/io/screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/stepped_run.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect.h"
@@ -359,6 +360,39 @@ TEST_F(HomeToursTest, TheWindowsOverTheHomeLeaveTheHerosFaceInSight) {
     expectTheFaceInSight(window);
     ReadWindows(1);
   }
+}
+
+// The home starts anew with the notification tour still to play, and the server answers each
+// request a tenth of a second late, as a real window's frames take the home's answers: the
+// connection's loading mark, which stands over every window, never shows while the tour's window
+// is up, which waits for the home and its answers.
+TEST_F(HomeToursTest, TheFirstWindowOfTheHomeWaitsForItsAnswersAndTheLoadingMark) {
+  constexpr float kLateSeconds = 0.1f;
+  std::erase(AcGameStatus::Instance()->tutorials,
+             static_cast<int>(TUTORIAL_ID_HOME_00_PUSH_NOTIFICATION));
+  SteppedRun::SetLongestHold(0);
+  Do({fmt::format("standin fault delay {}", kLateSeconds), "load-scene Main"});
+  int markFrames = 0;
+  int markOverWindow = 0;
+  for (int frame = 0; frame < 600 && !SceneObject::Find(kOk); ++frame) {
+    StepFrames(1);
+    const SceneObject* mark = SceneObject::Find("ConnectionCanvas/Loading");
+    if (!mark || !mark->IsActive()) continue;
+    ++markFrames;
+    if (AcTutorialWindow::IsAnyShown()) ++markOverWindow;
+  }
+  ASSERT_TRUE(SceneObject::Find(kOk));
+  for (int frame = 0; frame < 30; ++frame) {
+    StepFrames(1);
+    const SceneObject* mark = SceneObject::Find("ConnectionCanvas/Loading");
+    if (mark && mark->IsActive()) ++markOverWindow;
+  }
+  EXPECT_GT(markFrames, 0) << "the home's answers came too soon to show the mark";
+  EXPECT_EQ(markOverWindow, 0);
+  Shoot("home_window_after_answers");
+  Do({"standin fault delay 0"});
+  SteppedRun::SetLongestHold(8);
+  ReadWindows(1);
 }
 
 // A tour that is dropped half-way gives back the controls that its step switched off.

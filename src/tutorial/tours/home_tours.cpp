@@ -1,15 +1,37 @@
 // The sequence of home tours, with its first and its last.
 #include "engine/base/log.h"
 #include "masterdata/text/text_table.h"
+#include "net/server/observable_socket.h"
+#include "outgame/home/block_input.h"
 #include "outgame/home/footer_menu.h"
+#include "outgame/home/main_content_view_manager.h"
 #include "platform/signin/qlm_manager.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_touch_block.h"
 #include "tutorial/widgets/tutorial_window.h"
 
 namespace varnex {
+namespace {
 
 using enum structure::TutorialId;
+
+// Frames in a row that a home not settled at first must then stand settled.
+constexpr int kSettledFrames = 2;
+
+// The home's view in sight, done appearing, and nothing of what it shows still asked of the
+// server: it asks while it comes and again once it has, and the connection's loading mark, which
+// stands over every window while answers are awaited, would lie on a window's words. A scene
+// without the home's screens has nothing to come.
+bool IsHomeSettled() {
+  using Main::Common::MainContentViewManager;
+  if (Network::WebSocket::ObservableSocket::IsConnecting()) return false;
+  if (!Main::FooterMenu::IsValid() || !MainContentViewManager::IsValid()) return true;
+  const MainContentViewManager& views = *MainContentViewManager::Instance();
+  const Ref<Main::Common::MainContentView> shown = views.CurrentView();
+  return shown && shown->IsVisible() && !views.BlockInput()->IsBlocking();
+}
+
+}  // namespace
 
 void AcTutorialManager::PlayAllHomeTutorial() {
   m_homeTours = {};
@@ -42,6 +64,11 @@ Observable<> AcTutorialManager::ReadTourWindow(TextKey body, TutorialWindowType 
 Routine AcTutorialManager::PlayHome00PushNotificationTutorial() {
   const Ref<AcTutorialTouchBlock> touchBlock = co_await ShowTouchBlockAsObservable();
   touchBlock->SetBlockMode(TutorialTouchBlockMode::All);
+  // The home's first window waits for the home and its answers, which it would stand among.
+  for (int settled = IsHomeSettled() ? kSettledFrames : 0; settled < kSettledFrames;
+       settled = IsHomeSettled() ? settled + 1 : 0) {
+    co_await NextFrame();
+  }
   const Ref<AcTutorialWindow> window = co_await ShowWindowAsObservable(
       TutorialWindowType::Mid,
       AcMasterDataText::GetText(TEXT_ID_TUTORIAL("TX_TUTORIAL_PUSH_MESSAGE00")), true);
