@@ -1438,10 +1438,11 @@ TEST_F(TutorialBattleTest, AnEnemyComesToAHeroThatMetNoneAndASkipLetsItGo) {
   }
 }
 
-// The hero skill lesson stops the battle under its windows: a team mate that walks with the
-// player's hero and stands in it then, as it comes to the same land, is first set a step aside,
-// so that it does not wait inside the hero through the windows.
-TEST_F(TutorialBattleTest, TheHeroSkillLessonStopsTheBattleWithNoMateInsideTheHero) {
+// The hero skill lesson stops the battle under its windows. A team mate that walks with the
+// player's hero and stands in it then, as it comes to the same land, and an enemy brought down
+// beside it, which waits there for its return until the battle goes on, its plate and skull on the
+// hero's, are first set clear of the hero, so that neither waits inside it through the windows.
+TEST_F(TutorialBattleTest, TheHeroSkillLessonStopsTheBattleWithNoHeroInsideTheHero) {
   Launch({.seed = 3});
   PlayFirstRunUntil([] { return Shows("All four cards are yours to use now"); });
   // The lesson begins with every land free, whatever the battle before it took.
@@ -1452,23 +1453,38 @@ TEST_F(TutorialBattleTest, TheHeroSkillLessonStopsTheBattleWithNoMateInsideTheHe
   ASSERT_TRUE(Shows("Once it holds"));
   AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
   AcBattleHeroControl* mate = nullptr;
+  AcBattleHeroControl* enemy = nullptr;
   for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
-    if (other.Get() != &hero && other->Hero()->GroupId() == hero.Hero()->GroupId()) {
-      mate = other.Get();
-    }
+    if (other.Get() == &hero) continue;
+    (other->Hero()->GroupId() == hero.Hero()->GroupId() ? mate : enemy) = other.Get();
   }
-  ASSERT_TRUE(mate);
+  ASSERT_TRUE(mate && enemy);
+  enemy->Warp(hero.Position() + hero.Object().Forward() * 0.6f, false);
+  Run({"frames 2"});
+  AttackParam blow;
+  blow.sender = *hero.Hero();
+  blow.owner = *hero.Hero();
+  blow.power = enemy->Hero()->MaxHp() * 2;
+  AcBattleController::NotifyDamageObject(*enemy->Hero(), blow, false, false);
+  Run({"frames 10"});
+  ASSERT_TRUE(enemy->Hero()->IsDead());
   for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
     land->CaptureLand(hero.Hero()->GroupId());
   }
-  // It keeps walking into the hero until the battle stops.
+  // The mate keeps walking into the hero until the battle stops.
   for (int frame = 0; frame < 180 && !Shows("Your team holds many lands"); ++frame) {
     if (!AcGameTimer::IsStopTime())
       mate->Warp(hero.Position() + hero.Object().Right() * 0.3f, false);
     Run({"frames 1"});
   }
   ASSERT_TRUE(Shows("Your team holds many lands"));
-  EXPECT_GE(Distance(WithY(mate->Position(), 0), WithY(hero.Position(), 0)), 1.2f - 0.01f);
+  Run({"seconds 1"});
+  ASSERT_TRUE(enemy->Hero()->IsDead()) << "it waits through the windows";
+  for (const AcBattleHeroControl* other : {mate, enemy}) {
+    EXPECT_GE(Distance(WithY(other->Position(), 0), WithY(hero.Position(), 0)),
+              LessonKit::kCloseShotRoom - 0.01f)
+        << (other == mate ? "the mate" : "the enemy");
+  }
 }
 
 // The hero skill's close shot films the player's hero from in front: no other hero stands between

@@ -232,7 +232,7 @@ void StopTimeClearOfTheHero(float room) {
     // a hero that stands behind the hero then stands before the camera, and goes to the front.
     const bool keepsTheBackClear = room >= kCloseShotRoom;
     for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
-      if (!other || other.Get() == hero.Get() || other->Hero()->IsDead()) continue;
+      if (!other || other.Get() == hero.Get()) continue;
       Vec3 apart = WithY(other->Position() - centre, 0);
       const bool isBehind =
           keepsTheBackClear && Dot(apart, ahead) < 0 && Length(apart) < kCameraComesBack;

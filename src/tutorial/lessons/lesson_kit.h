@@ -53,7 +53,8 @@ class DummyEnemyHolder {
 };
 
 // Stops the battle's time under a lesson's windows. A hero that stands in the player's then, as a
-// team mate that walks with it does, would wait inside it through them: each living hero nearer
+// team mate that walks with it does, would wait inside it through them, and so would one brought
+// down there, waiting for its return, whose plate then stands on the hero's: each hero nearer
 // than `room` is first set that far off it, on the ground that heroes walk. With the close shot's
 // room, one that stands behind the hero, where the camera comes back to after the shot, is set as
 // far off in front of it, where that ground has room. One that the camera would see only through
