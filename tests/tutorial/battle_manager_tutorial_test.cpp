@@ -48,6 +48,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect.h"
@@ -2105,17 +2106,25 @@ TEST_F(TutorialBattleTest, TheLastBattleBegunOnEveryLandIsWonByTakingThemAllAgai
 
 // The tutorial's result leads home under the white cover, which opens on the home hero: its model,
 // its effects and its voices load side by side, so that the cover stands closed while the slowest
-// of them loads and the build's two frames pass.
+// of them loads and the build's two frames pass. The pictures under the closed cover draw the cover
+// and what lies over it alone: the home's first frame, with every view still shown, takes a
+// software renderer a third of a second.
 TEST_F(TutorialBattleTest, TheHomeOpensOnItsHeroSoonAfterTheTutorialsResult) {
   Launch({.seed = 3});
   PlayUpTo("tests/scenarios/tutorial_first_run.drive", "tap Exit", 1);
   Run({"tap Exit"});
   const AcSceneManager& cover = *AcSceneManager::Instance();
   int closedFrames = 0;
+  int mostCoveredCalls = 0;
   for (int frame = 0; frame < 300 && !(closedFrames > 0 && !cover.IsClosed()); ++frame) {
     Run({"frames 1"});
-    if (cover.IsClosed()) ++closedFrames;
+    if (!cover.IsClosed()) continue;
+    ++closedFrames;
+    Graphics::Draw();
+    mostCoveredCalls = std::max(mostCoveredCalls, Graphics::LastStats().drawCalls);
   }
+  // The cover, the loading tips and the marks over them; the home's first frame drew 117.
+  EXPECT_LE(mostCoveredCalls, 12);
   ASSERT_TRUE(Main::World::HeroManager::IsValid());
   const Ptr<Main::World::Hero>& hero = Main::World::HeroManager::Instance()->CurrentHomeHero();
   ASSERT_TRUE(hero && hero->GetHeroObject());

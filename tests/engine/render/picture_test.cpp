@@ -22,14 +22,16 @@ namespace {
 
 class TestCanvas : public CanvasDrawer {
  public:
-  explicit TestCanvas(std::function<void(Batch2D&)> draw) : m_draw(std::move(draw)) {
+  explicit TestCanvas(std::function<void(Batch2D&)> draw, int sortingOrder = 0)
+      : m_draw(std::move(draw)), m_sortingOrder(sortingOrder) {
     StartDrawing();
   }
-  CanvasPlacement Placement() override { return {}; }
+  CanvasPlacement Placement() override { return {.sortingOrder = m_sortingOrder}; }
   void Draw(Batch2D& batch) override { m_draw(batch); }
 
  private:
   std::function<void(Batch2D&)> m_draw;
+  int m_sortingOrder;
 };
 
 // A screen of 100 by 100 pixels that shows 10 by 10 units of the world, on blue.
@@ -507,6 +509,42 @@ TEST_F(Picture, AClosedTransitionCoversEverything) {
   EXPECT_EQ(ColorAt(1, 1), "0000ff");
   transition.SetOpenness(0);
   EXPECT_EQ(ColorAt(1, 1), "ffffff");
+}
+
+// What a closed opaque transition hides is not drawn: the world of the screen's cameras and the
+// canvases under it. A camera that fills a texture and the canvases above the cover still draw.
+TEST_F(Picture, AClosedCoverLeavesOutWhatItHides) {
+  SpawnCamera();
+  const Ptr<Texture> target = Texture::RenderTarget(32, 32);
+  SpawnCamera().SetTargetTexture(target);
+  SpawnSquare("size: 4, color: '#ff0000'");
+  const TestCanvas under([](Batch2D& batch) { batch.AddRect({}, {0, 0, 20, 20}, kWhite); });
+  const TestCanvas over(
+      [](Batch2D& batch) { batch.AddRect({}, {80, 80, 20, 20}, Color(0, 1, 0, 1)); }, 20);
+  auto& transition = Spawn("components: [{ScreenTransition: {color: '#000000', sortingOrder: 15}}]")
+                         .RequireComponent<ScreenTransition>();
+  struct Case {
+    float openness;
+    Color color;
+    int triangles;
+  };
+  // Each picture: the square twice (on the screen and in the texture), a rectangle on each canvas
+  // and the cover's.
+  const Case cases[] = {
+      {1, kBlack, 2 + 2 + 2 + 2},
+      {0.01f, kBlack, 2 + 2 + 2 + 2 + 2},
+      {0, Color(0, 0, 0, 0.9f), 2 + 2 + 2 + 2 + 2},
+      {0, kBlack, 2 + 2 + 2},
+  };
+  for (const Case& test : cases) {
+    transition.SetColor(test.color);
+    transition.SetOpenness(test.openness);
+    const std::string corner = ColorAt(90, 90);
+    EXPECT_EQ(Graphics::LastStats().triangles, test.triangles) << test.openness;
+    EXPECT_EQ(corner, "00ff00") << test.openness;
+  }
+  EXPECT_EQ(ColorAt(50, 50), "000000");
+  EXPECT_EQ(ColorAt(5, 95), "000000");
 }
 
 }  // namespace

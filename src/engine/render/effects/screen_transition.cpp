@@ -1,5 +1,9 @@
 #include "engine/render/effects/screen_transition.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/base/global.h"
 #include "engine/base/time.h"
 #include "engine/io/screen.h"
 #include "engine/scene/schema.h"
@@ -18,8 +22,33 @@ void ScreenTransition::Describe(Schema<ScreenTransition>& schema) {
 }
 VARNEX_COMPONENT(ScreenTransition);
 
-void ScreenTransition::OnEnable() { StartDrawing(); }
-void ScreenTransition::OnDisable() { StopDrawing(); }
+namespace {
+
+std::vector<const ScreenTransition*>& Enabled() {
+  return Global<std::vector<const ScreenTransition*>>();
+}
+
+}  // namespace
+
+void ScreenTransition::OnEnable() {
+  StartDrawing();
+  Enabled().push_back(this);
+}
+
+void ScreenTransition::OnDisable() {
+  StopDrawing();
+  std::erase(Enabled(), this);
+}
+
+std::optional<int> ScreenTransition::ClosedCoverOrder() {
+  std::optional<int> order;
+  for (const ScreenTransition* transition : Enabled()) {
+    if (transition->IsClosedCover()) {
+      order = std::max(order.value_or(transition->m_sortingOrder), transition->m_sortingOrder);
+    }
+  }
+  return order;
+}
 
 void ScreenTransition::Play() {
   m_isPlaying = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/curve.h"
 #include "engine/base/event.h"
 #include "engine/render/batch_2d.h"
@@ -32,6 +34,10 @@ class ScreenTransition : public Component, private CanvasDrawer {
   // Jumps there, and ends a play without completing it.
   void SetOpenness(float openness);
 
+  // The sorting order of the highest transition that stands closed in an opaque colour: nothing
+  // drawn under it shows, so a picture can leave it out. Absent while none does.
+  static std::optional<int> ClosedCoverOrder();
+
   Event<>& Started() { return m_started; }
   Event<>& Completed() { return m_completed; }
 
@@ -43,6 +49,7 @@ class ScreenTransition : public Component, private CanvasDrawer {
  private:
   CanvasPlacement Placement() override;
   void Draw(Batch2D& batch) override;
+  bool IsClosedCover() const { return m_openness <= 0 && m_color.a >= 1; }
 
   Ptr<Material> m_material;
   Ptr<Texture> m_pattern;

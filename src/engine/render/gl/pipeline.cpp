@@ -8,6 +8,7 @@
 #include "engine/base/time.h"
 #include "engine/io/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/effects/screen_transition.h"
 #include "engine/render/gl/canvas_batcher.h"
 #include "engine/render/gl/scene_batcher.h"
 #include "engine/render/lighting.h"
@@ -176,8 +177,10 @@ void Pipeline::DrawFrame() {
     ~Forget() { drawables.reset(); }
   } forget{m_frameDrawables};
   const std::vector<Ref<Camera>> cameras = Camera::All();
-  const auto isUnder = [](const Ref<Camera>& camera) {
-    return camera && !camera->DrawsOverOverlays();
+  // Under a closed cover only the cameras that fill textures for later pictures need to draw.
+  m_coverOrder = ScreenTransition::ClosedCoverOrder();
+  const auto isUnder = [this](const Ref<Camera>& camera) {
+    return camera && !camera->DrawsOverOverlays() && (!m_coverOrder || camera->TargetTexture());
   };
   const auto lastUnder = std::find_if(cameras.rbegin(), cameras.rend(), isUnder);
   const auto batching = lastUnder == cameras.rend() ? cameras.end() : std::prev(lastUnder.base());
@@ -289,7 +292,9 @@ void Pipeline::GrabScreen(Camera& camera, CameraStage stage, Surface& target) {
 void Pipeline::BatchOverlays() {
   std::multimap<int, CanvasDrawer*> overlays;
   for (CanvasDrawer* canvas : CanvasDrawer::All()) {
-    if (const CanvasPlacement place = canvas->Placement(); place.space == CanvasSpace::Overlay) {
+    const CanvasPlacement place = canvas->Placement();
+    if (place.space == CanvasSpace::Overlay &&
+        (!m_coverOrder || place.sortingOrder >= *m_coverOrder)) {
       overlays.emplace(place.sortingOrder, canvas);
     }
   }

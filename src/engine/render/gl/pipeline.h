@@ -69,6 +69,8 @@ class Pipeline {
   DrawList m_list;
   DrawList m_overlays;
   bool m_overlaysBatched = false;
+  // The sorting order of a closed cover over the whole screen, in the frame being drawn.
+  std::optional<int> m_coverOrder;
   std::unique_ptr<Surface> m_frame;
   std::unique_ptr<Surface> m_resolved;
   std::optional<Drawables> m_frameDrawables;
