@@ -4,7 +4,9 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/card/deck_figures.h"
 #include "outgame/home/main_view_args.h"
+#include "outgame/home/widgets/card_stats.h"
 #include "outgame/home/widgets/press_buttons.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/user.h"
@@ -216,6 +218,51 @@ TEST_F(CardInfoGaugeTest, AFigureInTheGrownStyleIsOneThatGrewAndSaysBy) {
                     UiRect::Of(label("Guard", "Bar")).ScreenRect().Size().x);
   }
   EXPECT_EQ(grown, 2);
+}
+
+// The growth beside each figure is all that the level-up brought, from the level before its request
+// to the level after, where the level-up to the highest (levels 1 to 7 for 215) or a hold through
+// several levels drawn one by one left only their last level's step. Each gain is the difference
+// of the whole figures shown, read from the card's table.
+TEST_F(CardInfoGaugeTest, TheGrowthShownIsAllThatTheLevelUpBrought) {
+  const auto gainsFrom = [this](int before, int after) {
+    std::map<std::string, std::string> gains;
+    const auto from = Account::DeckEdit::ParamsAtLevel(m_cardId, before);
+    const auto to = Account::DeckEdit::ParamsAtLevel(m_cardId, after);
+    const auto gain = [&gains](const char* figure, float was, float is) {
+      const int by = CardFigures::Whole(is) - CardFigures::Whole(was);
+      if (by > 0) gains[figure] = fmt::format("+{}", by);
+    };
+    gain("Attack", from.Attack, to.Attack);
+    gain("Guard", from.Defence, to.Defence);
+    gain("Life", from.Life, to.Life);
+    return gains;
+  };
+  const auto shownGains = [] {
+    std::map<std::string, std::string> gains;
+    for (const char* figure : {"Attack", "Guard", "Life"}) {
+      const SceneObject& up =
+          *drive::RequireObject(fmt::format("{}/Params/{}", kPanel, figure)).FindChild("UpSlot/Up");
+      if (up.IsActive()) gains[figure] = up.RequireComponent<UiText>().Text();
+    }
+    return gains;
+  };
+  ShowWith(215);
+  Do({fmt::format("tap {}/ButtonRoot/LvUPMaxButton", kPanel), "wait ConfirmDialog 5",
+      "tap ConfirmDialog/Ok", "seconds 5"});
+  ASSERT_EQ(Shown("Level/Now"), "Now \"7\"\n");
+  EXPECT_EQ(shownGains(), gainsFrom(1, 7));
+  EXPECT_NE(shownGains(), gainsFrom(6, 7));
+  if (const char* folder = std::getenv("VARNEX_SHOTS")) {
+    Do({fmt::format("shot {}/card_leveled_highest.png", folder)});
+  }
+  // A hold from level 7 through the two levels that 70 and 80 pay for counts from level 7, the
+  // level before its request.
+  Do({"key Escape"});
+  ShowWith(155);
+  Do({fmt::format("long-press 3.5 {}/ButtonRoot/LvUPButton", kPanel), "seconds 2"});
+  ASSERT_EQ(Shown("Level/Now"), "Now \"9\"\n");
+  EXPECT_EQ(shownGains(), gainsFrom(7, 9));
 }
 
 // A lock over the level-up buttons says why they cannot be pressed over buttons whose words it

@@ -195,18 +195,21 @@ void CardInfoView::SetCardInfo(const structure::CardInfo& card,
   txtCardLevelMax00->SetText(std::to_string(info.limitLevel));
   UpdateEnergyBar(info);
 
-  // Each gain is what the last level drawn brought, the levels of a hold or of a level-up to the
-  // highest being drawn one by one; the second style's figures hold the growth since the page
-  // opened.
+  // The levels of a hold or of a level-up to the highest are drawn one by one, and each that makes
+  // a figure grow plays the growth again; what it says is the whole gain since the card as the
+  // server last confirmed it, before the request that these levels make, so that the figure left
+  // standing after a level-up to the highest is all that it brought, not its last level's step.
   if (tmpCardParam[0] >= 0) {
     const std::array<UiText*, 3> ups{txtCardUpAttack.Get(), txtCardUpGuard.Get(),
                                      txtCardUpLife.Get()};
+    const std::array<float, 3> before =
+        baseCardInfo ? ParamsAt(master.id, CardLevelOf(*baseCardInfo).level) : values;
     bool grew = false;
     for (size_t i = 0; i < 3; ++i) {
-      const int difference = CardFigures::Whole(values[i]) - tmpCardParam[i];
-      ups[i]->Object().SetActive(difference > 0);
-      if (difference > 0) ups[i]->SetText("+" + std::to_string(difference));
-      grew = grew || difference > 0;
+      const int gain = CardFigures::Whole(values[i]) - CardFigures::Whole(before[i]);
+      ups[i]->Object().SetActive(gain > 0);
+      if (gain > 0) ups[i]->SetText("+" + std::to_string(gain));
+      grew = grew || CardFigures::Whole(values[i]) > tmpCardParam[i];
     }
     if (grew) {
       for (Tween* tween : twnCardParamUp->GetComponentsInChildren<Tween>()) tween->PlayForward();
