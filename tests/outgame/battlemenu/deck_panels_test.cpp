@@ -14,6 +14,7 @@
 #include "protocol/structure/deck.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
+#include "support/layout_checks.h"
 #include "support/signed_in_client.h"
 
 namespace varnex::Main::Battle::Common {
@@ -56,10 +57,17 @@ TEST_F(DeckPanelsTest, TheLimitBreakFrameShowsOnlyForALimitBreak) {
 
 // The held cards' rows at their levels, added up and each figure times the hero's own level-1
 // figure, of which the whole part shows; a bar is that sum against the tunable maximum. The
-// defender's figures all differ.
+// defender's figures all differ. The list says what its figures add up, which the Cards tab's and
+// the Decks list's differ from.
 TEST_F(DeckPanelsTest, TheFiguresAddTheHeldCardsAtTheirLevelsTimesTheHero) {
   const int defender = MASTER_HERO_ID::TK_JT00;
   Open(Main::Common::BattleViewMode::ARENA, defender);
+  EXPECT_THAT(drive::Execute("tree MenuDeckList/Body/Note"),
+              testing::HasSubstr("at their levels, times your hero's"));
+  LayoutChecks::ExpectWhole("MenuDeckList/Body/Note");
+  if (const char* folder = std::getenv("VARNEX_SHOTS")) {
+    Do({fmt::format("shot {}/battle_deck_list.png", folder)});
+  }
   const structure::DeckInfo& deck = *ObservableUserData::Deck().List().at(0);
   AcMasterDataCard::CardParam sum;
   for (const int cardId : {deck.card1, deck.card2, deck.card3, deck.card4}) {
