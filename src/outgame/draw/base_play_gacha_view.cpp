@@ -10,6 +10,8 @@
 #include "masterdata/gacha/card_gacha_tables.h"
 #include "masterdata/gacha/hero_gacha_tables.h"
 #include "masterdata/master_data_utility.h"
+#include "masterdata/records/vocabulary/reward_ids.h"
+#include "masterdata/reward/reward_table.h"
 #include "masterdata/text/ac_text_setter.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
@@ -43,6 +45,19 @@ std::string ConfirmTitle() { return MainText(TEXT_ID_MAIN("TX_HOME_COMMON_CONFIR
 int Balance(const structure::User& user, int currency) {
   const int free = currency == GACHA_MB_NORMAL && user.moneyFree >= 1 ? user.moneyFree : 0;
   return static_cast<int>(std::min<int64_t>(int64_t{user.moneyCharge} + free, INT32_MAX));
+}
+
+// A costume already held is paid by the server in the duplicate reward's free medals, which the
+// answer does not carry: its one medal stock is the drawn hero's. The kept free stock grows by the
+// reward as the server's does, so that the Medal slot counts them before the data loads again.
+void AddDuplicateMedals() {
+  const auto reward =
+      AcMasterDataReward::GetRecordById(AcMasterDataUtility::REWARD_ID_DUPLICATION_HERO_VARIATION);
+  if (!reward || reward->Type() != MASTER_REWARD_ID::TYPE_FREE_MEDAL) return;
+  constexpr int kFreeMedals = 0;
+  const Ptr<structure::UserMedalInfo> held = ObservableUserData::UserMedalInfos().Get(kFreeMedals);
+  ObservableUserData::AddUserMedal(MakePtr<structure::UserMedalInfo>(structure::UserMedalInfo{
+      .medalType = kFreeMedals, .count = (held ? held->count : 0) + reward->NumInt()}));
 }
 
 }  // namespace
@@ -250,6 +265,7 @@ void BasePlayGachaView::ApplyHeroAnswer(const Ptr<message::ResPlayHeroGacha>& re
                                       owned->costumeList.end();
     if (isOwned) {
       temprewardids().push_back(AcMasterDataUtility::REWARD_ID_DUPLICATION_HERO_VARIATION);
+      AddDuplicateMedals();
     } else {
       ObservableUserData::HeroNewList().emplace_back(drawn->heroId, drawn->costumeNo);
     }

@@ -285,7 +285,7 @@ TEST_F(WindowsTest, GroupedRewardsShareAPage) {
   std::vector<int> rewards{2, 11, 2};
   Windows().Show<SimpleRewardGet>(SimpleRewardGet::Item::Create(rewards, true));
   EXPECT_TRUE(rewards.empty());
-  EXPECT_THAT(drive::Execute("tree SimpleRewardGet"), HasSubstr("In all: 60"));
+  EXPECT_THAT(drive::Execute("tree SimpleRewardGet"), HasSubstr("Received in all: 60"));
   Do({"tap ButtonNext", "expect SimpleRewardGet 100 EXP", "tap ButtonClose"});
 }
 
