@@ -121,6 +121,8 @@ void AcSceneManager::SetStateOpened() {
 
 bool AcSceneManager::IsLobbyScene() { return Scenes::Active().Name() == AcSceneNameDefine::Lobby; }
 
+Color AcSceneManager::CoverColor() const { return transition ? transition->GetColor() : kBlack; }
+
 void AcSceneManager::SetColor(Color color) {
   if (transition) transition->SetColor(color);
 }

@@ -64,6 +64,8 @@ class AcSceneManager final : public Singleton<AcSceneManager> {
   bool IsOpened() const { return m_state == EState::OPEN; }
   bool IsClosed() const { return m_state == EState::CLOSE; }
   bool IsClosing() const { return m_state == EState::CLOSING; }
+  // The colour that the cover closes to, and stays for the next transitions.
+  Color CoverColor() const;
   static bool IsLobbyScene();
   const std::string& GetPrevSceneName() const { return m_prevScene; }
 

@@ -1,4 +1,5 @@
 #include "app/game_status.h"
+#include "app/scene_manager.h"
 #include "battle/hud/battle_gui_controller.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
@@ -10,12 +11,15 @@
 #include "drive/session.h"
 #include "engine/base/files.h"
 #include "engine/base/time.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/mission/mission_tables.h"
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/season/season_ranking_tables.h"
 #include "masterdata/season/season_table.h"
+#include "outgame/home/home_transition_effect.h"
 #include "protocol/message/battle_finish.h"
 #include "protocol/structure/mission.h"
 #include "protocol/structure/player.h"
@@ -444,6 +448,59 @@ TEST_F(RankedRoadLong, TheReplayOfALostMatchEndsInDefeatOnTheCallAndTheScoreboar
   EXPECT_EQ(CallAndScoreboardVerdicts(), live);
   if (const char* folder = std::getenv("VARNEX_SHOTS"))
     Do({"seconds 1", fmt::format("shot {}/replay_of_a_loss.png", folder)});
+}
+
+}  // namespace
+}  // namespace varnex
+
+namespace varnex {
+namespace {
+
+// Frames of 1/30 s that a passage stood covered in each colour, by the scene's cover closed or by
+// the home's flash risen full, from a player's tap until `arrived` holds with both away.
+struct CoveredFrames {
+  int white = 0;
+  int black = 0;
+};
+
+CoveredFrames StepThroughPassage(const std::function<bool()>& arrived) {
+  CoveredFrames covered;
+  const AcSceneManager& cover = *AcSceneManager::Instance();
+  const auto count = [&covered](Color color) {
+    ++(color == kWhite ? covered.white : covered.black);
+  };
+  for (int frame = 0; frame < 900; ++frame) {
+    StepFrames();
+    const HomeTransitionEffect* flash =
+        HomeTransitionEffect::IsValid() ? HomeTransitionEffect::Instance() : nullptr;
+    if (flash && flash->IsCovering()) {
+      count(flash->Object().FindChild("Cover")->GetComponent<UiImage>()->GetColor());
+    } else if (cover.IsClosed()) {
+      count(cover.CoverColor());
+    }
+    if (cover.IsOpened() && !(flash && flash->IsShown()) && arrived()) return covered;
+  }
+  ADD_FAILURE() << "the passage did not end";
+  return covered;
+}
+
+// A replay left from its menu goes back to the list under the white cover that the leave closes,
+// which the home's flash carries on in its colour until the list lifts it.
+TEST_F(RankedRoadLong, AReplayLeftFromItsMenuGoesBackToTheListUnderOneWhiteCover) {
+  StartRankMatch();
+  EndAtTimeUp(true);
+  Do({"wait Scoreboard/Next 60"});
+  LeaveResultsForHome();
+  PlayLatestReplay();
+  Do({"key escape", "seconds 1"});
+  drive::Execute("tap ConfigMenu/Menu/Panel/Rows/Content/Body/Leave/Lines/ExitWatch/Go");
+  const CoveredFrames covered =
+      StepThroughPassage([] { return drive::GatherStats()["view"].TextOr("") == "MenuReplay"; });
+  // A black flash followed the white for 16 frames.
+  EXPECT_EQ(covered.black, 0);
+  // The cover stands closed while the home loads, and the flash, full at once over it, while the
+  // home, the battle menu and the list open under it: 20 frames in all, 22 where the flash rose.
+  EXPECT_LE(covered.white, 20);
 }
 
 }  // namespace

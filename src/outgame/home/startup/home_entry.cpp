@@ -53,8 +53,9 @@ Observable<> OfferRetry() {
 }
 
 // Any destination but the home waits behind the flash, which its own screen takes away. Coming
-// back from a battle the flash is as dark as the cover that it follows, so no white shows between
-// the two, and it stands full at once over the cover still closed: its rise would be unseen, and
+// back from a battle the flash has the colour of the cover that it follows, black after a result
+// and white after a replay left from its menu, so that one cover stands from the battle to the
+// screen, and it stands full at once over the cover still closed: its rise would be unseen, and
 // would only hold the next screen back. The tournament top takes away a white one of its own,
 // which rises over the cover as it opens.
 Observable<> Uncover(Destination destination) {
@@ -62,13 +63,13 @@ Observable<> Uncover(Destination destination) {
   if (destination == Destination::Top) return cover.PlayOpenTransitionAsObservable();
   HomeTransitionEffect& effect = *HomeTransitionEffect::Instance();
   if (destination != Destination::Competition && cover.IsClosed()) {
-    effect.CoverAtOnce(kFlashSeconds, kBlack);
+    effect.CoverAtOnce(kFlashSeconds, cover.CoverColor());
     cover.PlayOpenTransition();
     return Observe::Return();
   }
   cover.PlayOpenTransition();
   const std::optional<Color> flash =
-      destination == Destination::Competition ? std::nullopt : std::optional(kBlack);
+      destination == Destination::Competition ? std::nullopt : std::optional(cover.CoverColor());
   return effect.ShowAndWaitEffect(kFlashSeconds, flash, true);
 }
 
