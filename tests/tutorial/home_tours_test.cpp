@@ -1,4 +1,3 @@
-#include <iostream>
 
 #include <fmt/format.h>
 
@@ -392,6 +391,20 @@ TEST_F(HomeToursTest, TheFirstWindowOfTheHomeWaitsForItsAnswersAndTheLoadingMark
   Shoot("home_window_after_answers");
   Do({"standin fault delay 0"});
   SteppedRun::SetLongestHold(8);
+  ReadWindows(1);
+}
+
+// The home's summary refused and the player closing the error: the home could not be shown, and
+// the tour's first window still comes, where it waited for that home for ever under a touch block
+// that takes every tap.
+TEST_F(HomeToursTest, TheFirstWindowComesAfterTheHomesRequestFailed) {
+  std::erase(AcGameStatus::Instance()->tutorials,
+             static_cast<int>(TUTORIAL_ID_HOME_00_PUSH_NOTIFICATION));
+  Do({"standin fault refuse reqGetHighlight ERROR_UNKOWN", "load-scene Main",
+      "wait NetworkError 20", "tap NetworkError/Close", "standin fault refuse off"});
+  for (int frame = 0; frame < 300 && !SceneObject::Find(kOk); ++frame) StepFrames(1);
+  ASSERT_TRUE(SceneObject::Find(kOk));
+  Shoot("home_window_after_refused_home");
   ReadWindows(1);
 }
 

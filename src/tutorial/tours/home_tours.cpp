@@ -18,18 +18,37 @@ using enum structure::TutorialId;
 // Frames in a row that a home not settled at first must then stand settled.
 constexpr int kSettledFrames = 2;
 
-// The home's view in sight, done appearing, and nothing of what it shows still asked of the
-// server: it asks while it comes and again once it has, and the connection's loading mark, which
-// stands over every window while answers are awaited, would lie on a window's words. A scene
-// without the home's screens has nothing to come.
-bool IsHomeSettled() {
-  using Main::Common::MainContentViewManager;
-  if (Network::WebSocket::ObservableSocket::IsConnecting()) return false;
-  if (!Main::FooterMenu::IsValid() || !MainContentViewManager::IsValid()) return true;
-  const MainContentViewManager& views = *MainContentViewManager::Instance();
-  const Ref<Main::Common::MainContentView> shown = views.CurrentView();
-  return shown && shown->IsVisible() && !views.BlockInput()->IsBlocking();
-}
+// Whether the home has come and nothing of what it shows is still asked of the server: it asks
+// while it comes and again once it has, and the connection's loading mark, which stands over every
+// window while answers are awaited, would lie on a window's words. The home has come when its view
+// is in sight and done appearing, or when the view could not be shown (a request of its own that
+// failed and was closed), which leaves nothing more to wait for. A scene without the home's screens
+// has nothing to come.
+class HomeArrival {
+ public:
+  HomeArrival() {
+    if (!Main::Common::MainContentViewManager::IsValid()) return;
+    m_answers =
+        Main::Common::MainContentViewManager::Instance()->BeforeDisplayAsObservable().Subscribe(
+            [this](bool shown) { m_refused = m_refused || !shown; });
+  }
+  HomeArrival(const HomeArrival&) = delete;
+  HomeArrival& operator=(const HomeArrival&) = delete;
+
+  bool IsSettled() const {
+    using Main::Common::MainContentViewManager;
+    if (Network::WebSocket::ObservableSocket::IsConnecting()) return false;
+    if (!Main::FooterMenu::IsValid() || !MainContentViewManager::IsValid()) return true;
+    const MainContentViewManager& views = *MainContentViewManager::Instance();
+    if (views.BlockInput()->IsBlocking()) return false;
+    const Ref<Main::Common::MainContentView> shown = views.CurrentView();
+    return (shown && shown->IsVisible()) || m_refused;
+  }
+
+ private:
+  bool m_refused = false;
+  Subscription m_answers;
+};
 
 }  // namespace
 
@@ -62,11 +81,13 @@ Observable<> AcTutorialManager::ReadTourWindow(TextKey body, TutorialWindowType 
 }
 
 Routine AcTutorialManager::PlayHome00PushNotificationTutorial() {
+  // Heard from the start, so that a home refused while the touch block comes is not waited for.
+  const HomeArrival home;
   const Ref<AcTutorialTouchBlock> touchBlock = co_await ShowTouchBlockAsObservable();
   touchBlock->SetBlockMode(TutorialTouchBlockMode::All);
   // The home's first window waits for the home and its answers, which it would stand among.
-  for (int settled = IsHomeSettled() ? kSettledFrames : 0; settled < kSettledFrames;
-       settled = IsHomeSettled() ? settled + 1 : 0) {
+  for (int settled = home.IsSettled() ? kSettledFrames : 0; settled < kSettledFrames;
+       settled = home.IsSettled() ? settled + 1 : 0) {
     co_await NextFrame();
   }
   const Ref<AcTutorialWindow> window = co_await ShowWindowAsObservable(
