@@ -17,6 +17,7 @@
 #include "battle/hud/plates/battle_gui_stage_land_name_manager.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
+#include "battle/presentation/hero_outline.h"
 #include "battle/results/battle_gui_chat_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
@@ -157,15 +158,10 @@ std::optional<Vec3> GroundAside(const Vec3& centre, const Vec3& way, float room)
   return std::nullopt;
 }
 
-// How much of a hero's width, each side of its middle, hides what stands behind it on the screen:
-// the player's hero with its arms, and another's body, half of which must show.
-constexpr float kOutlineHalfWidth = 0.55f;
+// Half of another hero's body, each side of its middle, must show beside the player's hero.
 constexpr float kShownHalfWidth = 0.25f;
 constexpr float kMiddleHeight = 0.8f;
 constexpr float kHeadHeight = 1.5f;
-// The top of a hero's head, under its plate: the heads are large, and one behind the hero's
-// shows only its face over it.
-constexpr float kHeadTop = 1.9f;
 constexpr float kTurnDegrees = 15;
 constexpr int kTurns = 12;
 
@@ -176,18 +172,14 @@ bool IsBehindTheHero(const Camera& camera, const AcBattleHeroControl& hero, cons
   const Vec3 eye = camera.Object().Position();
   const Vec3 forward = camera.Object().Forward();
   if (Dot(place - eye, forward) <= Dot(hero.Position() - eye, forward)) return false;
-  const Vec3 side = camera.Object().Right();
-  const Vec3 middle = camera.WorldToScreenPoint(hero.Position() + kUp * kMiddleHeight);
-  const Vec3 edge =
-      camera.WorldToScreenPoint(hero.Position() + kUp * kMiddleHeight + side * kOutlineHalfWidth);
-  const Vec3 feet = camera.WorldToScreenPoint(hero.Position());
-  const Vec3 head = camera.WorldToScreenPoint(hero.Position() + kUp * kHeadTop);
+  const std::optional<Rect> outline = HeroOutlineOnScreen(camera, hero.Object());
+  if (!outline) return false;
   const Vec3 other = camera.WorldToScreenPoint(place + kUp * kMiddleHeight);
-  const Vec3 otherEdge =
-      camera.WorldToScreenPoint(place + kUp * kMiddleHeight + side * kShownHalfWidth);
-  const float covered = std::abs(edge.x - middle.x) + std::abs(otherEdge.x - other.x);
-  return std::abs(other.x - middle.x) < covered && other.y > std::min(feet.y, head.y) &&
-         other.y < std::max(feet.y, head.y);
+  const Vec3 otherEdge = camera.WorldToScreenPoint(place + kUp * kMiddleHeight +
+                                                   camera.Object().Right() * kShownHalfWidth);
+  const float covered = outline->width * 0.5f + std::abs(otherEdge.x - other.x);
+  return std::abs(other.x - outline->Center().x) < covered && other.y > outline->Min().y &&
+         other.y < outline->Max().y;
 }
 
 // Turns a hero that the camera sees only through the player's hero round it, at its distance, the

@@ -5,6 +5,7 @@
 #include "battle/hud/controls/battle_varnex.h"
 #include "battle/hud/hud_helpers.h"
 #include "battle/players/battle_player_manager.h"
+#include "battle/presentation/hero_outline.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
 #include "common/game_utility.h"
@@ -26,9 +27,6 @@ constexpr float kAtOnce = 0;
 // The stick lies under the finger, and a finger that walks the own hero forward presses on it:
 // over the hero the marks thin out to this share, so that the hero shows whole through them.
 constexpr float kOverOwnHeroAlpha = 0.2f;
-// The own hero's figure, from its feet: as high as the tallest heroes, and as wide as their arms.
-constexpr float kFigureHeight = 2.3f;
-constexpr float kFigureHalfWidth = 0.45f;
 
 template <class Value>
 Value Approach(const Value& now, const Value& target, float rate) {
@@ -212,16 +210,12 @@ bool AcBattleStickInput::LiesOverOwnHero() const {
   const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer();
   const Ref<Camera> camera = AcBattleController::GetPlayerCamera();
   if (!hero || !camera || !camera->IsActiveAndEnabled()) return false;
-  const Vec3 side = camera->Object().Right() * kFigureHalfWidth;
-  const Vec3 low = camera->WorldToScreenPoint(hero->Position() - side);
-  const Vec3 high = camera->WorldToScreenPoint(hero->Position() + kUp * kFigureHeight + side);
-  if (low.z <= 0 || high.z <= 0) return false;
-  const Rect figure =
-      Rect::FromMinMax(glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high)));
+  const std::optional<Rect> figure = HeroOutlineOnScreen(*camera, hero->Object());
+  if (!figure) return false;
   return std::ranges::any_of(
       std::initializer_list<const UiRect*>{m_PlayerPivotCircleTail.Get(), m_PlayerPivotLine.Get(),
                                            m_PlayerPivotCircleHead.Get()},
-      [&](const UiRect* mark) { return mark->ScreenRect().Overlaps(figure); });
+      [&](const UiRect* mark) { return mark->ScreenRect().Overlaps(*figure); });
 }
 
 void AcBattleStickInput::TintPull() const {

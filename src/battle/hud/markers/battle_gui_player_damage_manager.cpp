@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <limits>
 
 #include "app/config_param.h"
 #include "app/config_quality_level_define.h"
@@ -11,6 +10,7 @@
 #include "battle/hud/plates/hud_keep_clear.h"
 #include "battle/players/combat_notices.h"
 #include "battle/presentation/camera/camera_effect_manager.h"
+#include "battle/presentation/hero_outline.h"
 #include "battle/presentation/screen_clearance.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
@@ -18,7 +18,6 @@
 #include "core/update_order.h"
 #include "engine/base/time.h"
 #include "engine/io/screen.h"
-#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/image_effects.h"
 #include "engine/scene/schema.h"
@@ -53,19 +52,7 @@ std::optional<Rect> FollowedBodyOnScreen(const SceneObject& numbered) {
   const SceneObject* followed = AcBattleController::GetPlayerCameraOwner().Get();
   const Camera* camera = App::MainCamera();
   if (!followed || followed == &numbered || !camera) return std::nullopt;
-  const auto* body = followed->GetComponent<CapsuleCollider>();
-  if (!body) return std::nullopt;
-  const Bounds box = body->WorldBounds();
-  Vec2 low(std::numeric_limits<float>::max());
-  Vec2 high(std::numeric_limits<float>::lowest());
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 toCorner((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
-    const Vec3 seen = camera->WorldToScreenPoint(box.center + box.Extents() * toCorner);
-    if (seen.z <= 0) return std::nullopt;
-    low = glm::min(low, Vec2(seen));
-    high = glm::max(high, Vec2(seen));
-  }
-  return Rect::FromMinMax(low, high);
+  return HeroOutlineOnScreen(*camera, *followed);
 }
 
 std::string LabelOf(bool isWeak, bool isHeal) {
