@@ -1,3 +1,4 @@
+#include <algorithm>
 
 #include <fmt/format.h>
 
@@ -618,8 +619,9 @@ TEST_F(HomeToursTest, TheHeroGachaTourOfADrawnGachaEndsAtOnce) {
   EXPECT_FALSE(drive::FindObject("TutorialWindowMid(Clone)"));
 }
 
-// On the start screen every touch passes and the hint stays in the middle, wherever the capsule is;
-// a skip button that was off before the tour is off after it.
+// On the start screen every touch passes and the finger points into the capsule's tap area, well
+// inside it and under the call, where the middle of the screen left it above the capsule; a skip
+// button that was off before the tour is off after it.
 TEST_F(HomeToursTest, TheHeroStartScreenTakesEveryTouchAndTheSkipComesBackAsItWas) {
   auto& sequence = drive::RequireObject("HeroGachaSequence").RequireComponent<HeroGachaSequence>();
   sequence.IsSkipButtonEnabled = false;
@@ -631,15 +633,21 @@ TEST_F(HomeToursTest, TheHeroStartScreenTakesEveryTouchAndTheSkipComesBackAsItWa
   for (auto* block : FindComponents<AcTutorialTouchBlock>()) {
     EXPECT_EQ(block->BlockMode(), TutorialTouchBlockMode::None);
   }
+  const std::string capsule = "HeroGachaStartRoot/CardButtonRoot/Window";
   const std::vector<AcTutorialUIObject*> hints = FindComponents<AcTutorialUIObject>();
   ASSERT_EQ(hints.size(), 1u);
-  const Vec2 at = UiRect::Of(hints.front()->Object()).ScreenRect().Center();
-  const Rect screen = UiRect::Of(*hints.front()->Object().Parent()).ScreenRect();
-  EXPECT_NEAR(at.x, screen.Center().x, 1);
-  EXPECT_NEAR(at.y, screen.Center().y, 1);
-  const std::string capsule = "HeroGachaStartRoot/CardButtonRoot/Window";
-  Do({"seconds 1"});
-  EXPECT_EQ(UiRect::Of(hints.front()->Object()).ScreenRect().Center(), at);
+  EXPECT_EQ(hints.front()->Target(), &UiRect::Of(drive::RequireObject(capsule)));
+  const Rect area = UiRect::Of(drive::RequireObject(capsule)).ScreenRect();
+  const Rect call = LayoutChecks::Box("HeroGachaStartRoot/Call");
+  const auto tips = hints.front()->TipAtTheBeatsEnds();
+  ASSERT_TRUE(tips);
+  for (const Vec2& tip : {tips->first, tips->second}) {
+    // The screen's y goes up.
+    EXPECT_LT(tip.y, call.y);
+    EXPECT_GE(
+        std::min({tip.x - area.x, area.Max().x - tip.x, tip.y - area.y, area.Max().y - tip.y}),
+        0.2f * std::min(area.width, area.height) - 1);
+  }
   Do({"tap " + capsule, "seconds 8"});
   EXPECT_FALSE(sequence.IsSkipButtonEnabled);
   EXPECT_FALSE(m_failed);

@@ -2,7 +2,6 @@
 // new hero chosen in the hero list.
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
-#include "engine/io/screen.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "masterdata/gacha/hero_gacha_tables.h"
@@ -182,8 +181,9 @@ Routine AcTutorialManager::OpenTheCapsule(Ref<AcTutorialTouchBlock> touchBlock) 
   window->SetIsArrowVisible(false);
   touchBlock->SetBlockMode(TutorialTouchBlockMode::None);
   const Ref<AcTutorialUIObject> tap = co_await ShowTapAsObservable();
-  // In the middle of the screen, wherever the capsule lies.
-  tap->SetScreenPositionOnce(Screen::Size() * 0.5f);
+  // On the capsule, which stands in the middle of its tap area under the call: the middle of the
+  // screen lies above it, between the call and the capsule.
+  tap->SetTargetRectTransform(&UiRect::Of(capsule->Object()));
   EnableMainUI();
   co_await Observe::FromEvent(capsule->Clicked()).Take(1);
   DisableMainUI();
