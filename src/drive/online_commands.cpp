@@ -146,9 +146,9 @@ void SignInAsThePlayerWould() {
 
 std::string Online(const Arguments& arguments) {
   const int userId = arguments.Integer(0);
-  const AcGameStatus::BattleRoom room = RoomOf(arguments, 1);
   SignInAsThePlayerWould();
   AwaitTables();
+  const AcGameStatus::BattleRoom room = RoomOf(arguments, 1);
   StartTally();
   StartRoomBattle(room, userId);
   Step();
@@ -157,9 +157,9 @@ std::string Online(const Arguments& arguments) {
 
 std::string Watch(const Arguments& arguments) {
   const int userId = arguments.Integer(0);
-  const AcGameStatus::BattleRoom room = RoomOf(arguments, 1);
   SignInAsThePlayerWould();
   AwaitTables();
+  const AcGameStatus::BattleRoom room = RoomOf(arguments, 1);
   StartRoomSpectating(room, userId);
   Step();
   return {};
@@ -168,8 +168,8 @@ std::string Watch(const Arguments& arguments) {
 std::string Replay(const Arguments& arguments) {
   const int userId = arguments.Integer(0);
   const int date = arguments.Integer(1);
-  const AcGameStatus::BattleRoom room = RoomOf(arguments, 2);
   AwaitTables();
+  const AcGameStatus::BattleRoom room = RoomOf(arguments, 2);
   StartRoomReplay(room, date, userId, arguments.Count() > 6 && arguments.Word(6) == "ar");
   Step();
   return {};

@@ -369,6 +369,9 @@ TEST(OnlineBattle, TwoPlayersStartTheSameBattle) {
   EXPECT_NEAR(hostStats["time"].AsFloat(), guestStats["time"].AsFloat(), 0.6f);
   EXPECT_EQ(hostStats["scores"].Size(), 6u);
   EXPECT_EQ(guestStats["scores"].Size(), 6u);
+  // The made-up room names the music of its stage, stage 1, as a server's room would.
+  EXPECT_EQ(hostStats["music"]["name"].TextOr(""), "bgm_battle01");
+  EXPECT_EQ(guestStats["music"]["name"].TextOr(""), "bgm_battle01");
 }
 
 TEST(OnlineBattleLong, OneHumanWithFiveBotsFinishes) {

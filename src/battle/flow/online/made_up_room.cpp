@@ -8,6 +8,7 @@
 #include "data/observable_user_data.h"
 #include "engine/base/strings.h"
 #include "engine/scene/scene.h"
+#include "masterdata/arena/arena_stage_tables.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/profile.h"
 #include "protocol/structure/replay_list.h"
@@ -67,6 +68,15 @@ std::vector<Ptr<structure::Player>> ParseTeam(const std::string& text, int group
   return team;
 }
 
+// The music of the stage's first row in the stage lists, which a server's room names for it; 0
+// where the lists lack the stage.
+int MusicOfStage(int stageId) {
+  for (const Ptr<const ArenaStageRow>& row : AcMasterDataArenaStage::GetList()) {
+    if (row && row->stage_id == stageId) return row->bgm_id;
+  }
+  return 0;
+}
+
 // A signed-in player keeps the account, so that the result can be reported.
 void SignIn(int userId) {
   AcGameStatus& status = *AcGameStatus::Instance();
@@ -83,7 +93,8 @@ void SignIn(int userId) {
 AcGameStatus::BattleRoom MadeUpRoom::Parse(const std::string& battleId, int hostId,
                                            const std::string& blue, const std::string& red) {
   int playerIndex = 0;
-  AcGameStatus::BattleRoom room{.battleId = battleId, .stageId = kStageId, .hostId = hostId};
+  AcGameStatus::BattleRoom room{
+      .battleId = battleId, .stageId = kStageId, .bgmId = MusicOfStage(kStageId), .hostId = hostId};
   room.team1 = ParseTeam(blue, 1, playerIndex);
   room.team2 = ParseTeam(red, 2, playerIndex);
   return room;

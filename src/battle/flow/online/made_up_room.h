@@ -11,6 +11,7 @@ namespace varnex {
 // "1:40:200003-100001-120001-120002". Tools and tests open the same room on the stand-in's relay
 // with its control command "room".
 struct MadeUpRoom {
+  // The room names its stage's music as the stage lists give it, so the tables are loaded first.
   // Throws std::invalid_argument for a malformed team.
   static AcGameStatus::BattleRoom Parse(const std::string& battleId, int hostId,
                                         const std::string& blue, const std::string& red);
