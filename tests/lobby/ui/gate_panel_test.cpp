@@ -1,12 +1,15 @@
 // The gate panel's three faces (the arena room's places and title, the custom room's sides, the
 // lounge's name) and the arena room's view that it opens.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/entry_point.h"
 #include "data/observable_user_data.h"
 #include "engine/io/screen.h"
+#include "engine/render/texture.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "lobby/ui/adapter/lobby_gui_adapter_info_manager.h"
@@ -245,7 +248,7 @@ TEST(GateArenaRoomTest, TheOwnJoinRebuildsThePlacesAndALostConnectionClosesTheVi
 
 TEST(GateCustomRoomTest, TheHostStartsFullTeamsForcesFewerAndNeitherWithARepeatedRole) {
   EntryPoint::StartOffline();
-  SetRows<AcMasterDataHero>("id,hero_type\n10,1\n20,2\n30,3");
+  SetRows<AcMasterDataHero>("id,file,hero_type\n10,cg00,1\n20,jt00,2\n30,nt00,3");
   auto& view = LobbyView<AcLobbyGuiCustomRoomView>();
   auto rules = MakePtr<common::BattleRegulationList>();
   using Type = common::BattleRegulation::RegulationType;
@@ -313,7 +316,7 @@ TEST(GateCustomRoomTest, TheHostStartsFullTeamsForcesFewerAndNeitherWithARepeate
 // the most: a guest who watches, whose notice takes a row of its own, with all six seats warned.
 TEST(GateCustomRoomTest, TheStartRowStaysBelowTheSeatsAndOnTheScreenForAWatcher) {
   EntryPoint::StartOffline();
-  SetRows<AcMasterDataHero>("id,hero_type\n10,1");
+  SetRows<AcMasterDataHero>("id,file,hero_type\n10,cg00,1");
   auto& view = LobbyView<AcLobbyGuiCustomRoomView>();
   auto rules = MakePtr<common::BattleRegulationList>();
   rules->regulations.push_back(MakePtr<common::BattleRegulation>(common::BattleRegulation{
@@ -333,12 +336,21 @@ TEST(GateCustomRoomTest, TheStartRowStaysBelowTheSeatsAndOnTheScreenForAWatcher)
   SceneObject& root = view.Object();
   ASSERT_TRUE(root.FindDescendant("AudienceNotice")->IsActive());
   int warned = 0;
+  std::vector<std::string> pictures;
   for (const char* team : {"Blue", "Red"}) {
     const SceneObject& seats = *root.FindDescendant(team)->FindDescendant("Seats");
-    for (const SceneObject* seat : seats.Children())
-      warned += seat->IsActive() && seat->FindChild("Member/Warnings/Role")->IsActive();
+    for (const SceneObject* seat : seats.Children()) {
+      if (!seat->IsActive()) continue;
+      warned += seat->FindChild("Member/Warnings/Role")->IsActive();
+      const Ptr<Texture>& hero =
+          seat->FindChild("Member/Body/Hero")->GetComponent<UiImage>()->Sprite();
+      pictures.push_back(hero ? hero->Path() : "");
+    }
   }
   EXPECT_EQ(warned, 6);
+  // Each seat shows its member's hero in the costume that the room names.
+  EXPECT_THAT(pictures, testing::Each("Hero/ui_game_deck_cg00_00"));
+  EXPECT_EQ(pictures.size(), 6u);
   const Rect foot = UiRect::Of(*root.FindDescendant("Foot")).ScreenRect();
   const Rect teams = UiRect::Of(*root.FindDescendant("Teams")).ScreenRect();
   EXPECT_GE(std::min(foot.y, foot.Max().y), Screen::Size().y * 176 / 1920 - 0.5f);
