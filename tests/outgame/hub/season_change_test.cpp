@@ -163,6 +163,43 @@ TEST_F(SeasonChangeTest, TheSeasonsRewardsAreNotToldAgainAfterTheDataChangedNoti
   EXPECT_EQ(CachedGems(), gems + 10);
 }
 
+// Ann's first device is told of the third season's rewards and goes off before closing their
+// window; her second device, signing in after, is told of them again, its record already holding
+// the 1,000 gems: the header counts them only once their page has told them, as on the first.
+TEST_F(SeasonChangeTest, TheHeaderOfADeviceToldTheSeasonsRewardsAgainCountsThemOnceTold) {
+  const TemporaryFolder folder;
+  const Path first = ProfileSharingServer(folder.Location(), "first");
+  const Path second = ProfileSharingServer(folder.Location(), "second");
+  SignInAsS5(first, kThirdFinal - 120);
+  const int user = drive::GatherStats()["user"].AsInt();
+  Do({fmt::format("standin season {} 3 4000 20 12", user)});
+  ArriveAt(kThirdFinal - kArrival);
+  const int gems = CachedGems();
+  ArriveAt(kThirdFinal);
+  ASSERT_TRUE(IsOpen<Windows::SimpleRewardGet>());
+  EXPECT_EQ(drive::Execute(fmt::format("expect Wallet/Money/Label {}", gems)), "");
+  Quit();
+
+  WriteFile(second / "platform_member", ReadFile(first / "platform_member"));
+  drive::Options options;
+  options.profile = second.string();
+  options.clock = kThirdFinal + 60;
+  Launch(options);
+  Do({"home", "seconds 6"});
+  ASSERT_TRUE(IsOpen<Windows::SimpleRewardGet>());
+  EXPECT_THAT(Do({"tree SimpleRewardGet"}), testing::HasSubstr("Gold season icon"));
+  EXPECT_EQ(drive::Execute(fmt::format("expect Wallet/Money/Label {}", gems)), "");
+  Do({"tap SimpleRewardGet/Contents/Window/RewardRoot/Button/ButtonNext", "seconds 1"});
+  EXPECT_THAT(Do({"tree SimpleRewardGet"}), testing::HasSubstr("1000 gems"));
+  EXPECT_EQ(drive::Execute(fmt::format("expect Wallet/Money/Label {}", gems)), "");
+  if (const char* shots = std::getenv("VARNEX_SHOTS"))
+    Do({fmt::format("shot {}/season_rewards_told_again.png", shots)});
+  Do({"tap SimpleRewardGet/Contents/Window/RewardRoot/Button/ButtonClose", "seconds 1"});
+  EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
+  EXPECT_EQ(CachedGems(), gems + 1'000);
+  EXPECT_EQ(drive::Execute(fmt::format("expect Wallet/Money/Label {}", gems + 1'000)), "");
+}
+
 // Ann's second device, off at the fourth season's start, signs in after it, when the first device
 // has been told of the reset: it is told as well, once, of the same reset from S5 to S3, which the
 // account went through once.

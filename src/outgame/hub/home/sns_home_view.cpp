@@ -19,6 +19,8 @@
 #include "masterdata/card/card_exp_table.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/gacha/card_gacha_tables.h"
+#include "masterdata/records/vocabulary/reward_ids.h"
+#include "masterdata/reward/reward_table.h"
 #include "masterdata/season/season_table.h"
 #include "masterdata/text/ngword_table.h"
 #include "masterdata/text/server_date_time.h"
@@ -112,19 +114,56 @@ bool GivesRewards(const message::ResGetHighlight& answer) {
                              [](const auto& entry) { return entry->isToday; });
 }
 
+struct RewardSums {
+  int money = 0;
+  int exp = 0;
+};
+
+// The gems and experience that the summary's reward windows tell, whether it paid them just now
+// or they were paid before and are told here again (a season's, to the device that goes on).
+RewardSums SumOfToldRewards(const message::ResGetHighlight& answer) {
+  RewardSums sums;
+  for (const auto* list :
+       {&answer.rankingRewardList, &answer.guildRankingRewardList, &answer.comebackRewardIdList}) {
+    for (const int rewardId : *list) {
+      const auto record = AcMasterDataReward::GetRecordById(rewardId);
+      if (!record) continue;
+      if (record->type == MASTER_REWARD_ID::TYPE_MONEY) sums.money += record->value;
+      if (record->type == MASTER_REWARD_ID::TYPE_EXP) sums.exp += record->value;
+    }
+  }
+  return sums;
+}
+
 }  // namespace
 
 // A window's "10 gems" beside a header that already counts them told the player nothing: the
 // header counts the rewards once the windows have told of them, or at once if they have already.
-void SNSHomeView::FetchUserAfterRewards() {
+// The record before them is the one the header shows, unless it already holds rewards told again:
+// then it shows the record after them less what the windows are still to tell.
+void SNSHomeView::FetchUserAfterRewards(const message::ResGetHighlight& summary) {
   const auto& user = ObservableUserData::User();
   if (!user) return;
   m_isTellingRewards = true;
+  const RewardSums told = SumOfToldRewards(summary);
   ObservableSocket::Request(message::ReqUser{.userId = user->userId, .currentFlg = true})
       .CatchIgnore()
-      .Subscribe(this, [this](const Ptr<message::ResUser>& answer) {
+      .Subscribe(this, [this, told](const Ptr<message::ResUser>& answer) {
         m_userAfterRewards = answer->user;
-        if (!m_isTellingRewards) ShowUserAfterRewards();
+        if (!m_isTellingRewards) {
+          ShowUserAfterRewards();
+          return;
+        }
+        const Ptr<structure::User>& shown = ObservableUserData::User();
+        if (!answer->user || !shown) return;
+        const auto before = MakePtr<structure::User>(*shown);
+        before->moneyFree =
+            std::min(shown->moneyFree, std::max(answer->user->moneyFree - told.money, 0));
+        before->exp = std::min(shown->exp, std::max(answer->user->exp - told.exp, 0));
+        if (before->moneyFree == shown->moneyFree && before->exp == shown->exp) return;
+        ObservableUserData::SetUser(before);
+        if (!MainControl::IsValid()) return;
+        if (const Ref<PlayerInfo> info = MainControl::Instance()->PlayerInfo()) info->UpdateView();
       });
 }
 
@@ -243,7 +282,7 @@ Routine SNSHomeView::FetchSummary() {
     ObservableUserData::SetLastUpdateInfomation(answer->infomation->lastUpdate);
   if (!request.isSuspendBattleAndLost) AcSave::ResetSuspendBattleAndLost();
   if (GivesRewards(*answer)) {
-    FetchUserAfterRewards();
+    FetchUserAfterRewards(*answer);
     RefreshTimeRewards();
   }
   if (answer->isMaintenance) co_return;

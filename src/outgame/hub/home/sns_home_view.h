@@ -189,7 +189,7 @@ class SNSHomeView final : public HomeTopView {
   Routine FetchSummary();
   void RefreshAll(bool isUpdateList);
   void RefreshTimeRewards();
-  void FetchUserAfterRewards();
+  void FetchUserAfterRewards(const message::ResGetHighlight& summary);
   void ShowUserAfterRewards();
   void PlayTimeRewardStarts();
   void TakeAwayTimeRewardStarts();
