@@ -1,12 +1,22 @@
+#include <cstdlib>
+
+#include <fmt/format.h>
+
 #include "app/game_status.h"
 #include "app/scene_manager.h"
 #include "data/observable_user_data.h"
+#include "engine/render/effects/screen_transition.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect.h"
+#include "minigame/mini_game_manager.h"
 #include "outgame/battlemenu/matching/waiting_rank_match.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_view_args.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
+#include "support/layout_checks.h"
 
 namespace varnex::Main::Battle::Rank {
 namespace {
@@ -79,6 +89,31 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"UncoveredAgain", Change::UncoveredAgain},
                     Case{"OpenedAtOnce", Change::OpenedAtOnce}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// While the matched battle loads, the waiting console stays to be played, and the loading mark
+// that the battle's start shows in the middle lies under it, not on its screen's words.
+using MatchingConsoleTest = MatchDuringSceneChangeTest;
+
+TEST_F(MatchingConsoleTest, TheLoadingMarkOfTheBattlesStartLiesUnderTheConsole) {
+  AcGameStatus::Instance()->battleRoom = nullptr;
+  QueueUntilMatched();
+  SceneObject& mark = *Ref(LayoutChecks::At("ConnectionCanvas").FindChild("Loading"));
+  SceneObject& console = *Ref(AcMiniGameManager::Instance()->Object().FindChild("Overlay/Body"));
+  ASSERT_TRUE(StepUntil([&] { return Scene() == "Game" && mark.IsActive(); }, 10));
+  ASSERT_TRUE(console.IsActive());
+  StepSeconds(0.5);
+  if (const char* shots = std::getenv("VARNEX_SHOTS"))
+    drive::Execute(fmt::format("shot {}/console_over_battle_load.png", shots));
+  const auto order = [](SceneObject& object) {
+    return object.GetComponentInParent<UiCanvas>()->SortingOrder();
+  };
+  EXPECT_TRUE(LayoutChecks::Meet(UiRect::Of(mark).ScreenRect(), UiRect::Of(console).ScreenRect()));
+  EXPECT_LT(order(mark), order(console));
+  // Over the cover still, which the battle's start closes.
+  const std::optional<int> cover = ScreenTransition::ClosedCoverOrder();
+  ASSERT_TRUE(cover.has_value());
+  EXPECT_GT(order(mark), *cover);
+}
 
 }  // namespace
 }  // namespace varnex::Main::Battle::Rank
