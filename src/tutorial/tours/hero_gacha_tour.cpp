@@ -8,6 +8,7 @@
 #include "masterdata/text/text_table.h"
 #include "outgame/draw/base_play_gacha_view.h"
 #include "outgame/draw/sequences/hero_gacha_sequence.h"
+#include "outgame/home/main_content_view.h"
 #include "outgame/home/main_view_args.h"
 #include "protocol/message/gacha.h"
 #include "protocol/structure/gacha.h"
@@ -67,6 +68,15 @@ void StandUnderTheDrawnHero(AcTutorialWindow& window) {
   SceneObject* info = SceneObject::Find("HeroGachaResultRoot/Info");
   if (!info) return;
   window.StandOff(UiRect::Of(*info).ScreenRect(), AcTutorialWindow::ScreenFoot(), kGap);
+}
+
+// The result's view comes a few frames after the presentation has ended, the first time that it
+// loads; its words are what the windows over it keep off, so the first waits for them.
+bool IsTheDrawnHeroInSight() {
+  const SceneObject* root = SceneObject::Find("HeroGachaResultRoot");
+  const auto* view = root ? root->GetComponent<Main::Common::MainContentView>() : nullptr;
+  const SceneObject* info = SceneObject::Find("HeroGachaResultRoot/Info");
+  return view && view->IsVisible() && info && info->IsActive();
 }
 
 // The hero list's words stand under the chosen hero's panel and the list's first row, which holds
@@ -133,6 +143,7 @@ Routine AcTutorialManager::PlayHeroGachaTour(std::optional<int> gachaId,
     co_await sequence->OnSequenceCompleteAsObservable();
   }
   const int drawnHeroId = LastDrawnHeroId();
+  while (!IsTheDrawnHeroInSight()) co_await NextFrame();
   for (const TextKey message : {TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_MESSAGE04"),
                                 TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_MESSAGE05")}) {
     const Ref<AcTutorialWindow> window = co_await ShowWindowAsObservable(
