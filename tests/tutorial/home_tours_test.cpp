@@ -367,10 +367,15 @@ TEST_F(HomeToursTest, TheWindowsOverTheHomeLeaveTheHerosFaceInSight) {
 // connection's loading mark, which stands over every window, never shows while the tour's window
 // is up, which waits for the home and its answers.
 TEST_F(HomeToursTest, TheFirstWindowOfTheHomeWaitsForItsAnswersAndTheLoadingMark) {
-  constexpr float kLateSeconds = 0.1f;
+  constexpr float kLateSeconds = 0.2f;
+  // Each frame waits up to this long, in real time, for what crosses the wire: a held answer then
+  // takes some twenty frames, past the loading mark's quarter of a second, while the connection's
+  // limits of 300 frames for a ping or a connect stand at 3 s of real time or more, where frames
+  // that waited for nothing ran them out in a fifth of a second on a busy machine.
+  constexpr double kHoldSeconds = 0.01;
   std::erase(AcGameStatus::Instance()->tutorials,
              static_cast<int>(TUTORIAL_ID_HOME_00_PUSH_NOTIFICATION));
-  SteppedRun::SetLongestHold(0);
+  SteppedRun::SetLongestHold(kHoldSeconds);
   Do({fmt::format("standin fault delay {}", kLateSeconds), "load-scene Main"});
   int markFrames = 0;
   int markOverWindow = 0;
