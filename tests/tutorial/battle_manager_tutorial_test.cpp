@@ -26,6 +26,7 @@
 #include "battle/hud/notices/battle_gui_game_call_manager.h"
 #include "battle/hud/notices/battle_gui_level_up_manager.h"
 #include "battle/hud/panels/battle_gui_ally_hero_manager.h"
+#include "battle/hud/plates/battle_gui_player_name_manager.h"
 #include "battle/hud/plates/battle_gui_stage_land_name.h"
 #include "battle/hud/plates/battle_gui_stage_land_name_manager.h"
 #include "battle/hud/plates/hud_keep_clear.h"
@@ -1517,6 +1518,31 @@ TEST_F(TutorialBattleTest, TheHeroSkillsCloseShotHasNoHeroBeforeThePlayersHero) 
   std::string names;
   for (const std::string& name : before) names += name + " ";
   EXPECT_EQ(names, "");
+}
+
+// The hero skill's close shot hides the name plates from its first frame: the player's own plate
+// faded out over the shot's first fifth of a second, standing faint behind the hero.
+TEST_F(TutorialBattleTest, TheHeroSkillsCloseShotShowsNoPlateFromItsFirstFrame) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("key q");
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  SceneObject* icon = AcBattleGuiPlayerNameManager::GetAttributeIconTransformOwner();
+  const AlphaTween* fade = icon ? icon->GetComponentInParent<AlphaTween>() : nullptr;
+  ASSERT_NE(fade, nullptr);
+  EXPECT_EQ(fade->Value(), 1.0f);
+  Run({"key q"});
+  for (int frame = 0; frame < 300 && !hero.Hero()->IsSpecialAttaking(); ++frame) Run({"frames 1"});
+  ASSERT_TRUE(hero.Hero()->IsSpecialAttaking());
+  // The shot's frames are those with the camera within its room of the hero.
+  const Camera& camera = *App::MainCamera();
+  std::vector<float> inTheShot;
+  for (int frame = 0; frame < 600 && hero.Hero()->IsSpecialAttaking(); ++frame) {
+    if (Distance(camera.Object().Position(), hero.Position()) < LessonKit::kCloseShotRoom)
+      inTheShot.push_back(fade->Value());
+    Run({"frames 1"});
+  }
+  ASSERT_GT(inTheShot.size(), 10u);
+  EXPECT_EQ(inTheShot, std::vector<float>(inTheShot.size(), 0.0f));
 }
 
 // The stop under the hero skill lesson's windows sets the heroes near the player's a close shot's

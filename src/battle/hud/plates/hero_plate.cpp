@@ -11,6 +11,7 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_utility.h"
+#include "battle/rules/camera/camera_steps.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
@@ -20,6 +21,19 @@
 namespace varnex {
 
 using Battle = AcBattleController;
+
+namespace {
+
+// The own hero skill's close shot cuts to the hero at once, so the plates leave with its first
+// frame rather than fading out over the shot's start; its camera record hides them too, a frame or
+// two later.
+bool IsInOwnCloseShot() {
+  const Ref<AcBattleHeroControl> own = Battle::GetManualPlayer();
+  return own && own->Hero()->IsSpecialAttaking() && Battle::IsPlayerCameraOwner(own) &&
+         HasSkillCamera(*own);
+}
+
+}  // namespace
 
 void PlateSettings::Describe(Schema<PlateSettings>& schema) {
   schema.VARNEX_FIELD(m_nameMinScale);
@@ -88,9 +102,14 @@ void HeroPlateBase::AwaitOpening() {
 void HeroPlateBase::UpdateNameVisibility(const AcBattleHero& hero) {
   const AcBattleHeroControl* own = Battle::GetManualPlayer();
   const bool isConcealed = hero.IsInvisible() && own && own->Hero()->GroupId() != hero.GroupId();
-  const bool isVisible = m_isShow && !isConcealed;
-  if (std::exchange(m_isFadedIn, isVisible) != isVisible)
+  const bool isCut = IsInOwnCloseShot();
+  const bool isVisible = m_isShow && !isConcealed && !isCut;
+  if (std::exchange(m_isFadedIn, isVisible) == isVisible) return;
+  if (isCut) {
+    m_twAlpha->SkipToEnd(DirectionOf(true));
+  } else {
     m_twAlpha->Replay(DirectionOf(!isVisible));
+  }
 }
 
 void HeroPlateBase::SelectLayout(bool isDisp) const {
