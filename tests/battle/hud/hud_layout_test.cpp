@@ -26,6 +26,7 @@
 #include "engine/io/input.h"
 #include "engine/io/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
@@ -257,8 +258,10 @@ TEST_P(HudLayoutTest, TheWorldsLabelsStayOffTheBars) {
 }
 
 // A land's warning says all of its words on the screen wherever the land stands in the view: by
-// the window's edge it stops, whole, where the marker goes on with the land. The own hero stands
-// ever farther aside of the land while the enemy takes it from the own team.
+// the window's edge it stops, whole, 8 of the HUD's units inside, where the marker goes on with
+// the land. The own hero stands ever farther aside of the land while the enemy takes it from the
+// own team, near it and far off, where the plate is shrunk to half and the warning stood 2 pixels
+// off the edge of a window 540 wide, its last letter cut.
 TEST_P(HudLayoutTest, ALandsWarningStaysWholeOnTheScreen) {
   AcStageLand& land = *AcBattleController::GetAllLandPoint().at(0);
   const SceneObject& eye = AcBattleController::GetPlayerCamera()->Object();
@@ -268,8 +271,12 @@ TEST_P(HudLayoutTest, ALandsWarningStaysWholeOnTheScreen) {
   const Vec2 screen = Screen::Size();
   int byAnEdge = 0;
   std::vector<std::string> cut;
-  for (float aside = -9; aside <= 9; aside += 1.5f) {
-    Place(Own(), land.Position() - ahead * 8.0f - right * aside);
+  const auto* canvas = UiCanvas::Root(At("UIRoot/PlayerNameRoot"));
+  const float margin = 8 * (canvas ? canvas->ScaleFactor() : 1) - 0.01f;
+  for (int step = 0; step < 26; ++step) {
+    const float away = step < 13 ? 8 : 24;
+    const float aside = (step % 13 - 6) * 1.5f * away / 8;
+    Place(Own(), land.Position() - ahead * away - right * aside);
     Place(Enemy(), land.Position() - ahead * 20.0f);
     land.CaptureLand(&Own());
     ASSERT_TRUE(StepUntil([&] { return land.CompleteGroupId() == 1; }, 10));
@@ -277,8 +284,8 @@ TEST_P(HudLayoutTest, ALandsWarningStaysWholeOnTheScreen) {
     Place(Enemy(), land.Position());
     ASSERT_TRUE(StepUntil([&] { return land.IsCapturingArea(); }, 2));
     StepFrames(2);
-    if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && aside == 6)
-      drive::Execute(fmt::format("shot {}/warning_by_the_edge_{}.png", folder, screen.x));
+    if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && step % 13 == 10)
+      drive::Execute(fmt::format("shot {}/warning_by_the_edge_{}_{}.png", folder, screen.x, away));
     SceneObject& root = *Ref(At("UIRoot/PlayerNameRoot").FindChild(path));
     UiText& warning = Ref(root.FindDescendant("Warning"))->RequireComponent<UiText>();
     if (!warning.Object().IsActive()) continue;
@@ -288,9 +295,10 @@ TEST_P(HudLayoutTest, ALandsWarningStaysWholeOnTheScreen) {
     const float letter = UiRect::Of(*Ref(root.FindDescendant("Letter"))).ScreenRect().Center().x;
     byAnEdge += letter < width / 2 || letter > screen.x - width / 2;
     const float left = line.Center().x - width / 2;
-    if (left < 0 || left + width > screen.x || line.y < 0 || line.y + line.height > screen.y)
-      cut.push_back(
-          fmt::format("{} aside: {:.0f}..{:.0f} of {:.0f}", aside, left, left + width, screen.x));
+    if (left < margin || left + width > screen.x - margin || line.y < 0 ||
+        line.y + line.height > screen.y)
+      cut.push_back(fmt::format("{} away {} aside: {:.1f}..{:.1f} of {:.0f}", away, aside, left,
+                                left + width, screen.x));
   }
   EXPECT_GT(byAnEdge, 1) << "the land never stood by an edge";
   EXPECT_THAT(cut, testing::IsEmpty());

@@ -17,6 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
@@ -122,7 +123,8 @@ void AcBattleGuiStageLandName::OnLateUpdate() {
 }
 
 // Measured by its words, which are narrower than their line, on the screen that the HUD fills,
-// with a margin of 8 of its own units. A hidden warning is left where it was.
+// with a margin of 8 of the HUD's units: of the plate's own, a plate shrunk with its distance set
+// its words 2 pixels off the window's edge. A hidden warning is left where it was.
 void AcBattleGuiStageLandName::KeepWarningOnScreen() const {
   constexpr float kMargin = 8;
   if (!m_txtWarning->Object().IsActiveSelf()) return;
@@ -132,7 +134,8 @@ void AcBattleGuiStageLandName::KeepWarningOnScreen() const {
   const float width = std::min(m_txtWarning->PreferredWidth() / toLocal, line.width);
   // Where it would stand at its own place.
   const Vec2 home = line.Center() + (m_warningPlace - warning.AnchoredPosition()) / toLocal;
-  const Vec2 margin(kMargin / toLocal, 0);
+  const UiCanvas* canvas = UiCanvas::Root(m_txtWarning->Object());
+  const Vec2 margin(kMargin * (canvas ? canvas->ScaleFactor() : 1), 0);
   const Vec2 low = Vec2(home.x - width / 2, home.y - line.height / 2) - margin;
   const Vec2 high = Vec2(home.x + width / 2, home.y + line.height / 2) + margin;
   const Vec2 shift = glm::max(-low, Vec2(0)) - glm::max(high - Screen::Size(), Vec2(0));
