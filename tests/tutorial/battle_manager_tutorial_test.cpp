@@ -410,6 +410,41 @@ TEST_F(TutorialBattleTest, TheMoveLessonsHeroLetGoAShortStepBeforeTheEndWalksThe
 // The move lesson ends with the white cover, and the attack lesson waits two seconds with its
 // dummy before its first window: the screen opens on the dummy as soon as it stands there, so the
 // player looks at the stage, not at the white, while the lesson waits.
+// A hero that walked past the dummy and was let go turns round to it, and the camera that follows
+// its heading comes round after it, a turn of some 150 degrees: the hero turned at once and the
+// camera swung up to 31 degrees in a frame, where it goes round over half a second.
+TEST_F(TutorialBattleTest, TheAttackLessonsCameraComesRoundToTheDummyWithoutASwing) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("key W down", 2);
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  const AcBattleHeroControl& dummy = Dummy();
+  const Vec3 ahead = Normalize(WithY(dummy.Position() - HeroPosition(), 0));
+  const Vec3 side = Cross(kUp, ahead) * 1.6f;
+  hero.Warp(dummy.Position() + side - ahead * 12.0f, LookRotation(ahead), false);
+  AcBattleController::SetBattleCameraTargetRotation(LookRotation(ahead));
+  Run({"seconds 1", "key W down"});
+  for (int frame = 0; frame < 150 && Dot(dummy.Position() + side - hero.Position(), ahead) > -3;
+       ++frame) {
+    Run({"frames 1"});
+  }
+  Run({"key W up"});
+  const auto looking = [] { return Normalize(WithY(App::MainCamera()->Object().Forward(), 0)); };
+  float most = 0;
+  float whole = 0;
+  int struck = -1;
+  for (int frame = 0; frame < 60; ++frame) {
+    const Vec3 before = looking();
+    Run({"frames 1"});
+    const float turn = glm::degrees(std::acos(std::clamp(Dot(looking(), before), -1.0f, 1.0f)));
+    most = std::max(most, turn);
+    whole += turn;
+    if (struck < 0 && hero.Hero()->IsAttacking()) struck = frame;
+  }
+  EXPECT_GT(whole, 120);
+  EXPECT_LT(most, 15);
+  EXPECT_THAT(struck, testing::AllOf(testing::Ge(0), testing::Le(30)));
+}
+
 TEST_F(TutorialBattleTest, TheAttackLessonOpensTheWhiteCoverOnceItsDummyStands) {
   Launch({.seed = 3});
   PlaySettingsTutorialUpTo(

@@ -37,6 +37,9 @@ constexpr float kContactMargin = 0.1f;
 // What is left of a push into the dummy: the stick stays held and the hero faces the dummy, too
 // little to move it.
 constexpr float kStandingPush = 1e-3f;
+// How fast a hero that walked up to the dummy, or past it, turns to it. The camera follows the
+// hero's heading: a hero turned half round at once swung it 68 degrees in a frame.
+constexpr float kTurnDegreesPerSecond = 360;
 
 }  // namespace
 
@@ -165,6 +168,29 @@ void AcBattleAttackTutorial::KeepOutOfTheDummy() const {
   if (closing > allowed) body.SetMove(speed - ahead * (closing - allowed));
 }
 
+// A hero that walked up to the dummy, or past it, can stand outside its own swing: once the stick
+// is let go it turns to the dummy, unless the dummy lies ahead already, and the camera comes round
+// after it.
+void AcBattleAttackTutorial::FaceTheDummy() {
+  const Ref<AcBattleHeroControl> hero = Hero();
+  if (!m_enemyHero || hero->TargetObj() || AcBattleHudParts::IsInputStick()) {
+    m_isTurningToTheDummy = false;
+    return;
+  }
+  const Vec3 toDummy = WithY(m_enemyHero->Position() - hero->Position(), 0);
+  if (Length(toDummy) < LessonKit::kEpsilon) return;
+  const Vec3 ahead = Normalize(toDummy);
+  if (Dot(ahead, hero->Object().Forward()) <= LessonKit::kInViewCosine) {
+    m_isTurningToTheDummy = true;
+  }
+  if (!m_isTurningToTheDummy) return;
+  const Quat facing = LookRotation(ahead);
+  const Quat turned = RotateTowards(hero->Object().Rotation(), facing,
+                                    kTurnDegreesPerSecond * AcGameTimer::Game().deltaTime());
+  hero->Warp(hero->Position(), turned, false);
+  if (Angle(turned, facing) < LessonKit::kEpsilon) m_isTurningToTheDummy = false;
+}
+
 // A start inside the reach has no way to go, and shows a full bar.
 Routine AcBattleAttackTutorial::StateStartAttack(Ref<AcTutorialProgressBar> progress) {
   AcBattleHudParts::EnableStickInput();
@@ -180,8 +206,7 @@ Routine AcBattleAttackTutorial::StateStartAttack(Ref<AcTutorialProgressBar> prog
     maximum = std::max(maximum, gap);
     const float walked = maximum > LessonKit::kEpsilon ? 1 - gap / maximum : 1;
     progress->SetParam(walked, std::clamp(walked * 100, 0.0f, 100.0f));
-    // A hero that walked up to the dummy, or past it, can stand outside its own swing.
-    if (m_enemyHero) LessonKit::FaceGoal(m_enemyHero->Position(), LessonKit::kInViewCosine);
+    FaceTheDummy();
     StepIntoSwing();
     KeepOutOfTheDummy();
     if (m_guideCacheStick) {

@@ -46,6 +46,7 @@ class AcBattleAttackTutorial final : public AcBattleTutorialBase,
   float BeyondSwing() const;
   void StepIntoSwing() const;
   void KeepOutOfTheDummy() const;
+  void FaceTheDummy();
 
   Ref<SceneObject> m_transPlayerPosition;
   Ref<SceneObject> m_transEnemyPosition;
@@ -60,6 +61,7 @@ class AcBattleAttackTutorial final : public AcBattleTutorialBase,
   Ref<AcTutorialGuide> m_guideCacheStick;
   Ref<AlphaTween> m_uiTweener;
   Ref<UiImage> m_imageAttackArea;
+  bool m_isTurningToTheDummy = false;
 };
 
 }  // namespace varnex
