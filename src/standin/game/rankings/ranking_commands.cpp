@@ -144,11 +144,30 @@ int Number(const Arguments& arguments, size_t index) {
   return *number;
 }
 
+// What a result set at the console brings the player: its place in the season's ranking, or why it
+// has none, and whether the season has paid the player already, so that a line that can pay
+// nothing says so.
+std::string StandingText(const Account& player, int season) {
+  const auto ranked = RankedLineOf(player.Server(), {season}, player.Id());
+  std::string text =
+      ranked ? fmt::format("{}: place {} in season {}\n", player.Id(), ranked->place, season)
+             : fmt::format("{}: no place in season {}: the rankings take players from rank S1\n",
+                           player.Id(), season);
+  if (HasPaidSeason(player, season)) {
+    text += fmt::format("season {} has paid {} already and pays it nothing more\n", season,
+                        player.Id());
+  }
+  return text;
+}
+
 // Writes a player's result in a season, as battles there would have.
 std::string SetSeasonRecord(Standin& standin, const Arguments& arguments) {
   GameServer& server = standin.Get<GameServer>();
+  std::string told;
   server.GetStore().Transaction([&] {
     const int season = Number(arguments, 1);
+    if (!server.Tables().Find(&SeasonRow::id, season))
+      throw std::invalid_argument(fmt::format("no season {}", season));
     const Account player = server.AccountOf(Number(arguments, 0));
     SeasonRecords& records = player.State<SeasonRecords>();
     records.points[season] = Number(arguments, 2);
@@ -156,8 +175,9 @@ std::string SetSeasonRecord(Standin& standin, const Arguments& arguments) {
     records.wins[season] = Number(arguments, 4);
     KeepStanding(player);
     KeepGuildStandings(player, season);
+    told = StandingText(player, season);
   });
-  return "";
+  return told;
 }
 
 // The rankings that the season table makes, and which the store keeps; a store that kept others,

@@ -50,6 +50,9 @@ std::vector<RankedLine> RankingPage(GameServer& server, const std::vector<int>& 
 // The player's line there, or none when unranked. Needs a transaction.
 std::optional<RankedLine> RankedLineOf(GameServer& server, const std::vector<int>& seasons,
                                        int userId);
+// Whether the season has paid the player, or found nothing to pay it, at a home summary once its
+// ranking was final; it is not looked at again. Needs a transaction.
+bool HasPaidSeason(const Account& player, int season);
 // The player's place in the ranking of the season in play, or 0 when unranked or between
 // seasons. Needs a transaction.
 int SeasonPlaceOf(GameServer& server, int userId);

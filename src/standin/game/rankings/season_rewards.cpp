@@ -120,4 +120,8 @@ void PaySeasonRewards(const Account& me, message::ResGetHighlight& answer) {
 const bool kRegistered = OnHighlight(PaySeasonRewards);
 
 }  // namespace
+
+bool HasPaidSeason(const Account& player, int season) {
+  return player.Server().GetStore().Read<SeasonPayments>(player.Id()).settled.contains(season);
+}
 }  // namespace varnex::standin

@@ -1,4 +1,5 @@
 // What a season pays its players at the first home summary once its ranking is final.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "protocol/message/guild.h"
@@ -149,6 +150,27 @@ TEST(SeasonRewards, ADeviceThatSignsInAgainForChangedDataIsToldOnce) {
   const std::string others = mark();
   ASSERT_EQ(bed.AuthenticateAgain(bea, "7002"), Result::SUCCESS);
   EXPECT_NE(mark(), others);
+}
+
+// The console's season line says what the result that it sets brings: no place below rank S1,
+// which the rankings start from; a place from S1; and, once the season has paid the player, that
+// it pays no more. A season that the table lacks is refused.
+TEST(SeasonRewards, TheConsolesSeasonLineSaysWhatTheResultBrings) {
+  HostileBed bed(kInPlay);
+  GameClient& ann = bed.SignUp("Ann");
+  const auto line = [&](int season, int points) {
+    return bed.Control(fmt::format("season {} {} {} 5 2", ann.UserId(), season, points));
+  };
+  EXPECT_THAT(line(kSeason, 900),
+              testing::HasSubstr("no place in season 2: the rankings take players from rank S1"));
+  bed.Control(fmt::format("rank 6 {}", ann.UserId()));
+  EXPECT_THAT(line(kSeason, 900),
+              testing::StartsWith(fmt::format("{}: place 1 in season 2\n", ann.UserId())));
+  bed.Control(fmt::format("clock hold {}", static_cast<int64_t>(kFinal)));
+  bed.RenewTicket(ann);
+  ASSERT_FALSE(ann.Ask(message::ReqGetHighlight{}).message->rankingRewardList.empty());
+  EXPECT_THAT(line(kSeason, 1000), testing::HasSubstr("has paid"));
+  EXPECT_THAT(line(9, 900), testing::StartsWith("error: no season 9"));
 }
 
 // The sample's third season, the one in play at the tests' instant, has its ranking final on the
