@@ -607,6 +607,54 @@ TEST_F(TutorialBattleTest, TheCaptureLessonOpensTheWhiteCoverOnceItsDummyIsPlace
   EXPECT_LE(coveredFrames, 9);
 }
 
+// A window that stays up while the player plays, its OK hidden until the lesson's task is done,
+// leaves the play behind it undimmed: the levels lesson's wait for a level, played on autoplay,
+// stood whole under the windows' black of a third, and so did every walk to a bar's end.
+TEST_F(TutorialBattleTest, TheWindowsThatStandOverThePlayLeaveItUndimmed) {
+  Launch({.seed = 3});
+  std::ifstream script("tests/scenarios/long_settings_tutorial.drive");
+  ASSERT_TRUE(script);
+  std::map<std::string, int> overThePlay;
+  int dimmed = 0;
+  const auto look = [&] {
+    for (const std::string name : {"TutorialWindowTop(Clone)", "TutorialWindowMid(Clone)"}) {
+      const SceneObject* window = drive::FindObject(name);
+      if (!window || drive::FindObject(name + "/Frame/Buttons/Ok")) continue;
+      const auto& header = drive::RequireObject(name + "/Frame/Header").RequireComponent<UiText>();
+      ++overThePlay[drive::ShownText(header)];
+      if (window->FindChild("Background")->IsActive()) ++dimmed;
+    }
+  };
+  for (std::string line; std::getline(script, line) && !line.starts_with("# The data chip");) {
+    if (line.empty() || line.front() == '#') continue;
+    // Frame by frame, where the lessons' tasks are done.
+    std::istringstream words(line);
+    std::string command;
+    std::string path;
+    float seconds = 0;
+    words >> command;
+    if (command == "seconds") {
+      words >> seconds;
+    } else if (command == "wait") {
+      words >> path >> seconds;
+    } else {
+      drive::Execute(line);
+      look();
+      continue;
+    }
+    for (int frame = 0; frame < seconds * 30 && (path.empty() || !drive::FindObject(path));
+         ++frame) {
+      Run({"frames 1"});
+      look();
+    }
+  }
+  // The walks, the dummy's approach and fall, the lands, the dash, the capture, the level, the
+  // enemy close in front, the lands for the hero skill.
+  EXPECT_GE(overThePlay.size(), 7);
+  EXPECT_THAT(overThePlay, testing::Contains(testing::Key(HasSubstr("Level"))));
+  EXPECT_EQ(dimmed, 0);
+}
+
 // A hero that walks past the dummy can stand with its back to it, out of its own swing: once the
 // stick is let go it turns round and strikes, and the lesson goes on.
 TEST_F(TutorialBattleTest, TheAttackLessonGoesOnForAHeroThatWalkedPastTheDummy) {

@@ -247,7 +247,7 @@ Routine AcTutorialManager::PlayBattleCaptureTutorial() {
       co_await ShowLessonWindow(Top, kCaptureHeader, AcBattleCaptureTutorial::RingText(true));
   guideCacheStick->SetIsShowGuide(true);
   guideCacheLand->SetIsShowGuide(true);
-  cachedWindow->SetBackgroundButtonEnabled(false);
+  cachedWindow->StandOverThePlay();
   cachedWindow->ShowProgressBar();
   co_await lesson->WaitCaptureBegin(cachedWindow->ProgressBar(), cachedWindow);
 

@@ -123,7 +123,7 @@ Routine AcTutorialManager::PlayBattleLandTutorial() {
 
   const Ref<AcTutorialWindow> cachedWindow = co_await ShowLessonWindow(
       Top, kLandHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE04"));
-  cachedWindow->SetBackgroundButtonEnabled(false);
+  cachedWindow->StandOverThePlay();
   cachedWindow->ShowProgressBar();
   co_await lesson->CaptureLand(cachedWindow->ProgressBar());
   guideCache->Close();

@@ -70,7 +70,7 @@ Observable<Ref<AcTutorialWindow>> AcTutorialManager::ShowTaskWindow(TutorialWind
                                                                     std::string body) {
   return ShowWindowAsObservable(type, std::move(header), std::move(body), nullptr, true, false)
       .Select([](const Ref<AcTutorialWindow>& window) {
-        window->SetBackgroundButtonEnabled(false);
+        window->StandOverThePlay();
         window->SetIsArrowVisible(false);
         window->ShowProgressBar();
         return window;
@@ -81,7 +81,7 @@ Routine AcTutorialManager::UseSkillUnderWindow(Ref<AcBattleSkillUseTutorialBase>
                                                std::string header, TextKey body) {
   const Ref<AcTutorialWindow> cachedWindow =
       co_await ShowLessonWindow(TutorialWindowType::Top, std::move(header), body);
-  cachedWindow->SetBackgroundButtonEnabled(false);
+  cachedWindow->StandOverThePlay();
   cachedWindow->SetIsArrowVisible(false);
   co_await lesson->WaitInputSkill();
   AcGameTimer::ResumeTime();

@@ -119,6 +119,11 @@ void AcTutorialWindow::SetBackgroundButtonEnabled(bool isEnabled) {
   if (OkButton) OkButton->Object().SetActive(isEnabled);
 }
 
+void AcTutorialWindow::StandOverThePlay() {
+  SetBackgroundButtonEnabled(false);
+  SetBackgroundVisibility(false);
+}
+
 void AcTutorialWindow::SetBackgroundScale(const Vec3& scale) {
   if (BackgroundObject) BackgroundObject->SetLocalScale(scale);
 }

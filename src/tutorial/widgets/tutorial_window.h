@@ -36,6 +36,9 @@ class AcTutorialWindow final : public UiComponent {
   void SetBackgroundVisibility(bool isVisible);
   void SetBackgroundButtonEnabled(bool isEnabled);
   void SetBackgroundScale(const Vec3& scale);
+  // For a window that stays up while the player plays, until the lesson closes it: its OK is
+  // hidden, and the play behind it is not dimmed.
+  void StandOverThePlay();
   void SetBackButtonAsClose(bool isEnabled) { isBackButtonAsClose = isEnabled; }
   // Moves the window off `words` toward `bound`, which lies above or below them, until its frame
   // stands `gap` canvas units from them, as far as the room before `bound` goes; a frame clear of
