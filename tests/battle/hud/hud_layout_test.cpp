@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "app/config_param.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hero/combat/hero_attack.h"
 #include "battle/hero/components/battle_hero_param.h"
 #include "battle/hud/controls/battle_gui_skill_info_window.h"
 #include "battle/hud/controls/battle_stick_input.h"
@@ -22,6 +25,7 @@
 #include "battle/presentation/hero/card_effects.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
+#include "data/observable_user_data.h"
 #include "drive/driver.h"
 #include "engine/io/input.h"
 #include "engine/io/screen.h"
@@ -32,9 +36,12 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/hero/hero_variation_table.h"
+#include "masterdata/records/text_id.h"
+#include "protocol/structure/user.h"
 #include "support/battle/battle_fixture.h"
 #include "support/battle/hero_bounds.h"
 #include "support/layout_checks.h"
+#include "support/master_data.h"
 
 namespace varnex {
 namespace {
@@ -53,6 +60,7 @@ class HudLayoutTest : public BattleTest, public testing::WithParamInterface<glm:
     Screen::SetOutputSize(GetParam());
     Screen::SetResolution(GetParam().x, GetParam().y);
     BattleTest::SetUp();
+    BeforeBattle();
     StartBattle({.allies = {{}}, .enemies = {{}}});
     FindComponent<AcBattleStickInput>()->SetEnabled(true);
     StepSeconds(1);
@@ -63,6 +71,8 @@ class HudLayoutTest : public BattleTest, public testing::WithParamInterface<glm:
     Screen::SetResolution(Screen::kDeviceWidth, Screen::kDeviceHeight);
     Screen::SetOutputSize({Screen::kDeviceWidth / 2, Screen::kDeviceHeight / 2});
   }
+
+  virtual void BeforeBattle() {}
 
   // Presses the widget and moves the finger by the offset, leaving it down.
   static void Aim(std::string_view path, Vec2 offset) {
@@ -539,11 +549,93 @@ TEST_P(HudLayoutTest, TheStarByTheNameSaysATwoDigitLevel) {
   EXPECT_FALSE(Meet(words, box("Life"))) << "a digit lies on the life bar";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, HudLayoutTest,
-                         testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920)),
-                         [](const auto& size) {
-                           return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
-                         });
+// The first window's size and the device's own.
+const auto kWindows = testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920));
+const auto kWindowName = [](const testing::TestParamInfo<glm::ivec2>& size) {
+  return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
+};
+
+// The player and the bots on either side have names as long as a name may be, of wide letters.
+class KillFeedTest : public HudLayoutTest {
+ protected:
+  static constexpr std::string_view kLongName = "WWWWWWWWWWWW";
+
+  void BeforeBattle() override {
+    Main::CacheData::ObservableUserData::SetUser(MakePtr<structure::User>(
+        structure::User{.userId = 1000, .name = std::string(kLongName), .level = 1}));
+    for (const char* bot : {"TX_SINGLE_BOT_PIP", "TX_SINGLE_BOT_NIB"})
+      AddText(TEXT_ID_SINGLE(bot), kLongName);
+  }
+
+  // The words of each entry of the feed that show in this frame and do not lie wholly on the
+  // screen, or are cut off.
+  static std::vector<std::string> CutWords(int frame) {
+    const Rect screen = Rect::FromMinMax(Vec2(0), Screen::Size());
+    std::vector<std::string> cut;
+    for (const char* path : {"Capture1/Banner", "Capture2/Banner", "Death1/Banner", "Death2/Banner",
+                             "Skill1/Banner", "Skill2/Banner"}) {
+      SceneObject* banner = SceneObject::Find(path);
+      if (!banner || !banner->IsActive() || banner->RequireComponent<UiGroup>().Alpha() <= 0)
+        continue;
+      for (UiText* label : banner->GetComponentsInChildren<UiText>()) {
+        if (label->Text().empty()) continue;
+        const Rect rect = UiRect::Of(label->Object()).ScreenRect();
+        if (label->IsCutOff() || rect.x < screen.x || rect.Max().x > screen.Max().x)
+          cut.push_back(fmt::format("frame {} {} \"{}\" at {:.0f}..{:.0f}", frame, path,
+                                    label->Text(), rect.x, rect.Max().x));
+      }
+    }
+    return cut;
+  }
+};
+
+// The kill feed's entries come in and go at the screen's edges, each side's three at once: a land
+// taken and lost, a hero down on each side and each side's hero skill. In every frame in which an
+// entry shows, its words stand whole on the screen, from its first faint frame to its last.
+TEST_P(KillFeedTest, EveryEntrySaysItsWordsOnTheScreenInEveryFrame) {
+  ASSERT_EQ(PlayerOf(Own()).GetName(), kLongName);
+  ASSERT_EQ(PlayerOf(Enemy()).GetName(), kLongName);
+  // Out of the bases, where a hero cannot be hurt.
+  PlaceFacing(Enemy(), Ally(), 6);
+  PlaceFacing(Own(), Enemy(), 8);
+  const auto& lands = AcBattleController::GetAllLandPoint();
+  lands.at(0)->CaptureLand(&Own());
+  lands.at(1)->CaptureLand(&Enemy());
+  ASSERT_TRUE(StepUntil(
+      [&] { return lands[0]->CompleteGroupId() == 1 && lands[1]->CompleteGroupId() == 2; }, 10));
+  const auto strike = [](AcBattleHeroControl& by, AcBattleHeroControl& victim) {
+    victim.Hero()->SendAttack({.owner = by.Hero(),
+                               .sender = by.Hero(),
+                               .power = 1'000'000,
+                               .attr = battle::ATK_ATTR::NORMAL});
+  };
+  // A hero skill stops the banner of any other, so the two sides' come one after the other.
+  AcBattleController::BeginSpecialAttack(&Ally());
+  strike(Enemy(), Own());
+  std::set<std::string> shown;
+  std::vector<std::string> cut;
+  for (int frame = 0; frame < 160; ++frame) {
+    if (frame == 40) {
+      AcBattleController::BeginSpecialAttack(&Enemy());
+      strike(Ally(), Enemy());
+    }
+    StepFrames();
+    for (const char* cutIn : {"Capture1", "Capture2", "Death1", "Death2", "Skill1", "Skill2"}) {
+      if (At(cutIn).FindChild("Banner")->IsActive()) shown.insert(cutIn);
+    }
+    std::ranges::move(CutWords(frame), std::back_inserter(cut));
+    if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && frame % 40 < 6) {
+      drive::Execute(
+          fmt::format("shot {}/kill_feed_{}x{}_{}.png", folder, GetParam().x, GetParam().y, frame));
+    }
+  }
+  EXPECT_EQ(shown.size(), 6u) << fmt::format("{}", fmt::join(shown, ", "));
+  EXPECT_THAT(cut, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, KillFeedTest, kWindows, kWindowName);
+
+INSTANTIATE_TEST_SUITE_P(Windows, HudLayoutTest, kWindows, kWindowName);
 
 }  // namespace
 }  // namespace varnex
