@@ -160,4 +160,10 @@ Rect ToScreen(const UiRect& space, const Rect& box) {
   return Rect::FromMinMax(glm::min(corner, across), glm::max(corner, across));
 }
 
+float IntoTheScreen(const Rect& box, const Rect& screen, float gap) {
+  if (box.Max().x <= screen.x || box.x >= screen.Max().x) return 0;
+  return std::max(screen.x + gap - box.x, 0.0f) -
+         std::max(box.Max().x + gap - screen.Max().x, 0.0f);
+}
+
 }  // namespace varnex::ScreenClearance

@@ -80,6 +80,10 @@ std::optional<Rect> FromScreen(const UiRect& space, const Rect& screen);
 std::vector<Rect> FromScreen(const UiRect& space, const std::vector<Rect>& screen);
 // A box of `space`'s own rectangle on the screen.
 Rect ToScreen(const UiRect& space, const Rect& box);
+// How far across a box goes to stand whole between the sides of `screen` and `gap` within them,
+// where they cut it, as a label over a hero at the view's side slides in. None for a box wholly
+// beyond them, which stays with its hero.
+float IntoTheScreen(const Rect& box, const Rect& screen, float gap = 0);
 
 }  // namespace ScreenClearance
 }  // namespace varnex

@@ -24,9 +24,12 @@
 #include "battle/presentation/battle_hero_effect.h"
 #include "battle/presentation/hero/card_effects.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/skills/buffs/battle_gui_buff_debuff_popup.h"
+#include "battle/skills/buffs/battle_gui_buff_debuff_popup_manager.h"
 #include "battle/stage/land/stage_land.h"
 #include "data/observable_user_data.h"
 #include "drive/driver.h"
+#include "engine/anim/tween/tweens.h"
 #include "engine/io/input.h"
 #include "engine/io/screen.h"
 #include "engine/render/camera.h"
@@ -37,6 +40,7 @@
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/hero/hero_variation_table.h"
 #include "masterdata/records/text_id.h"
+#include "masterdata/records/vocabulary/skill_effect_ids.h"
 #include "protocol/structure/user.h"
 #include "support/battle/battle_fixture.h"
 #include "support/battle/hero_bounds.h"
@@ -547,6 +551,72 @@ TEST_P(HudLayoutTest, TheStarByTheNameSaysATwoDigitLevel) {
   const Rect words = box("TextLevel01");
   EXPECT_EQ(words.Intersection(box("Star")), words) << "the words leave the star";
   EXPECT_FALSE(Meet(words, box("Life"))) << "a digit lies on the life bar";
+}
+
+// A buff's text over a hero by the view's side, the most of its words beyond the edge, starts as
+// far in as the edge would cut it, and says all of its words as it rises: it was moved in no
+// farther than its give-way reaches, 120 units, and the words beyond that were cut. Over a hero
+// wholly beyond the edge it stays with its hero, off the screen.
+TEST_P(HudLayoutTest, ABuffsTextByTheScreensEdgeSaysAllOfItsWords) {
+  const Camera& camera = *AcBattleController::GetPlayerCamera();
+  const Vec3 ahead = glm::normalize(camera.Object().Forward() * Vec3(1, 0, 1));
+  const Vec3 right = glm::normalize(camera.Object().Right() * Vec3(1, 0, 1));
+  const Vec3 own = Own().Hero()->Position();
+  const float width = Screen::Size().x;
+  // Where the enemy's text is drawn across the screen, 0.8 m over its feet, once it stands so far
+  // aside of the view's middle.
+  const auto placeAside = [&](float aside) {
+    Place(Enemy(), own + ahead * 8.0f + right * aside);
+    StepFrames();
+    return camera.WorldToScreenPoint(Enemy().Hero()->Position() + kUp * 0.8f).x;
+  };
+  // The words of the enemy's text in each frame of its life, while it is at half strength or more.
+  const auto wordsOfText = [&] {
+    AcBattleGuiBuffDebuffPopupManager::Emit(Enemy().UserId(), &Enemy().Object(),
+                                            MASTER_CARD_ID::SKILL_DOWN_SPEED);
+    std::vector<Rect> frames;
+    for (int frame = 0; frame < 45; ++frame) {
+      StepFrames();
+      for (const auto* popup : FindComponents<AcBattleGuiBuffDebuffPopup>()) {
+        UiText& text = *popup->GetComponentInChildren<UiText>();
+        const auto* fade = text.Object().GetComponent<AlphaTween>();
+        if (!popup->IsShown() || (fade && fade->Value() < 0.5f)) continue;
+        const Rect line = UiRect::Of(text.Object()).ScreenRect();
+        const float words =
+            text.PreferredWidth() * line.width / UiRect::Of(text.Object()).LocalRect().width;
+        frames.push_back({line.Center().x - words / 2, line.y, words, line.height});
+      }
+    }
+    return frames;
+  };
+  for (const float side : {-1.0f, 1.0f}) {
+    // A twentieth of the screen past the edge the words would stand half beyond it.
+    for (const float past : {0.05f, 0.3f}) {
+      // The edge's side of the view, and how far past the edge the hero is drawn.
+      const float edge = side > 0 ? width : 0;
+      const float goal = edge + side * past * width;
+      float low = 0;
+      float high = 20;
+      for (int step = 0; step < 20; ++step) {
+        const float mid = (low + high) / 2;
+        ((placeAside(side * mid) - goal) * side < 0 ? low : high) = mid;
+      }
+      placeAside(side * low);
+      StepSeconds(1);
+      const std::vector<Rect> frames = wordsOfText();
+      ASSERT_GT(frames.size(), 20u) << side << " " << past;
+      for (const Rect& words : frames) {
+        if (past < 0.1f) {
+          EXPECT_GE(words.x, 0) << "on the left, " << past;
+          EXPECT_LE(words.Max().x, width) << "on the right, " << past;
+        } else {
+          EXPECT_TRUE(side > 0 ? words.x >= width : words.Max().x <= 0)
+              << "dragged onto the screen";
+        }
+      }
+      StepSeconds(1);
+    }
+  }
 }
 
 // The first window's size and the device's own.

@@ -287,9 +287,8 @@ void Manager::LiftCardsClearOf(Standing& standing) {
 void Manager::KeepOnScreen(AcFxHeroSkill& card) {
   card.SlideBy(0);
   const Rect box = card.ScreenRect();
-  if (box.Max().x <= 0 || box.x >= Screen::Size().x) return;
-  const float shift = std::max(kStackGap - box.x, 0.0f) -
-                      std::max(box.Max().x + kStackGap - Screen::Size().x, 0.0f);
+  const float shift =
+      ScreenClearance::IntoTheScreen(box, Rect::FromMinMax(Vec2(0), Screen::Size()), kStackGap);
   if (shift == 0) return;
   card.SlideBy(1);
   const float perMetre = card.ScreenRect().x - box.x;

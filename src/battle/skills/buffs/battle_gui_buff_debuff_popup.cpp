@@ -10,6 +10,7 @@
 #include "engine/anim/tween/tweens.h"
 #include "engine/base/look_random.h"
 #include "engine/base/time.h"
+#include "engine/io/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/rect.h"
@@ -55,6 +56,7 @@ bool AcBattleGuiBuffDebuffPopup::Emit(SceneObject* hero, Camera* camera, std::st
                    LookRandom::Range(-m_randomEmitPositionRangeY, m_randomEmitPositionRangeY)};
   Place();
   m_twPos->from = m_pathStart + shift;
+  m_twPos->from += IntoTheScreen(m_twPos->from);
   m_twPos->from += MoveClear(m_twPos->from);
   m_twPos->to = m_twPos->from + (m_pathEnd - m_pathStart);
   m_twPos->Replay();
@@ -76,6 +78,17 @@ Rect AcBattleGuiBuffDebuffPopup::WordsBox(Vec2 start) const {
 }
 
 Rect AcBattleGuiBuffDebuffPopup::Box() const { return WordsBox(m_twPos->Value()); }
+
+// Over a hero at the view's side, the words start as far in as the screen's edge would cut them,
+// as a used card does, before they keep clear of the rest.
+Vec2 AcBattleGuiBuffDebuffPopup::IntoTheScreen(Vec2 start) const {
+  const UiRect& space = UiRect::Of(*Object().Parent());
+  const std::optional<Rect> screen =
+      ScreenClearance::FromScreen(space, Rect::FromMinMax(Vec2(0), Screen::Size()));
+  const float scale = Object().LocalScale().y;
+  if (!screen || scale <= 0) return Vec2(0);
+  return {ScreenClearance::IntoTheScreen(WordsBox(start), *screen) / scale, 0};
+}
 
 bool AcBattleGuiBuffDebuffPopup::IsShown() const {
   return IsActive() && m_LifeTime > 0 && m_containtsRoot->IsActiveSelf();

@@ -44,6 +44,8 @@ class AcBattleGuiBuffDebuffPopup final : public Component {
   Rect WordsBox(Vec2 start) const;
   // How far its start moves to keep its rise off the plates and its words off other popups'.
   Vec2 MoveClear(Vec2 start) const;
+  // How far its start moves in for its words to stand whole on the screen.
+  Vec2 IntoTheScreen(Vec2 start) const;
 
   Ref<UiText> m_txtDamage;
   Ref<SceneObject> m_containtsRoot;
