@@ -1,6 +1,7 @@
 #include "standin/udp/udp_listener.h"
 
 #include <chrono>
+#include <list>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/udp.hpp>
@@ -27,8 +28,35 @@ uint64_t& ReadCount() {
   return read;
 }
 
-std::map<std::string, uint64_t>& WrittenCounts() {
-  static std::map<std::string, uint64_t> written;
+// The datagrams written to each peer, of the latest peers written to: each device's sockets are
+// new peers, battle after battle, so a server that ran for ever would keep a count for every
+// socket that ever played. A driver holds its rounds only to the peers of the battles under way,
+// which are written to every tick.
+class WrittenCounts {
+ public:
+  void Count(const std::string& peer) {
+    const auto [place, isNew] = m_places.try_emplace(peer);
+    if (!isNew) m_byLastWrite.erase(place->second);
+    place->second = m_byLastWrite.insert(m_byLastWrite.end(), peer);
+    ++m_counts[peer];
+    if (m_counts.size() <= kMostCountedPeers) return;
+    const std::string oldest = m_byLastWrite.front();
+    m_byLastWrite.pop_front();
+    m_places.erase(oldest);
+    m_counts.erase(oldest);
+  }
+
+  const std::map<std::string, uint64_t>& Counts() const { return m_counts; }
+
+ private:
+  std::map<std::string, uint64_t> m_counts;
+  // Oldest first.
+  std::list<std::string> m_byLastWrite;
+  std::map<std::string, std::list<std::string>::iterator> m_places;
+};
+
+WrittenCounts& Written() {
+  static WrittenCounts written;
   return written;
 }
 
@@ -69,7 +97,7 @@ void UdpListener::Send(const PeerAddress& to, const Bytes& frame) {
     error_code ignored;
     const udp::endpoint peer(asio::ip::make_address(to.host), to.port);
     m_ports.at(to.localPort)->socket.send_to(asio::buffer(frame), peer, 0, ignored);
-    if (!ignored) ++WrittenCounts()[fmt::format("{}:{}", to.host, to.port)];
+    if (!ignored) Written().Count(fmt::format("{}:{}", to.host, to.port));
   };
   m_line.Carry(transmit, m_standin.GetClock().Seconds());
 }
@@ -121,6 +149,6 @@ void UdpListener::AwaitTransit() {
 
 uint64_t DatagramsRead() { return ReadCount(); }
 
-const std::map<std::string, uint64_t>& DatagramsWrittenByPeer() { return WrittenCounts(); }
+const std::map<std::string, uint64_t>& DatagramsWrittenByPeer() { return Written().Counts(); }
 
 }  // namespace varnex::standin

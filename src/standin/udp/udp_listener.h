@@ -54,8 +54,10 @@ class UdpListener : private Owner {
 // The datagrams that the datagram servers of this process have read, ever, whatever a fault then
 // does to them: for a driver that waits until they have read all that its clients sent.
 uint64_t DatagramsRead();
-// The datagrams that left them for each peer, by its address and port ("127.0.0.1:40404"), ever:
-// for a driver that holds its clients' arrivals to a round.
+// The datagrams that left them for each peer, by its address and port ("127.0.0.1:40404"), since
+// the first: for a driver that holds its clients' arrivals to a round. It counts for the
+// kMostCountedPeers peers written to last; a peer that it forgot counts afresh.
+inline constexpr size_t kMostCountedPeers = 4096;
 const std::map<std::string, uint64_t>& DatagramsWrittenByPeer();
 
 }  // namespace varnex::standin
