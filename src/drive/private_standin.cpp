@@ -34,6 +34,10 @@ constexpr auto kLongestCloseWait = std::chrono::seconds(2);
 // A run on a profile goes on from the time where the last run on it stopped; a fresh one starts
 // at the tests' instant, unless the run names its own.
 constexpr double kSecondsPerMinute = 60;
+// The lines of "sent" that count the web socket messages read and dealt with, and those held back.
+constexpr size_t kTakenLine = 4;
+constexpr size_t kHeldBackLine = 5;
+constexpr size_t kSentLines = 6;
 
 Path KeptClockFile() { return Paths::Profile() / "standin_clock"; }
 
@@ -111,6 +115,7 @@ void PrivateStandin::Start() {
   m_framesBehind = 0;
   m_sentBefore = 0;
   m_messages.Restart(WebSocketMessagesReceived());
+  m_messagesSentBefore = WebSocketMessagesSent();
   m_pacedBefore = 0;
   m_bytes.Restart(HttpBytesReceived());
   m_requestsRead = 0;
@@ -152,6 +157,24 @@ std::string PrivateStandin::Command(const std::string& line) {
   for (const std::string& answer : m_process->Command(line)) text += answer + "\n";
   if (m_process) AwaitWhatItSent();
   return text;
+}
+
+bool PrivateStandin::HoldsBackAllThatIsAwaited() {
+  if (!m_process || m_usesDatagrams || WebSocketLinksAwaitingPeer() > 0) return false;
+  // Dropped while it answers, so that one that has crashed is reported once.
+  std::unique_ptr<StandinProcess> process = std::move(m_process);
+  const std::vector<std::string> answer = process->Command("sent");
+  m_process = std::move(process);
+  AwaitWhatItSent(answer);
+  if (answer.size() < kSentLines) return false;
+  const uint64_t taken = std::stoull(answer[kTakenLine]);
+  const uint64_t held = std::stoull(answer[kHeldBackLine]);
+  return held > 0 && taken == WebSocketMessagesSent() - m_messagesSentBefore;
+}
+
+bool StandinHoldsBackAllThatIsAwaited() {
+  PrivateStandin* standin = Global<Current>().standin;
+  return standin && standin->HoldsBackAllThatIsAwaited();
 }
 
 void PrivateStandin::BeforeFrame() {

@@ -29,6 +29,11 @@ class PrivateStandin : public Owner {
   void Kill();
   // Sends a line to its control channel and gives the answer.
   std::string Command(const std::string& line);
+  // Whether all that the client awaits of it is held back for its clock (the fault "delay"): it
+  // has dealt with every message that the client sent it, the client has taken in every one that
+  // it wrote, no link waits to open or for a ping's answer, and it holds at least one back. False
+  // once the client has used datagrams, whose replies it does not count.
+  bool HoldsBackAllThatIsAwaited();
 
  private:
   void BeforeFrame();
@@ -51,6 +56,8 @@ class PrivateStandin : public Owner {
   bool m_usesDatagrams = false;
   // The stand-in's count of messages written, at the last step, and what the client has taken in.
   uint64_t m_sentBefore = 0;
+  // The client's count of messages sent before it started.
+  uint64_t m_messagesSentBefore = 0;
   Arrivals m_messages;
   // The client's count of links that have closed, at the last wait.
   uint64_t m_linksClosedBefore = 0;
@@ -64,5 +71,8 @@ class PrivateStandin : public Owner {
   uint64_t m_datagramsRead = 0;
   uint64_t m_datagramsSentBefore = 0;
 };
+
+// The same of the run's own stand-in; false when it has none.
+bool StandinHoldsBackAllThatIsAwaited();
 
 }  // namespace varnex::drive

@@ -72,11 +72,14 @@ std::string Step(Standin& standin, const Arguments& arguments) {
 
 // Writes that can go on at once are let go on first, so that a burst of messages counts whole.
 // The second line counts the bytes of the paced HTTP answers, the third the HTTP requests read and
-// the fourth the datagrams read, so that a driver can wait until all that it sent is in.
+// the fourth the datagrams read, so that a driver can wait until all that it sent is in. The fifth
+// counts the web socket messages read and dealt with, and the sixth those that wait for the clock,
+// so that a driver can tell what the stand-in holds back from what is still on its way.
 std::string PrintSent(Standin& standin, const Arguments&) {
   standin.Poll();
-  return fmt::format("{}\n{}\n{}\n{}\n", WebSocketMessagesWritten(), PacedBytesReleased(),
-                     HttpRequestsRead(), DatagramsRead());
+  return fmt::format("{}\n{}\n{}\n{}\n{}\n{}\n", WebSocketMessagesWritten(), PacedBytesReleased(),
+                     HttpRequestsRead(), DatagramsRead(), WebSocketMessagesTaken(),
+                     WebSocketMessagesHeldBack());
 }
 
 // A line for each open web socket connection: its client's address and port and the server's, and
@@ -122,8 +125,8 @@ const bool kRegistered =
     RegisterCommand("step", "SECONDS: moves the clock on, tick by tick", Step) &&
     RegisterCommand(
         "sent",
-        "prints the web socket messages and paced HTTP bytes sent, the HTTP requests read and the "
-        "datagrams read",
+        "prints the web socket messages and paced HTTP bytes sent, the HTTP requests read, the "
+        "datagrams read, the web socket messages read and those held back for the clock",
         PrintSent) &&
     RegisterCommand("written",
                     "prints each open web socket connection's client address and port and the "

@@ -30,6 +30,17 @@ std::atomic<uint64_t>& MessagesReceived() {
   return received;
 }
 
+// Written on the main thread: how many messages the links were given to send, and how many links
+// wait for their peer, to open or to answer a ping.
+std::atomic<uint64_t>& MessagesSent() {
+  static std::atomic<uint64_t> sent = 0;
+  return sent;
+}
+std::atomic<int>& LinksAwaitingPeer() {
+  static std::atomic<int> awaiting = 0;
+  return awaiting;
+}
+
 // Written by the link threads: how many have ended, their connection or their owner.
 std::atomic<uint64_t>& LinksClosed() {
   static std::atomic<uint64_t> closed = 0;
@@ -87,10 +98,33 @@ Address ParseUrl(const std::string& url) {
 
 // The callbacks of a link. They stay on the main thread, which alone keeps them alive.
 struct Listener {
+  explicit Listener(WebSocketLink::Handlers handlers) : handlers(std::move(handlers)) {
+    ++LinksAwaitingPeer();
+  }
+  Listener(const Listener&) = delete;
+  Listener& operator=(const Listener&) = delete;
+  ~Listener() {
+    Opened();
+    Answered();
+  }
+
+  // The peer is awaited from the start until the link opens or ends, and while a ping is out.
+  void Opened() {
+    if (std::exchange(isOpening, false)) --LinksAwaitingPeer();
+  }
+  void Pinged() {
+    if (!std::exchange(isPinging, true)) ++LinksAwaitingPeer();
+  }
+  void Answered() {
+    if (std::exchange(isPinging, false)) --LinksAwaitingPeer();
+  }
+
   WebSocketLink::Handlers handlers;
   std::deque<std::function<void(bool)>> sends;
   std::function<void()> pinged;
   bool hasEnded = false;
+  bool isOpening = true;
+  bool isPinging = false;
 };
 
 // One connection, served by a thread of its own until Stop.
@@ -130,6 +164,8 @@ class Session {
     if (!error) return false;
     Tell([reason = error.message()](Listener& listener) {
       listener.hasEnded = true;
+      listener.Opened();
+      listener.Answered();
       listener.handlers.ended(reason);
     });
     // After the news: whoever sees the count fall finds it in the main thread's queue.
@@ -217,6 +253,7 @@ class SessionOver final : public Session {
     m_stream.control_callback([this](websocket::frame_type kind, boost::beast::string_view) {
       if (kind != websocket::frame_type::pong) return;
       Tell([](Listener& listener) {
+        listener.Answered();
         if (const auto answered = std::exchange(listener.pinged, nullptr)) answered();
       });
     });
@@ -228,7 +265,10 @@ class SessionOver final : public Session {
       const Tcp::endpoint peer = Transport().remote_endpoint(ignored);
       Opened(m_address.host, fmt::format("{}:{}>{}:{}", end.address().to_string(), end.port(),
                                          peer.address().to_string(), peer.port()));
-      Tell([](Listener& listener) { listener.handlers.opened(); });
+      Tell([](Listener& listener) {
+        listener.Opened();
+        listener.handlers.opened();
+      });
       Read();
     });
   }
@@ -300,6 +340,7 @@ class SystemWebSocket final : public WebSocketLink {
   }
 
   void Send(Bytes message, std::function<void(bool)> done) override {
+    ++MessagesSent();
     m_listener->sends.push_back(std::move(done));
     m_session->Post([session = m_session.get(), message = std::move(message)]() mutable {
       session->Write(std::move(message));
@@ -308,6 +349,7 @@ class SystemWebSocket final : public WebSocketLink {
 
   void Ping(std::function<void()> answered) override {
     m_listener->pinged = std::move(answered);
+    m_listener->Pinged();
     m_session->Post([session = m_session.get()] { session->Ping(); });
   }
 
@@ -322,6 +364,10 @@ class SystemWebSocket final : public WebSocketLink {
 uint64_t WebSocketMessagesReceived() { return MessagesReceived(); }
 
 uint64_t WebSocketLinksClosed() { return LinksClosed(); }
+
+uint64_t WebSocketMessagesSent() { return MessagesSent(); }
+
+int WebSocketLinksAwaitingPeer() { return LinksAwaitingPeer(); }
 
 std::map<std::string, uint64_t> WebSocketMessagesReceivedByLink() {
   OpenLinks& links = OpenLinks::Get();

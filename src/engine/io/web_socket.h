@@ -43,6 +43,10 @@ uint64_t WebSocketMessagesReceived();
 // and port of its own end and then its peer's ("127.0.0.1:50312>127.1.0.4:8040"), as the peer
 // knows it: the system may give links to two ports of one host the same port of their own.
 std::map<std::string, uint64_t> WebSocketMessagesReceivedByLink();
+// How many messages the system links have been given to send since the program started.
+uint64_t WebSocketMessagesSent();
+// How many system links wait for their peer: to open, or to answer a ping.
+int WebSocketLinksAwaitingPeer();
 // How many system links that were open have closed since the program started, by either end.
 uint64_t WebSocketLinksClosed();
 // How many system links are open to the host. One whose connection has ended counts no more once

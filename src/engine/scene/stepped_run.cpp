@@ -1,5 +1,8 @@
 #include "engine/scene/stepped_run.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "engine/base/global.h"
 #include "engine/base/jobs.h"
 #include "engine/scene/frame.h"
@@ -8,18 +11,36 @@ namespace varnex::SteppedRun {
 namespace {
 
 constexpr double kLongestHold = 8;
+// How often a hold asks whether what is under way is held back on purpose.
+constexpr double kHeldBackPollSeconds = 0.001;
 
 // Once a hold has run out, the frames go on until that kind of work is all done, so that a hung
 // request costs its bound once rather than at each frame.
 struct Hold {
   double longest = kLongestHold;
   bool gaveUp = false;
+  // Whether what is still under way waits for what a server holds back until a later frame.
+  std::function<bool()> isHeldBack;
 
   void Wait(BusyToken::Kind kind) {
     if (!BusyToken::Any(kind)) gaveUp = false;
-    if (!gaveUp) gaveUp = !WaitUntilIdle(longest, kind);
+    if (gaveUp) return;
+    if (!isHeldBack) {
+      gaveUp = !WaitUntilIdle(longest, kind);
+      return;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(longest);
+    while (BusyToken::Any(kind) && !isHeldBack()) {
+      if (std::chrono::steady_clock::now() >= deadline) {
+        gaveUp = true;
+        return;
+      }
+      WaitUntilIdle(std::min(kHeldBackPollSeconds, longest), kind);
+    }
   }
-  bool IsOver(BusyToken::Kind kind) const { return gaveUp || !BusyToken::Any(kind); }
+  bool IsOver(BusyToken::Kind kind) const {
+    return gaveUp || !BusyToken::Any(kind) || (isHeldBack && isHeldBack());
+  }
 };
 
 struct Stepping {
@@ -59,6 +80,10 @@ bool StepUntil(const std::function<bool()>& condition, float seconds) {
 
 Event<>& BeforeFrame() { return Global<Stepping>().beforeFrame; }
 void SetLongestHold(double realSeconds) { Global<Stepping>().work.longest = realSeconds; }
+
+void SetHeldBack(std::function<bool()> isHeldBack) {
+  Global<Stepping>().work.isHeldBack = std::move(isHeldBack);
+}
 
 void SetLongestDownloadHold(double realSeconds) {
   Global<Stepping>().downloads.longest = realSeconds;

@@ -21,6 +21,11 @@ Event<>& BeforeFrame();
 // For requests and pings (not worker jobs, which always end), for a test that stalls a server on
 // purpose.
 void SetLongestHold(double realSeconds);
+// While `isHeldBack` says so, the requests still under way wait for answers that their server holds
+// back on purpose until a later frame, and the frames go on without them, where they would wait
+// out the longest hold; the condition must be false while anything is still on its way. Empty,
+// the default, waits for every request.
+void SetHeldBack(std::function<bool()> isHeldBack);
 // For downloads, whose server may pace them by a clock that moves only with the frames: 0 lets
 // the frames run on while the files come, as a player's would, and still holds them for all else.
 void SetLongestDownloadHold(double realSeconds);

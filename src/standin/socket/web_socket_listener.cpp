@@ -1,5 +1,6 @@
 #include "standin/socket/web_socket_listener.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
@@ -71,6 +72,11 @@ size_t& HeldReads() {
   return held;
 }
 
+uint64_t& MessagesTaken() {
+  static uint64_t taken = 0;
+  return taken;
+}
+
 class Connection;
 
 // The connections still open, by both their ends. A port that a closed one held may come back with
@@ -103,7 +109,8 @@ class Connection final : public WebSocketPeer,
         m_socket(std::move(socket)),
         m_upgradeTimer(m_socket.get_executor()),
         m_writeTimer(m_socket.get_executor()),
-        m_messageTimer(m_socket.get_executor()) {}
+        m_messageTimer(m_socket.get_executor()),
+        m_transitTimer(m_socket.get_executor()) {}
 
   ~Connection() override {
     if (m_isReadHeld) --HeldReads();
@@ -146,6 +153,16 @@ class Connection final : public WebSocketPeer,
   const std::string& Target() const override { return m_target; }
   uint64_t Written() const { return m_messagesWritten; }
 
+  // The messages that wait for the clock to reach their time, from the first whose time has not
+  // come: those behind it wait for it, whatever their own.
+  size_t HeldBack() const {
+    const double now = m_standin.GetClock().Seconds();
+    const auto waiting = m_outbox.begin() + (m_isWriting ? 1 : 0);
+    const auto first = std::find_if(waiting, m_outbox.end(),
+                                    [now](const Outgoing& out) { return out.dueAt > now; });
+    return static_cast<size_t>(m_outbox.end() - first);
+  }
+
   void Send(Bytes message) override {
     const Faults& faults = m_standin.GetFaults();
     if (faults.IsOn("silence") || m_isClosed) return;
@@ -166,6 +183,7 @@ class Connection final : public WebSocketPeer,
     Unlist();
     m_writeTimer.cancel();
     m_messageTimer.cancel();
+    m_transitTimer.cancel();
     // The message being written stays until its write has ended.
     m_outbox.resize(m_isWriting ? 1 : 0);
     SetOutboxBytes(m_isWriting ? Cost(m_outbox.front().message) : 0);
@@ -234,6 +252,7 @@ class Connection final : public WebSocketPeer,
     const bool mayBe = MayBeAsLarge();
     EndMessage();
     if (!mayBe) {
+      ++MessagesTaken();
       m_inbox.clear();
       Close();
       return Read();
@@ -243,9 +262,21 @@ class Connection final : public WebSocketPeer,
     m_inbox.clear();
     if (m_inbox.capacity() > kKeptInbox) m_inbox.shrink_to_fit();
     if (m_isClosed || !m_inboxHeld->Set(message.capacity())) {
+      ++MessagesTaken();
       Close();
       return Read();
     }
+    const double transit = m_standin.GetFaults().Number("transit");
+    if (transit <= 0) return Queue(std::move(message));
+    // The next message is read only once this one is served, so they keep their order.
+    m_transitTimer.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(transit)));
+    m_transitTimer.async_wait([self = shared_from_this(), message = std::move(message)](
+                                  error_code) mutable { self->Queue(std::move(message)); });
+  }
+
+  // A message closed on while it crossed is not served; its turn tells the handlers that it went.
+  void Queue(Bytes message) {
     m_turns.Queue(m_address, [self = shared_from_this(), message = std::move(message)] {
       self->Serve(message);
     });
@@ -261,6 +292,7 @@ class Connection final : public WebSocketPeer,
       Guarded("web socket", [&] { endpoint->handlers.received(shared_from_this(), message); });
     }
     m_inboxHeld->Set(0);
+    ++MessagesTaken();
     ReadUnlessBehind();
   }
 
@@ -415,6 +447,8 @@ class Connection final : public WebSocketPeer,
   asio::steady_timer m_upgradeTimer;
   asio::steady_timer m_writeTimer;
   asio::steady_timer m_messageTimer;
+  // A whole message's way to the server under the fault "transit".
+  asio::steady_timer m_transitTimer;
   bool m_isMidMessage = false;
   // Whether the server has been asked if the message being read may be large.
   bool m_isAskedLarge = false;
@@ -469,5 +503,13 @@ size_t WebSocketBytesWaiting() { return BytesWaiting(); }
 uint64_t WebSocketBytesRead() { return BytesRead(); }
 
 size_t WebSocketConnectionsNotRead() { return HeldReads(); }
+
+uint64_t WebSocketMessagesTaken() { return MessagesTaken(); }
+
+size_t WebSocketMessagesHeldBack() {
+  size_t held = 0;
+  for (const auto& [end, connection] : OpenConnections()) held += connection->HeldBack();
+  return held;
+}
 
 }  // namespace varnex::standin

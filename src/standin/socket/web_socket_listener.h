@@ -24,7 +24,7 @@ class WebSocketPeer {
   virtual const std::string& Address() const = 0;
   virtual const std::string& Target() const = 0;
 
-  // Obeys the faults "silence" and "delay".
+  // Obeys the faults "silence" and "delay"; what the client sends obeys "transit".
   virtual void Send(Bytes message) = 0;
   virtual void Close() = 0;
 };
@@ -83,5 +83,14 @@ uint64_t WebSocketBytesRead();
 
 // The connections that are read no further until the answers that wait for them are written.
 size_t WebSocketConnectionsNotRead();
+
+// The whole messages that this process has read from its clients and dealt with: handed to their
+// server, or refused with their connection. A client that counts what it sent can tell from it
+// that nothing of its own is still on the way.
+uint64_t WebSocketMessagesTaken();
+
+// The messages to clients still open that wait for the clock, as the fault "delay" holds them:
+// with the clock held, they go out only when it is stepped.
+size_t WebSocketMessagesHeldBack();
 
 }  // namespace varnex::standin

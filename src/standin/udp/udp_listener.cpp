@@ -21,7 +21,9 @@ using boost::system::error_code;
 constexpr size_t kMaxDatagramSize = 65536;
 
 const bool kRegistered = RegisterFault(
-    "transit", "SECONDS of the machine's time that each datagram takes to reach the servers");
+    "transit",
+    "SECONDS of the machine's time that each datagram and web socket message takes to reach the "
+    "servers");
 
 uint64_t& ReadCount() {
   static uint64_t read = 0;
