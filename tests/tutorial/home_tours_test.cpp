@@ -7,9 +7,9 @@
 #include "core/app.h"
 #include "data/card_filter.h"
 #include "data/observable_user_data.h"
+#include "engine/base/date_time.h"
 #include "engine/io/screen.h"
 #include "engine/render/camera.h"
-#include "engine/scene/stepped_run.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect.h"
@@ -30,6 +30,7 @@
 #include "protocol/structure/deck.h"
 #include "protocol/structure/hero.h"
 #include "protocol/structure/user.h"
+#include "support/held_back_answers.h"
 #include "support/home_test.h"
 #include "support/layout_checks.h"
 #include "support/signed_in_client.h"
@@ -363,40 +364,37 @@ TEST_F(HomeToursTest, TheWindowsOverTheHomeLeaveTheHerosFaceInSight) {
 }
 
 // The home starts anew with the notification tour still to play, and the server answers each
-// request a tenth of a second late, as a real window's frames take the home's answers: the
-// connection's loading mark, which stands over every window, never shows while the tour's window
-// is up, which waits for the home and its answers.
+// request half a second late, as a far server does: the connection's loading mark, which stands
+// over every window, never shows while the tour's window is up, which waits for the home and its
+// answers.
 TEST_F(HomeToursTest, TheFirstWindowOfTheHomeWaitsForItsAnswersAndTheLoadingMark) {
-  constexpr float kLateSeconds = 0.2f;
-  // Each frame waits up to this long, in real time, for what crosses the wire: a held answer then
-  // takes some twenty frames, past the loading mark's quarter of a second, while the connection's
-  // limits of 300 frames for a ping or a connect stand at 3 s of real time or more, where frames
-  // that waited for nothing ran them out in a fifth of a second on a busy machine.
-  constexpr double kHoldSeconds = 0.01;
+  // Past the loading mark's quarter of a second, on the stand-in's clock, which steps with the
+  // frames: the frames still wait for all else that crosses the wire, however slow.
+  constexpr double kLateSeconds = 0.5;
   std::erase(AcGameStatus::Instance()->tutorials,
              static_cast<int>(TUTORIAL_ID_HOME_00_PUSH_NOTIFICATION));
-  SteppedRun::SetLongestHold(kHoldSeconds);
-  Do({fmt::format("standin fault delay {}", kLateSeconds), "load-scene Main"});
   int markFrames = 0;
   int markOverWindow = 0;
-  for (int frame = 0; frame < 600 && !SceneObject::Find(kOk); ++frame) {
-    StepFrames(1);
-    const SceneObject* mark = SceneObject::Find("ConnectionCanvas/Loading");
-    if (!mark || !mark->IsActive()) continue;
-    ++markFrames;
-    if (AcTutorialWindow::IsAnyShown()) ++markOverWindow;
-  }
-  ASSERT_TRUE(SceneObject::Find(kOk));
-  for (int frame = 0; frame < 30; ++frame) {
-    StepFrames(1);
-    const SceneObject* mark = SceneObject::Find("ConnectionCanvas/Loading");
-    if (mark && mark->IsActive()) ++markOverWindow;
+  {
+    const HeldBackAnswers late(kLateSeconds);
+    Do({"load-scene Main"});
+    for (int frame = 0; frame < 600 && !SceneObject::Find(kOk); ++frame) {
+      StepFrames(1);
+      const SceneObject* mark = SceneObject::Find("ConnectionCanvas/Loading");
+      if (!mark || !mark->IsActive()) continue;
+      ++markFrames;
+      if (AcTutorialWindow::IsAnyShown()) ++markOverWindow;
+    }
+    ASSERT_TRUE(SceneObject::Find(kOk));
+    for (int frame = 0; frame < 30; ++frame) {
+      StepFrames(1);
+      const SceneObject* mark = SceneObject::Find("ConnectionCanvas/Loading");
+      if (mark && mark->IsActive()) ++markOverWindow;
+    }
   }
   EXPECT_GT(markFrames, 0) << "the home's answers came too soon to show the mark";
   EXPECT_EQ(markOverWindow, 0);
   Shoot("home_window_after_answers");
-  Do({"standin fault delay 0"});
-  SteppedRun::SetLongestHold(8);
   ReadWindows(1);
 }
 
@@ -514,6 +512,31 @@ TEST_F(HomeToursTest, TheWordsOnDecksStandUnderTheDeckInSight) {
     LayoutChecks::ExpectApart({"TutorialWindowMid(Clone)/Frame", deck});
     ReadWindows(1);
   }
+}
+
+// The drawn hero's result asks the server for the player's heroes, which it has not kept here, and
+// the answer comes half a second late, as a far server's does: the first window over the result
+// waits for the drawn hero's words, which it stands under, where it opened as the presentation
+// ended, before the result had come, and covered them.
+TEST_F(HomeToursTest, TheHeroGachaToursFirstWindowOverTheResultWaitsForItsWords) {
+  constexpr double kLateSeconds = 0.5;
+  Play(TUTORIAL_ID_HOME_05_HERO_GACHA);
+  ReadWindows(3);
+  Do({"tap ButtonGacha", "tap MenuGacha/Buttons/HeroButton"});
+  TapFound(AcTutorialManager::GetTutorialHeroGachaButtonAsObservable(kTutorialHeroGacha));
+  Do({"seconds 1.5"});
+  ObservableUserData::Hero().SetLastUpdate(DateTime::Min());
+  const HeldBackAnswers late(kLateSeconds);
+  Do({"tap HeroGachaStartRoot/CardButtonRoot/Window"});
+  for (int frame = 0; frame < 900 && !SceneObject::Find(kLowOk); ++frame) StepFrames(1);
+  ASSERT_TRUE(SceneObject::Find(kLowOk));
+  EXPECT_THAT(drive::Execute("standin commands"), testing::HasSubstr("reqGetHeroList"));
+  SceneObject* info = drive::FindObject("HeroGachaResultRoot/Info");
+  ASSERT_TRUE(info) << "the window came before the result";
+  const Rect words =
+      UiRect::Of(drive::RequireObject("TutorialWindowBot(Clone)/Frame")).ScreenRect();
+  EXPECT_FALSE(words.Overlaps(UiRect::Of(*info).ScreenRect()));
+  Shoot("hero_tour_words_late");
 }
 
 // A hero that the player lacks, its medals, and the new hero chosen as the main one.
