@@ -1,9 +1,10 @@
+#include <optional>
+
 #include "common/dialogs/common_dialog.h"
 #include "common/dialogs/common_dialog_manager.h"
 #include "data/observable_user_data.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/stepped_run.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/rect.h"
@@ -12,6 +13,7 @@
 #include "outgame/hub/home/sns_buttons.h"
 #include "protocol/message/sign_in.h"
 #include "support/engine/text_assets.h"
+#include "support/held_back_answers.h"
 #include "support/home_test.h"
 #include "support/layout_checks.h"
 
@@ -74,7 +76,8 @@ children:
 // clear of every word and button of the hub, where it stood over the Data chips' count.
 TEST_F(HubLayoutTest, TheLoadingMarkOfASlowRequestLeavesTheHubsWordsAndButtonsInSight) {
   constexpr float kHeldSeconds = 2;
-  Do({"home Ann", fmt::format("standin fault delay {}", kHeldSeconds)});
+  Do({"home Ann"});
+  std::optional<HeldBackAnswers> late(std::in_place, kHeldSeconds);
   bool answered = false;
   const int userId = CacheData::ObservableUserData::User()->userId;
   Network::WebSocket::ObservableSocket::Request(message::ReqUser{.userId = userId})
@@ -94,7 +97,7 @@ TEST_F(HubLayoutTest, TheLoadingMarkOfASlowRequestLeavesTheHubsWordsAndButtonsIn
   for (SceneObject* object : shown) {
     EXPECT_FALSE(LayoutChecks::Meet(mark, UiRect::Of(*object).ScreenRect())) << object->Path();
   }
-  Do({"standin fault delay 0"});
+  late.reset();
   StepSeconds(kHeldSeconds);
   EXPECT_TRUE(answered);
 }
@@ -103,8 +106,8 @@ TEST_F(HubLayoutTest, TheLoadingMarkOfASlowRequestLeavesTheHubsWordsAndButtonsIn
 // loads, is drawn over the loading mark, which lay on its words.
 TEST_F(HubLayoutTest, TheLoadingMarkLiesUnderADialogShownWhileARequestIsUnderWay) {
   constexpr float kHeldSeconds = 2;
-  SteppedRun::SetLongestHold(0);
-  Do({"home Ann", fmt::format("standin fault delay {}", kHeldSeconds)});
+  Do({"home Ann"});
+  std::optional<HeldBackAnswers> late(std::in_place, kHeldSeconds);
   const int userId = CacheData::ObservableUserData::User()->userId;
   Network::WebSocket::ObservableSocket::Request(message::ReqUser{.userId = userId})
       .CatchIgnore()
@@ -123,7 +126,7 @@ TEST_F(HubLayoutTest, TheLoadingMarkLiesUnderADialogShownWhileARequestIsUnderWay
   EXPECT_TRUE(
       LayoutChecks::Meet(UiRect::Of(mark).ScreenRect(), UiRect::Of(shown->Object()).ScreenRect()));
   EXPECT_LT(order(mark), order(shown->Object()));
-  Do({"standin fault delay 0"});
+  late.reset();
   StepSeconds(kHeldSeconds);
 }
 

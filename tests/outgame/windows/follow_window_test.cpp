@@ -15,6 +15,7 @@
 #include "protocol/structure/follow.h"
 #include "protocol/structure/profile.h"
 #include "protocol/structure/user.h"
+#include "support/held_back_answers.h"
 #include "support/master_data.h"
 #include "windows_fixture.h"
 
@@ -135,15 +136,16 @@ TEST_F(FollowWindowTest, AFollowAtTheLimitSendsNothingAndTellsTheLimit) {
 TEST_F(FollowWindowTest, ALateAnswerLeavesTheWindowOfTheNextPlayerOpen) {
   const Ptr<Context> next = ContextFor(carl, Context::Type::Follow);
   Show(ContextFor(bob, Context::Type::Follow));
-  client.Command("fault delay 1");
-  drive::Execute("tap FollowWindow/Main");
-  StepFrames(3);
-  Windows().CloseWindow();
-  StepSeconds(0.5f);
-  Windows().Show<FollowWindow>(next, [this](const Ptr<structure::Profile>& profile) {
-    submitted.push_back(profile->userId);
-  });
-  client.Command("fault delay 0");
+  {
+    const HeldBackAnswers late(1);
+    drive::Execute("tap FollowWindow/Main");
+    StepFrames(3);
+    Windows().CloseWindow();
+    StepSeconds(0.5f);
+    Windows().Show<FollowWindow>(next, [this](const Ptr<structure::Profile>& profile) {
+      submitted.push_back(profile->userId);
+    });
+  }
   StepSeconds(3);
   EXPECT_TRUE(ObservableUserData::IsFollow(bob));
   EXPECT_TRUE(submitted.empty());
