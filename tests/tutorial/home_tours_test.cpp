@@ -158,6 +158,25 @@ class HomeToursTest : public HomeTest {
     }
   }
 
+  // The one finger, at its full size through the beat, lies across the middle line of none of the
+  // card's rarity stars, which read as a word beside the buttons.
+  static void ExpectTheFingerOffTheStars(std::string_view screen) {
+    const std::vector<AcTutorialUIObject*> hints = FindComponents<AcTutorialUIObject>();
+    ASSERT_EQ(hints.size(), 1u);
+    SceneObject& finger = *Ref(hints.front()->Object().FindChild("Finger"));
+    const Rect beaten = UiRect::Of(finger).ScreenRect();
+    const Vec2 size = beaten.Size() / finger.LocalScale().y;
+    const Rect box = Rect::FromMinMax(beaten.Center() - size * 0.5f, beaten.Center() + size * 0.5f);
+    SceneObject* stars = drive::RequireObject(screen).FindDescendant("Stars");
+    ASSERT_NE(stars, nullptr);
+    const Rect marks = UiRect::Of(*stars).ScreenRect();
+    const Rect shared = box.Intersection(marks);
+    const bool meets = shared.width > 1 && shared.height > 1;
+    EXPECT_FALSE(meets && shared.y < marks.Center().y && marks.Center().y < shared.Max().y)
+        << "the finger " << box.y << " to " << box.Max().y << " lies across the stars' middle at "
+        << marks.Center().y;
+  }
+
   // The one finger's tip lies a fifth of the target's width and height inside its edges, on the
   // target and not on the glow round its rim, whichever way up the hand is.
   static void ExpectTheTipWellInside(std::string_view target) {
@@ -239,6 +258,7 @@ TEST_F(HomeToursTest, TheLevelUpToursGuideLeavesTheFiguresBesideItsButtonsReadab
   Shoot("level_tour_details");
   ExpectTheFingerOffTheWords("CardEditWindow", true);
   ExpectTheTipWellInside(kDetailsButton);
+  ExpectTheFingerOffTheStars("CardEditWindow");
   ExpectTheGuideFramesOnly(kDetailsButton, "CardEditWindow");
   Do({std::string("tap ") + kDetailsButton});
   ExpectTheGuideFramesOnly(kLevelUpButton, "MenuCardSpecRoot/InfoRoot00/InfoPanel");
@@ -473,6 +493,7 @@ TEST_F(HomeToursTest, TheDeckToursWindowsLeaveTheDecksAndCardsInSight) {
   Do({"seconds 0.5"});
   Shoot("deck_into");
   ExpectTheFingerOffTheWords("ListView/ScrollRect/ViewPort/Content/CardEditWindow");
+  ExpectTheFingerOffTheStars("ListView/ScrollRect/ViewPort/Content/CardEditWindow");
   ExpectTheTipWellInside(
       Await(AcTutorialManager::GetCurrentSelectedCardChangeButton())->Object().Path());
   TapFound(AcTutorialManager::GetCurrentSelectedCardChangeButton());
