@@ -410,16 +410,17 @@ TEST_F(TutorialBattleTest, TheMoveLessonsHeroLetGoAShortStepBeforeTheEndWalksThe
 // The move lesson ends with the white cover, and the attack lesson waits two seconds with its
 // dummy before its first window: the screen opens on the dummy as soon as it stands there, so the
 // player looks at the stage, not at the white, while the lesson waits.
-// A hero that walked past the dummy and was let go turns round to it, and the camera that follows
-// its heading comes round after it, a turn of some 150 degrees: the hero turned at once and the
-// camera swung up to 31 degrees in a frame, where it goes round over half a second.
+// A hero that walked past the dummy just outside its reach and was let go turns round to it, and
+// the camera that follows its heading comes round after it, a turn of some 150 degrees: the hero
+// turned at once and the camera swung up to 31 degrees in a frame, where it goes round over half a
+// second. (A hero held on within its reach of the dummy stays there.)
 TEST_F(TutorialBattleTest, TheAttackLessonsCameraComesRoundToTheDummyWithoutASwing) {
   Launch({.seed = 3});
   PlaySettingsTutorialUpTo("key W down", 2);
   AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
   const AcBattleHeroControl& dummy = Dummy();
   const Vec3 ahead = Normalize(WithY(dummy.Position() - HeroPosition(), 0));
-  const Vec3 side = Cross(kUp, ahead) * 1.6f;
+  const Vec3 side = Cross(kUp, ahead) * 1.8f;
   hero.Warp(dummy.Position() + side - ahead * 12.0f, LookRotation(ahead), false);
   AcBattleController::SetBattleCameraTargetRotation(LookRotation(ahead));
   Run({"seconds 1", "key W down"});
@@ -716,7 +717,7 @@ TEST_F(TutorialBattleTest, TheAttackLessonsHeroWalkedIntoTheDummyStopsAgainstIt)
 }
 
 // Walked with W nearly straight at the dummy, the hero stops against it; the stick then pushed 60
-// degrees aside, it walks round the dummy and on past it. It comes into the dummy neither time.
+// degrees aside, it walks round the dummy to its far side. It comes into the dummy neither time.
 TEST_F(TutorialBattleTest, TheAttackLessonsHeroPushedAsideAtTheDummyWalksRoundIt) {
   Launch({.seed = 3});
   PlaySettingsTutorialUpTo("key W down", 2);
@@ -745,6 +746,85 @@ TEST_F(TutorialBattleTest, TheAttackLessonsHeroPushedAsideAtTheDummyWalksRoundIt
   EXPECT_GE(nearest, touching - 0.05f);
   EXPECT_LT(ahead(), 0) << "the hero went round the dummy";
 }
+
+// The stick pressed where the newcomer pressed it and dragged 170 pixels, `degrees` clockwise from
+// straight up.
+constexpr Vec2 kStickPressed(540, 640);
+Vec2 StickDragged(float degrees) {
+  const float turn = glm::radians(degrees);
+  return kStickPressed + Vec2(std::sin(turn), std::cos(turn)) * 170.0f;
+}
+void DragTheStick(float degrees) {
+  const Vec2 to = StickDragged(degrees);
+  drive::Execute(fmt::format("press {} {}", kStickPressed.x, kStickPressed.y));
+  drive::Execute(
+      fmt::format("move {} {}", (kStickPressed.x + to.x) / 2, (kStickPressed.y + to.y) / 2));
+  drive::Execute(fmt::format("move {} {}", to.x, to.y));
+}
+
+// The bar as shown after each frame of the stick held on, and the frames from letting go until
+// the hero swings, or -1 if it stands for two seconds.
+struct HeldDrag {
+  std::vector<int> bars;
+  int struck = -1;
+};
+HeldDrag HoldAndLetGo(int frames) {
+  HeldDrag held;
+  for (int frame = 0; frame < frames; ++frame) {
+    drive::Execute("frames 1");
+    held.bars.push_back(ApproachBar());
+  }
+  drive::Execute("release");
+  const AcBattleHero& hero = *AcBattleController::GetManualPlayer()->Hero();
+  for (int frame = 0; frame < 60 && held.struck < 0; ++frame) {
+    if (hero.IsAttacking()) held.struck = frame;
+    drive::Execute("frames 1");
+  }
+  return held;
+}
+
+// The frames at which a bar once full showed less, as "frame:figure"; a bar at 0 shows no figure.
+std::string FallsFromFull(const std::vector<int>& bars, bool full = false) {
+  std::string falls;
+  for (size_t frame = 0; frame < bars.size(); ++frame) {
+    if (full && bars[frame] < 100) falls += fmt::format("{}:{} ", frame, bars[frame]);
+    if (bars[frame] == 100) full = true;
+  }
+  return falls;
+}
+
+// A newcomer held the stick a little left of straight up, the dummy ahead and to the right, for
+// 3.6 seconds: the bar filled as the hero came beside the dummy, and the hero then walked round it
+// and on past it, the bar falling 99, 89, 80 ... 44 with no strike.
+TEST_F(TutorialBattleTest, TheAttackLessonsBarStaysFullForAStickHeldPastTheDummy) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("key W down", 2);
+  DragTheStick(-5.4f);
+  const HeldDrag held = HoldAndLetGo(108);
+  EXPECT_THAT(held.bars, testing::Contains(100));
+  EXPECT_EQ(FallsFromFull(held.bars), "");
+  EXPECT_THAT(held.struck, testing::AllOf(testing::Ge(0), testing::Le(30)));
+}
+
+// From the lesson's starting place the stick pushed straight up walks the hero at the dummy; once
+// the bar is full the finger slides round to each direction of the circle, 15 degrees apart, and
+// holds there three seconds: the bar never falls back, and the hero let go strikes.
+class AttackLessonHeldDrag : public TutorialBattleTest, public testing::WithParamInterface<int> {};
+
+TEST_P(AttackLessonHeldDrag, TheBarOnceFullStaysFullAndTheHeroLetGoStrikes) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("key W down", 2);
+  DragTheStick(0);
+  for (int frame = 0; frame < 150 && ApproachBar() != 100; ++frame) drive::Execute("frames 1");
+  ASSERT_EQ(ApproachBar(), 100);
+  const Vec2 to = StickDragged(static_cast<float>(GetParam()));
+  drive::Execute(fmt::format("move {} {}", to.x, to.y));
+  const HeldDrag held = HoldAndLetGo(90);
+  EXPECT_EQ(FallsFromFull(held.bars, true), "");
+  EXPECT_THAT(held.struck, testing::AllOf(testing::Ge(0), testing::Le(30)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFifteenDegrees, AttackLessonHeldDrag, testing::Range(0, 360, 15));
 
 // The bar shows how far the dummy is from the hero's ring as the walk closes it: walked back from
 // afar, it climbs, and it is full with the dummy on the ring's edge; the swing keeps it full.

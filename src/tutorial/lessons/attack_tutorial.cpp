@@ -37,6 +37,9 @@ constexpr float kContactMargin = 0.1f;
 // What is left of a push into the dummy: the stick stays held and the hero faces the dummy, too
 // little to move it.
 constexpr float kStandingPush = 1e-3f;
+// How far inside the edge of its reach a hero held near the dummy stays: a step round the dummy
+// along the edge leaves it by the square of the step over twice the distance, under a hundredth.
+constexpr float kReachMargin = 0.05f;
 // How fast a hero that walked up to the dummy, or past it, turns to it. The camera follows the
 // hero's heading: a hero turned half round at once swung it 68 degrees in a frame.
 constexpr float kTurnDegreesPerSecond = 360;
@@ -168,6 +171,43 @@ void AcBattleAttackTutorial::KeepOutOfTheDummy() const {
   if (closing > allowed) body.SetMove(speed - ahead * (closing - allowed));
 }
 
+// Once the dummy stands in the hero's reach the bar is full, and the player only has to let go. A
+// stick held on would walk the hero beside the dummy and on past it, and the bar would fall back
+// as the lesson's measure grew: while the stick is held, the hero walks no farther from the dummy
+// than where the dummy stays in its reach. The push's part away from the dummy goes there, its
+// part round the dummy stays, so the hero walks round it on the edge of its reach, or stands there
+// facing as it was, the stick still held, if the push was straight away.
+void AcBattleAttackTutorial::KeepTheDummyInReach() const {
+  const Ref<AcBattleHeroControl> hero = Hero();
+  if (!m_enemyHero || !hero || !hero->TargetUI() || !AcBattleHudParts::IsInputStick()) return;
+  const AcBattleHeroTargetUI& ring = *hero->TargetUI().As<AcBattleHeroTargetUI>();
+  const Vec3 fromEnemy = WithY(hero->Position() - m_enemyHero->Position(), 0);
+  const float apart = Length(fromEnemy);
+  if (apart < LessonKit::kEpsilon) return;
+  // The measure is taken from the reach's mark, a little above the ground.
+  const float reach = ring.SearchRangeAreaUIRadius() + m_enemyHero->Hero()->Radius();
+  const float height = ring.Object().Position().y - m_enemyHero->Position().y;
+  const float edge = std::sqrt(std::max(reach * reach - height * height, 0.0f));
+  if (apart > edge) return;
+  const Vec3 away = fromEnemy / apart;
+  AcBattleHero& body = *hero->Hero();
+  const float frame = std::max(AcGameTimer::Game().deltaTime(), LessonKit::kEpsilon);
+  const float room = edge - kReachMargin - apart;
+  const Vec3 speed = body.Speed();
+  const float leaving = Dot(speed, away);
+  if (room > std::max(leaving, 0.0f) * frame + kContactMargin) return;
+  const Vec3 push = WithY(hero->Latches().m_moveDir, 0);
+  const float pushing = Dot(push, away);
+  if (pushing > 0) {
+    const Vec3 round = push - away * pushing;
+    hero->Input().SetMoveDir(
+        Length(round) > kStandingPush ? round : WithY(hero->Object().Forward(), 0) * kStandingPush,
+        false, -1);
+  }
+  const float allowed = room / frame;
+  if (leaving > allowed) body.SetMove(speed - away * (leaving - allowed));
+}
+
 // A hero that walked up to the dummy, or past it, can stand outside its own swing: once the stick
 // is let go it turns to the dummy, unless the dummy lies ahead already, and the camera comes round
 // after it.
@@ -209,6 +249,7 @@ Routine AcBattleAttackTutorial::StateStartAttack(Ref<AcTutorialProgressBar> prog
     FaceTheDummy();
     StepIntoSwing();
     KeepOutOfTheDummy();
+    KeepTheDummyInReach();
     if (m_guideCacheStick) {
       m_guideCacheStick->SetIsShowGuide(!AcBattleHudParts::IsInputStick());
     }

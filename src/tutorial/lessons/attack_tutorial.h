@@ -46,6 +46,7 @@ class AcBattleAttackTutorial final : public AcBattleTutorialBase,
   float BeyondSwing() const;
   void StepIntoSwing() const;
   void KeepOutOfTheDummy() const;
+  void KeepTheDummyInReach() const;
   void FaceTheDummy();
 
   Ref<SceneObject> m_transPlayerPosition;
