@@ -4,6 +4,9 @@
 #include <array>
 #include <tuple>
 
+#include "battle/presentation/hero_outline.h"
+#include "battle/rules/battle_controller.h"
+#include "core/app.h"
 #include "engine/io/screen.h"
 #include "engine/ui/rect.h"
 
@@ -56,15 +59,18 @@ class LiftsOntoAll {
   std::vector<float> m_highs;
 };
 
-}  // namespace
+// Boxes that a place meets as few of as it can, one list before the next: swept along the drift,
+// or as they stand, for boxes that drift alike.
+struct Counted {
+  const std::vector<Rect>* boxes = nullptr;
+  bool isSwept = true;
+};
 
 // Each aside is tried with no lift and with the lifts that bring the box just off a plate or a
 // text, the only places where what it meets changes; the nearer asides first, so that the search
 // ends once a clear place is nearer than any farther aside could be.
-std::optional<Vec2> NearestClearMove(const Rect& start, Vec2 drift, const std::vector<Rect>& plates,
-                                     const std::vector<Rect>& others, const Reach& reach,
-                                     std::initializer_list<const std::vector<Rect>*> keptOff) {
-  // What a place meets: of the others first, then of each list kept off.
+std::optional<Vec2> Nearest(const Rect& start, Vec2 drift, const std::vector<Rect>& plates,
+                            const std::vector<Counted>& counted, const Reach& reach) {
   using Met = std::array<int, kMostKeptOff + 1>;
   struct Choice {
     Met met{};
@@ -82,15 +88,16 @@ std::optional<Vec2> NearestClearMove(const Rect& start, Vec2 drift, const std::v
       box.x += aside;
       const LiftsOntoAll offPlates(box, drift, plates);
       std::array<LiftsOntoAll, kMostKeptOff + 1> offs;
-      offs[0] = LiftsOntoAll(box, Vec2(0), others);
-      size_t lists = 1;
-      for (const std::vector<Rect>* list : keptOff)
-        offs.at(lists++) = LiftsOntoAll(box, drift, *list);
+      for (size_t each = 0; each < counted.size(); ++each) {
+        offs.at(each) =
+            LiftsOntoAll(box, counted[each].isSwept ? drift : Vec2(0), *counted[each].boxes);
+      }
       const auto consider = [&](float lift) {
         if (std::abs(lift) > reach.lift || offPlates.Meets(lift) > 0) return;
         const Vec2 move(aside, lift);
         Choice choice{.distance = Length(move), .down = -lift, .move = move};
-        for (size_t each = 0; each < lists; ++each) choice.met.at(each) = offs[each].Meets(lift);
+        for (size_t each = 0; each < counted.size(); ++each)
+          choice.met.at(each) = offs[each].Meets(lift);
         if (!best || choice.Order() < best->Order()) best = choice;
       };
       consider(0);
@@ -99,7 +106,7 @@ std::optional<Vec2> NearestClearMove(const Rect& start, Vec2 drift, const std::v
         for (const float lift : each.Highs()) consider(lift);
       };
       considerAt(offPlates);
-      for (size_t each = 0; each < lists; ++each) considerAt(offs[each]);
+      for (size_t each = 0; each < counted.size(); ++each) considerAt(offs[each]);
       if (step == 0) break;
     }
   }
@@ -107,14 +114,28 @@ std::optional<Vec2> NearestClearMove(const Rect& start, Vec2 drift, const std::v
   return best->move;
 }
 
+}  // namespace
+
+std::optional<Vec2> NearestClearMove(const Rect& start, Vec2 drift, const std::vector<Rect>& plates,
+                                     const std::vector<Rect>& others, const Reach& reach,
+                                     std::initializer_list<const std::vector<Rect>*> keptOff) {
+  std::vector<Counted> counted{{.boxes = &others, .isSwept = false}};
+  for (const std::vector<Rect>* list : keptOff) counted.push_back({.boxes = list});
+  return Nearest(start, drift, plates, counted, reach);
+}
+
+// What has come onto the box and what it keeps off are counted where they stand: a place clear of
+// them now, beside the followed hero's outline, stays so as the box rises by it.
 std::optional<Vec2> GiveWay(const Rect& box, Vec2 drift, const std::vector<Rect>& blocks,
-                            const std::vector<Rect>& settled) {
+                            const std::vector<Rect>& settled, const std::vector<Rect>& keptOff) {
   const auto meets = [&box](const Rect& other) { return box.Overlaps(other); };
-  if (std::ranges::none_of(blocks, meets) && std::ranges::none_of(settled, meets))
+  if (std::ranges::none_of(blocks, meets) && std::ranges::none_of(settled, meets) &&
+      std::ranges::none_of(keptOff, meets))
     return std::nullopt;
-  std::optional<Vec2> move = NearestClearMove(box, drift, blocks, settled, kGiveWayReach);
-  if (!move && drift != Vec2(0))
-    move = NearestClearMove(box, Vec2(0), blocks, settled, kGiveWayReach);
+  const std::vector<Counted> counted{{.boxes = &settled, .isSwept = false},
+                                     {.boxes = &keptOff, .isSwept = false}};
+  std::optional<Vec2> move = Nearest(box, drift, blocks, counted, kGiveWayReach);
+  if (!move && drift != Vec2(0)) move = Nearest(box, Vec2(0), blocks, counted, kGiveWayReach);
   if (!move || *move == Vec2(0)) return std::nullopt;
   return move;
 }
@@ -137,6 +158,15 @@ std::vector<Rect> BeyondTheScreen(const UiRect& space) {
     if (const std::optional<Rect> box = FromScreen(space, side)) beyond.push_back(*box);
   }
   return beyond;
+}
+
+std::vector<Rect> FollowedOutline(const UiRect& space, const SceneObject& labelled) {
+  const SceneObject* followed = AcBattleController::GetPlayerCameraOwner().Get();
+  const Camera* camera = App::MainCamera();
+  if (!followed || followed == &labelled || !camera) return {};
+  const std::optional<Rect> outline = HeroOutlineOnScreen(*camera, *followed);
+  if (!outline) return {};
+  return FromScreen(space, std::vector<Rect>{*outline});
 }
 
 std::optional<Rect> FromScreen(const UiRect& space, const Rect& screen) {

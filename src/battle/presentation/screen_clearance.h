@@ -50,7 +50,7 @@ struct Reach {
 };
 
 // At most so many lists of boxes that a text keeps off where it can, one after another.
-constexpr size_t kMostKeptOff = 3;
+constexpr size_t kMostKeptOff = 4;
 // The move of a text's start, nearest to none within `reach`, that keeps its box, swept all along
 // `drift`, off every plate, its box as it starts off as many of `others` as it can: texts that
 // drift alike, so that one clear of another at the start stays so; and then, swept, off as many
@@ -62,18 +62,24 @@ std::optional<Vec2> NearestClearMove(const Rect& start, Vec2 drift, const std::v
 // How far a number or a text that something has come onto moves to give way: a frame's move of a
 // plate across the screen at ten times a walk's pace, or a step out of another's way.
 constexpr Reach kGiveWayReach{.aside = 120, .asideStep = 20, .lift = 160};
-// The move by which a box, that one of `blocks` (the plates, and what lies beyond the screen) or of
-// `settled` has come onto, gives way: the nearest within `kGiveWayReach` that clears the blocks and
-// as many of the settled as it can, with the box swept along `drift`, the rest of its way, where
-// such a place is within reach, and else as it stands. None where it meets none of them, or where
-// every place within reach meets a block.
+// The move by which a box, that one of `blocks` (the plates, and what lies beyond the screen), of
+// `settled` or of `keptOff` has come onto, gives way: the nearest within `kGiveWayReach` that
+// clears the blocks and as many of the settled as it can, and then of those kept off, with the box
+// swept along `drift`, the rest of its way, where such a place is within reach, and else as it
+// stands. None where it meets none of them, where every place within reach meets a block, or where
+// none meets fewer than it does.
 std::optional<Vec2> GiveWay(const Rect& box, Vec2 drift, const std::vector<Rect>& blocks,
-                            const std::vector<Rect>& settled);
+                            const std::vector<Rect>& settled,
+                            const std::vector<Rect>& keptOff = {});
 // Whether a box within `reach` of `start`, unswept, could meet `other`.
 bool MayMeet(const Rect& start, const Rect& other, const Reach& reach);
 // What lies beyond the screen's edges, in `space`'s own rectangle: a text kept off it as off a
 // plate stays whole on the screen.
 std::vector<Rect> BeyondTheScreen(const UiRect& space);
+// The outline of the hero that the camera follows (`HeroOutlineOnScreen`) in `space`'s own
+// rectangle: the player watches it, and a number or a text over `labelled` keeps off it where it
+// can. None where `labelled` is that hero, whose own stand over its body.
+std::vector<Rect> FollowedOutline(const UiRect& space, const SceneObject& labelled);
 // A box on the screen in `space`'s own rectangle; nothing where the screen does not reach it.
 std::optional<Rect> FromScreen(const UiRect& space, const Rect& screen);
 // Those of the boxes that it reaches, so.

@@ -63,5 +63,23 @@ TEST(ScreenClearanceGiveWay, StaysWhereClearAndClearsTheRestOfItsWayWhereItCan) 
   EXPECT_EQ(*below, Vec2(0, -36));
 }
 
+// What a box keeps off where it can, such as the followed hero's outline, makes it give way as far
+// as its reach, counted as it stands: a box that would rise onto it again still moves off it now;
+// and never onto a settled one.
+TEST(ScreenClearanceGiveWay, MovesOffWhatItKeepsOffWhereNothingSettledIsInTheWay) {
+  const auto keptOff = [](const Rect& outline, const std::vector<Rect>& settled = {}) {
+    return ScreenClearance::GiveWay(kBox, Vec2(0, 400), {}, settled, {outline});
+  };
+  EXPECT_EQ(keptOff(PlateFromTheRight(120)), Vec2(-120, 0));
+  EXPECT_EQ(keptOff(PlateFromTheRight(121)), std::nullopt);
+  // An outline too wide to go round, from 20 below the box to 20 over it: the box goes just over
+  // it, up first on a tie, though it would rise onto it again.
+  EXPECT_EQ(keptOff({-200, -20, 500, 80}), Vec2(0, 76));
+  // A settled box where it would go, and too far below and above to pass round.
+  const Rect settled{-220, -kFar, 200, 2 * kFar};
+  EXPECT_EQ(keptOff(PlateFromTheRight(60), {settled}), std::nullopt);
+  EXPECT_EQ(keptOff(PlateFromTheRight(-1)), std::nullopt);
+}
+
 }  // namespace
 }  // namespace varnex

@@ -229,8 +229,9 @@ void AcBattleGuiPlayerDamage::PlayDrift(const Number& number) const {
   std::vector<Rect> plates = ScreenClearance::BeyondTheScreen(space);
   std::ranges::copy(ScreenClearance::FromScreen(space, number.plates), std::back_inserter(plates));
   const std::vector<Rect> otherPlates = OtherPlatesAsTheyGo(number, space, start);
+  const std::vector<Rect> followed = FollowedOutline();
   const std::optional<Vec2> move = ScreenClearance::NearestClearMove(
-      start, drift, plates, others, kReach, {&keptOff, &hud, &otherPlates});
+      start, drift, plates, others, kReach, {&followed, &keptOff, &hud, &otherPlates});
   from += move.value_or(Vec2(0));
   m_twPos->from = from;
   m_twPos->to = m_twPos->from + (m_OrigPosTo - m_OrigPosFrom);
@@ -271,12 +272,18 @@ void AcBattleGuiPlayerDamage::GiveWay(const std::vector<Rect>& blocks,
   // As it stands: a number drifts a little way, and fades soon. Clear of the rest of its way, it
   // went farther and met more numbers (16 seeded six-bot battles of 60 s: meeting in 7 frames as it
   // stands, 18 swept).
-  const std::optional<Vec2> move = ScreenClearance::GiveWay(m_box, Vec2(0), blocks, numbers);
+  const std::optional<Vec2> move =
+      ScreenClearance::GiveWay(m_box, Vec2(0), blocks, numbers, FollowedOutline());
   if (!move) return;
   m_twPos->from += *move;
   m_twPos->to += *move;
   m_contents->SetAnchoredPosition(m_contents->AnchoredPosition() + *move);
   UpdateBox();
+}
+
+std::vector<Rect> AcBattleGuiPlayerDamage::FollowedOutline() const {
+  if (!m_transformLink) return {};
+  return ScreenClearance::FollowedOutline(UiRect::Of(*Object().Parent()), *m_transformLink);
 }
 
 void AcBattleGuiPlayerDamage::UpdatePosition() {

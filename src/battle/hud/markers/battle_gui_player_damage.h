@@ -73,9 +73,13 @@ class AcBattleGuiPlayerDamage final : public LcBehaviour {
   // How fast its target has lately moved across the rectangle, in its units a second.
   Vec2 Pace() const { return m_pace; }
   // Moves it, drift and all, off what lies beyond the screen and the plates and the numbers that it
-  // has come onto since it started (`ScreenClearance::GiveWay`); the boxes in the rectangle that
-  // holds the numbers.
+  // has come onto since it started, and then where it can off the followed hero's outline, for a
+  // number over another (`ScreenClearance::GiveWay`); the boxes in the rectangle that holds the
+  // numbers.
   void GiveWay(const std::vector<Rect>& blocks, const std::vector<Rect>& numbers);
+  // The outline of the hero that the camera follows, in the rectangle that holds the numbers, which
+  // it keeps off where it can; none over that hero.
+  std::vector<Rect> FollowedOutline() const;
 
  private:
   void _onAwake() override;

@@ -10,7 +10,6 @@
 #include "battle/hud/plates/hud_keep_clear.h"
 #include "battle/players/combat_notices.h"
 #include "battle/presentation/camera/camera_effect_manager.h"
-#include "battle/presentation/hero_outline.h"
 #include "battle/presentation/screen_clearance.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
@@ -43,16 +42,6 @@ float SizeOfHit(float power, float basePower) {
   while (param < AcMasterDataAll::NUM_PARAMS && ratio >= TunableOf({"HR_HITSTOP_RATIO", param + 1}))
     ++param;
   return TunableOf({"HR_HITUI_SCALE", param});
-}
-
-// The body of the hero that the camera follows, on the screen, where it is whole before the
-// camera: the player watches it, and a number over another hero, as one that stands just beyond
-// it, keeps off it where it can, as off a land's marker.
-std::optional<Rect> FollowedBodyOnScreen(const SceneObject& numbered) {
-  const SceneObject* followed = AcBattleController::GetPlayerCameraOwner().Get();
-  const Camera* camera = App::MainCamera();
-  if (!followed || followed == &numbered || !camera) return std::nullopt;
-  return HeroOutlineOnScreen(*camera, *followed);
 }
 
 std::string LabelOf(bool isWeak, bool isHeal) {
@@ -111,8 +100,6 @@ bool AcBattleGuiPlayerDamageManager::EmitDamage(SceneObject* node, int damage, f
   }
   TextObstacles obstacles = AcBattleGuiKeepClear::ObstaclesOfTexts();
   std::ranges::copy(obstacles.numbersOnly, std::back_inserter(obstacles.markers));
-  if (const std::optional<Rect> body = FollowedBodyOnScreen(*node))
-    obstacles.markers.push_back(*body);
   widget.EmitDamage({.target = node,
                      .offset = overrideOffset ? offset : OFFSET_POSITION,
                      .amount = damage,
@@ -179,7 +166,8 @@ std::vector<Rect> AcBattleGuiPlayerDamageManager::ShownScreenBoxes() {
   return boxes;
 }
 
-// As most are: each whole on the screen, clear of the boxes that hold the plates and of each other.
+// As most are: each whole on the screen, clear of the boxes that hold the plates, of each other and
+// of the followed hero's outline.
 bool AcBattleGuiPlayerDamageManager::AreAllClear(const UiRect& space,
                                                  const std::vector<Rect>& reaches) const {
   const Vec2 screen = Screen::Size();
@@ -193,6 +181,9 @@ bool AcBattleGuiPlayerDamageManager::AreAllClear(const UiRect& space,
     for (size_t older = 0; older < each; ++older) {
       if (box.Overlaps(m_shown[older]->Box())) return false;
     }
+    if (std::ranges::any_of(m_shown[each]->FollowedOutline(),
+                            [&](const Rect& outline) { return box.Overlaps(outline); }))
+      return false;
   }
   return true;
 }

@@ -97,8 +97,8 @@ bool AcBattleGuiBuffDebuffPopup::IsShown() const {
 // The words rise a long way over their hero, past its plate and perhaps others: they start as
 // near as they can to their place with the whole of their rise clear of every plate, so that no
 // name or life is hidden under them, and of the screen's edge, and off the words of the other
-// popups, which rise alike, and then off as many of the damage numbers and then of the lands'
-// markers as they can.
+// popups, which rise alike, and then off as many of the damage numbers, then of the followed
+// hero's outline and then of the lands' markers as they can.
 Vec2 AcBattleGuiBuffDebuffPopup::MoveClear(Vec2 start) const {
   constexpr ScreenClearance::Reach kReach{.aside = 120, .asideStep = 20, .lift = 480};
   const UiRect& space = UiRect::Of(*Object().Parent());
@@ -114,10 +114,11 @@ Vec2 AcBattleGuiBuffDebuffPopup::MoveClear(Vec2 start) const {
     if (other && other != this && other->IsActive() && other->m_LifeTime > 0)
       others.push_back(other->WordsBox(other->m_twPos->Value()));
   }
+  const std::vector<Rect> followed = ScreenClearance::FollowedOutline(space, *m_transformLink);
   const float scale = Object().LocalScale().y;
   const std::optional<Vec2> move =
       ScreenClearance::NearestClearMove(WordsBox(start), (m_pathEnd - m_pathStart) * scale, plates,
-                                        others, kReach, {&numbers, &markers});
+                                        others, kReach, {&numbers, &followed, &markers});
   return move ? *move / scale : Vec2(0);
 }
 
@@ -137,8 +138,9 @@ void AcBattleGuiBuffDebuffPopup::GiveWay(const std::vector<Rect>& blocks,
                                          const std::vector<Rect>& settled) {
   const float scale = Object().LocalScale().y;
   const Vec2 now = m_twPos->Value();
-  const std::optional<Vec2> move =
-      ScreenClearance::GiveWay(WordsBox(now), (m_twPos->to - now) * scale, blocks, settled);
+  const std::optional<Vec2> move = ScreenClearance::GiveWay(
+      WordsBox(now), (m_twPos->to - now) * scale, blocks, settled,
+      ScreenClearance::FollowedOutline(UiRect::Of(*Object().Parent()), *m_transformLink));
   if (!move || scale <= 0) return;
   const Vec2 local = *move / scale;
   m_twPos->from += local;

@@ -32,8 +32,9 @@ class AcBattleGuiBuffDebuffPopup final : public Component {
   // Its words' box as they stand, in its parent's rectangle.
   Rect Box() const;
   // Moves its rise off what lies beyond the screen and the plates, and off the numbers and older
-  // texts, that have come onto its words since it started (`ScreenClearance::GiveWay`); the boxes
-  // in its parent's rectangle.
+  // texts, that have come onto its words since it started, and then where it can off the followed
+  // hero's outline, over another hero (`ScreenClearance::GiveWay`); the boxes in its parent's
+  // rectangle.
   void GiveWay(const std::vector<Rect>& blocks, const std::vector<Rect>& settled);
 
  private:
