@@ -136,6 +136,12 @@ std::optional<Vec2> GiveWay(const Rect& box, Vec2 drift, const std::vector<Rect>
                                      {.boxes = &keptOff, .isSwept = false}};
   std::optional<Vec2> move = Nearest(box, drift, blocks, counted, kGiveWayReach);
   if (!move && drift != Vec2(0)) move = Nearest(box, Vec2(0), blocks, counted, kGiveWayReach);
+  // In a huddle of plates no place within reach may clear them all: the box goes where it meets
+  // the fewest, hiding less of the names and lives.
+  if (!move) {
+    const std::vector<Counted> fewest{{.boxes = &blocks, .isSwept = false}, counted[0], counted[1]};
+    move = Nearest(box, Vec2(0), {}, fewest, kGiveWayReach);
+  }
   if (!move || *move == Vec2(0)) return std::nullopt;
   return move;
 }

@@ -744,14 +744,14 @@ TEST_F(BotBattleLooksTest, WhatShowsOverTheHeroesLeavesTheBattleAsItIs) {
   EXPECT_EQ(Play(true), plain);
 }
 
-// A seeded battle of 60 s on stage 3, its six heroes played by bots of these levels,
+// A seeded battle of 60 s on stage 3, or another, its six heroes played by bots of these levels,
 // the own hero's mates' first and then the enemies'.
 class BotBattleLabelsTest : public BattleTest {
  protected:
-  void Play(std::uint64_t seed, std::array<int, 5> levels) {
+  void Play(std::uint64_t seed, std::array<int, 5> levels, int stageId = 3) {
     Random::Seed(seed);
     StartBattle(
-        {.stageId = 3,
+        {.stageId = stageId,
          .seconds = 60,
          .allies = {{.aiLevel = levels[0]}, {.aiLevel = levels[1]}},
          .enemies = {{.aiLevel = levels[2]}, {.aiLevel = levels[3]}, {.aiLevel = levels[4]}}},
@@ -803,6 +803,32 @@ TEST_F(BotBattleLabelsTest, NumbersGiveWayToThePlatesAndNumbersThatComeOntoThem)
   EXPECT_EQ(onEachOther, 0) << "frames in which two numbers met";
   EXPECT_EQ(onAPlate, 0) << "frames in which a number still at half strength lay on a plate";
   EXPECT_EQ(offTheirHero, 0) << "frames in which a number stood off where its hero is drawn";
+}
+
+// Five heroes huddle by a land on stage 1, their plates stacked over the own hero's, and a number
+// that a plate comes onto finds no place within its reach clear of them all: it goes to where it
+// lies on the fewest. Where it stayed, numbers at half strength lay on a plate in 7 frames of this
+// battle; at the fewest, in 2.
+TEST_F(BotBattleLabelsTest, NumbersInAHuddleOfPlatesLieOnTheFewest) {
+  Play(12 * 7919, {1, 3, 1, 1, 2}, 1);
+  int shownFrames = 0;
+  int onAPlate = 0;
+  while (!Flow().IsGameEnded()) {
+    StepFrames();
+    std::vector<std::vector<Rect>> numbers;
+    for (const AcBattleGuiPlayerDamage* number : FindComponents<AcBattleGuiPlayerDamage>()) {
+      const auto* fade = number->Object().GetComponentInChildren<AlphaTween>();
+      if (number->IsShown() && fade && fade->Value() >= 0.5f)
+        numbers.push_back(WordBoxes(number->Object()));
+    }
+    if (numbers.empty()) continue;
+    ++shownFrames;
+    const std::vector<Rect> plates = PlateBoxes();
+    onAPlate += std::ranges::any_of(numbers,
+                                    [&](const auto& words) { return Meetings(words, plates) > 0; });
+  }
+  EXPECT_GT(shownFrames, 600);
+  EXPECT_LE(onAPlate, 2) << "frames in which a number still at half strength lay on a plate";
 }
 
 // The same with a buff's text over one hero after another every half second: plates and numbers

@@ -63,6 +63,17 @@ TEST(ScreenClearanceGiveWay, StaysWhereClearAndClearsTheRestOfItsWayWhereItCan) 
   EXPECT_EQ(*below, Vec2(0, -36));
 }
 
+// In a huddle where every place within reach meets a plate, the box goes to the nearest that meets
+// the fewest: here off the small plate over it, down, and still on the tall one that came from the
+// right, as any place clear of that lies on the one to the left.
+TEST(ScreenClearanceGiveWay, MeetsTheFewestPlatesWhereItCannotClearThemAll) {
+  const std::vector<Rect> huddle{
+      PlateFromTheRight(56), {-kFar, -kFar, kFar - 30, 2 * kFar}, {0, 30, 100, 30}};
+  EXPECT_EQ(ScreenClearance::GiveWay(kBox, Vec2(0), huddle, {}), Vec2(0, -26));
+  // Where every place meets as many as it does, it stays.
+  EXPECT_EQ(ScreenClearance::GiveWay(kBox, Vec2(0), {huddle[0], huddle[1]}, {}), std::nullopt);
+}
+
 // What a box keeps off where it can, such as the followed hero's outline, makes it give way as far
 // as its reach, counted as it stands: a box that would rise onto it again still moves off it now;
 // and never onto a settled one.
