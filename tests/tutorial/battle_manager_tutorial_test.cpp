@@ -610,20 +610,31 @@ TEST_F(TutorialBattleTest, TheCaptureLessonOpensTheWhiteCoverOnceItsDummyIsPlace
 
 // A window that stays up while the player plays, its OK hidden until the lesson's task is done,
 // leaves the play behind it undimmed: the levels lesson's wait for a level, played on autoplay,
-// stood whole under the windows' black of a third, and so did every walk to a bar's end.
+// stood whole under the windows' black of a third, and so did every walk to a bar's end. A window
+// that waits for its OK still dims the stopped play behind it, as each lesson leaves its
+// background.
 TEST_F(TutorialBattleTest, TheWindowsThatStandOverThePlayLeaveItUndimmed) {
   Launch({.seed = 3});
   std::ifstream script("tests/scenarios/long_settings_tutorial.drive");
   ASSERT_TRUE(script);
   std::map<std::string, int> overThePlay;
+  std::set<std::string> toRead;
   int dimmed = 0;
+  std::set<std::string> toReadUndimmed;
   const auto look = [&] {
-    for (const std::string name : {"TutorialWindowTop(Clone)", "TutorialWindowMid(Clone)"}) {
+    for (const std::string name : {"TutorialWindowFull(Clone)", "TutorialWindowTop(Clone)",
+                                   "TutorialWindowMid(Clone)", "TutorialWindowBot(Clone)"}) {
       const SceneObject* window = drive::FindObject(name);
-      if (!window || drive::FindObject(name + "/Frame/Buttons/Ok")) continue;
+      if (!window) continue;
       const auto& header = drive::RequireObject(name + "/Frame/Header").RequireComponent<UiText>();
+      const bool isDimming = window->FindChild("Background")->IsActive();
+      if (drive::FindObject(name + "/Frame/Buttons/Ok")) {
+        toRead.insert(drive::ShownText(header));
+        if (!isDimming) toReadUndimmed.insert(drive::ShownText(header));
+        continue;
+      }
       ++overThePlay[drive::ShownText(header)];
-      if (window->FindChild("Background")->IsActive()) ++dimmed;
+      if (isDimming) ++dimmed;
     }
   };
   for (std::string line; std::getline(script, line) && !line.starts_with("# The data chip");) {
@@ -654,6 +665,8 @@ TEST_F(TutorialBattleTest, TheWindowsThatStandOverThePlayLeaveItUndimmed) {
   EXPECT_GE(overThePlay.size(), 7);
   EXPECT_THAT(overThePlay, testing::Contains(testing::Key(HasSubstr("Level"))));
   EXPECT_EQ(dimmed, 0);
+  EXPECT_GE(toRead.size(), 7);
+  EXPECT_THAT(toReadUndimmed, testing::IsEmpty());
 }
 
 // A hero that walks past the dummy can stand with its back to it, out of its own swing: once the
