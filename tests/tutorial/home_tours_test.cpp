@@ -158,15 +158,20 @@ class HomeToursTest : public HomeTest {
     }
   }
 
+  // The one finger's box on the screen at its full size, whatever the beat's scale now.
+  static Rect FullFingerBox(const AcTutorialUIObject& hint) {
+    SceneObject& finger = *Ref(hint.Object().FindChild("Finger"));
+    const Rect beaten = UiRect::Of(finger).ScreenRect();
+    const Vec2 size = beaten.Size() / finger.LocalScale().y;
+    return Rect::FromMinMax(beaten.Center() - size * 0.5f, beaten.Center() + size * 0.5f);
+  }
+
   // The one finger, at its full size through the beat, lies across the middle line of none of the
   // card's rarity stars, which read as a word beside the buttons.
   static void ExpectTheFingerOffTheStars(std::string_view screen) {
     const std::vector<AcTutorialUIObject*> hints = FindComponents<AcTutorialUIObject>();
     ASSERT_EQ(hints.size(), 1u);
-    SceneObject& finger = *Ref(hints.front()->Object().FindChild("Finger"));
-    const Rect beaten = UiRect::Of(finger).ScreenRect();
-    const Vec2 size = beaten.Size() / finger.LocalScale().y;
-    const Rect box = Rect::FromMinMax(beaten.Center() - size * 0.5f, beaten.Center() + size * 0.5f);
+    const Rect box = FullFingerBox(*hints.front());
     SceneObject* stars = drive::RequireObject(screen).FindDescendant("Stars");
     ASSERT_NE(stars, nullptr);
     const Rect marks = UiRect::Of(*stars).ScreenRect();
@@ -182,10 +187,7 @@ class HomeToursTest : public HomeTest {
   static void ExpectTheTipWellInside(std::string_view target) {
     const std::vector<AcTutorialUIObject*> hints = FindComponents<AcTutorialUIObject>();
     ASSERT_EQ(hints.size(), 1u);
-    SceneObject& finger = *Ref(hints.front()->Object().FindChild("Finger"));
-    const Rect beaten = UiRect::Of(finger).ScreenRect();
-    const Vec2 size = beaten.Size() / finger.LocalScale().y;
-    const Rect box = Rect::FromMinMax(beaten.Center() - size * 0.5f, beaten.Center() + size * 0.5f);
+    const Rect box = FullFingerBox(*hints.front());
     const bool turned = hints.front()->Object().LocalScale().y < 0;
     const Vec2 tip(box.x + 0.45f * box.width,
                    turned ? box.y + 0.07f * box.height : box.Max().y - 0.07f * box.height);
