@@ -66,20 +66,22 @@ struct Counted {
   bool isSwept = true;
 };
 
+// A place that a box may move to: what it meets of each counted list, and how far it is.
+struct Choice {
+  using Met = std::array<int, kMostKeptOff + 1>;
+  Met met{};
+  float distance = 0;
+  float down = 0;
+  Vec2 move{0};
+  auto Order() const { return std::tie(met, distance, down); }
+  bool IsClear() const { return met == Met{}; }
+};
+
 // Each aside is tried with no lift and with the lifts that bring the box just off a plate or a
 // text, the only places where what it meets changes; the nearer asides first, so that the search
 // ends once a clear place is nearer than any farther aside could be.
-std::optional<Vec2> Nearest(const Rect& start, Vec2 drift, const std::vector<Rect>& plates,
-                            const std::vector<Counted>& counted, const Reach& reach) {
-  using Met = std::array<int, kMostKeptOff + 1>;
-  struct Choice {
-    Met met{};
-    float distance = 0;
-    float down = 0;
-    Vec2 move{0};
-    auto Order() const { return std::tie(met, distance, down); }
-    bool IsClear() const { return met == Met{}; }
-  };
+std::optional<Choice> Nearest(const Rect& start, Vec2 drift, const std::vector<Rect>& plates,
+                              const std::vector<Counted>& counted, const Reach& reach) {
   std::optional<Choice> best;
   for (float step = 0; step <= reach.aside; step += reach.asideStep) {
     if (best && best->IsClear() && best->distance <= step) break;
@@ -110,8 +112,7 @@ std::optional<Vec2> Nearest(const Rect& start, Vec2 drift, const std::vector<Rec
       if (step == 0) break;
     }
   }
-  if (!best) return std::nullopt;
-  return best->move;
+  return best;
 }
 
 }  // namespace
@@ -121,11 +122,15 @@ std::optional<Vec2> NearestClearMove(const Rect& start, Vec2 drift, const std::v
                                      std::initializer_list<const std::vector<Rect>*> keptOff) {
   std::vector<Counted> counted{{.boxes = &others, .isSwept = false}};
   for (const std::vector<Rect>* list : keptOff) counted.push_back({.boxes = list});
-  return Nearest(start, drift, plates, counted, reach);
+  const std::optional<Choice> choice = Nearest(start, drift, plates, counted, reach);
+  if (!choice) return std::nullopt;
+  return choice->move;
 }
 
 // What has come onto the box and what it keeps off are counted where they stand: a place clear of
-// them now, beside the followed hero's outline, stays so as the box rises by it.
+// them now, beside the followed hero's outline, stays so as the box rises by it. A place clear of
+// the blocks the rest of the way gives way to one clear of them only as it stands where that meets
+// fewer of the settled and of those kept off.
 std::optional<Vec2> GiveWay(const Rect& box, Vec2 drift, const std::vector<Rect>& blocks,
                             const std::vector<Rect>& settled, const std::vector<Rect>& keptOff) {
   const auto meets = [&box](const Rect& other) { return box.Overlaps(other); };
@@ -134,16 +139,19 @@ std::optional<Vec2> GiveWay(const Rect& box, Vec2 drift, const std::vector<Rect>
     return std::nullopt;
   const std::vector<Counted> counted{{.boxes = &settled, .isSwept = false},
                                      {.boxes = &keptOff, .isSwept = false}};
-  std::optional<Vec2> move = Nearest(box, drift, blocks, counted, kGiveWayReach);
-  if (!move && drift != Vec2(0)) move = Nearest(box, Vec2(0), blocks, counted, kGiveWayReach);
+  std::optional<Choice> choice = Nearest(box, drift, blocks, counted, kGiveWayReach);
+  if ((!choice || !choice->IsClear()) && drift != Vec2(0)) {
+    const std::optional<Choice> standing = Nearest(box, Vec2(0), blocks, counted, kGiveWayReach);
+    if (standing && (!choice || standing->met < choice->met)) choice = standing;
+  }
   // In a huddle of plates no place within reach may clear them all: the box goes where it meets
   // the fewest, hiding less of the names and lives.
-  if (!move) {
+  if (!choice) {
     const std::vector<Counted> fewest{{.boxes = &blocks, .isSwept = false}, counted[0], counted[1]};
-    move = Nearest(box, Vec2(0), {}, fewest, kGiveWayReach);
+    choice = Nearest(box, Vec2(0), {}, fewest, kGiveWayReach);
   }
-  if (!move || *move == Vec2(0)) return std::nullopt;
-  return move;
+  if (!choice || choice->move == Vec2(0)) return std::nullopt;
+  return choice->move;
 }
 
 bool MayMeet(const Rect& start, const Rect& other, const Reach& reach) {

@@ -65,8 +65,9 @@ constexpr Reach kGiveWayReach{.aside = 120, .asideStep = 20, .lift = 160};
 // The move by which a box, that one of `blocks` (the plates, and what lies beyond the screen), of
 // `settled` or of `keptOff` has come onto, gives way: the nearest within `kGiveWayReach` that
 // clears the blocks and as many of the settled as it can, and then of those kept off, with the box
-// swept along `drift`, the rest of its way, where such a place is within reach, and else as it
-// stands; where every place within reach meets a block, the nearest that meets the fewest blocks.
+// swept along `drift`, the rest of its way, where such a place is within reach and clears as many,
+// and else as it stands; where every place within reach meets a block, the nearest that meets the
+// fewest blocks.
 // None where it meets none of them, or where none meets fewer than it does.
 std::optional<Vec2> GiveWay(const Rect& box, Vec2 drift, const std::vector<Rect>& blocks,
                             const std::vector<Rect>& settled,

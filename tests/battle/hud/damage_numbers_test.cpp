@@ -833,9 +833,7 @@ TEST_F(BotBattleLabelsTest, NumbersInAHuddleOfPlatesLieOnTheFewest) {
 
 // The same with a buff's text over one hero after another every half second: plates and numbers
 // that come onto a text as it rises, after it started clear of them, find it gone off them; and a
-// text that its pool has just made stands over its hero from its first frame. Once, a number beside
-// the own hero's body comes onto a text by the screen's edge with an older text just below it, and
-// no place within reach clears both: one frame of this battle.
+// text that its pool has just made stands over its hero from its first frame.
 TEST_F(BotBattleLabelsTest, BuffTextsGiveWayToThePlatesAndNumbersThatComeOntoThem) {
   Play(5, {2, 3, 2, 3, 4});
   const int kinds[] = {MASTER_CARD_ID::SKILL_UP_DEFENCE, MASTER_CARD_ID::SKILL_DOWN_SPEED,
@@ -885,7 +883,7 @@ TEST_F(BotBattleLabelsTest, BuffTextsGiveWayToThePlatesAndNumbersThatComeOntoThe
   }
   EXPECT_GT(shownFrames, 1500);
   EXPECT_EQ(onAPlate, 0) << "frames in which a text still at half strength lay on a plate";
-  EXPECT_LE(onANumber, 1) << "frames in which such a text lay on such a number";
+  EXPECT_EQ(onANumber, 0) << "frames in which such a text lay on such a number";
   EXPECT_EQ(offTheirHero, 0) << "frames in which a text stood off where its hero is drawn";
 }
 
