@@ -1,3 +1,4 @@
+#include "data/observable_user_data.h"
 #include "drive/driver.h"
 #include "engine/device/device.h"
 #include "engine/io/input.h"
@@ -12,6 +13,7 @@
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/windows/mini_game_window.h"
+#include "protocol/structure/user.h"
 #include "support/engine/frames.h"
 #include "support/home_test.h"
 #include "support/master_data.h"
@@ -57,6 +59,26 @@ TEST_F(BattleMenuTest, TheLockedEntriesSayWhichRankOpensThem) {
     EXPECT_EQ(drive::Execute(fmt::format("expect {}/Closed {}", entry, locked.opening)), "");
     Do({"tap " + entry});
     EXPECT_EQ(Device::CurrentToast(), locked.opening) << locked.entry;
+  }
+}
+
+// The enjoy arena opens by the best rank the player has reached, not the rank held: one who fell
+// from E back to F still finds it open.
+TEST_F(BattleMenuTest, TheEnjoyArenaStaysOpenAfterTheRankFallsBelowIt) {
+  for (const char* rank : {"1", "0"}) {
+    Do({std::string("standin rank ") + rank, "tap ButtonHome", "tap ButtonBattle",
+        "wait NetworkError 20", "tap NetworkError/Frame/Body/Object/Close", "home",
+        "tap ButtonBattle", "wait MenuListView 20"});
+  }
+  const auto& user = CacheData::ObservableUserData::User();
+  ASSERT_TRUE(user);
+  EXPECT_EQ(user->battleRank, structure::BattleRank::BATTLE_RANK_F);
+  EXPECT_EQ(user->mostBattleRank, structure::BattleRank::BATTLE_RANK_E);
+  EXPECT_FALSE(
+      Menu().Object().FindChild("Body/List/Content/Enjoy/Buttons/Random/Closed")->IsActiveSelf());
+  for (const char* path : {"Random", "Rooms/Join", "Rooms/Create"}) {
+    EXPECT_TRUE(Button(std::string("Body/List/Content/Enjoy/Buttons/") + path).IsInteractable())
+        << path;
   }
 }
 
