@@ -145,10 +145,14 @@ std::optional<Vec2> GiveWay(const Rect& box, Vec2 drift, const std::vector<Rect>
     if (standing && (!choice || standing->met < choice->met)) choice = standing;
   }
   // In a huddle of plates no place within reach may clear them all: the box goes where it meets
-  // the fewest, hiding less of the names and lives.
+  // the fewest of those on it, hiding less of the names and lives, and onto none that it is clear
+  // of, such as what lies beyond the screen, which would cut its words.
   if (!choice) {
-    const std::vector<Counted> fewest{{.boxes = &blocks, .isSwept = false}, counted[0], counted[1]};
-    choice = Nearest(box, Vec2(0), {}, fewest, kGiveWayReach);
+    std::vector<Rect> onIt;
+    std::vector<Rect> clearOf;
+    for (const Rect& block : blocks) (meets(block) ? onIt : clearOf).push_back(block);
+    const std::vector<Counted> fewest{{.boxes = &onIt, .isSwept = false}, counted[0], counted[1]};
+    choice = Nearest(box, Vec2(0), clearOf, fewest, kGiveWayReach);
   }
   if (!choice || choice->move == Vec2(0)) return std::nullopt;
   return choice->move;

@@ -74,6 +74,20 @@ TEST(ScreenClearanceGiveWay, MeetsTheFewestPlatesWhereItCannotClearThemAll) {
   EXPECT_EQ(ScreenClearance::GiveWay(kBox, Vec2(0), {huddle[0], huddle[1]}, {}), std::nullopt);
 }
 
+// Nor does a huddle send the box past the screen's side, which it was clear of, to leave the plates
+// that it lies on: two tall plates on it from the left and the side 30 beyond its right edge, the
+// box stays where it is, where it went 60 to the right and had a third of its words cut off.
+TEST(ScreenClearanceGiveWay, InAHuddleGoesOntoNothingThatItWasClearOf) {
+  const Rect fromTheLeft{-kFar, -kFar, kFar + 30, 2 * kFar};
+  const Rect side{kBox.width + 30, -kFar, kFar, 2 * kFar};
+  EXPECT_EQ(ScreenClearance::GiveWay(kBox, Vec2(0), {side, fromTheLeft, fromTheLeft}, {}),
+            std::nullopt);
+  // With room to the right of the plates, it goes there, clear of them all.
+  const Rect farSide{kBox.width + 80, -kFar, kFar, 2 * kFar};
+  EXPECT_EQ(ScreenClearance::GiveWay(kBox, Vec2(0), {farSide, fromTheLeft, fromTheLeft}, {}),
+            Vec2(60, 0));
+}
+
 // What a box keeps off where it can, such as the followed hero's outline, makes it give way as far
 // as its reach, counted as it stands: a box that would rise onto it again still moves off it now;
 // and never onto a settled one.
