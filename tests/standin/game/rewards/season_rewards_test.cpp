@@ -163,6 +163,9 @@ TEST(SeasonRewards, TheConsolesSeasonLineSaysWhatTheResultBrings) {
   };
   EXPECT_THAT(line(kSeason, 900),
               testing::HasSubstr("no place in season 2: the rankings take players from rank S1"));
+  // A, the rank just below S1, as its best.
+  bed.Control(fmt::format("rank 5 {}", ann.UserId()));
+  EXPECT_THAT(line(kSeason, 900), testing::HasSubstr("no place in season 2"));
   bed.Control(fmt::format("rank 6 {}", ann.UserId()));
   EXPECT_THAT(line(kSeason, 900),
               testing::StartsWith(fmt::format("{}: place 1 in season 2\n", ann.UserId())));
