@@ -12,6 +12,7 @@ namespace varnex {
 
 class Camera;
 class Material;
+class SceneObject;
 class Texture;
 
 struct Vertex2D {
@@ -58,6 +59,8 @@ struct CanvasPlacement {
   int layer = 0;
   int sortingOrder = 0;  // Higher is later; ties go by distance, then by the order of starting.
   Mat4 transform{1};     // From the space of the canvas to the world or the screen.
+  // What carries it in the scene, if anything does.
+  const SceneObject* object = nullptr;
 };
 
 // Something that draws 2D triangles. It is asked only when a picture is made, which a run without

@@ -228,7 +228,8 @@ CanvasPlacement UiCanvas::Placement() {
   CanvasPlacement placement{.camera = ViewCamera(),
                             .layer = Object().Layer(),
                             .sortingOrder = m_sortingOrder,
-                            .transform = Object().WorldMatrix()};
+                            .transform = Object().WorldMatrix(),
+                            .object = &Object()};
   if (Outermost().m_mode == CanvasMode::World) {
     placement.space = CanvasSpace::World;
   } else if (placement.camera) {

@@ -11,6 +11,7 @@
 #include "engine/render/effects/screen_transition.h"
 #include "engine/render/gl/canvas_batcher.h"
 #include "engine/render/gl/scene_batcher.h"
+#include "engine/render/left_out_of_view.h"
 #include "engine/render/lighting.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/render/renderers/projector.h"
@@ -82,31 +83,33 @@ int SetLights(FrameUniforms& frame, const View& view, const std::vector<Light*>&
 }
 
 void Collect(const Camera& camera, const Pipeline::Drawables& found, DrawQueue& queue) {
-  const auto accepts = [&](int layer, int sortingOrder, bool reflects = true,
+  const LeftOutOfView* leftOut = LeftOutOfView::Of(camera);
+  const auto accepts = [&](const SceneObject& object, int sortingOrder, bool reflects = true,
                            bool isScenery = false) {
-    queue.SetSource(layer, sortingOrder, reflects, isScenery);
-    return camera.Sees(layer);
+    queue.SetSource(object.Layer(), sortingOrder, reflects, isScenery);
+    return camera.Sees(object.Layer()) && !(leftOut && leftOut->Leaves(object));
   };
   for (Renderer* renderer : Enabled(found.renderers)) {
     const bool reflects = renderer->GetReflectionProbeUsage() != ReflectionProbeUsage::Off;
-    if (accepts(renderer->Object().Layer(), renderer->SortingOrder(), reflects,
-                renderer->IsScenery())) {
+    if (accepts(renderer->Object(), renderer->SortingOrder(), reflects, renderer->IsScenery())) {
       Guarded("drawing a renderer", [&] { renderer->Submit(queue); });
     }
   }
   for (const ModelPart* part : Enabled(found.parts)) {
-    if (accepts(part->Object().Layer(), 0)) {
+    if (accepts(part->Object(), 0)) {
       part->SubmitIfLoose(queue);
     }
   }
   for (const Projector* projector : Enabled(found.projectors)) {
-    if (accepts(projector->Object().Layer(), 0)) {
+    if (accepts(projector->Object(), 0)) {
       projector->Submit(queue);
     }
   }
   for (CanvasDrawer* canvas : CanvasDrawer::All()) {
     const CanvasPlacement place = canvas->Placement();
-    const bool isSeen = accepts(place.layer, place.sortingOrder);
+    queue.SetSource(place.layer, place.sortingOrder);
+    const bool isSeen =
+        camera.Sees(place.layer) && !(leftOut && place.object && leftOut->Leaves(*place.object));
     if (place.space == CanvasSpace::World
             ? isSeen
             : place.space == CanvasSpace::Camera && place.camera == &camera) {
