@@ -16,6 +16,9 @@ inline constexpr int kTutorialFrames = 2;
 // The tutorial's boxes that move the HUD's widgets off them, after the lands' markers have followed
 // their lands and before the frames follow the markers.
 inline constexpr int kTutorialBoxes = 1;
+// What the main view leaves out of its picture, after the cameras have moved in their late
+// updates and before the labels of what it leaves out follow it.
+inline constexpr int kViewClearance = 1;
 // What follows a thing of the world on the HUD, after the cameras have moved in their late updates
 // and the plates have been lifted clear of each other, so that it stands where its thing is drawn.
 inline constexpr int kWorldLabels = 2;

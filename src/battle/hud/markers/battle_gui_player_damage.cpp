@@ -8,6 +8,7 @@
 #include "app/config_param.h"
 #include "app/config_quality_level_define.h"
 #include "battle/hud/hud_helpers.h"
+#include "battle/presentation/camera/close_shot_clearance.h"
 #include "battle/presentation/screen_clearance.h"
 #include "battle/rules/battle_utility.h"
 #include "core/app.h"
@@ -295,7 +296,9 @@ void AcBattleGuiPlayerDamage::UpdatePosition() {
   float depth = 0;
   const Vec2 place = AcBattleUtility::ConvertWorldToGuiPosition(
       anchor, isInFront, depth, UiRect::Of(*Object().Parent()), *camera);
-  if (!isInFront) return Object().SetActive(false);
+  // Over a hero that the view leaves out, as behind the camera, it would stand over nothing.
+  if (!isInFront || AcCloseShotClearance::IsLeftOut(*m_transformLink))
+    return Object().SetActive(false);
   if (m_lastPlace && Time::Delta() > 0) {
     const Vec2 pace = (place - *m_lastPlace) / Time::Delta();
     m_pace += (pace - m_pace) * kPaceWeight;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/config_param.h"
+#include "battle/presentation/camera/close_shot_clearance.h"
 #include "battle/presentation/screen_clearance.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/queries/target_queries.h"
@@ -155,7 +156,7 @@ void AcBattleGuiBuffDebuffPopup::Place() {
   float depth = 0;
   const Vec2 place = AcBattleUtility::ConvertWorldToGuiPosition(
       hero + m_offset, isInFront, depth, UiRect::Of(*Object().Parent()), *m_mainCameraLink);
-  if (!isInFront) return Suspend();
+  if (!isInFront || AcCloseShotClearance::IsLeftOut(*m_transformLink)) return Suspend();
   Object().SetLocalPosition(Vec3(place, 0));
 
   const SceneObject& eye = m_mainCameraLink->Object();

@@ -1,0 +1,235 @@
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/hero/skill/hero_skills.h"
+#include "battle/hud/markers/battle_gui_player_damage.h"
+#include "battle/hud/markers/battle_gui_player_damage_manager.h"
+#include "battle/players/battle_player.h"
+#include "battle/players/battle_player_skill_gauge.h"
+#include "battle/presentation/camera/camera_manager.h"
+#include "battle/presentation/camera/close_shot_clearance.h"
+#include "battle/presentation/hero_outline.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/rules/camera/player_camera.h"
+#include "core/app.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/left_out_of_view.h"
+#include "masterdata/hero/hero_camera_table.h"
+#include "support/battle/battle_fixture.h"
+#include "support/engine/frames.h"
+
+namespace varnex {
+namespace {
+
+constexpr int kJotun = 50;
+constexpr int kFlint = 130;
+
+// The player camera plays a clip, as the hero skill's close shot does.
+bool IsInClipShot() {
+  const AcPlayerCamera* camera = AcBattleController::CameraManager()->PlayerCamera().Get();
+  return camera && camera->GetCameraParam() &&
+         AcPlayerCameraBase::ConvertCameraResetToMode(camera->GetCameraParam()->reset) ==
+             AcPlayerCameraBase::Mode::Animation;
+}
+
+float DepthOf(const Camera& view, const SceneObject& hero) {
+  return Dot(hero.Position() + kUp * 0.8f - view.Object().Position(), view.Object().Forward());
+}
+
+// What the heroes nearer the camera than the own hero draw in a frame: the share of the own hero's
+// outline, and of the picture, whose pixels they change. The picture is drawn again without them.
+struct Cover {
+  float ofOwn = 0;
+  float ofView = 0;
+};
+
+class CloseShotTest : public BattleTest {
+ protected:
+  void StartInACrowd() {
+    StartBattle({.own = {.heroId = kJotun},
+                 .allies = {{.heroId = kJotun}, {.heroId = 40}},
+                 .enemies = {{.heroId = kFlint}, {.heroId = 40}, {.heroId = kJotun}}});
+  }
+
+  static std::vector<AcBattleHeroControl*> Others() {
+    return {&Ally(0), &Ally(1), &Enemy(0), &Enemy(1), &Enemy(2)};
+  }
+
+  static Cover CoverOfTheNearer() {
+    Camera& view = *App::MainCamera();
+    std::vector<Ref<SceneObject>> nearer;
+    const float own = DepthOf(view, Own().Object());
+    for (AcBattleHeroControl* other : Others()) {
+      if (DepthOf(view, other->Object()) < own) nearer.emplace_back(&other->Object());
+    }
+    const Bitmap shown = Graphics::Screenshot();
+    const std::vector<Ref<SceneObject>> kept = LeftOutOfView::Of(view)
+                                                   ? LeftOutOfView::Of(view)->Objects()
+                                                   : std::vector<Ref<SceneObject>>{};
+    std::ranges::copy(kept, std::back_inserter(nearer));
+    LeftOutOfView::Set(view, nearer);
+    const Bitmap without = Graphics::Screenshot();
+    LeftOutOfView::Set(view, kept);
+    const float scale = static_cast<float>(shown.width) / static_cast<float>(view.PixelWidth());
+    const Rect outline = HeroOutlineOnScreen(view, Own().Object()).value_or(Rect{});
+    int inOwn = 0;
+    int inView = 0;
+    int ownArea = 0;
+    for (int y = 0; y < shown.height; ++y) {
+      for (int x = 0; x < shown.width; ++x) {
+        const uint8_t* a = shown.At(x, y);
+        const uint8_t* b = without.At(x, y);
+        const bool changed =
+            std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 24;
+        const bool isOwn =
+            outline.Contains(Vec2(static_cast<float>(x), static_cast<float>(y)) / scale);
+        inView += changed;
+        inOwn += changed && isOwn;
+        ownArea += isOwn;
+      }
+    }
+    return {.ofOwn = ownArea > 0 ? static_cast<float>(inOwn) / static_cast<float>(ownArea) : 0,
+            .ofView = static_cast<float>(inView) / static_cast<float>(shown.width * shown.height)};
+  }
+
+  static void FireOwnSkill() {
+    PlayerOf(Own()).AddSkillGauge(1000, 1000);
+    ASSERT_TRUE(StepUntil([] { return Own().Skills().SpecialAttack(0, kZero, kZero); }, 5));
+    ASSERT_TRUE(StepUntil([] { return Own().Hero()->IsSpecialAttaking(); }, 1));
+  }
+};
+
+}  // namespace
+
+// The own hero's skill brings the camera close among the heroes round it. Those that come before
+// the camera over the hero, or over much of the picture, leave the picture until the shot is over;
+// those beyond the hero stay, and the battle goes on as it would.
+TEST_F(CloseShotTest, TheOwnHeroSkillsCloseShotLeavesOutTheHeroesBeforeTheCamera) {
+  StartInACrowd();
+  StepSeconds(1);
+  const Vec3 at = Own().Position();
+  const Vec3 ahead = Own().Object().Forward();
+  const Vec3 right = Own().Object().Right();
+  const std::vector<AcBattleHeroControl*> others = Others();
+  for (size_t i = 0; i < others.size(); ++i) {
+    const float angle = 6.2831853f * static_cast<float>(i) / 5.0f + 0.4f;
+    Place(*others[i], at + (ahead * std::cos(angle) + right * std::sin(angle)) * 1.6f);
+  }
+  FireOwnSkill();
+  Camera& view = *App::MainCamera();
+  int shotFrames = 0;
+  int leftOutBeyond = 0;
+  size_t leftOut = 0;
+  Cover most;
+  while (Own().Hero()->IsSpecialAttaking() && shotFrames < 200) {
+    StepFrames();
+    if (!IsInClipShot()) continue;
+    ++shotFrames;
+    const Cover cover = CoverOfTheNearer();
+    most.ofOwn = std::max(most.ofOwn, cover.ofOwn);
+    most.ofView = std::max(most.ofView, cover.ofView);
+    const float own = DepthOf(view, Own().Object());
+    // Beyond the own hero by more than the margin in which one left out comes back.
+    leftOutBeyond += std::ranges::count_if(others, [&](AcBattleHeroControl* other) {
+      return DepthOf(view, other->Object()) > own + 0.5f &&
+             AcCloseShotClearance::IsLeftOut(other->Object());
+    });
+    leftOut += LeftOutOfView::Of(view) ? LeftOutOfView::Of(view)->Objects().size() : 0;
+  }
+  EXPECT_GT(shotFrames, 20);
+  EXPECT_LT(most.ofOwn, 0.02f);
+  EXPECT_LT(most.ofView, 1.0f / 3);
+  EXPECT_EQ(leftOutBeyond, 0);
+  EXPECT_GT(leftOut, 0u);
+  ASSERT_TRUE(StepUntil([] { return !Own().Hero()->IsSpecialAttaking(); }, 5));
+  StepFrames();
+  EXPECT_EQ(LeftOutOfView::Of(view), nullptr);
+}
+
+// A number over a hero that the shot leaves out goes with it.
+TEST_F(CloseShotTest, ANumberOverAHeroLeftOutOfTheShotIsNotShown) {
+  StartInACrowd();
+  StepSeconds(1);
+  PlaceFacing(Own(), Enemy(0), 1.2f);
+  FireOwnSkill();
+  ASSERT_TRUE(StepUntil([] { return AcCloseShotClearance::IsLeftOut(Enemy(0).Object()); }, 2));
+  const auto hit = [] {
+    ASSERT_TRUE(AcBattleGuiPlayerDamageManager::EmitDamage(&Enemy(0).Object(), 250, 1, 1, false,
+                                                           false, true, false, false, kZero));
+  };
+  hit();
+  int shown = 0;
+  int frames = 0;
+  while (AcCloseShotClearance::IsLeftOut(Enemy(0).Object()) && frames++ < 100) {
+    StepFrames();
+    for (const AcBattleGuiPlayerDamage* number : FindComponents<AcBattleGuiPlayerDamage>())
+      shown += number->IsShownOn(Enemy(0).Object());
+  }
+  EXPECT_EQ(shown, 0);
+  ASSERT_TRUE(StepUntil([] { return !Own().Hero()->IsSpecialAttaking(); }, 5));
+  hit();
+  StepFrames();
+  EXPECT_TRUE(std::ranges::any_of(
+      FindComponents<AcBattleGuiPlayerDamage>(),
+      [](const AcBattleGuiPlayerDamage* number) { return number->IsShownOn(Enemy(0).Object()); }));
+}
+
+// Another hero's skill shows its banner, filmed by the banner's own camera, and the main view
+// leaves nobody out of it.
+TEST_F(CloseShotTest, AnotherHerosSkillLeavesNobodyOut) {
+  for (const bool isAlly : {true, false}) {
+    SCOPED_TRACE(isAlly ? "ally" : "enemy");
+    StartInACrowd();
+    StepSeconds(1);
+    AcBattleHeroControl& caster = isAlly ? Ally(0) : Enemy(0);
+    PlaceFacing(Own(), caster, 1.0f);
+    PlayerOf(caster).AddSkillGauge(1000, 1000);
+    ASSERT_TRUE(StepUntil([&] { return caster.Skills().SpecialAttack(0, kZero, kZero); }, 5));
+    int leftOut = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      StepFrames();
+      leftOut += LeftOutOfView::Of(*App::MainCamera()) != nullptr;
+    }
+    EXPECT_EQ(leftOut, 0);
+  }
+}
+
+// The rule on the screen, at its edges: the share of the picture is the one set on the scene's
+// clearance, a quarter.
+TEST(CloseShotRule, AHeroNearerTheCameraIsInTheWayOverTheOwnHeroOrMuchOfThePicture) {
+  const Rect picture{0, 0, 1080, 1920};
+  const Rect own{700, 400, 300, 600};
+  const float quarter = 0.25f * 1080 * 1920;
+  const float tall = 1920;
+  struct Case {
+    const char* what;
+    std::optional<Rect> other;
+    bool isNearer;
+    bool isInTheWay;
+  };
+  const Case cases[] = {
+      {"over the own hero, beyond it", Rect{750, 450, 200, 400}, false, false},
+      {"over the own hero, nearer", Rect{750, 450, 200, 400}, true, true},
+      {"held reach touching the own hero's edge", Rect{550, 400, 100, 400}, true, false},
+      {"held reach just over its edge", Rect{551, 400, 100, 400}, true, true},
+      {"beside it, just under a quarter", Rect{0, 0, quarter / tall - 1, tall}, true, false},
+      {"beside it, just over a quarter", Rect{0, 0, quarter / tall + 1, tall}, true, true},
+      {"a quarter counted within the picture", Rect{-300, 0, quarter / tall + 1, tall}, true,
+       false},
+      {"partly behind the camera", std::nullopt, true, true},
+      {"partly behind the camera, beyond", std::nullopt, false, false},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(AcCloseShotClearance::StandsInTheWay(own, test.other, test.isNearer, picture, 0.25f),
+              test.isInTheWay)
+        << test.what;
+  }
+}
+
+}  // namespace varnex
