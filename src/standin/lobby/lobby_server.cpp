@@ -114,7 +114,7 @@ void LobbyServer::Serve(const PeerPtr& peer, int serverId, const LobbyPacket& re
   const std::string digest = DigestOf(header, request.rpc, device);
   const LastAnswer& last = m_lastAnswers[header.userId];
   if (header.reqestId != 0 && last.reqestId == header.reqestId && last.digest == digest)
-    return peer->Send(last.answer);
+    return peer->Send(Sealed(last.header, last.rpc));
   const auto handler = Handlers().find(request.rpc->CommandId());
   Require(handler != Handlers().end(), ERROR_NO_HANDLER);
   handler->second({*this, header, serverId, header.userId}, *request.rpc, *answer);
@@ -141,19 +141,23 @@ void LobbyServer::Answer(const PeerPtr& peer, const lobbypacket::Session& reques
   lobbypacket::Session header{.result = result,
                               .userId = request.userId,
                               .reqestId = request.reqestId,
-                              .unixTimeStamp = static_cast<int>(m_standin.GetClock().UnixSeconds()),
                               .serverAddr = m_standin.GetOptions().listen,
                               .roomId = request.roomId};
   if (const Lounge* lounge = m_lounges.Find(request.roomId); lounge && result == SUCCESS) {
     header.syncCount = lounge->syncCount;
     header.updateSyncCount = std::exchange(m_untoldChanges[request.userId], 0);
   }
-  Bytes sealed = SealFrame(
-      LobbyPacket{.session = MakePtr<lobbypacket::Session>(std::move(header)), .rpc = rpc});
+  Bytes sealed = Sealed(header, rpc);
   if (request.reqestId != 0 && result == SUCCESS && !digest.empty())
-    m_lastAnswers[request.userId] = {request.reqestId, std::move(digest), sealed};
+    m_lastAnswers[request.userId] = {request.reqestId, std::move(digest), std::move(header), rpc};
   if (m_lastAnswers.size() > kMostKeptAnswers) LetGoOfClosed();
   peer->Send(std::move(sealed));
+}
+
+Bytes LobbyServer::Sealed(lobbypacket::Session header, const Ptr<LbyRpc>& rpc) const {
+  header.unixTimeStamp = static_cast<int>(m_standin.GetClock().UnixSeconds());
+  return SealFrame(
+      LobbyPacket{.session = MakePtr<lobbypacket::Session>(std::move(header)), .rpc = rpc});
 }
 
 void LobbyServer::Broadcast(Lounge& lounge, const Ptr<LbyRpc>& rpc, int except, int also) {

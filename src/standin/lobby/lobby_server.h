@@ -69,11 +69,13 @@ class LobbyServer : public Service {
   };
   // A repeated request is known by its id, its content and its device, so that a second
   // connection of the player that counts its ids from the start again, or another device of the
-  // player, is served afresh.
+  // player, is served afresh. The answer is kept unsealed, to be stamped with the clock each time
+  // it goes: the client sets its server clock from every stamp.
   struct LastAnswer {
     int reqestId = 0;
     std::string digest;
-    Bytes answer;
+    lobbypacket::Session header;
+    Ptr<lobbypacket::LbyRpc> rpc;
   };
 
   void Receive(const PeerPtr& peer, const Bytes& sealed);
@@ -83,6 +85,8 @@ class LobbyServer : public Service {
   // An answer is kept for a repeat of its request only when given the request's digest.
   void Answer(const PeerPtr& peer, const lobbypacket::Session& request, lobbypacket::Result result,
               const Ptr<lobbypacket::LbyRpc>& rpc, std::string digest = {});
+  // The frame as it goes now, its header stamped with the clock.
+  Bytes Sealed(lobbypacket::Session header, const Ptr<lobbypacket::LbyRpc>& rpc) const;
   void Broadcast(Lounge& lounge, const Ptr<lobbypacket::LbyRpc>& rpc, int except, int also = 0);
   void OnClosed(const PeerPtr& peer);
   // Lets go of the last answers of the players whose connections closed first, down to half the

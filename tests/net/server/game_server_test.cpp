@@ -15,6 +15,7 @@
 #include "engine/scene/stepped_run.h"
 #include "engine/ui/controls/button.h"
 #include "lobby/world/lobby_push_manager.h"
+#include "masterdata/text/server_date_time.h"
 #include "net/server/observable_socket_trigger.h"
 #include "net/server/ui/signal_status.h"
 #include "protocol/message/account.h"
@@ -338,6 +339,23 @@ TEST_F(GameServerTest, AfterACrashRetrySendsTheSameIdAndCloseFailsTheCaller) {
   EXPECT_EQ(client.Command("commands"), "6 reqGetCardList SUCCESS\n");
   EXPECT_THAT(client.Ask(ReqSetTutorial{.tutorialId = {30}})->tutorialId,
               testing::IsSupersetOf({10, 20, 30}));
+}
+
+// A request whose answer was lost goes again by the dialog's Retry a minute later and is given the
+// answer kept for it, stamped as it goes: the client's server clock, which every answer sets, runs
+// on where it stood, and every countdown read from it with it.
+TEST_F(GameServerTest, AnAnswerGivenAgainAfterARetryLeavesTheServerClockWhereItStood) {
+  client.Command("fault unanswered reqGetCardList");
+  Send("cards", ReqGetCardList{});
+  ASSERT_TRUE(StepUntil(ObservableSocket::IsOpenedModalDialog));
+  client.Command("fault unanswered off");
+  StepSeconds(50);
+  const DateTime before = ServerDateTime::Now();
+  Press("Retry");
+  AwaitAnswers();
+  EXPECT_THAT(heard, ElementsAre("cards"));
+  // The stamps are whole seconds.
+  EXPECT_GE((ServerDateTime::Now() - before).TotalSeconds(), -1.0);
 }
 
 TEST_F(GameServerTest, ARequestThatComesAgainIsNotCarriedOutAgain) {

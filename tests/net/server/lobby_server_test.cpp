@@ -8,6 +8,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/records/text_id.h"
+#include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_lobby_socket.h"
 #include "protocol/lobbymessage/chat_room.h"
@@ -24,6 +25,7 @@ namespace {
 using namespace lobbymessage;
 using Network::WebSocket::LobbyResultException;
 using Network::WebSocket::ObservableLobbySocket;
+using Network::WebSocket::ServerDateTime;
 using enum lobbypacket::Result;
 using Status = common::LobbyPlayerStatus;
 
@@ -225,6 +227,33 @@ TEST_F(LobbyServerTest, ChatLinesLongerThanTheInputTakesAreRefusedAndNewcomersSt
   std::vector<std::string> lines;
   for (const auto& line : joined->recentChatList) lines.push_back(line->chatMessage);
   EXPECT_THAT(lines, testing::ElementsAre(std::string(60, 'x'), wide, tenLines));
+}
+
+// A line whose answer was lost goes again by the dialog's Retry a minute later, and the lobby gives
+// the answer that it kept: the client's server clock, set from that answer's stamp, runs on where
+// it stood, and every countdown read from it with it.
+TEST_F(LobbyServerTest, AnAnswerGivenAgainAfterARetryLeavesTheServerClockWhereItStood) {
+  const auto rooms = client.Ask(message::ReqGetAvailablePublicRoom{});
+  const common::ChatRoomInfo& room = *rooms->chatRoomList.at(0);
+  Enter(room.roomId, room.serverInfo->serverId);
+  client.Command("fault silence");
+  bool isSaid = false;
+  ObservableLobbySocket::Request(ReqSendChat{.roomId = room.roomId,
+                                             .chatMessage = "hello",
+                                             .messageType = common::MessageType::MESTYPE_FREE})
+      .Subscribe(this, [&isSaid](const auto&) { isSaid = true; });
+  ASSERT_TRUE(StepUntil(ObservableLobbySocket::IsOpenedModalDialog));
+  client.Command("fault silence off");
+  StepSeconds(50);
+  const DateTime before = ServerDateTime::Now();
+  SceneObject::Find("NetworkError")
+      ->FindDescendant("Retry")
+      ->RequireComponent<UiButton>()
+      .Clicked()
+      .Emit();
+  ASSERT_TRUE(StepUntil([&] { return isSaid; }));
+  // The stamps are whole seconds.
+  EXPECT_GE((ServerDateTime::Now() - before).TotalSeconds(), -1.0);
 }
 
 class LobbyOwnerTest : public LobbyServerTest {

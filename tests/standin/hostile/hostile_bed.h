@@ -97,6 +97,8 @@ struct Answer {
   Ptr<Message> message;
   // The sealed frame's size.
   size_t bytes = 0;
+  // The server's clock as the header tells it.
+  int unixTimeStamp = 0;
 };
 
 // A client of the game server (GameClient) or of a lobby server (LobbyClient) that sends what it is
@@ -371,7 +373,8 @@ auto RawClient<Envelope>::AnswerTo(int requestId) -> AnswerOf<Request> {
           .message = header.result == Result::SUCCESS
                          ? arrival.envelope->rpc->template Get<Response>()
                          : nullptr,
-          .bytes = arrival.bytes};
+          .bytes = arrival.bytes,
+          .unixTimeStamp = header.unixTimeStamp};
 }
 
 template <class Envelope>

@@ -1,12 +1,15 @@
 // A request sent again under its id is answered as it was the first time, but only to the device
 // that sent it: another device of the account whose request has the same id and the same bytes is
-// answered afresh.
+// answered afresh. The answer given again tells the clock as it goes.
 #include <gtest/gtest.h>
 
+#include "engine/base/format.h"
+#include "protocol/lobbymessage/session.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/user.h"
 #include "standin/game/account.h"
 #include "standin/hostile/hostile_bed.h"
+#include "standin/lobby/lounges.h"
 
 namespace varnex::standin::hostile {
 namespace {
@@ -89,6 +92,31 @@ TEST_F(RepeatedRequest, ASecondDeviceThatSignsInAfterTheTicketRanOutIsAnsweredAf
   TellTicketRanOut(first);
   AuthenticateAgain(second);
   EXPECT_EQ(AskedMoney(second, kId + 1), now + 100);
+}
+
+// The client sets its server clock from every answer's stamp, so an answer given again with the
+// stamp of its first sending would set the clock back by the time between.
+TEST_F(RepeatedRequest, TheAnswerGivenAgainIsStampedWhenItGoes) {
+  constexpr int kLater = 95;
+  const auto stampOf = [](const auto& answer) {
+    EXPECT_NE(answer.message, nullptr);
+    return answer.unixTimeStamp;
+  };
+  first.SendPacket(ReadOfUser(first, kId));
+  const int asked = stampOf(first.AnswerTo<message::ReqUser>(kId));
+  LobbyClient& lobby = bed.JoinLobby(first, Lounges::kFirstServerId);
+  lobbypacket::LobbyPacket login{.session = MakePtr<lobbypacket::Session>(lobby.NextSession()),
+                                 .rpc = MakePtr<lobbypacket::LbyRpc>()};
+  login.rpc->Set(MakePtr<lobbymessage::ReqLogin>());
+  lobby.SendPacket(login);
+  const int loggedIn = stampOf(lobby.AnswerTo<lobbymessage::ReqLogin>(login.session->reqestId));
+
+  bed.Control(fmt::format("step {}", kLater));
+  first.SendPacket(ReadOfUser(first, kId));
+  EXPECT_EQ(stampOf(first.AnswerTo<message::ReqUser>(kId)), asked + kLater);
+  lobby.SendPacket(login);
+  EXPECT_EQ(stampOf(lobby.AnswerTo<lobbymessage::ReqLogin>(login.session->reqestId)),
+            loggedIn + kLater);
 }
 
 }  // namespace
