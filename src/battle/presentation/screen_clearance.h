@@ -67,8 +67,8 @@ constexpr Reach kGiveWayReach{.aside = 120, .asideStep = 20, .lift = 160};
 // clears the blocks and as many of the settled as it can, and then of those kept off, with the box
 // swept along `drift`, the rest of its way, where such a place is within reach and clears as many,
 // and else as it stands; where every place within reach meets a block, the nearest that meets the
-// fewest of the blocks on it and none of the others.
-// None where it meets none of them, or where none meets fewer than it does.
+// fewest of the blocks on it and none of the others. None where it meets none of them, or where
+// none meets fewer than it does.
 std::optional<Vec2> GiveWay(const Rect& box, Vec2 drift, const std::vector<Rect>& blocks,
                             const std::vector<Rect>& settled,
                             const std::vector<Rect>& keptOff = {});
