@@ -104,6 +104,8 @@ class AcBattleManagerLobby final : public AcRelayBattleManager {
   float m_syncMovableTimer = 0;
   float m_syncMovableInterval = 0.3f;
   bool m_isDuringReJoin = false;
+  // The lounge is being entered again from the start, so a rejoin under way is left unfinished.
+  bool m_isReEntering = false;
   int m_reJoinCount = 0;
   std::map<int, int> m_playedMotions;
   Ptr<common::LobbyPlayer> m_myLobbyPlayer;

@@ -82,6 +82,7 @@ void AcBattleManagerLobby::_onNotifySync(const Ptr<lobbypacket::LobbyPacket>& pa
   if (result == ERROR_CHATROOM_NOT_RESERVED && m_myLobbyPlayer) {
     const auto& status = m_myLobbyPlayer->statusInfo;
     if (status && status->status == common::LobbyPlayerStatus::LOBBY_PLAYER_STATUS_KICKED) return;
+    m_isReEntering = true;
     AcLobbyPlayerStatusManager* statuses = StatusManager();
     (statuses ? statuses->LeaveMatchingRoomAsObservable(true) : Observe::Return())
         .SelectMany([](Unit) { return AcLobbyUtility::ReEntrySameLobby(); })
@@ -104,6 +105,9 @@ Routine AcBattleManagerLobby::_reJoinChatRoom() {
       .Subscribe(this,
                  [&answer](const Ptr<lobbymessage::ResJoinChatRoom>& joined) { answer = joined; });
   co_await Until([&] { return answer != nullptr; }, "the lounge's answer to the rejoin");
+  // A lounge that is being loaded anew keeps its network paused: a datagram join from this scene's
+  // socket would tie the seat to it, and the next scene's socket would wait until it fell silent.
+  if (m_isReEntering) co_return;
   AcLobbyNetworkController::InitSendPacketCount(answer->packetId, answer->guaranteePacketId);
   AcLobbyNetworkUtility::ResumeNetwork();
   co_await _reJoinChatRoomAfterProc(answer);
