@@ -21,6 +21,7 @@ void ObservableLobbySocket::Destroy() {
 }
 
 bool ObservableLobbySocket::IsWaitResponse() { return Client().IsWaitResponse(); }
+bool ObservableLobbySocket::IsReJoining() { return Client().IsOwnRequestPending(); }
 void ObservableLobbySocket::Retry() { Client().Retry(); }
 void ObservableLobbySocket::CancelRetry() { Client().CancelRetry(); }
 void ObservableLobbySocket::Close() { Client().connection.Close(); }

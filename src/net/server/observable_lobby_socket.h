@@ -31,6 +31,8 @@ class ObservableLobbySocket {
   static void Retry();
   static void CancelRetry();
   static bool IsWaitResponse();
+  // The socket's own rejoin of the room, after missed updates, waits for its answer.
+  static bool IsReJoining();
 
   static int64_t RoomId();
   static void SetSessionRoomId(int64_t roomId);

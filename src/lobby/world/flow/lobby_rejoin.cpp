@@ -97,7 +97,13 @@ Routine AcBattleManagerLobby::_reJoinChatRoom() {
   m_isDuringReJoin = true;
   if (AcLobbyMain* main = LobbyRoot()) main->IsReadyLobbySystem = false;
   AcLobbyNetworkUtility::PauseNetwork();
-  co_await Until([] { return !ObservableLobbySocket::IsWaitResponse(); });
+  // The socket's own rejoin is waited for too: where it finds the seat gone, the lounge is entered
+  // anew and clears the requests queued behind it, and a reserve cleared so would send the player
+  // home with "The connection to the lounge was lost" over the lounge coming back.
+  co_await Until([] {
+    return !ObservableLobbySocket::IsWaitResponse() && !ObservableLobbySocket::IsReJoining();
+  });
+  if (m_isReEntering) co_return;
   const AcGameStatus& status = *AcGameStatus::Instance();
   Ptr<lobbymessage::ResJoinChatRoom> answer;
   AcLobbyUtility::ReserveAndJoinChatRoom(status.lobbyRoom->roomId, status.LobbyServerId,

@@ -36,6 +36,8 @@ class RequestPipeline : protected Owner {
   virtual std::string GetUrl() const = 0;
   const std::string& HostName() const { return m_session.serverAddr; }
   bool IsWaitResponse() const { return !m_responses.empty(); }
+  // A request of the client's own, put before the others, waits for its answer.
+  bool IsOwnRequestPending() const { return m_auth; }
   std::string CopyClipBoard() const;
   std::array<int64_t, 4> PacketInfo() const { return {sndCnt, sndSize, rcvCnt, rcvSize}; }
 
