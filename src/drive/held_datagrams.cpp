@@ -20,10 +20,10 @@ class HeldSocket;
 // Outlives the sockets, which may close after the globals have been reset.
 struct HeldSockets {
   std::set<HeldSocket*> open;
-  // What each end has taken in from the system and let through, ever, so that a socket that
-  // opens on the end of one that closed goes on from its counts as the stand-in's do.
-  std::map<std::string, uint64_t> takenByEnd;
-  std::map<std::string, uint64_t> letThroughByEnd;
+  // The stand-in's latest count for each peer that "receive" gave, this socket's or another
+  // process's, and the ends that this process's sockets have had.
+  std::map<std::string, uint64_t> toldByEnd;
+  std::set<std::string> heldEnds;
   bool isRoundRunning = false;
 };
 
@@ -31,11 +31,16 @@ struct Holding {
   std::shared_ptr<HeldSockets> sockets;
 };
 
+// Counts from the stand-in's count for its end when it opened, so that it waits only for what the
+// stand-in wrote to it, not for what went to an earlier socket on the same end.
 class HeldSocket final : public UdpSocket {
  public:
   HeldSocket(std::unique_ptr<UdpSocket> socket, std::shared_ptr<HeldSockets> sockets)
       : m_socket(std::move(socket)), m_sockets(std::move(sockets)), m_end(m_socket->LocalEnd()) {
+    const auto told = m_sockets->toldByEnd.find(m_end);
+    if (told != m_sockets->toldByEnd.end()) m_writtenBefore = told->second;
     m_sockets->open.insert(this);
+    m_sockets->heldEnds.insert(m_end);
   }
   ~HeldSocket() override { m_sockets->open.erase(this); }
   HeldSocket(const HeldSocket&) = delete;
@@ -48,12 +53,12 @@ class HeldSocket final : public UdpSocket {
     if (m_sockets->isRoundRunning) return Pop(m_letThrough);
     if (auto datagram = Pop(m_letThrough)) return datagram;
     if (auto datagram = Pop(m_taken)) {
-      ++m_sockets->letThroughByEnd[m_end];
+      ++m_letThroughCount;
       return datagram;
     }
     if (auto datagram = m_socket->Receive()) {
-      ++m_sockets->takenByEnd[m_end];
-      ++m_sockets->letThroughByEnd[m_end];
+      ++m_takenCount;
+      ++m_letThroughCount;
       return datagram;
     }
     return std::nullopt;
@@ -61,25 +66,29 @@ class HeldSocket final : public UdpSocket {
 
   bool IsBroken() const override { return m_socket->IsBroken(); }
   std::string LocalEnd() const override { return m_end; }
+  uint64_t Taken() const { return m_takenCount; }
+  // Of the stand-in's count for this end, what it wrote here.
+  uint64_t WrittenHere(uint64_t written) const {
+    return written > m_writtenBefore ? written - m_writtenBefore : 0;
+  }
 
-  // Takes in what has come, and lets through as many as the stand-in sent to this end, less those
-  // that the system dropped. False while some of those have yet to come.
+  // Takes in what has come, and lets through as many as the stand-in sent to this socket, less
+  // those that the system dropped. False while some of those have yet to come.
   bool LetThrough(uint64_t written) {
+    const uint64_t owed = WrittenHere(written);
     const uint64_t dropped = m_socket->DroppedBySystem();
-    uint64_t& taken = m_sockets->takenByEnd[m_end];
-    while (taken + dropped < written) {
+    while (m_takenCount + dropped < owed) {
       std::optional<std::vector<uint8_t>> datagram = m_socket->Receive();
       if (!datagram) break;
       m_taken.push_back(std::move(*datagram));
-      ++taken;
+      ++m_takenCount;
     }
-    uint64_t& letThrough = m_sockets->letThroughByEnd[m_end];
-    while (letThrough + dropped < written && !m_taken.empty()) {
+    while (m_letThroughCount + dropped < owed && !m_taken.empty()) {
       m_letThrough.push_back(std::move(m_taken.front()));
       m_taken.pop_front();
-      ++letThrough;
+      ++m_letThroughCount;
     }
-    return taken + dropped >= written;
+    return m_takenCount + dropped >= owed;
   }
 
  private:
@@ -93,10 +102,35 @@ class HeldSocket final : public UdpSocket {
   std::unique_ptr<UdpSocket> m_socket;
   std::shared_ptr<HeldSockets> m_sockets;
   std::string m_end;
+  // The stand-in's count for this end as this process last heard it before the socket opened.
+  uint64_t m_writtenBefore = 0;
+  // Taken from the system, and let through, since it opened.
+  uint64_t m_takenCount = 0;
+  uint64_t m_letThroughCount = 0;
   // Taken from the system but not yet let through, and let through but not yet read.
   std::deque<std::vector<uint8_t>> m_taken;
   std::deque<std::vector<uint8_t>> m_letThrough;
 };
+
+// A socket that the system gives an end that the stand-in has written to, or that one of ours
+// had, is kept open while another is asked for, so that the system gives a different one: the
+// stand-in may have written to the end since its count was last heard, which the socket would
+// then wait for. After that many, the last is kept and counts from the count last heard.
+constexpr int kMostEndsAsked = 8;
+
+std::unique_ptr<UdpSocket> OpenOnFreshEnd(const decltype(UdpNetwork::open)& open,
+                                          const HeldSockets& sockets, const std::string& host,
+                                          int port) {
+  std::vector<std::unique_ptr<UdpSocket>> refused;
+  for (;;) {
+    std::unique_ptr<UdpSocket> socket = open(host, port);
+    if (!socket) return socket;
+    const std::string end = socket->LocalEnd();
+    const bool isFresh = !sockets.toldByEnd.contains(end) && !sockets.heldEnds.contains(end);
+    if (isFresh || std::ssize(refused) + 1 >= kMostEndsAsked) return socket;
+    refused.push_back(std::move(socket));
+  }
+}
 
 // The sockets that open from now on are held.
 std::string HoldDatagrams(const Arguments&) {
@@ -105,7 +139,7 @@ std::string HoldDatagrams(const Arguments&) {
   holding.sockets = std::make_shared<HeldSockets>();
   Global<UdpNetwork>().open = [open = Global<UdpNetwork>().open, sockets = holding.sockets](
                                   const std::string& host, int port) -> std::unique_ptr<UdpSocket> {
-    std::unique_ptr<UdpSocket> socket = open(host, port);
+    std::unique_ptr<UdpSocket> socket = OpenOnFreshEnd(open, *sockets, host, port);
     if (!socket) return socket;
     return std::make_unique<HeldSocket>(std::move(socket), sockets);
   };
@@ -138,12 +172,13 @@ const bool kRegistered =
 std::string LetThroughDatagrams(const std::map<std::string, uint64_t>& writtenByPeer) {
   const std::shared_ptr<HeldSockets> sockets = Global<Holding>().sockets;
   if (!sockets) return {};
+  for (const auto& [end, written] : writtenByPeer) sockets->toldByEnd[end] = written;
   std::string missing;
   for (HeldSocket* socket : sockets->open) {
     const auto found = writtenByPeer.find(socket->LocalEnd());
     if (found == writtenByPeer.end() || socket->LetThrough(found->second)) continue;
     missing = fmt::format("the datagram socket at {} has taken in {} of {}", socket->LocalEnd(),
-                          sockets->takenByEnd[socket->LocalEnd()], found->second);
+                          socket->Taken(), socket->WrittenHere(found->second));
   }
   return missing;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
@@ -14,6 +15,7 @@ namespace varnex {
 namespace {
 
 constexpr const char* kEnd = "127.0.0.1:40404";
+constexpr const char* kOtherEnd = "127.0.0.1:40405";
 
 // What the system holds for one socket: datagrams that have come, and a count of those that it
 // dropped.
@@ -24,7 +26,8 @@ struct Arrived {
 
 class SystemSocket final : public UdpSocket {
  public:
-  explicit SystemSocket(std::shared_ptr<Arrived> arrived) : m_arrived(std::move(arrived)) {}
+  SystemSocket(std::shared_ptr<Arrived> arrived, std::string end)
+      : m_arrived(std::move(arrived)), m_end(std::move(end)) {}
 
   void Send(std::span<const uint8_t>) override {}
   std::optional<std::vector<uint8_t>> Receive() override {
@@ -34,25 +37,38 @@ class SystemSocket final : public UdpSocket {
     return datagram;
   }
   bool IsBroken() const override { return false; }
-  std::string LocalEnd() const override { return kEnd; }
+  std::string LocalEnd() const override { return m_end; }
   uint64_t DroppedBySystem() const override { return m_arrived->dropped; }
 
  private:
   std::shared_ptr<Arrived> m_arrived;
+  std::string m_end;
 };
 
-// A held socket of the driver, and what each frame of a round read from it.
+// A held socket of the driver, and what each frame of a round read from it. The system gives a
+// socket the next of `m_ends`, or kEnd once they are used.
 class HeldDatagrams : public testing::Test {
  protected:
   HeldDatagrams() {
-    Global<UdpNetwork>().open = [arrived = m_arrived](const std::string&, int) {
-      return std::make_unique<SystemSocket>(arrived);
+    Global<UdpNetwork>().open = [this](const std::string&, int) {
+      std::string end = kEnd;
+      if (!m_ends.empty()) {
+        end = m_ends.front();
+        m_ends.pop_front();
+      }
+      return std::make_unique<SystemSocket>(m_arrived, end);
     };
     drive::Execute("hold-datagrams");
     m_socket = Global<UdpNetwork>().open("relay", 1);
     m_reading = SteppedRun::BeforeFrame().Subscribe([this] {
       while (auto datagram = m_socket->Receive()) m_read.push_back(datagram->front());
     });
+  }
+
+  // The socket closes, and another opens in its place.
+  void Reopen() {
+    m_socket.reset();
+    m_socket = Global<UdpNetwork>().open("relay", 1);
   }
 
   void Arrive(uint8_t datagram) { m_arrived->datagrams.push_back({datagram}); }
@@ -66,6 +82,7 @@ class HeldDatagrams : public testing::Test {
   }
 
   std::shared_ptr<Arrived> m_arrived = std::make_shared<Arrived>();
+  std::deque<std::string> m_ends;
   std::unique_ptr<UdpSocket> m_socket;
   std::vector<uint8_t> m_read;
   Subscription m_reading;
@@ -103,6 +120,38 @@ TEST_F(HeldDatagrams, AnotherEndsCountIsSkipped) {
   m_read.clear();
   drive::Execute("round 3");
   EXPECT_EQ(m_read, std::vector<uint8_t>{});
+}
+
+// The stand-in's count for an end holds what it wrote to every socket that had the end, such as
+// another client's that closed before this one opened there: a socket waits only for what came
+// after it opened. A system that has no other end to give keeps it on the counted one.
+TEST_F(HeldDatagrams, ASocketOnAnEndWrittenToBeforeWaitsOnlyForWhatComesAfter) {
+  m_socket.reset();
+  // Another client's socket at kEnd was sent 5.
+  drive::Execute(fmt::format("receive udp/{} 5", kEnd));
+  Reopen();
+  ASSERT_EQ(m_socket->LocalEnd(), kEnd);
+  Arrive(6);
+  EXPECT_EQ(Round(6), std::vector<uint8_t>{6});
+  Arrive(7);
+  EXPECT_EQ(Round(6), std::vector<uint8_t>{});
+  EXPECT_EQ(Round(7), std::vector<uint8_t>{7});
+}
+
+// The stand-in may write to an end between its count and the opening, as to a link at the end
+// that closed, so a socket is given another end where the system has one: one that the stand-in
+// had a count for, or that this client's own earlier socket had.
+TEST_F(HeldDatagrams, ASocketIsGivenAnEndThatNothingWasWrittenTo) {
+  Arrive(1);
+  EXPECT_EQ(Round(1), std::vector<uint8_t>{1});
+  m_ends = {kEnd, kOtherEnd};
+  Reopen();
+  EXPECT_EQ(m_socket->LocalEnd(), kOtherEnd);
+  Arrive(2);
+  drive::Execute(fmt::format("receive udp/{} 4 udp/{} 1", kEnd, kOtherEnd));
+  m_read.clear();
+  drive::Execute("round 3");
+  EXPECT_EQ(m_read, std::vector<uint8_t>{2});
 }
 
 }  // namespace
