@@ -115,7 +115,8 @@ class HeldSocket final : public UdpSocket {
 // A socket that the system gives an end that the stand-in has written to, or that one of ours
 // had, is kept open while another is asked for, so that the system gives a different one: the
 // stand-in may have written to the end since its count was last heard, which the socket would
-// then wait for. After that many, the last is kept and counts from the count last heard.
+// then wait for. After that many, or where the system has no other, the last is kept, and counts
+// from the count last heard.
 constexpr int kMostEndsAsked = 8;
 
 std::unique_ptr<UdpSocket> OpenOnFreshEnd(const decltype(UdpNetwork::open)& open,
@@ -124,7 +125,7 @@ std::unique_ptr<UdpSocket> OpenOnFreshEnd(const decltype(UdpNetwork::open)& open
   std::vector<std::unique_ptr<UdpSocket>> refused;
   for (;;) {
     std::unique_ptr<UdpSocket> socket = open(host, port);
-    if (!socket) return socket;
+    if (!socket) return refused.empty() ? nullptr : std::move(refused.back());
     const std::string end = socket->LocalEnd();
     const bool isFresh = !sockets.toldByEnd.contains(end) && !sockets.heldEnds.contains(end);
     if (isFresh || std::ssize(refused) + 1 >= kMostEndsAsked) return socket;

@@ -3,13 +3,18 @@
 #include <string>
 #include <vector>
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/udp.hpp>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
 #include "engine/base/global.h"
+#include "engine/io/loopback.h"
 #include "engine/io/udp_socket.h"
 #include "engine/scene/stepped_run.h"
+#include "standin/standin.h"
+#include "standin/udp/udp_listener.h"
 
 namespace varnex {
 namespace {
@@ -152,6 +157,91 @@ TEST_F(HeldDatagrams, ASocketIsGivenAnEndThatNothingWasWrittenTo) {
   m_read.clear();
   drive::Execute("round 3");
   EXPECT_EQ(m_read, std::vector<uint8_t>{2});
+}
+
+// A system socket on a port of the test's choosing, as the system may give a new socket the port
+// of one that closed.
+class PortSocket final : public UdpSocket {
+ public:
+  PortSocket(const std::string& host, uint16_t port, uint16_t serverPort) {
+    namespace asio = boost::asio;
+    const auto address = asio::ip::make_address(host);
+    boost::system::error_code error;
+    if (m_socket.open(asio::ip::udp::v4(), error) || m_socket.bind({address, port}, error) ||
+        m_socket.connect({address, serverPort}, error) || m_socket.non_blocking(true, error)) {
+      m_socket.close(error);
+    }
+  }
+
+  bool IsOpen() const { return m_socket.is_open(); }
+  uint16_t Port() const { return m_socket.local_endpoint().port(); }
+
+  void Send(std::span<const uint8_t>) override {}
+  std::optional<std::vector<uint8_t>> Receive() override {
+    std::vector<uint8_t> datagram(16);
+    boost::system::error_code error;
+    datagram.resize(m_socket.receive(boost::asio::buffer(datagram), 0, error));
+    if (error) return std::nullopt;
+    return datagram;
+  }
+  bool IsBroken() const override { return false; }
+  std::string LocalEnd() const override {
+    const auto end = m_socket.local_endpoint();
+    return fmt::format("{}:{}", end.address().to_string(), end.port());
+  }
+
+ private:
+  boost::asio::io_context m_context;
+  boost::asio::ip::udp::socket m_socket{m_context};
+};
+
+// The stand-in wrote to a client's socket, which closed; a held socket of another client that the
+// system puts on the same port, connected to the stand-in's, takes in just what the stand-in wrote
+// to it since, by the stand-in's own counts for the port.
+TEST(HeldDatagramsOnTheLoopback, ASocketOnAnEarlierSocketsPortTakesInWhatWasWrittenToIt) {
+  constexpr uint16_t kServerPort = 40404;
+  const std::string address = PrivateLoopbackAddress();
+  standin::Standin standin({.listen = address});
+  standin::UdpListener listener(standin, {kServerPort}, [](const auto&, const auto&) {});
+  const auto write = [&](uint16_t port, uint8_t datagram) {
+    listener.Send({.host = address, .port = port, .localPort = kServerPort}, Bytes{datagram});
+  };
+  const auto receive = [] {
+    std::string line = "receive";
+    for (const auto& [peer, written] : standin::DatagramsWrittenByPeer()) {
+      line += fmt::format(" udp/{} {}", peer, written);
+    }
+    drive::Execute(line);
+  };
+
+  uint16_t port = 0;
+  {
+    PortSocket earlier(address, 0, kServerPort);
+    ASSERT_TRUE(earlier.IsOpen());
+    port = earlier.Port();
+    for (uint8_t datagram = 1; datagram <= 3; ++datagram) write(port, datagram);
+  }
+  // This client's system has only that port to give.
+  Global<UdpNetwork>().open = [&](const std::string&, int) -> std::unique_ptr<UdpSocket> {
+    auto socket = std::make_unique<PortSocket>(address, port, kServerPort);
+    if (!socket->IsOpen()) return nullptr;
+    return socket;
+  };
+  drive::Execute("hold-datagrams");
+  receive();
+  std::unique_ptr<UdpSocket> socket = Global<UdpNetwork>().open(address, kServerPort);
+  ASSERT_TRUE(socket);
+  ASSERT_EQ(socket->LocalEnd(), fmt::format("{}:{}", address, port));
+  std::vector<uint8_t> read;
+  const Subscription reading = SteppedRun::BeforeFrame().Subscribe([&] {
+    while (auto datagram = socket->Receive()) read.push_back(datagram->front());
+  });
+
+  write(port, 4);
+  write(port, 5);
+  receive();
+  drive::Execute("round 3");
+  EXPECT_EQ(read, (std::vector<uint8_t>{4, 5}));
 }
 
 }  // namespace
