@@ -22,6 +22,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/components/practice_aids.h"
+#include "battle/hero/skill/hero_skills.h"
 #include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/hud/notices/battle_gui_game_call_manager.h"
 #include "battle/hud/notices/battle_gui_level_up_manager.h"
@@ -2220,6 +2221,39 @@ TEST_F(TutorialBattleTest, TheHeroSkillLessonsLastWindowsWaitTwoSecondsAfterTheS
   }
   ASSERT_TRUE(drive::FindObject("TutorialWindowTop(Clone)/Frame/Buttons/Ok"));
   EXPECT_NEAR(AcGameTimer::Game().time() - ended, 2, 0.2);
+}
+
+// A hero on autoplay may start a card's skill in the frames between the hero skill lesson's last
+// look at it and the stop, which then holds it in that skill, where it takes no hero skill: the
+// battle runs on until the skill is over and stops again, and the button's drag plays the hero
+// skill.
+TEST_F(TutorialBattleTest, TheHeroSkillLessonAnswersTheDragThoughTheHeroWasInACardsSkill) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("key q");
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  Run({"autoplay off"});
+  ASSERT_TRUE(AcGameTimer::IsStopTime());
+  // As the hero's bot plays a card, past the blocked card slots.
+  ASSERT_TRUE(hero.SkillAttack(0, 0, false));
+  Run({"frames 2"});
+  ASSERT_TRUE(hero.Hero()->IsSkillAttacking());
+  bool ran = false;
+  int frames = 0;
+  for (; frames < 600 && (hero.Hero()->IsSkillAttacking() || !AcGameTimer::IsStopTime());
+       ++frames) {
+    ran = ran || !AcGameTimer::IsStopTime();
+    Run({"frames 1"});
+  }
+  EXPECT_TRUE(ran) << "the battle stood still with the hero in the card's skill";
+  ASSERT_TRUE(AcGameTimer::IsStopTime()) << "after " << frames << " frames";
+  ASSERT_TRUE(Shows("Drag the hero skill button up"));
+  Run({"swipe 0 120 HeroButton"});
+  for (frames = 0; frames < 5 && AcGameTimer::IsStopTime(); ++frames) Run({"frames 1"});
+  EXPECT_FALSE(AcGameTimer::IsStopTime());
+  for (frames = 0; frames < 300 && !hero.Hero()->IsSpecialAttaking(); ++frames) Run({"frames 1"});
+  EXPECT_TRUE(hero.Hero()->IsSpecialAttaking());
+  Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 30"});
+  EXPECT_TRUE(Shows("That was the hero skill"));
 }
 
 // The hero skill lesson can end with the hero worn down among the enemies that it struck, the

@@ -349,7 +349,18 @@ Routine AcBattleSpAttackTutorial::StateWaitInputSkill() {
   AcBattleDeckCardManager::BlockCardSkill(true);
   const Ref<AcBattleHeroControl> hero = Hero();
   m_waitingEnemies.HoldEveryone(*hero);
-  co_await Until([hero] { return hero->IsInputSpecialAttack(); });
+  // A hero on autoplay may start a card's skill in the frames between the battle's last look and
+  // the stop, or under the stop, which then holds it in that skill, and a hero in a skill takes no
+  // hero skill: the battle runs on under the box until the skill is over, and stops again.
+  bool isLetRun = false;
+  co_await Until([hero, &isLetRun] {
+    if (hero->IsInputSpecialAttack()) return true;
+    const bool isFree = hero->Skills().CanSpecialSkillAttack();
+    if (!isFree && !isLetRun) AcGameTimer::ResumeTime();
+    if (isFree && isLetRun) LessonKit::StopTimeClearOfTheHero(LessonKit::kCloseShotRoom);
+    isLetRun = !isFree;
+    return false;
+  });
 }
 
 Routine AcBattleSpAttackTutorial::StateWaitExecSkill() {
