@@ -21,6 +21,8 @@
 #include "battle/ai/battle_hero_ai_bt.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hero/combat/hero_dash_attack.h"
+#include "battle/hero/combat/hero_targeting.h"
 #include "battle/hero/components/practice_aids.h"
 #include "battle/hero/skill/hero_skills.h"
 #include "battle/hud/markers/battle_hero_target_ui.h"
@@ -2078,6 +2080,62 @@ TEST_F(TutorialBattleTest, TheCardLessonsFirstCardIsReadyThoughTheHeroUsedItJust
   Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 20"});
 }
 
+// A hero on autoplay may begin a dash attack at the enemy close in front in the frames between the
+// card lesson's last look at it and the stop, or under the stop, which then holds it in the dash
+// attack, where it takes no card: the battle runs on under the box, the others held and the hero
+// unhurt, until the dash attack is over, and stops again, and the card's drag plays its skill.
+TEST_F(TutorialBattleTest, TheCardLessonAnswersTheDragThoughTheHeroWasInADashAttack) {
+  Launch({.seed = 3});
+  PlayFirstRunUntil([] { return Shows("An enemy is close in front of you"); });
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  for (int page = 0; page < 4; ++page) {
+    Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 10", "seconds 0.4",
+         "tap TutorialWindowTop(Clone)/Frame/Buttons/Ok", "seconds 0.4"});
+  }
+  Run({"wait TutorialWindowTop(Clone)/Frame/Message 10", "seconds 0.5"});
+  ASSERT_TRUE(Shows("Drag the first card up"));
+  ASSERT_TRUE(AcGameTimer::IsStopTime());
+  const AcBattleHeroControl* enemy = nullptr;
+  int others = 0;
+  for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
+    if (other.Get() == &hero || other->Hero()->Hp() <= 0) continue;
+    ++others;
+    if (other->Hero()->GroupId() == hero.Hero()->GroupId()) continue;
+    if (!enemy || Distance(other->Position(), hero.Position()) <
+                      Distance(enemy->Position(), hero.Position())) {
+      enemy = other.Get();
+    }
+  }
+  ASSERT_TRUE(enemy);
+  // As the hero's bot dashes into it.
+  hero.Targeting().SetTargetObj(enemy->Hero().Get());
+  hero.Dash().DashAttack();
+  Run({"frames 2"});
+  ASSERT_TRUE(hero.Hero()->IsDashAttacking());
+  const int hp = hero.Hero()->Hp();
+  int ran = 0;
+  int frames = 0;
+  for (; frames < 600 && (hero.Hero()->IsDashAttacking() || !AcGameTimer::IsStopTime()); ++frames) {
+    if (!AcGameTimer::IsStopTime()) {
+      ++ran;
+      EXPECT_EQ(ScriptedHeroes(), others) << "a hero went its own way while the battle ran";
+    }
+    Run({"frames 1"});
+  }
+  EXPECT_GT(ran, 0) << "the battle stood still with the hero in the dash attack";
+  ASSERT_TRUE(AcGameTimer::IsStopTime()) << "after " << frames << " frames";
+  EXPECT_EQ(hero.Hero()->Hp(), hp);
+  ASSERT_TRUE(Shows("Drag the first card up"));
+  Run({"swipe 0 120 Deck/Card1"});
+  for (frames = 0; frames < 5 && AcGameTimer::IsStopTime(); ++frames) Run({"frames 1"});
+  EXPECT_FALSE(AcGameTimer::IsStopTime());
+  for (frames = 0; frames < 120 && !hero.Hero()->IsSkillAttacking(); ++frames) Run({"frames 1"});
+  EXPECT_TRUE(hero.Hero()->IsSkillAttacking());
+  EXPECT_TRUE(hero.BattlePlayer()->CardDeckLink()->BattleCardDeckSystem()->IsCoolDown(0));
+  Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 30"});
+  EXPECT_TRUE(Shows("That was a card skill"));
+}
+
 // A skip while the card lesson's enemies wait gives them their own decisions back.
 TEST_F(TutorialBattleTest, ASkipLetsTheCardLessonsWaitingEnemiesGo) {
   Launch({.seed = 3});
@@ -2539,6 +2597,113 @@ TEST_P(TutorialLastBattle, ANewcomerWhoPlaysSeesTheWinAndNoScoreThatSaysOtherwis
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TutorialLastBattle, testing::Values(1, 2, 3, 4));
+
+// A newcomer's road through the team battle's lessons with the autoplay button, tapped at the boxes
+// that begin with the words given, on, then off, then on: the first card dragged and the hero
+// skill button swiped by hand, again while a box that asks for them stays, each box's OK tapped
+// half a second after it shows, the card lesson's last `lastOkLate` frames later still, the lands
+// of the hero skill lesson walked to by hand when autoplay is off, and from the last battle on by
+// the first run's scenario, to `until` or its end, the home. No box waits for long over a stopped
+// battle.
+struct AutoplayRoad {
+  const char* name;
+  std::vector<std::string_view> switchedAt;
+  int lastOkLate = 0;
+  const char* until = nullptr;
+  // Frames after a box shows that the button is tapped; with 4 from the level lesson on, the bot
+  // is in a swing under the card lesson's last box, as a newcomer met it.
+  int switchLate = 5;
+};
+
+class TutorialAutoplayRoadLong : public TutorialBattleTest,
+                                 public testing::WithParamInterface<AutoplayRoad> {
+ protected:
+  static std::string Message() {
+    const SceneObject* message = drive::FindObject("TutorialWindowTop(Clone)/Frame/Message");
+    return message && message->IsActive() ? drive::ShownText(*message->GetComponent<UiText>())
+                                          : std::string();
+  }
+
+  // The first run's scenario from `from` to `until`, or to its end.
+  static void PlayFirstRunFrom(std::string_view from, const char* until) {
+    std::ifstream script("tests/scenarios/tutorial_first_run.drive");
+    ASSERT_TRUE(script);
+    bool started = false;
+    for (std::string line; std::getline(script, line);) {
+      started = started || line == from;
+      if (!started || line.empty() || line.front() == '#') continue;
+      drive::Execute(line);
+      if (until && line == until) return;
+    }
+  }
+};
+
+TEST_P(TutorialAutoplayRoadLong, EveryLessonAnswersAndTheRoadComesHome) {
+  constexpr int kReadFrames = 15;
+  constexpr int kNewcomersSwitch = 4;
+  constexpr int kDragFrames = 20;
+  constexpr int kDragAgainFrames = 45;
+  // A stopped battle's box that waits longer than this for what it asks is stuck.
+  constexpr int kStuckFrames = 30 * 20;
+  const AutoplayRoad& road = GetParam();
+  Launch({.seed = 3});
+  PlayFirstRunUntil([] { return Shows("It starts now"); });
+  Run({"seconds 0.4", "tap TutorialWindowTop(Clone)/Frame/Buttons/Ok"});
+  const AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  size_t nextSwitch = 0;
+  std::string shown;
+  int shownFrames = 0;
+  int stoppedFrames = 0;
+  bool swungAtTheLastCardBox = false;
+  const auto inTheLastBattle = [&] {
+    return shown.starts_with("Hold as many lands") && shownFrames > kReadFrames;
+  };
+  for (int frame = 0; frame < 30 * 600 && !inTheLastBattle(); ++frame) {
+    Run({"frames 1"});
+    const std::string now = Message();
+    shownFrames = now == shown ? shownFrames + 1 : 0;
+    stoppedFrames = AcGameTimer::IsStopTime() && shownFrames > 0 ? stoppedFrames + 1 : 0;
+    shown = now;
+    ASSERT_LT(stoppedFrames, kStuckFrames) << "stuck at \"" << shown << "\"";
+    if (shownFrames == road.switchLate && nextSwitch < road.switchedAt.size() &&
+        shown.starts_with(road.switchedAt[nextSwitch])) {
+      Run({"tap AutoPlay"});
+      ++nextSwitch;
+    }
+    const SceneObject* ok = drive::FindObject("TutorialWindowTop(Clone)/Frame/Buttons/Ok");
+    const bool isLast = shown.starts_with("All four cards are yours");
+    if (isLast && shownFrames == kReadFrames) swungAtTheLastCardBox = hero.Hero()->IsAttacking();
+    if (ok && ok->IsActive() && shownFrames == kReadFrames + (isLast ? road.lastOkLate : 0)) {
+      Run({"tap TutorialWindowTop(Clone)/Frame/Buttons/Ok"});
+    }
+    const bool drags =
+        shownFrames >= kDragFrames && (shownFrames - kDragFrames) % kDragAgainFrames == 0;
+    if (drags && shown.starts_with("Drag the first card")) Run({"swipe 0 120 Deck/Card1"});
+    if (drags && shown.starts_with("The gauge is full")) Run({"swipe 0 120 HeroButton"});
+    if (shown.starts_with("Take lands") && !hero.IsEnableAI() && shownFrames > kReadFrames) {
+      Run({"walk -27 -10 60", "seconds 6", "walk 10 -20 60", "seconds 10", "walk -14 20 60",
+           "seconds 6"});
+    }
+  }
+  ASSERT_TRUE(inTheLastBattle()) << "at \"" << shown << "\"";
+  EXPECT_EQ(nextSwitch, road.switchedAt.size())
+      << "the autoplay button was not tapped at every box";
+  if (road.switchLate == kNewcomersSwitch) EXPECT_TRUE(swungAtTheLastCardBox);
+  PlayFirstRunFrom("wait-end 120", road.until);
+}
+
+const AutoplayRoad kAutoplayRoads[] = {
+    {"OnFromTheLevels", {"Fight beside"}, 0, nullptr, 4},
+    {"OnFromTheLevelsTheLastCardBoxLater", {"Fight beside"}, 4, "wait-scene Main 60", 4},
+    {"OnFromTheLevelsTheLastCardBoxLaterStill", {"Fight beside"}, 8, "wait-scene Main 60", 4},
+    {"OnInTheCardLesson", {"Walk up to an enemy", "Drag the first card"}, 0, "wait-end 120"},
+    {"OnAtTheCardsDrag", {"Drag the first card", "Take lands"}, 0, "wait-end 120"},
+    {"OnInTheHeroSkillLesson", {"Take lands", "The gauge is full"}, 0, "wait-end 120"},
+    {"OnAtTheHeroSkillsDrag", {"The gauge is full", "Hold as many lands"}, 0, "wait-scene Main 60"},
+    {"OnInTheLastBattle", {"Hold as many lands"}, 0, "wait-scene Main 60"},
+};
+INSTANTIATE_TEST_SUITE_P(Switches, TutorialAutoplayRoadLong, testing::ValuesIn(kAutoplayRoads),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A lesson that freezes the clocks under its windows must not leave them frozen for the home.
 TEST_F(TutorialBattleTest, LeavingByTheSettingsMenuLetsTimeRunAgain) {

@@ -69,6 +69,13 @@ void ReadyFirstCard(const AcBattleHeroControl& hero) {
   if (IsFirstCardCooling(hero)) deck->BattleCardDeckSystem()->SetCardSkillCoolDown(0, 0);
 }
 
+bool IsAskedForACard(const AcBattleHeroControl& hero) { return hero.IsInputSkillAttack(); }
+bool CanTakeACard(const AcBattleHeroControl& hero) { return hero.Skills().CanSkillAttack(); }
+bool IsAskedForTheHeroSkill(const AcBattleHeroControl& hero) { return hero.IsInputSpecialAttack(); }
+bool CanTakeTheHeroSkill(const AcBattleHeroControl& hero) {
+  return hero.Skills().CanSpecialSkillAttack();
+}
+
 // The windows that follow freeze the camera with the battle: one caught turning round to an enemy
 // that the hero faced of a sudden would stand at the hero's side, or still before it, the enemy
 // out of sight. Whether the camera has stood still by the hero since the last frame, or has
@@ -94,6 +101,28 @@ class CameraRest {
 };
 
 }  // namespace
+
+// The skill lessons
+
+Routine AcBattleSkillUseTutorialBase::WaitForTheInputUnderTheStop(
+    Ref<AcBattleHeroControl> hero, HeroQuery isAsked, HeroQuery canTake, float room,
+    LessonKit::WaitingEnemies* heldWhileRun) {
+  bool isLetRun = false;
+  const auto letRun = [hero, room, heldWhileRun, &isLetRun](bool run) {
+    isLetRun = run;
+    if (run) AcGameTimer::ResumeTime();
+    if (!run) LessonKit::StopTimeClearOfTheHero(room);
+    if (heldWhileRun && run) heldWhileRun->HoldEveryone(*hero);
+    if (heldWhileRun && !run) heldWhileRun->LetAllGo();
+  };
+  co_await Until([hero, isAsked, canTake, &isLetRun, &letRun] {
+    BodyOf(hero).SetMuteki(true);
+    if (isAsked(*hero)) return true;
+    if (canTake(*hero) == isLetRun) letRun(!isLetRun);
+    return false;
+  });
+  if (heldWhileRun) heldWhileRun->LetAllGo();
+}
 
 // Lesson 60
 
@@ -228,7 +257,8 @@ Routine AcBattleSkillTutorial::StateWaitInputSkill() {
   const Ref<AcBattleHeroControl> hero = Hero();
   BodyOf(hero).SetMuteki(true);
   ReadyFirstCard(*hero);
-  co_await Until([hero] { return hero->IsInputSkillAttack(); });
+  co_await WaitForTheInputUnderTheStop(hero, &IsAskedForACard, &CanTakeACard,
+                                       LessonKit::kStandingRoom, &m_waitingEnemies);
 }
 
 Routine AcBattleSkillTutorial::StateWaitExecSkill() {
@@ -349,18 +379,8 @@ Routine AcBattleSpAttackTutorial::StateWaitInputSkill() {
   AcBattleDeckCardManager::BlockCardSkill(true);
   const Ref<AcBattleHeroControl> hero = Hero();
   m_waitingEnemies.HoldEveryone(*hero);
-  // A hero on autoplay may start a card's skill in the frames between the battle's last look and
-  // the stop, or under the stop, which then holds it in that skill, and a hero in a skill takes no
-  // hero skill: the battle runs on under the box until the skill is over, and stops again.
-  bool isLetRun = false;
-  co_await Until([hero, &isLetRun] {
-    if (hero->IsInputSpecialAttack()) return true;
-    const bool isFree = hero->Skills().CanSpecialSkillAttack();
-    if (!isFree && !isLetRun) AcGameTimer::ResumeTime();
-    if (isFree && isLetRun) LessonKit::StopTimeClearOfTheHero(LessonKit::kCloseShotRoom);
-    isLetRun = !isFree;
-    return false;
-  });
+  co_await WaitForTheInputUnderTheStop(hero, &IsAskedForTheHeroSkill, &CanTakeTheHeroSkill,
+                                       LessonKit::kCloseShotRoom, nullptr);
 }
 
 Routine AcBattleSpAttackTutorial::StateWaitExecSkill() {

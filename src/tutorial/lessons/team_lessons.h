@@ -53,6 +53,18 @@ class AcBattleSkillUseTutorialBase : public AcBattleTeamTutorialBase {
   virtual Routine StateWaitInputSkill() = 0;
   virtual Routine StateWaitExecSkill() = 0;
 
+  // Whether the hero has been asked for the skill, or can take it now.
+  using HeroQuery = bool (*)(const AcBattleHeroControl& hero);
+  // Waits under the stop until the hero is asked for the skill. A blow taken as the lesson last
+  // looked at the hero may throw it, and a hero on autoplay may begin a dash attack or a card's
+  // skill then or under the stop; the stop holds it there, and a hero held so takes no skill, so
+  // that the lesson could never end: while it cannot take the skill, the battle runs on under the
+  // box, the hero unhurt and the others in `heldWhileRun`, if given, held where they stand, and it
+  // stops again, the others set `room` clear of the hero, once it can.
+  static Routine WaitForTheInputUnderTheStop(Ref<AcBattleHeroControl> hero, HeroQuery isAsked,
+                                             HeroQuery canTake, float room,
+                                             LessonKit::WaitingEnemies* heldWhileRun);
+
  private:
   ResultSubject<> onWaitInputSkill;
   ResultSubject<> onWaitExecSkill;
@@ -75,7 +87,8 @@ class AcBattleSkillTutorial final : public AcBattleSkillUseTutorialBase {
   float m_enemyCloseDist = 5;
   ResultSubject<> onSetupCompleteSubject;
   ResultSubject<> onWaitMoveCloseEnemy;
-  // From the set-up until an enemy is close in front.
+  // From the set-up until an enemy is close in front; then every other hero, while the battle runs
+  // on under the card's box.
   LessonKit::WaitingEnemies m_waitingEnemies;
 };
 
