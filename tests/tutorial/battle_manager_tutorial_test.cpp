@@ -340,6 +340,26 @@ class TutorialBattleTest : public HomeTest {
                                  [](const auto* ai) { return ai->IsScriptControllableAI(); });
   }
 
+  // Steps while the hero is held or the battle runs, up to 600 frames, calling `whileRun` on each
+  // frame that the battle runs: a skill lesson lets the battle run on under its box while the hero
+  // is held in what takes no skill, and stops it again once the hero is free. Expects the battle
+  // to have run and to stand stopped again, and returns the frames that it ran.
+  static int StepUntilStoppedAgain(
+      const std::function<bool()>& isHeld, const std::function<void()>& whileRun = [] {}) {
+    int ran = 0;
+    int frames = 0;
+    for (; frames < 600 && (isHeld() || !AcGameTimer::IsStopTime()); ++frames) {
+      if (!AcGameTimer::IsStopTime()) {
+        ++ran;
+        whileRun();
+      }
+      Run({"frames 1"});
+    }
+    EXPECT_GT(ran, 0) << "the battle stood still with the hero held";
+    EXPECT_TRUE(AcGameTimer::IsStopTime()) << "after " << frames << " frames";
+    return ran;
+  }
+
   // Plays the first run's scenario, looking at the screen after each of its lines.
   static void PlayFirstRun(const std::function<void()>& afterEach = [] {}) {
     std::ifstream script("tests/scenarios/tutorial_first_run.drive");
@@ -2113,21 +2133,16 @@ TEST_F(TutorialBattleTest, TheCardLessonAnswersTheDragThoughTheHeroWasInADashAtt
   Run({"frames 2"});
   ASSERT_TRUE(hero.Hero()->IsDashAttacking());
   const int hp = hero.Hero()->Hp();
-  int ran = 0;
-  int frames = 0;
-  for (; frames < 600 && (hero.Hero()->IsDashAttacking() || !AcGameTimer::IsStopTime()); ++frames) {
-    if (!AcGameTimer::IsStopTime()) {
-      ++ran;
-      EXPECT_EQ(ScriptedHeroes(), others) << "a hero went its own way while the battle ran";
-    }
-    Run({"frames 1"});
-  }
-  EXPECT_GT(ran, 0) << "the battle stood still with the hero in the dash attack";
-  ASSERT_TRUE(AcGameTimer::IsStopTime()) << "after " << frames << " frames";
+  StepUntilStoppedAgain([&hero] { return hero.Hero()->IsDashAttacking(); },
+                        [others] {
+                          EXPECT_EQ(ScriptedHeroes(), others)
+                              << "a hero went its own way while the battle ran";
+                        });
   EXPECT_EQ(hero.Hero()->Hp(), hp);
   ASSERT_TRUE(Shows("Drag the first card up"));
   Run({"swipe 0 120 Deck/Card1"});
-  for (frames = 0; frames < 5 && AcGameTimer::IsStopTime(); ++frames) Run({"frames 1"});
+  int frames = 0;
+  for (; frames < 5 && AcGameTimer::IsStopTime(); ++frames) Run({"frames 1"});
   EXPECT_FALSE(AcGameTimer::IsStopTime());
   for (frames = 0; frames < 120 && !hero.Hero()->IsSkillAttacking(); ++frames) Run({"frames 1"});
   EXPECT_TRUE(hero.Hero()->IsSkillAttacking());
@@ -2295,18 +2310,11 @@ TEST_F(TutorialBattleTest, TheHeroSkillLessonAnswersTheDragThoughTheHeroWasInACa
   ASSERT_TRUE(hero.SkillAttack(0, 0, false));
   Run({"frames 2"});
   ASSERT_TRUE(hero.Hero()->IsSkillAttacking());
-  bool ran = false;
-  int frames = 0;
-  for (; frames < 600 && (hero.Hero()->IsSkillAttacking() || !AcGameTimer::IsStopTime());
-       ++frames) {
-    ran = ran || !AcGameTimer::IsStopTime();
-    Run({"frames 1"});
-  }
-  EXPECT_TRUE(ran) << "the battle stood still with the hero in the card's skill";
-  ASSERT_TRUE(AcGameTimer::IsStopTime()) << "after " << frames << " frames";
+  StepUntilStoppedAgain([&hero] { return hero.Hero()->IsSkillAttacking(); });
   ASSERT_TRUE(Shows("Drag the hero skill button up"));
   Run({"swipe 0 120 HeroButton"});
-  for (frames = 0; frames < 5 && AcGameTimer::IsStopTime(); ++frames) Run({"frames 1"});
+  int frames = 0;
+  for (; frames < 5 && AcGameTimer::IsStopTime(); ++frames) Run({"frames 1"});
   EXPECT_FALSE(AcGameTimer::IsStopTime());
   for (frames = 0; frames < 300 && !hero.Hero()->IsSpecialAttaking(); ++frames) Run({"frames 1"});
   EXPECT_TRUE(hero.Hero()->IsSpecialAttaking());
