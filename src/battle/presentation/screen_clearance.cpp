@@ -214,4 +214,9 @@ float IntoTheScreen(const Rect& box, const Rect& screen, float gap) {
          std::max(box.Max().x + gap - screen.Max().x, 0.0f);
 }
 
+float IntoTheScreen(const UiRect& space, const Rect& box) {
+  const std::optional<Rect> screen = FromScreen(space, Rect::FromMinMax(Vec2(0), Screen::Size()));
+  return screen ? IntoTheScreen(box, *screen, kGap) : 0;
+}
+
 }  // namespace varnex::ScreenClearance

@@ -91,6 +91,10 @@ Rect ToScreen(const UiRect& space, const Rect& box);
 // where they cut it, as a label over a hero at the view's side slides in. None for a box wholly
 // beyond them, which stays with its hero.
 float IntoTheScreen(const Rect& box, const Rect& screen, float gap = 0);
+// So for a box of `space`'s own rectangle, the screen's sides and `kGap`: a number or a text over
+// a hero at the view's side stands whole on the screen as it starts, and as its hero walks or the
+// camera swings after, however far the edge cuts it.
+float IntoTheScreen(const UiRect& space, const Rect& box);
 
 }  // namespace ScreenClearance
 }  // namespace varnex

@@ -13,6 +13,8 @@
 #include "battle/hero/components/battle_hero_param.h"
 #include "battle/hud/controls/battle_gui_skill_info_window.h"
 #include "battle/hud/controls/battle_stick_input.h"
+#include "battle/hud/markers/battle_gui_player_damage.h"
+#include "battle/hud/markers/battle_gui_player_damage_manager.h"
 #include "battle/hud/panels/battle_gui_kill_player_info_manager.h"
 #include "battle/hud/plates/battle_gui_player_name.h"
 #include "battle/hud/plates/battle_gui_stage_land_name.h"
@@ -616,6 +618,96 @@ TEST_P(HudLayoutTest, ABuffsTextByTheScreensEdgeSaysAllOfItsWords) {
       }
       StepSeconds(1);
     }
+  }
+}
+
+// A buff's text and a number over a hero that walks across the view's side after they start, out
+// of the view or into it, say all of their words in every frame that shows part of them: they
+// slide in as far as the edge would cut them, as at their start. They moved no farther than their
+// give-way reaches, 120 units, and the words beyond were cut.
+TEST_P(HudLayoutTest, ABuffsTextAndANumberOverAHeroWalkingPastTheScreensEdgeSayAllTheirWords) {
+  const Camera& camera = *AcBattleController::GetPlayerCamera();
+  const Vec3 ahead = glm::normalize(camera.Object().Forward() * Vec3(1, 0, 1));
+  const Vec3 right = glm::normalize(camera.Object().Right() * Vec3(1, 0, 1));
+  const Vec3 own = Own().Hero()->Position() + ahead * 8.0f;
+  const float width = Screen::Size().x;
+  const auto drawnAt = [&] {
+    return camera.WorldToScreenPoint(Enemy().Hero()->Position() + kUp * 0.8f).x;
+  };
+  // How far aside of the view's middle the enemy is drawn at `goal` across the screen.
+  const auto asideFor = [&](float goal, float side) {
+    float low = 0;
+    float high = 20;
+    for (int step = 0; step < 20; ++step) {
+      const float mid = (low + high) / 2;
+      Place(Enemy(), own + right * side * mid);
+      StepFrames();
+      ((drawnAt() - goal) * side < 0 ? low : high) = mid;
+    }
+    return low;
+  };
+  // The screen boxes of every word of a text or a number, at half strength or more.
+  const auto shownWords = [] {
+    std::vector<Rect> words;
+    for (const auto* popup : FindComponents<AcBattleGuiBuffDebuffPopup>()) {
+      UiText& text = *popup->GetComponentInChildren<UiText>();
+      const auto* fade = text.Object().GetComponent<AlphaTween>();
+      if (!popup->IsShown() || (fade && fade->Value() < 0.5f)) continue;
+      const Rect line = UiRect::Of(text.Object()).ScreenRect();
+      const float across =
+          text.PreferredWidth() * line.width / UiRect::Of(text.Object()).LocalRect().width;
+      words.push_back({line.Center().x - across / 2, line.y, across, line.height});
+    }
+    for (const auto* number : FindComponents<AcBattleGuiPlayerDamage>()) {
+      const auto* fade = number->Object().GetComponentInChildren<AlphaTween>();
+      if (!number->IsShown() || (fade && fade->Value() < 0.5f)) continue;
+      for (const UiText* text : number->Object().GetComponentsInChildren<UiText>()) {
+        if (!text->Text().empty()) words.push_back(UiRect::Of(text->Object()).ScreenRect());
+      }
+    }
+    return words;
+  };
+  struct Walk {
+    std::string name;
+    // Where the hero is drawn as its labels start and once it has walked, in screen widths past
+    // the edge, and which side.
+    float from = 0;
+    float to = 0;
+    float side = 1;
+  };
+  for (const Walk& walk :
+       {Walk{"out on the right", -0.1f, 0.3f, 1}, Walk{"out on the left", -0.1f, 0.3f, -1},
+        Walk{"in on the right", 0.3f, -0.1f, 1}, Walk{"in on the left", 0.3f, -0.1f, -1}}) {
+    SCOPED_TRACE(walk.name);
+    const float edge = walk.side > 0 ? width : 0;
+    const float from = asideFor(edge + walk.side * walk.from * width, walk.side);
+    const float to = asideFor(edge + walk.side * walk.to * width, walk.side);
+    Place(Enemy(), own + right * walk.side * from);
+    StepSeconds(1);
+    AcBattleGuiBuffDebuffPopupManager::Emit(Enemy().UserId(), &Enemy().Object(),
+                                            MASTER_CARD_ID::SKILL_DOWN_SPEED);
+    ASSERT_TRUE(AcBattleGuiPlayerDamageManager::EmitDamage(&Enemy().Object(), 250, 1, 1, true,
+                                                           false, true, false, false, kZero));
+    int cut = 0;
+    int partly = 0;
+    // A walk's pace takes it there in a second.
+    for (int frame = 1; frame <= 45; ++frame) {
+      const float walked = std::min(1.0f, static_cast<float>(frame) / 30);
+      Place(Enemy(), own + right * walk.side * (from + (to - from) * walked));
+      StepFrames();
+      for (const Rect& words : shownWords()) {
+        if (words.Max().x <= 0 || words.x >= width) continue;
+        ++partly;
+        cut += words.x < 0 || words.Max().x > width;
+      }
+      if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && frame % 15 == 0)
+        drive::Execute(fmt::format("shot {}/walking_past_the_edge_{}_{}_{}.png", folder,
+                                   walk.to > 0 ? "out" : "in", walk.side > 0 ? "right" : "left",
+                                   frame));
+    }
+    EXPECT_GT(partly, 30);
+    EXPECT_EQ(cut, 0) << "words cut by the edge, of those partly on the screen";
+    StepSeconds(2);
   }
 }
 

@@ -268,17 +268,24 @@ void AcBattleGuiPlayerDamage::Follow() {
   UpdateBox();
 }
 
+// A hero walking past the view's side, or the camera swinging, may take the number farther beyond
+// the edge than the give-way reaches: it first slides in, as it would have started.
 void AcBattleGuiPlayerDamage::GiveWay(const std::vector<Rect>& blocks,
                                       const std::vector<Rect>& numbers) {
+  const Vec2 slide(ScreenClearance::IntoTheScreen(UiRect::Of(*Object().Parent()), m_box), 0);
+  if (slide != Vec2(0)) Move(slide);
   // As it stands: a number drifts a little way, and fades soon. Clear of the rest of its way, it
   // went farther and met more numbers (16 seeded six-bot battles of 60 s: meeting in 7 frames as it
   // stands, 18 swept).
   const std::optional<Vec2> move =
       ScreenClearance::GiveWay(m_box, Vec2(0), blocks, numbers, FollowedOutline());
-  if (!move) return;
-  m_twPos->from += *move;
-  m_twPos->to += *move;
-  m_contents->SetAnchoredPosition(m_contents->AnchoredPosition() + *move);
+  if (move) Move(*move);
+}
+
+void AcBattleGuiPlayerDamage::Move(Vec2 move) {
+  m_twPos->from += move;
+  m_twPos->to += move;
+  m_contents->SetAnchoredPosition(m_contents->AnchoredPosition() + move);
   UpdateBox();
 }
 

@@ -72,10 +72,10 @@ class AcBattleGuiPlayerDamage final : public LcBehaviour {
   const Rect& Box() const { return m_box; }
   // How fast its target has lately moved across the rectangle, in its units a second.
   Vec2 Pace() const { return m_pace; }
-  // Moves it, drift and all, off what lies beyond the screen and the plates and the numbers that it
-  // has come onto since it started, and then where it can off the followed hero's outline, for a
-  // number over another (`ScreenClearance::GiveWay`); the boxes in the rectangle that holds the
-  // numbers.
+  // Moves it, drift and all, in where the screen's edge cuts it, off what lies beyond the screen
+  // and the plates and the numbers that it has come onto since it started, and then where it can
+  // off the followed hero's outline, for a number over another (`ScreenClearance::GiveWay`); the
+  // boxes in the rectangle that holds the numbers.
   void GiveWay(const std::vector<Rect>& blocks, const std::vector<Rect>& numbers);
   // The outline of the hero that the camera follows, in the rectangle that holds the numbers, which
   // it keeps off where it can; none over that hero.
@@ -98,6 +98,8 @@ class AcBattleGuiPlayerDamage final : public LcBehaviour {
   void PlayGrowthAndFade(float size) const;
   void UpdatePosition();
   void UpdateBox();
+  // Its drift and where it stands, by so much.
+  void Move(Vec2 move);
 
   Ref<UiText> m_txtDamage;
   Ref<UiText> m_txtWeak;

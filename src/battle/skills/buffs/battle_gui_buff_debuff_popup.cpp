@@ -11,7 +11,6 @@
 #include "engine/anim/tween/tweens.h"
 #include "engine/base/look_random.h"
 #include "engine/base/time.h"
-#include "engine/io/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/rect.h"
@@ -80,15 +79,13 @@ Rect AcBattleGuiBuffDebuffPopup::WordsBox(Vec2 start) const {
 
 Rect AcBattleGuiBuffDebuffPopup::Box() const { return WordsBox(m_twPos->Value()); }
 
-// Over a hero at the view's side, the words start as far in as the screen's edge would cut them,
+// Over a hero at the view's side, the words stand as far in as the screen's edge would cut them,
 // as a used card does, before they keep clear of the rest.
 Vec2 AcBattleGuiBuffDebuffPopup::IntoTheScreen(Vec2 start) const {
-  const UiRect& space = UiRect::Of(*Object().Parent());
-  const std::optional<Rect> screen =
-      ScreenClearance::FromScreen(space, Rect::FromMinMax(Vec2(0), Screen::Size()));
   const float scale = Object().LocalScale().y;
-  if (!screen || scale <= 0) return Vec2(0);
-  return {ScreenClearance::IntoTheScreen(WordsBox(start), *screen) / scale, 0};
+  if (scale <= 0) return Vec2(0);
+  return {ScreenClearance::IntoTheScreen(UiRect::Of(*Object().Parent()), WordsBox(start)) / scale,
+          0};
 }
 
 bool AcBattleGuiBuffDebuffPopup::IsShown() const {
@@ -134,19 +131,24 @@ void AcBattleGuiBuffDebuffPopup::Follow() {
 }
 
 // Swept along the rest of its rise, so that it does not rise onto the same plate again, where a
-// place within reach clears all of it.
+// place within reach clears all of it. A hero walking past the view's side, or the camera swinging,
+// may take the words farther beyond the edge than that reach: they first slide in, as they would
+// have started.
 void AcBattleGuiBuffDebuffPopup::GiveWay(const std::vector<Rect>& blocks,
                                          const std::vector<Rect>& settled) {
   const float scale = Object().LocalScale().y;
-  const Vec2 now = m_twPos->Value();
+  if (scale <= 0) return;
+  const Vec2 was = m_twPos->Value();
+  const Vec2 slide = IntoTheScreen(was);
+  const Vec2 now = was + slide;
   const std::optional<Vec2> move = ScreenClearance::GiveWay(
-      WordsBox(now), (m_twPos->to - now) * scale, blocks, settled,
+      WordsBox(now), (m_twPos->to - was) * scale, blocks, settled,
       ScreenClearance::FollowedOutline(UiRect::Of(*Object().Parent()), *m_transformLink));
-  if (!move || scale <= 0) return;
-  const Vec2 local = *move / scale;
+  if (!move && slide == Vec2(0)) return;
+  const Vec2 local = slide + move.value_or(Vec2(0)) / scale;
   m_twPos->from += local;
   m_twPos->to += local;
-  m_twPos->SetValue(now + local);
+  m_twPos->SetValue(was + local);
 }
 
 void AcBattleGuiBuffDebuffPopup::Place() {

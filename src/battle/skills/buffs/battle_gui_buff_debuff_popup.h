@@ -31,10 +31,10 @@ class AcBattleGuiBuffDebuffPopup final : public Component {
   void Follow();
   // Its words' box as they stand, in its parent's rectangle.
   Rect Box() const;
-  // Moves its rise off what lies beyond the screen and the plates, and off the numbers and older
-  // texts, that have come onto its words since it started, and then where it can off the followed
-  // hero's outline, over another hero (`ScreenClearance::GiveWay`); the boxes in its parent's
-  // rectangle.
+  // Moves its rise in where the screen's edge cuts its words, off what lies beyond the screen and
+  // the plates, and off the numbers and older texts, that have come onto its words since it
+  // started, and then where it can off the followed hero's outline, over another hero
+  // (`ScreenClearance::GiveWay`); the boxes in its parent's rectangle.
   void GiveWay(const std::vector<Rect>& blocks, const std::vector<Rect>& settled);
 
  private:
@@ -45,7 +45,7 @@ class AcBattleGuiBuffDebuffPopup final : public Component {
   Rect WordsBox(Vec2 start) const;
   // How far its start moves to keep its rise off the plates and its words off other popups'.
   Vec2 MoveClear(Vec2 start) const;
-  // How far its start moves in for its words to stand whole on the screen.
+  // How far its rise, begun at `start`, moves in for its words to stand whole on the screen.
   Vec2 IntoTheScreen(Vec2 start) const;
 
   Ref<UiText> m_txtDamage;
