@@ -6,6 +6,7 @@
 
 #include "battle/presentation/hero_outline.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/object/battle_object.h"
 #include "core/app.h"
 #include "engine/io/screen.h"
 #include "engine/ui/rect.h"
@@ -182,6 +183,9 @@ std::vector<Rect> FollowedOutline(const UiRect& space, const SceneObject& labell
   const SceneObject* followed = AcBattleController::GetPlayerCameraOwner().Get();
   const Camera* camera = App::MainCamera();
   if (!followed || followed == &labelled || !camera) return {};
+  // A hero down is gone from the view until it returns: nothing of it stands there to keep off.
+  const auto* body = followed->GetComponent<AcBattleObject>();
+  if (body && body->IsDead()) return {};
   const std::optional<Rect> outline = HeroOutlineOnScreen(*camera, *followed);
   if (!outline) return {};
   return FromScreen(space, std::vector<Rect>{*outline});

@@ -79,7 +79,8 @@ bool MayMeet(const Rect& start, const Rect& other, const Reach& reach);
 std::vector<Rect> BeyondTheScreen(const UiRect& space);
 // The outline of the hero that the camera follows (`HeroOutlineOnScreen`) in `space`'s own
 // rectangle: the player watches it, and a number or a text over `labelled` keeps off it where it
-// can. None where `labelled` is that hero, whose own stand over its body.
+// can. None where `labelled` is that hero, whose own stand over its body, or while that hero is
+// down, its body gone from the view.
 std::vector<Rect> FollowedOutline(const UiRect& space, const SceneObject& labelled);
 // A box on the screen in `space`'s own rectangle; nothing where the screen does not reach it.
 std::optional<Rect> FromScreen(const UiRect& space, const Rect& screen);

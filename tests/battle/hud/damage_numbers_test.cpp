@@ -702,6 +702,49 @@ TEST_F(DamageNumbersTest, BuffTextsOverOthersKeepOffTheOwnHerosBody) {
   EXPECT_GT(ownOver, 0) << "the own hero's text rises over its own body";
 }
 
+// The own hero down, its body gone from the view: the numbers and a buff's text over an enemy that
+// stands where the body stood keep over the enemy, as over any other, where they moved aside off
+// the empty place as if the body still stood there. Its last number gone first, which they would
+// keep off.
+TEST_F(DamageNumbersTest, NumbersAndTextsOverAnEnemyWhereTheDownOwnHeroStoodStayOverIt) {
+  const SceneObject& eye = App::MainCamera()->Object();
+  PlaceFacing(Own(), Enemy(), 3);
+  StepFrames();
+  Own().Hero()->SendAttack({.owner = Enemy().Hero(),
+                            .sender = Enemy().Hero(),
+                            .power = 1'000'000,
+                            .attr = battle::ATK_ATTR::NORMAL});
+  ASSERT_TRUE(StepUntil([] { return Own().IsDead(); }, 2));
+  Place(Enemy(), Own().Hero()->Position() + WithY(eye.Forward(), 0) * 1.0f);
+  // Once the own hero's last number has gone.
+  ASSERT_TRUE(StepUntil([] { return NumberBoxes().empty(); }, 2));
+  Hit(Enemy(), 3);
+  ASSERT_TRUE(AcBattleGuiBuffDebuffPopupManager::Emit(Enemy().UserId(), &Enemy().Object(),
+                                                      MASTER_CARD_ID::SKILL_DOWN_SPEED));
+  // The farthest across that a number's or the text's words stand from where the enemy is drawn,
+  // in canvas units: a number's start lies within 30 of it and drifts 40 aside.
+  float farthest = 0;
+  int frames = 0;
+  for (; frames < 30; ++frames) {
+    StepFrames();
+    ASSERT_TRUE(Own().IsDead());
+    for (const AcBattleGuiPlayerDamage* number : FindComponents<AcBattleGuiPlayerDamage>()) {
+      if (!number->IsShownOn(Enemy().Object())) continue;
+      const Vec2 place(number->Object().LocalPosition());
+      farthest = std::max(farthest, std::abs(number->Box().Center().x - place.x));
+    }
+    for (AcBattleGuiBuffDebuffPopup* popup : FindComponents<AcBattleGuiBuffDebuffPopup>()) {
+      if (!popup->IsShown()) continue;
+      const Vec2 place(popup->Object().LocalPosition());
+      farthest = std::max(farthest, std::abs(popup->Box().Center().x - place.x));
+    }
+    if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && frames % 10 == 2)
+      drive::Execute(
+          fmt::format("shot {}/labels_where_the_down_own_hero_stood_{}.png", folder, frames));
+  }
+  EXPECT_LE(farthest, 30 + 40 + 1) << "canvas units aside of the enemy";
+}
+
 // Six bots play a seeded battle; a device that shows more numbers and texts over the heroes, as a
 // watcher near them does, leaves the bots' choices as they are.
 class BotBattleLooksTest : public BattleTest {
