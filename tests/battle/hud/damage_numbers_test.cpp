@@ -589,6 +589,41 @@ TEST_F(DamageNumbersTest, ABuffsTextRisesClearOfALandsMarker) {
   EXPECT_EQ(met, 0) << "meetings of the text with the land's marker";
 }
 
+// A buff's text over something just below and left of the chat's buttons, at the view's right
+// side, rises clear of them all the way, as a number does of the HUD's buttons and panels: it rose
+// over their marks.
+TEST_F(DamageNumbersTest, ABuffsTextRisesClearOfTheHudsButtons) {
+  AcBattleGuiPlayerNameManager::Hide();
+  StepFrames();
+  const Vec2 screen = Screen::Size();
+  std::optional<Rect> buttons;
+  for (const Rect& box : AcBattleGuiKeepClear::ObstaclesOfTexts().hud) {
+    const Vec2 middle = box.Center();
+    if (middle.x > 0.8f * screen.x && middle.y > 0.3f * screen.y && middle.y < 0.6f * screen.y)
+      buttons = box;
+  }
+  ASSERT_TRUE(buttons) << "the chat's buttons";
+  // Where the text is drawn, 8 m ahead of the camera.
+  const Vec2 drawn = buttons->Min() - Vec2(0.05f, 0.08f) * screen;
+  SceneObject& target = SceneObject::Create("Target");
+  target.SetPosition(App::MainCamera()->ScreenPointToRay(drawn).PointAt(8) - kUp * 0.8f);
+  StepFrames();
+  ASSERT_TRUE(AcBattleGuiBuffDebuffPopupManager::Emit(Own().UserId(), &target,
+                                                      MASTER_CARD_ID::SKILL_UP_DEFENCE));
+  const auto shown = [] { return FindComponents<AcBattleGuiBuffDebuffPopup>(); };
+  ASSERT_TRUE(StepUntil([&] { return !shown().empty(); }, 1));
+  int met = 0;
+  int frames = 0;
+  for (; !shown().empty() && frames < 200; ++frames, StepFrames()) {
+    for (AcBattleGuiBuffDebuffPopup* popup : shown())
+      met += LayoutChecks::Meet(GlyphBox(*popup->GetComponentInChildren<UiText>()), *buttons);
+    if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && frames % 10 == 5)
+      drive::Execute(fmt::format("shot {}/text_by_the_chats_buttons_{}.png", folder, frames));
+  }
+  EXPECT_GT(frames, 40);
+  EXPECT_EQ(met, 0) << "meetings of the text with the chat's buttons";
+}
+
 // The own hero dashes sideways at ten times a walk's pace, the camera swinging after it: a buff's
 // text over it stands each frame where its hero is drawn by the camera as it now stands, 0.8 m over
 // its feet, where it stood a frame's move of the camera off.

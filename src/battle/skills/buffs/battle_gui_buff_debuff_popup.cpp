@@ -96,7 +96,8 @@ bool AcBattleGuiBuffDebuffPopup::IsShown() const {
 // near as they can to their place with the whole of their rise clear of every plate, so that no
 // name or life is hidden under them, and of the screen's edge, and off the words of the other
 // popups, which rise alike, and then off as many of the damage numbers, then of the followed
-// hero's outline and then of the lands' markers as they can.
+// hero's outline, then of the lands' markers and last, as a number does, of the HUD's buttons and
+// panels, whose marks they would cover, as they can.
 Vec2 AcBattleGuiBuffDebuffPopup::MoveClear(Vec2 start) const {
   constexpr ScreenClearance::Reach kReach{.aside = 120, .asideStep = 20, .lift = 480};
   const UiRect& space = UiRect::Of(*Object().Parent());
@@ -105,6 +106,7 @@ Vec2 AcBattleGuiBuffDebuffPopup::MoveClear(Vec2 start) const {
   std::ranges::copy(ScreenClearance::FromScreen(space, obstacles.plates),
                     std::back_inserter(plates));
   const std::vector<Rect> markers = ScreenClearance::FromScreen(space, obstacles.markers);
+  const std::vector<Rect> hud = ScreenClearance::FromScreen(space, obstacles.hud);
   const std::vector<Rect> numbers = ScreenClearance::FromScreen(space, AskNotice<NumbersShown>({}));
   std::vector<Rect> others;
   for (const SceneObject* sibling : Object().Parent()->Children()) {
@@ -116,7 +118,7 @@ Vec2 AcBattleGuiBuffDebuffPopup::MoveClear(Vec2 start) const {
   const float scale = Object().LocalScale().y;
   const std::optional<Vec2> move =
       ScreenClearance::NearestClearMove(WordsBox(start), (m_pathEnd - m_pathStart) * scale, plates,
-                                        others, kReach, {&numbers, &followed, &markers});
+                                        others, kReach, {&numbers, &followed, &markers, &hud});
   return move ? *move / scale : Vec2(0);
 }
 
