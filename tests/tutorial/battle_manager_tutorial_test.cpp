@@ -2618,9 +2618,10 @@ struct AutoplayRoad {
   std::vector<std::string_view> switchedAt;
   int lastOkLate = 0;
   const char* until = nullptr;
-  // Frames after a box shows that the button is tapped; with 4 from the level lesson on, the bot
-  // is in a swing under the card lesson's last box, as a newcomer met it.
+  // Frames after a box shows that the button is tapped.
   int switchLate = 5;
+  // Whether the hero's bot swings under the card lesson's last box, as a newcomer met it.
+  bool swingsAtTheLastCardBox = false;
 };
 
 class TutorialAutoplayRoadLong : public TutorialBattleTest,
@@ -2648,7 +2649,6 @@ class TutorialAutoplayRoadLong : public TutorialBattleTest,
 
 TEST_P(TutorialAutoplayRoadLong, EveryLessonAnswersAndTheRoadComesHome) {
   constexpr int kReadFrames = 15;
-  constexpr int kNewcomersSwitch = 4;
   constexpr int kDragFrames = 20;
   constexpr int kDragAgainFrames = 45;
   // A stopped battle's box that waits longer than this for what it asks is stuck.
@@ -2696,14 +2696,17 @@ TEST_P(TutorialAutoplayRoadLong, EveryLessonAnswersAndTheRoadComesHome) {
   ASSERT_TRUE(inTheLastBattle()) << "at \"" << shown << "\"";
   EXPECT_EQ(nextSwitch, road.switchedAt.size())
       << "the autoplay button was not tapped at every box";
-  if (road.switchLate == kNewcomersSwitch) EXPECT_TRUE(swungAtTheLastCardBox);
+  if (road.swingsAtTheLastCardBox) EXPECT_TRUE(swungAtTheLastCardBox);
   PlayFirstRunFrom("wait-end 120", road.until);
 }
 
 const AutoplayRoad kAutoplayRoads[] = {
-    {"OnFromTheLevels", {"Fight beside"}, 0, nullptr, 4},
-    {"OnFromTheLevelsTheLastCardBoxLater", {"Fight beside"}, 4, "wait-scene Main 60", 4},
-    {"OnFromTheLevelsTheLastCardBoxLaterStill", {"Fight beside"}, 8, "wait-scene Main 60", 4},
+    // The newcomer's road, the bot two thirds, a quarter and once round and a little into its
+    // swing under the card lesson's last box.
+    {"OnFromTheLevels", {"Fight beside"}, 0, nullptr, 4, true},
+    {"OnFromTheLevelsTheLastCardBoxLater", {"Fight beside"}, 8, "wait-scene Main 60", 4, true},
+    {"OnFromTheLevelsEarlyInTheSwing", {"Fight beside"}, 0, "wait-scene Main 60", 18, true},
+    {"OnFromTheLevelsLateInTheSwing", {"Fight beside"}, 0, "wait-scene Main 60", 12, true},
     {"OnInTheCardLesson", {"Walk up to an enemy", "Drag the first card"}, 0, "wait-end 120"},
     {"OnAtTheCardsDrag", {"Drag the first card", "Take lands"}, 0, "wait-end 120"},
     {"OnInTheHeroSkillLesson", {"Take lands", "The gauge is full"}, 0, "wait-end 120"},
