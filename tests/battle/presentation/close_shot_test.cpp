@@ -29,6 +29,7 @@ namespace {
 
 constexpr int kJotun = 50;
 constexpr int kFlint = 130;
+constexpr int kKaze = 40;
 
 // The player camera plays a clip, as the hero skill's close shot does.
 bool IsInClipShot() {
@@ -40,6 +41,30 @@ bool IsInClipShot() {
 
 float DepthOf(const Camera& view, const SceneObject& hero) {
   return Dot(hero.Position() + kUp * 0.8f - view.Object().Position(), view.Object().Forward());
+}
+
+// Whether a pixel differs between two pictures by more than their smoothing does.
+bool Differs(const uint8_t* a, const uint8_t* b) {
+  return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 24;
+}
+
+// The pixels of the main view that `objects` draw now, found by drawing it again without them.
+int PixelsDrawnBy(const std::vector<Ref<SceneObject>>& objects) {
+  Camera& view = *App::MainCamera();
+  const Bitmap shown = Graphics::Screenshot();
+  const std::vector<Ref<SceneObject>> kept = LeftOutOfView::Of(view)
+                                                 ? LeftOutOfView::Of(view)->Objects()
+                                                 : std::vector<Ref<SceneObject>>{};
+  std::vector<Ref<SceneObject>> fewer = kept;
+  std::ranges::copy(objects, std::back_inserter(fewer));
+  LeftOutOfView::Set(view, fewer);
+  const Bitmap without = Graphics::Screenshot();
+  LeftOutOfView::Set(view, kept);
+  int changed = 0;
+  for (int y = 0; y < shown.height; ++y) {
+    for (int x = 0; x < shown.width; ++x) changed += Differs(shown.At(x, y), without.At(x, y));
+  }
+  return changed;
 }
 
 // What the heroes nearer the camera than the own hero draw in a frame: the share of the own hero's
@@ -85,8 +110,7 @@ class CloseShotTest : public BattleTest {
       for (int x = 0; x < shown.width; ++x) {
         const uint8_t* a = shown.At(x, y);
         const uint8_t* b = without.At(x, y);
-        const bool changed =
-            std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 24;
+        const bool changed = Differs(a, b);
         const bool isOwn =
             outline.Contains(Vec2(static_cast<float>(x), static_cast<float>(y)) / scale);
         inView += changed;
@@ -96,6 +120,22 @@ class CloseShotTest : public BattleTest {
     }
     return {.ofOwn = ownArea > 0 ? static_cast<float>(inOwn) / static_cast<float>(ownArea) : 0,
             .ofView = static_cast<float>(inView) / static_cast<float>(shown.width * shown.height)};
+  }
+
+  // Kaze beside Kaze, as a team of the starting hero stands.
+  void StartWithAMate() {
+    StartBattle({.own = {.heroId = kKaze}, .allies = {{.heroId = kKaze}}, .enemies = {{}}});
+    StepSeconds(1);
+    Place(Enemy(0), Own().Position() + Own().Object().Forward() * 30.0f);
+  }
+
+  // `degrees` round from the own hero's front towards its right.
+  static void PlaceRound(AcBattleHeroControl& hero, float degrees, float distance) {
+    const float angle = glm::radians(degrees);
+    const Vec3 ahead = Own().Object().Forward();
+    const Vec3 right = Own().Object().Right();
+    Place(hero, Own().Position() + (ahead * std::cos(angle) + right * std::sin(angle)) * distance);
+    StepFrames(2);
   }
 
   static void FireOwnSkill() {
@@ -125,6 +165,7 @@ TEST_F(CloseShotTest, TheOwnHeroSkillsCloseShotLeavesOutTheHeroesBeforeTheCamera
   Camera& view = *App::MainCamera();
   int shotFrames = 0;
   int leftOutBeyond = 0;
+  std::vector<bool> wasNearer(others.size(), false);
   size_t leftOut = 0;
   Cover most;
   while (Own().Hero()->IsSpecialAttaking() && shotFrames < 200) {
@@ -135,11 +176,11 @@ TEST_F(CloseShotTest, TheOwnHeroSkillsCloseShotLeavesOutTheHeroesBeforeTheCamera
     most.ofOwn = std::max(most.ofOwn, cover.ofOwn);
     most.ofView = std::max(most.ofView, cover.ofView);
     const float own = DepthOf(view, Own().Object());
-    // Beyond the own hero by more than the margin in which one left out comes back.
-    leftOutBeyond += std::ranges::count_if(others, [&](AcBattleHeroControl* other) {
-      return DepthOf(view, other->Object()) > own + 0.5f &&
-             AcCloseShotClearance::IsLeftOut(other->Object());
-    });
+    // Left out while it has stood beyond the own hero through the whole shot.
+    for (size_t i = 0; i < others.size(); ++i) {
+      if (DepthOf(view, others[i]->Object()) < own) wasNearer[i] = true;
+      leftOutBeyond += !wasNearer[i] && AcCloseShotClearance::IsLeftOut(others[i]->Object());
+    }
     leftOut += LeftOutOfView::Of(view) ? LeftOutOfView::Of(view)->Objects().size() : 0;
   }
   EXPECT_GT(shotFrames, 20);
@@ -150,6 +191,61 @@ TEST_F(CloseShotTest, TheOwnHeroSkillsCloseShotLeavesOutTheHeroesBeforeTheCamera
   ASSERT_TRUE(StepUntil([] { return !Own().Hero()->IsSpecialAttaking(); }, 5));
   StepFrames();
   EXPECT_EQ(LeftOutOfView::Of(view), nullptr);
+}
+
+// A mate left out beside the own hero stays out to the shot's last frame: one that came back once
+// it stood beyond the own hero walked into the picture at its edge, cut by it and as tall as the
+// hero, for the shot's last half second.
+TEST_F(CloseShotTest, AHeroLeftOutOfTheShotStaysOutToItsEnd) {
+  StartWithAMate();
+  PlaceRound(Ally(0), 120, 0.7f);
+  FireOwnSkill();
+  int shotFrames = 0;
+  int outFrames = 0;
+  int backFrames = 0;
+  while (Own().Hero()->IsSpecialAttaking() && shotFrames < 200) {
+    StepFrames();
+    if (!IsInClipShot()) {
+      if (shotFrames > 0) break;
+      continue;
+    }
+    ++shotFrames;
+    const bool isOut = AcCloseShotClearance::IsLeftOut(Ally(0).Object());
+    outFrames += isOut;
+    backFrames += outFrames > 0 && !isOut;
+  }
+  EXPECT_GT(shotFrames, 20);
+  EXPECT_GT(outFrames, 0);
+  EXPECT_EQ(backFrames, 0);
+}
+
+// A hero left out takes with it what lies on the ground under it: its shadow, its reach's ring and
+// its arrow, which covered an eighth of the picture beside the own hero's feet.
+TEST_F(CloseShotTest, AHeroLeftOutOfTheShotTakesItsShadowAndMarker) {
+  const struct {
+    const char* where;
+    float degrees;
+    float distance;
+  } placements[] = {{"before the own hero", 0, 0.7f},
+                    {"before it to the right", 30, 0.7f},
+                    {"beside it", 90, 1.2f}};
+  for (const auto& placement : placements) {
+    SCOPED_TRACE(placement.where);
+    StartWithAMate();
+    PlaceRound(Ally(0), placement.degrees, placement.distance);
+    FireOwnSkill();
+    SceneObject& marker = Ally(0).TargetUI().As<Component>()->Object();
+    int outFrames = 0;
+    int most = 0;
+    for (int frame = 0; frame < 60 && Own().Hero()->IsSpecialAttaking(); ++frame) {
+      StepFrames();
+      if (!IsInClipShot() || !AcCloseShotClearance::IsLeftOut(Ally(0).Object())) continue;
+      // Every fifth such frame, as each look draws the picture twice.
+      if (outFrames++ % 5 == 0) most = std::max(most, PixelsDrawnBy({&marker}));
+    }
+    EXPECT_GT(outFrames, 10);
+    EXPECT_EQ(most, 0);
+  }
 }
 
 // A number over a hero that the shot leaves out goes with it.

@@ -21,12 +21,15 @@ using Battle = AcBattleController;
 constexpr float kMiddleHeight = 0.8f;
 // How far past its outline, in its widths to either side, what a hero holds may reach.
 constexpr float kHeldReach = 0.5f;
-// How far beyond the own hero a hero left out comes back.
-constexpr float kBeyondMargin = 0.3f;
-
 float DepthOf(const Camera& view, const SceneObject& hero) {
   const Vec3 middle = hero.Position() + kUp * kMiddleHeight;
   return Dot(middle - view.Object().Position(), view.Object().Forward());
+}
+
+// What lies on the ground under a hero, beside its body: its shadow, its reach's ring, its arrow.
+SceneObject* MarkerOf(const AcBattleHeroControl& hero) {
+  auto* marker = hero.TargetUI().As<Component>();
+  return marker ? &marker->Object() : nullptr;
 }
 
 }  // namespace
@@ -71,23 +74,22 @@ bool AcCloseShotClearance::IsInTheWay(const Camera& view, const AcBattleHeroCont
                                     view.PixelRect(), m_mostShare);
 }
 
-// A hero left out stays out while it stands nearer the camera than the own hero, so that it does
-// not blink in and out at the edges of the rule as the camera moves; it comes back once it stands
-// beyond the hero, where the hero shows over it.
+// A hero left out stays out to the shot's end, so that none blinks in and out at the edges of the
+// rule as the camera moves, nor walks back into the picture at its edge, cut by it, once it stands
+// beyond the own hero. Its marker on the ground goes with it.
 void AcCloseShotClearance::OnLateUpdate() {
   Camera* view = App::MainCamera();
   const AcBattleHeroControl* own = OwnHeroInCloseShot();
   if (!view || !own) return Release();
-  const float ownDepth = DepthOf(*view, own->Object());
   std::vector<Ref<SceneObject>> leftOut;
   for (const auto& hero : Flow().GetAllPlayer()) {
     if (!hero || hero.Get() == own) continue;
     SceneObject& body = hero->Hero()->Object();
     const bool wasLeftOut =
         std::ranges::find(m_leftOut, &body, &Ref<SceneObject>::Get) != m_leftOut.end();
-    const bool isLeftOut = wasLeftOut ? DepthOf(*view, hero->Object()) < ownDepth + kBeyondMargin
-                                      : IsInTheWay(*view, *own, *hero);
-    if (isLeftOut) leftOut.emplace_back(&body);
+    if (!wasLeftOut && !IsInTheWay(*view, *own, *hero)) continue;
+    leftOut.emplace_back(&body);
+    if (SceneObject* marker = MarkerOf(*hero)) leftOut.emplace_back(marker);
   }
   if (leftOut == m_leftOut) return;
   m_leftOut = std::move(leftOut);
