@@ -12,6 +12,7 @@
 #include "battle/presentation/effect_contracts.h"
 #include "battle/presentation/effects/toggles.h"
 #include "battle/presentation/hero/card_effects.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/presentation/hero/effect_placement.h"
 #include "battle/presentation/hero/hero_bound_effects.h"
 #include "battle/presentation/hero/skill_wiring.h"
@@ -108,9 +109,9 @@ void AcBattleHeroEffect::PlayHit(AcBattleHeroControl& victim, const Vec3& positi
   if (PlaySkillHit(victim, position, attack, heroId, parent)) return;
   PlayHitSound(position, heroId);
   if (const char* own = OwnHitEffectOf(attack)) {
-    CreateBattleEffect(own, {position});
+    Made(CreateBattleEffect(own, {position}));
   } else if (AcBattleController::IsHitEffectEnabledHero(heroId)) {
-    CreateBattleEffect("fx_ch_00_hit_atk_0001", {position});
+    Made(CreateBattleEffect("fx_ch_00_hit_atk_0001", {position}));
   }
 }
 
@@ -131,13 +132,18 @@ bool AcBattleHeroEffect::PlaySkillHit(AcBattleHeroControl& victim, Vec3 position
     position = victim.Position();
   }
   const std::string name = file.starts_with("fx_") ? file : "fx_skill_hit_" + file;
-  if (!CreateBattleEffect(name, {position, kNoRotation, parent})) return false;
+  if (!Made(CreateBattleEffect(name, {position, kNoRotation, parent}))) return false;
   PlayHitSound(position, heroId);
   return true;
 }
 
 void AcBattleHeroEffect::PlayMuteki(const Vec3& position, const std::string& name, int /*heroId*/) {
-  CreateBattleEffect(name, {position});
+  Made(CreateBattleEffect(name, {position}));
+}
+
+SceneObject* AcBattleHeroEffect::Made(SceneObject* effect) const {
+  AcEffectMaker::Mark(effect, Object());
+  return effect;
 }
 
 void AcBattleHeroEffect::PlayAnimationEventSE(const std::string& name) {
@@ -145,11 +151,11 @@ void AcBattleHeroEffect::PlayAnimationEventSE(const std::string& name) {
 }
 
 void AcBattleHeroEffect::PlayAnimationEventEffect(const std::string& name) {
-  CreateBattleEffect(name, {Emitter().Position(), Emitter().Rotation()});
+  Made(CreateBattleEffect(name, {Emitter().Position(), Emitter().Rotation()}));
 }
 
 void AcBattleHeroEffect::SendEffect(const HeroEffectCue& cue) {
-  SceneObject* effect = CreateForCue(cue, cue.name, Object());
+  SceneObject* effect = Made(CreateForCue(cue, cue.name, Object()));
   if (!effect) return;
   AcBattleUtility::AdaptTeamColor(effect, ColorGroup());
   AcBattleUtility::AdaptColorFilterOwner(effect, UserId(), m_groupId);
@@ -175,7 +181,7 @@ void AcBattleHeroEffect::SendSkillEffect(const HeroEffectCue& cue, EAttributeTyp
   AcBattleHeroControl& hero = *m_heroControlLink;
   const SkillRecordPtr record = skill ? skill->SkillParamLink() : nullptr;
   const std::string name = AcBattleUtility::GetSkillEffectName(cue.name, record, hero, cardSlot);
-  SceneObject* effect = CreateForCue(cue, name, Object());
+  SceneObject* effect = Made(CreateForCue(cue, name, Object()));
   if (!effect) return;
   AcBattleUtility::AdaptTeamColor(effect, ColorGroup());
   AcBattleUtility::AdaptAttributeColor(effect, attribute);
@@ -253,7 +259,7 @@ SceneObject* AcBattleHeroEffect::CreateTrackableEffect(
   SceneObject* parent = &BoneOrRoot(parentBone);
   if (isWorldParent && parent == &Object()) parent = nullptr;
   SceneObject* effect =
-      CreateBattleEffect(name, {position, rotation, parent, isLocal}, scale, particleScale);
+      Made(CreateBattleEffect(name, {position, rotation, parent, isLocal}, scale, particleScale));
   if (!effect) return nullptr;
   if (auto* inOut = effect->GetComponent<AcBattleFxInOutEffect>())
     inOut->OutTimer.IsEnabled = false;
@@ -272,7 +278,7 @@ bool AcBattleHeroEffect::RemoveTrackableEffect(const std::string& id, int outEff
 
 void AcBattleHeroEffect::PlaySkill(const Ptr<AcCardReal>& card) {
   const SceneObject* effect =
-      CreateBattleEffect(kCardDisplay, {.parent = &Object(), .isLocal = true});
+      Made(CreateBattleEffect(kCardDisplay, {.parent = &Object(), .isLocal = true}));
   if (auto* display = effect ? effect->GetComponent<AcFxHeroSkill>() : nullptr) display->Play(card);
 }
 

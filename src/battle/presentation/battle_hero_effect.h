@@ -79,6 +79,8 @@ class AcBattleHeroEffect final : public Component {
   };
 
   SceneObject& BoneOrRoot(const std::string& name) const;
+  // Marks an effect that this hero made as its own, for the views that leave the hero out.
+  SceneObject* Made(SceneObject* effect) const;
   SceneObject& Emitter() const { return m_effectEmitterPos ? *m_effectEmitterPos : Object(); }
   EGroupId ColorGroup() const;
   int UserId() const;

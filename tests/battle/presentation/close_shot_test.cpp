@@ -20,6 +20,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/left_out_of_view.h"
+#include "engine/render/renderers/renderer.h"
 #include "masterdata/hero/hero_camera_table.h"
 #include "support/battle/battle_fixture.h"
 #include "support/engine/frames.h"
@@ -246,6 +247,33 @@ TEST_F(CloseShotTest, AHeroLeftOutOfTheShotTakesItsShadowAndMarker) {
     EXPECT_GT(outFrames, 10);
     EXPECT_EQ(most, 0);
   }
+}
+
+// A mate left out that strikes with a card during the shot draws nothing of the strike: its flash,
+// left in the world where it struck, filled the picture before the camera in its orange.
+TEST_F(CloseShotTest, AHeroLeftOutOfTheShotTakesTheEffectsItMakes) {
+  StartWithAMate();
+  PlaceRound(Ally(0), 0, 0.9f);
+  FireOwnSkill();
+  ASSERT_TRUE(Ally(0).Skills().SkillAttack(0, 0, true));
+  int looks = 0;
+  int most = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    StepFrames();
+    ASSERT_TRUE(IsInClipShot());
+    ASSERT_TRUE(AcCloseShotClearance::IsLeftOut(Ally(0).Object()));
+    std::vector<Ref<SceneObject>> strike;
+    for (Renderer* part : FindComponents<Renderer>()) {
+      for (SceneObject* above = &part->Object(); above; above = above->Parent()) {
+        if (above->Name().starts_with("fx_skill_ember_jab")) strike.emplace_back(above);
+      }
+    }
+    if (strike.empty() || frame % 3 != 0) continue;
+    ++looks;
+    most = std::max(most, PixelsDrawnBy(strike));
+  }
+  EXPECT_GT(looks, 3);
+  EXPECT_EQ(most, 0);
 }
 
 // A number over a hero that the shot leaves out goes with it.

@@ -2,6 +2,7 @@
 
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/presentation/hero_outline.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
@@ -91,9 +92,22 @@ void AcCloseShotClearance::OnLateUpdate() {
     leftOut.emplace_back(&body);
     if (SceneObject* marker = MarkerOf(*hero)) leftOut.emplace_back(marker);
   }
+  AddTheirEffects(leftOut);
   if (leftOut == m_leftOut) return;
   m_leftOut = std::move(leftOut);
   LeftOutOfView::Set(*view, m_leftOut);
+}
+
+// What the heroes left out made beside their bodies, in the world: a strike's flash where it
+// struck, a hit's sparks.
+void AcCloseShotClearance::AddTheirEffects(std::vector<Ref<SceneObject>>& leftOut) {
+  if (leftOut.empty()) return;
+  const size_t heroes = leftOut.size();
+  for (const AcEffectMaker* effect : FindComponents<AcEffectMaker>()) {
+    const auto end = leftOut.begin() + static_cast<std::ptrdiff_t>(heroes);
+    if (std::find(leftOut.begin(), end, effect->Maker()) != end)
+      leftOut.emplace_back(&effect->Object());
+  }
 }
 
 void AcCloseShotClearance::OnDisable() { Release(); }

@@ -15,9 +15,9 @@ class Camera;
 // close to the hero among those round it, and one that passed before the camera filled a third of
 // the picture or stood over the hero, whose skill the player watches. A hero that comes nearer the
 // camera than the own hero and lies over its outline on the screen, or over a large share of the
-// picture, is left out of the main view until the shot ends, with its plate, numbers and marker on
-// the ground; heroes that stay beyond the own hero are drawn. Only the picture changes: the battle
-// goes on as it would.
+// picture, is left out of the main view until the shot ends, with its plate, numbers, marker on the
+// ground and the effects that it made; heroes that stay beyond the own hero are drawn. Only the
+// picture changes: the battle goes on as it would.
 class AcCloseShotClearance final : public Component {
  public:
   static void Describe(Schema<AcCloseShotClearance>& schema);
@@ -39,6 +39,7 @@ class AcCloseShotClearance final : public Component {
   static AcBattleHeroControl* OwnHeroInCloseShot();
   bool IsInTheWay(const Camera& view, const AcBattleHeroControl& own,
                   const AcBattleHeroControl& other) const;
+  static void AddTheirEffects(std::vector<Ref<SceneObject>>& leftOut);
   void Release();
 
   // The share of the picture that a hero nearer the camera may cover beside the own hero.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace varnex {
+
+// On an effect that a hero made, that hero's body, for what follows the hero without being below
+// it, as an effect left in the world where it struck does. A cached effect handed out again takes
+// its new maker.
+class AcEffectMaker final : public Component {
+ public:
+  static void Describe(Schema<AcEffectMaker>& schema);
+
+  // Null is ignored.
+  static void Mark(SceneObject* effect, SceneObject& maker);
+  // Null where no living hero made it.
+  SceneObject* Maker() const { return m_maker.Get(); }
+
+ private:
+  Ref<SceneObject> m_maker;
+};
+
+}  // namespace varnex
