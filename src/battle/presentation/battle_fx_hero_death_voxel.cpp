@@ -7,6 +7,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/presentation/effect_contracts.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/presentation/hero/effect_placement.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_notices.h"
@@ -113,8 +114,9 @@ void AcBattleFxHeroDeathVoxel::Burst(const AcBattlePlayer& player) const {
              away != kZero) {
     pose.rotation = FromToRotation(kUp, Normalize(Lerp(kUp, away, m_angleLerpAmount)));
   }
-  const SceneObject* cubes =
+  SceneObject* cubes =
       CreateBattleEffect(skill == kPetalSkill ? "fx_death_cube_sakura" : "fx_death_cube_new", pose);
+  AcEffectMaker::Mark(cubes, body.Object());
   const bool isBlue = GroupArg(player.GroupId()).Is(EGroupId::Blue);
   SendTeamColor(cubes, isBlue ? EGroupId::Blue : EGroupId::Red, body.Id());
 }

@@ -10,6 +10,7 @@
 #include "battle/hud/markers/battle_gui_player_damage_manager.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_skill_gauge.h"
+#include "battle/presentation/battle_fx_hero_death_voxel.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/presentation/camera/close_shot_clearance.h"
 #include "battle/presentation/hero_outline.h"
@@ -249,31 +250,44 @@ TEST_F(CloseShotTest, AHeroLeftOutOfTheShotTakesItsShadowAndMarker) {
   }
 }
 
-// A mate left out that strikes with a card during the shot draws nothing of the strike: its flash,
-// left in the world where it struck, filled the picture before the camera in its orange.
+// A mate left out draws nothing of what it makes in the world during the shot: a card's flash,
+// left where it struck, filled the picture before the camera in its orange, and the cubes of a fall
+// flew over it.
 TEST_F(CloseShotTest, AHeroLeftOutOfTheShotTakesTheEffectsItMakes) {
-  StartWithAMate();
-  PlaceRound(Ally(0), 0, 0.9f);
-  FireOwnSkill();
-  ASSERT_TRUE(Ally(0).Skills().SkillAttack(0, 0, true));
-  int looks = 0;
-  int most = 0;
-  for (int frame = 0; frame < 30; ++frame) {
-    StepFrames();
-    ASSERT_TRUE(IsInClipShot());
-    ASSERT_TRUE(AcCloseShotClearance::IsLeftOut(Ally(0).Object()));
-    std::vector<Ref<SceneObject>> strike;
-    for (Renderer* part : FindComponents<Renderer>()) {
-      for (SceneObject* above = &part->Object(); above; above = above->Parent()) {
-        if (above->Name().starts_with("fx_skill_ember_jab")) strike.emplace_back(above);
+  const struct {
+    const char* what;
+    void (*make)();
+    const char* effect;
+  } cases[] = {
+      {"a card's strike", [] { ASSERT_TRUE(Ally(0).Skills().SkillAttack(0, 0, true)); },
+       "fx_skill_ember_jab"},
+      {"a fall", [] { AcBattleFxHeroDeathVoxel::Death(Ally(0).UserId()); }, "fx_death_cube"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    StartWithAMate();
+    PlaceRound(Ally(0), 0, 0.9f);
+    FireOwnSkill();
+    test.make();
+    int looks = 0;
+    int most = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      StepFrames();
+      ASSERT_TRUE(IsInClipShot());
+      ASSERT_TRUE(AcCloseShotClearance::IsLeftOut(Ally(0).Object()));
+      std::vector<Ref<SceneObject>> made;
+      for (Renderer* part : FindComponents<Renderer>()) {
+        for (SceneObject* above = &part->Object(); above; above = above->Parent()) {
+          if (above->Name().starts_with(test.effect)) made.emplace_back(above);
+        }
       }
+      if (made.empty() || frame % 3 != 0) continue;
+      ++looks;
+      most = std::max(most, PixelsDrawnBy(made));
     }
-    if (strike.empty() || frame % 3 != 0) continue;
-    ++looks;
-    most = std::max(most, PixelsDrawnBy(strike));
+    EXPECT_GT(looks, 3);
+    EXPECT_EQ(most, 0);
   }
-  EXPECT_GT(looks, 3);
-  EXPECT_EQ(most, 0);
 }
 
 // A number over a hero that the shot leaves out goes with it.

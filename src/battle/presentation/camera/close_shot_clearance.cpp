@@ -99,7 +99,7 @@ void AcCloseShotClearance::OnLateUpdate() {
 }
 
 // What the heroes left out made beside their bodies, in the world: a strike's flash where it
-// struck, a hit's sparks.
+// struck, a hit's sparks, the cubes of a fall.
 void AcCloseShotClearance::AddTheirEffects(std::vector<Ref<SceneObject>>& leftOut) {
   if (leftOut.empty()) return;
   const size_t heroes = leftOut.size();

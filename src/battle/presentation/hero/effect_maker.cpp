@@ -7,7 +7,7 @@ namespace varnex {
 void AcEffectMaker::Describe(Schema<AcEffectMaker>& /*schema*/) {}
 VARNEX_COMPONENT(AcEffectMaker);
 
-void AcEffectMaker::Mark(SceneObject* effect, SceneObject& maker) {
+void AcEffectMaker::Mark(SceneObject* effect, const SceneObject& maker) {
   if (effect) effect->GetOrAddComponent<AcEffectMaker>().m_maker = &maker;
 }
 

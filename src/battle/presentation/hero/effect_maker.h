@@ -12,12 +12,12 @@ class AcEffectMaker final : public Component {
   static void Describe(Schema<AcEffectMaker>& schema);
 
   // Null is ignored.
-  static void Mark(SceneObject* effect, SceneObject& maker);
+  static void Mark(SceneObject* effect, const SceneObject& maker);
   // Null where no living hero made it.
-  SceneObject* Maker() const { return m_maker.Get(); }
+  const SceneObject* Maker() const { return m_maker.Get(); }
 
  private:
-  Ref<SceneObject> m_maker;
+  Ref<const SceneObject> m_maker;
 };
 
 }  // namespace varnex
