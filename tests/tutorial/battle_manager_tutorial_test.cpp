@@ -1929,9 +1929,16 @@ TEST_F(TutorialBattleTest, TheCardLessonBeginsWithTheHeroSafeFromTheEnemyAtItsBa
   }
   ASSERT_TRUE(enemy);
   // Under lesson 6's last window, with the battle frozen: the hero stands in the enemy's reach,
-  // its back to the enemy, with 30 % of its health.
+  // its back to the enemy, with 30 % of its health. The other enemies go back to their base, so
+  // that none walks up in front of the hero in the five seconds, which would stop the battle
+  // as the lesson asks.
   hero.Warp(enemy->Position() + enemy->Object().Forward() * 2.5f, enemy->Object().Rotation(),
             false);
+  for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
+    if (other->Hero()->GroupId() != body.GroupId() && other.Get() != enemy) {
+      LessonKit::WarpToRespawnPoint(*other);
+    }
+  }
   body.SetHp(body.MaxHp() * 3 / 10);
   Run({"seconds 0.4", "tap TutorialWindowTop(Clone)/Frame/Buttons/Ok"});
   int frames = 0;
@@ -1947,6 +1954,10 @@ TEST_F(TutorialBattleTest, TheCardLessonBeginsWithTheHeroSafeFromTheEnemyAtItsBa
   }
   EXPECT_FALSE(AcGameTimer::IsStopTime()) << "the enemy at the hero's back is not in front of it";
   EXPECT_EQ(lost, 0) << "an enemy hurt the hero while the box was read";
+  // It waited at the hero's back all along, in reach of it.
+  const Vec3 toEnemy = WithY(enemy->Position() - hero.Position(), 0);
+  EXPECT_LT(Length(toEnemy), 3.0f);
+  EXPECT_LT(Dot(Normalize(toEnemy), hero.Object().Forward()), 0.0f);
   const Quat facing = LookRotation(Normalize(WithY(enemy->Position() - hero.Position(), 0)));
   hero.Warp(hero.Position(), facing, false);
   for (frames = 0; frames < 30 && !AcGameTimer::IsStopTime(); ++frames) Run({"frames 1"});

@@ -203,7 +203,14 @@ TEST(OnlineBattle, AReplayMarksTheViewersOwnSideOnly) {
     // While it plays, the land counters mark no side for anyone.
     ASSERT_TRUE(bed.RunUntil([&] { return IsRunning(bed, viewer); }, 60));
     EXPECT_THAT(shownMarks(viewer, "Counters"), IsEmpty());
-    ASSERT_TRUE(bed.RunUntil([&] { return Shows(bed, viewer, "GameCallWinLose"); }, 60, 3));
+    // The card's plate, with the verdict and the marks, stands up once the land counts' pictures
+    // have come, a frame or more after the card itself.
+    ASSERT_TRUE(bed.RunUntil(
+        [&] {
+          return Shows(bed, viewer, "GameCallWinLose") &&
+                 !verdicts(viewer, "GameCallWinLose").empty();
+        },
+        60, 3));
     const std::vector<std::string> card = shownMarks(viewer, "GameCallWinLose");
     const std::vector<std::string> cardVerdict = verdicts(viewer, "GameCallWinLose");
     bed.Send(viewer, "wait Scoreboard/Next 30");

@@ -208,7 +208,8 @@ TEST(OnlineBattleLong, ForgedAndRandomDatagramsChangeNothing) {
   const auto [host, guest] = StartWithMember(bed, member);
   ASSERT_TRUE(IsRunning(bed, host) && IsRunning(bed, guest));
   EXPECT_TRUE(member.HeardAnything());
-  bed.RunRounds(30);
+  // The bursts come in the battle's first seconds, while the bots still walk to the lands from
+  // their base, so that a land taken would be the forgers' doing.
   const Json hostBefore = bed.Stats(host);
 
   RandomStream random(7);
@@ -223,6 +224,11 @@ TEST(OnlineBattleLong, ForgedAndRandomDatagramsChangeNothing) {
   for (const int client : {host, guest}) {
     const Json stats = bed.Stats(client);
     EXPECT_FALSE(stats["winner"].IsNumber()) << client;
+    for (const Json& hero : stats["scores"].Items()) {
+      const int user = hero["user"].AsInt();
+      if (user != 1 && user != 2 && user != 3)
+        ASSERT_EQ(hero["captures"].AsInt(), 0) << "bot " << user << " took a land meanwhile";
+    }
     EXPECT_EQ(stats["lands"].Dump(), hostBefore["lands"].Dump()) << client;
     for (const Json& hero : stats["scores"].Items()) {
       for (const Json& coordinate : hero["position"].Items()) {
