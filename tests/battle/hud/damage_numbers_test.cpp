@@ -700,7 +700,8 @@ TEST_F(DamageNumbersTest, NumbersOverAnEnemyThatRunsAcrossBehindTheOwnHeroKeepOf
 }
 
 // A buff's text over an enemy just behind the own hero, and one over an enemy that runs across
-// behind it, rise beside the own hero's body, not over it; the own hero's own text rises over it.
+// behind it, rise beside the own hero's body, not over it; the own hero's own text, shown once
+// they have gone, rises over it. Among theirs it may rise beside it, clear of their words.
 TEST_F(DamageNumbersTest, BuffTextsOverOthersKeepOffTheOwnHerosBody) {
   const SceneObject& eye = App::MainCamera()->Object();
   const Vec3 beyond = Own().Hero()->Position() + WithY(eye.Forward(), 0) * 2.0f;
@@ -714,27 +715,73 @@ TEST_F(DamageNumbersTest, BuffTextsOverOthersKeepOffTheOwnHerosBody) {
   ASSERT_TRUE(AcBattleGuiBuffDebuffPopupManager::Emit(Own().UserId(), &Own().Object(),
                                                       MASTER_CARD_ID::SKILL_UP_ATTACK));
   const auto shown = [] { return FindComponents<AcBattleGuiBuffDebuffPopup>(); };
+  const auto meetings = [&](bool isOwn) {
+    int met = 0;
+    for (AcBattleGuiBuffDebuffPopup* popup : shown()) {
+      UiText& text = *popup->GetComponentInChildren<UiText>();
+      const AlphaTween* fade = text.Object().GetComponent<AlphaTween>();
+      if (!fade || fade->Value() < 0.5f) continue;
+      const bool isOwnText =
+          Distance(Vec2(popup->Object().LocalPosition()), DrawnPlace(Own(), popup->Object())) < 1;
+      if (isOwnText == isOwn) met += LayoutChecks::Meet(GlyphBox(text), OutlineOf(Own()));
+    }
+    return met;
+  };
   int over = 0;
-  int ownOver = 0;
   int frames = 0;
   for (; frames < 15 || (!shown().empty() && frames < 120); ++frames) {
     const float run = std::min(1.0f, static_cast<float>(frames) / 45);
     Place(Enemy(), beyond + side * (1 - 2 * run));
     StepFrames();
-    for (AcBattleGuiBuffDebuffPopup* popup : shown()) {
-      UiText& text = *popup->GetComponentInChildren<UiText>();
-      const AlphaTween* fade = text.Object().GetComponent<AlphaTween>();
-      if (!fade || fade->Value() < 0.5f) continue;
-      const bool isOwn =
-          Distance(Vec2(popup->Object().LocalPosition()), DrawnPlace(Own(), popup->Object())) < 1;
-      (isOwn ? ownOver : over) += LayoutChecks::Meet(GlyphBox(text), OutlineOf(Own()));
-    }
+    over += meetings(false);
     if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && frames % 10 == 5)
       drive::Execute(fmt::format("shot {}/texts_beside_the_own_hero_{}.png", folder, frames));
   }
   EXPECT_GT(frames, 40);
   EXPECT_EQ(over, 0) << "meetings of the others' texts with the own hero's outline";
+  ASSERT_TRUE(AcBattleGuiBuffDebuffPopupManager::Emit(Own().UserId(), &Own().Object(),
+                                                      MASTER_CARD_ID::SKILL_UP_ATTACK));
+  ASSERT_TRUE(StepUntil([&] { return !shown().empty(); }, 1));
+  int ownOver = 0;
+  for (; !shown().empty(); StepFrames()) ownOver += meetings(true);
   EXPECT_GT(ownOver, 0) << "the own hero's text rises over its own body";
+}
+
+// A buff's text over a mate that stands just before the own hero, between it and the camera or a
+// little aside, would rise up through the own hero's body: it starts beside the body and rises
+// clear of it. It moved no farther aside than 120 units, less than half the body and the words,
+// and was held under the own hero's feet, or rose over the body.
+TEST_F(DamageNumbersTest, ABuffsTextOverAMateJustBeforeTheOwnHeroRisesBesideItsBody) {
+  const SceneObject& eye = App::MainCamera()->Object();
+  const Vec3 before = Own().Hero()->Position() - WithY(eye.Forward(), 0) * 1.2f;
+  const Vec3 right = WithY(eye.Right(), 0);
+  for (const float aside : {0.0f, 0.3f, -0.5f}) {
+    SCOPED_TRACE(aside);
+    Place(Ally(), before + right * aside);
+    StepFrames();
+    ASSERT_TRUE(AcBattleGuiBuffDebuffPopupManager::Emit(Ally().UserId(), &Ally().Object(),
+                                                        MASTER_CARD_ID::SKILL_UP_DEFENCE));
+    const auto shown = [] { return FindComponents<AcBattleGuiBuffDebuffPopup>(); };
+    ASSERT_TRUE(StepUntil([&] { return !shown().empty(); }, 1));
+    int held = 0;
+    int frames = 0;
+    for (; !shown().empty() && frames < 120; ++frames, StepFrames()) {
+      for (AcBattleGuiBuffDebuffPopup* popup : shown()) {
+        UiText& text = *popup->GetComponentInChildren<UiText>();
+        const AlphaTween* fade = text.Object().GetComponent<AlphaTween>();
+        const Rect words = GlyphBox(text);
+        const Rect body = OutlineOf(Own());
+        const bool isUnder =
+            words.Max().y <= body.y && words.x < body.Max().x && words.Max().x > body.x;
+        if (fade && fade->Value() >= 0.5f) held += LayoutChecks::Meet(words, body) || isUnder;
+      }
+      if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && frames % 10 == 5)
+        drive::Execute(fmt::format("shot {}/text_over_a_mate_before_the_own_hero_{}_{}.png", folder,
+                                   aside, frames));
+    }
+    EXPECT_GT(frames, 40);
+    EXPECT_EQ(held, 0) << "frames of the mate's text on the own hero's outline or under its feet";
+  }
 }
 
 // The own hero down, its body gone from the view: the numbers and a buff's text over an enemy that

@@ -99,7 +99,11 @@ bool AcBattleGuiBuffDebuffPopup::IsShown() const {
 // hero's outline, then of the lands' markers and last, as a number does, of the HUD's buttons and
 // panels, whose marks they would cover, as they can.
 Vec2 AcBattleGuiBuffDebuffPopup::MoveClear(Vec2 start) const {
-  constexpr ScreenClearance::Reach kReach{.aside = 120, .asideStep = 20, .lift = 480};
+  // Aside, as far as takes the words of a hero just before the followed one beside that hero's
+  // body: over seeded bot battles that reach left the fewest texts on the body, on the plates,
+  // the numbers and each other (8 battles of 60 s, a text every half second: on the body 132
+  // frames at 120, 33 at 240, 85 at 360), and the fewest far up or down.
+  constexpr ScreenClearance::Reach kReach{.aside = 240, .asideStep = 20, .lift = 480};
   const UiRect& space = UiRect::Of(*Object().Parent());
   std::vector<Rect> plates = ScreenClearance::BeyondTheScreen(space);
   const TextObstacles obstacles = AskNotice<TextObstaclesShown>({});
