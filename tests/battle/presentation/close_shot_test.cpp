@@ -250,6 +250,46 @@ TEST_F(CloseShotTest, AHeroLeftOutOfTheShotTakesItsShadowAndMarker) {
   }
 }
 
+// A mate where the shot's camera comes to stand, its body cut by the camera's near plane or partly
+// behind it, has no outline on the screen, and leaves the picture from the shot's first frame.
+TEST_F(CloseShotTest, AHeroPartlyBehindTheShotsCameraIsLeftOutFromItsFirstFrame) {
+  // Where the camera stands in the shot's first frame, played once with the mate far off.
+  StartWithAMate();
+  PlaceRound(Ally(0), 180, 20);
+  FireOwnSkill();
+  ASSERT_TRUE(StepUntil(IsInClipShot, 1));
+  const SceneObject& camera = App::MainCamera()->Object();
+  const Vec3 lens = camera.Position();
+  const Vec3 right = WithY(camera.Right(), 0);
+  const Vec3 ahead = Normalize(WithY(camera.Forward(), 0));
+  const struct {
+    float across;
+    float along;
+  } offsets[] = {{0, 0}, {-0.4f, 0}, {0.4f, 0}, {0, -0.3f}, {0.3f, 0.3f}};
+  for (const auto& offset : offsets) {
+    SCOPED_TRACE(testing::Message() << offset.across << " across, " << offset.along << " along");
+    StartWithAMate();
+    Place(Ally(0), WithY(lens + right * offset.across + ahead * offset.along, Own().Position().y));
+    StepFrames(2);
+    FireOwnSkill();
+    int shotFrames = 0;
+    int drawnNearer = 0;
+    while (shotFrames < 60) {
+      StepFrames();
+      if (!IsInClipShot()) {
+        if (shotFrames > 0) break;
+        continue;
+      }
+      ++shotFrames;
+      const Camera& view = *App::MainCamera();
+      drawnNearer += DepthOf(view, Ally(0).Object()) < DepthOf(view, Own().Object()) &&
+                     !AcCloseShotClearance::IsLeftOut(Ally(0).Object());
+    }
+    EXPECT_GT(shotFrames, 20);
+    EXPECT_EQ(drawnNearer, 0);
+  }
+}
+
 // A mate left out draws nothing of what it makes in the world during the shot: a card's flash,
 // left where it struck, filled the picture before the camera in its orange, and the cubes of a fall
 // flew over it.
