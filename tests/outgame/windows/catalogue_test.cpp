@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include "app/game_status.h"
 #include "data/observable_user_data.h"
 #include "engine/device/device.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text/text.h"
 #include "masterdata/hero/hero_medal_table.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/text/server_date_time.h"
@@ -236,6 +240,75 @@ TEST_F(WindowsTest, TheRankResetArrowGoesByTheNewRankAndHalfTheNextRanksSpan) {
   StepSeconds(5);
   EXPECT_THAT(drive::DescribeTree(drive::RequireObject("StartSeasonRankReset")),
               testing::HasSubstr("from S5 to S2"));
+}
+
+// A rung's label: one rank, or a range "X - Y", with a part of its last rank in brackets.
+struct Rung {
+  int low = 0;
+  int high = 0;
+  std::string part;
+};
+
+Rung ReadRung(std::string label) {
+  const std::vector<std::string> letters = {"F",  "E",  "D",  "C",  "B",  "A",  "S1", "S2",
+                                            "S3", "S4", "S5", "S6", "S7", "S8", "S9"};
+  const auto rankOf = [&](const std::string& text) {
+    const auto found = std::find(letters.begin(), letters.end(), text);
+    EXPECT_NE(found, letters.end()) << text;
+    return static_cast<int>(found - letters.begin());
+  };
+  Rung rung;
+  if (const size_t open = label.find(" ("); open != std::string::npos) {
+    rung.part = label.substr(open + 2, label.size() - open - 3);
+    label.resize(open);
+  }
+  const size_t dash = label.find(" - ");
+  rung.low = rankOf(label.substr(0, dash));
+  rung.high = dash == std::string::npos ? rung.low : rankOf(label.substr(dash + 3));
+  return rung;
+}
+
+// The arrow stops on the rung of the new rank, and no other rung names that rank, but S1, whose
+// points the effects split in two: its two rungs each say which part they take.
+TEST_F(WindowsTest, TheRankResetArrowStopsOnTheOneRungThatNamesTheNewRank) {
+  const std::tuple<structure::BattleRank, int, std::string> cases[] = {
+      {BATTLE_RANK_A, 1000, ""},  {BATTLE_RANK_S1, 1599, "low"}, {BATTLE_RANK_S1, 1600, "high"},
+      {BATTLE_RANK_S2, 2000, ""}, {BATTLE_RANK_S3, 2600, ""},    {BATTLE_RANK_S5, 4000, ""}};
+  for (const auto& [rank, points, part] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(rank), points));
+    auto& window = *WindowsManager::Instance()->Get<StartSeasonRankReset>();
+    window.SetData("", rank, points, 4500);
+    WindowsManager::Instance()->Show<StartSeasonRankReset>();
+    StepSeconds(5);
+    Do({"tap StartSeasonRankReset/ButtonNext"});
+    StepSeconds(5);
+    const SceneObject& ladder = drive::RequireObject("StartSeasonRankReset/Ladder");
+    const Rect arrow =
+        UiRect::Of(drive::RequireObject("StartSeasonRankReset/Ladder/Arrow")).ScreenRect();
+    const float arrowY = arrow.y + arrow.height / 2;
+    int naming = 0;
+    int stopped = 0;
+    for (SceneObject* child : ladder.Children()) {
+      if (child->Name() == "Arrow") continue;
+      const Rung rung = ReadRung(child->GetComponentInChildren<UiText>()->Text());
+      const Rect place = UiRect::Of(*child).ScreenRect();
+      const bool under = place.y <= arrowY && arrowY <= place.y + place.height;
+      const int r = static_cast<int>(rank);
+      if (rung.low <= r && r <= rung.high) {
+        // The part is of the range's last rank.
+        const std::string taken = r == rung.high ? rung.part : "";
+        naming += taken.empty() || taken == part ? 1 : 0;
+        if (under) {
+          ++stopped;
+          EXPECT_EQ(taken, part);
+        }
+      }
+    }
+    EXPECT_EQ(naming, 1);
+    EXPECT_EQ(stopped, 1);
+    Do({"tap StartSeasonRankReset/ButtonClose"});
+    StepSeconds(1);
+  }
 }
 
 // A picture that never comes still lets Next be used 5 s after the open, and Close waits for the
