@@ -105,10 +105,17 @@ TEST_F(SeasonChangeTest, TheSeasonsRewardsAndItsResetComeOnceAtTheirMoments) {
   ASSERT_TRUE(IsOpen<Windows::SimpleRewardGet>());
   if (const char* folder = std::getenv("VARNEX_SHOTS"))
     Do({fmt::format("shot {}/season_rewards.png", folder)});
-  // The first place's row gives two rewards, one after the other.
-  EXPECT_THAT(Do({"tree SimpleRewardGet"}), testing::HasSubstr("Gold season icon"));
-  Do({"tap SimpleRewardGet/Contents/Window/RewardRoot/Button/ButtonNext", "seconds 1",
-      "tap SimpleRewardGet/Contents/Window/RewardRoot/Button/ButtonClose", "seconds 1"});
+  // The first place's row gives two rewards, one after the other, each saying which places it is
+  // for.
+  const std::string icon = Do({"tree SimpleRewardGet"});
+  EXPECT_THAT(icon, testing::HasSubstr("Gold season icon"));
+  EXPECT_THAT(icon, testing::HasSubstr("for a place from 1 to 10 in the season's ranking"));
+  Do({"tap SimpleRewardGet/Contents/Window/RewardRoot/Button/ButtonNext", "seconds 1"});
+  if (const char* folder = std::getenv("VARNEX_SHOTS"))
+    Do({fmt::format("shot {}/season_rewards_gems.png", folder)});
+  EXPECT_THAT(Do({"tree SimpleRewardGet"}),
+              testing::HasSubstr("For a place from 1 to 10 in the season's ranking"));
+  Do({"tap SimpleRewardGet/Contents/Window/RewardRoot/Button/ButtonClose", "seconds 1"});
   // The second of them is 1,000 free gems, which the header counts at once.
   EXPECT_EQ(CachedGems(), gems + 1'000);
   EXPECT_EQ(drive::Execute(fmt::format("expect Wallet/Money/Label {}", gems + 1'000)), "");

@@ -193,8 +193,8 @@ TEST(SeasonRewards, TheSamplesSeasonInPlayPaysAtItsEndOnTheServersClock) {
   }
 }
 
-// The sample's season reward rows give places 1 to 10 the rewards 61 and 6, and places 11 to 100
-// the rewards 62 and 5: the tenth and the eleventh of eleven ranked players are paid by the row
+// The sample's season reward rows give places 1 to 10 the rewards 61 and 64, and places 11 to 100
+// the rewards 62 and 65: the tenth and the eleventh of eleven ranked players are paid by the row
 // that holds each place, its last and its first.
 TEST(SeasonRewards, EachPlaceIsPaidByTheRowWhoseRangeHoldsIt) {
   HostileBed bed(kInPlay);
@@ -208,7 +208,7 @@ TEST(SeasonRewards, EachPlaceIsPaidByTheRowWhoseRangeHoldsIt) {
     players.push_back(&player);
   }
   bed.Control(fmt::format("clock hold {}", static_cast<int64_t>(kFinal)));
-  const std::pair<int, std::vector<int>> paidAt[] = {{10, {61, 6}}, {11, {62, 5}}};
+  const std::pair<int, std::vector<int>> paidAt[] = {{10, {61, 64}}, {11, {62, 65}}};
   for (const auto& [place, rewards] : paidAt) {
     GameClient& player = *players.at(place - 1);
     bed.RenewTicket(player);
