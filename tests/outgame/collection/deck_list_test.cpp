@@ -182,6 +182,22 @@ TEST_F(DeckListTest, LevelledCardsKeepTheFiguresOfLevelOneAndTheListSaysSo) {
   EXPECT_GT(std::stoi(counted), 490);
 }
 
+// The figures are the deck's: a strip under all four cards and their skills, as wide as the cards
+// together and named as the deck's total, so that none stands under one card as if it were its.
+TEST_F(DeckListTest, TheFiguresStandAsTheDecksTotalUnderAllItsCards) {
+  const Rect cards = Box("Deck0/Cards");
+  const Rect first = Box("Deck0/Cards/Card0");
+  const Rect last = Box("Deck0/Cards/Card3");
+  const Rect skills = Box("Deck0/Skills");
+  const Rect figures = Box("Deck0/Params");
+  // The screen's y goes up.
+  EXPECT_LE(figures.Max().y, skills.y) << "under the skills";
+  EXPECT_LE(figures.Max().y, cards.y);
+  EXPECT_LE(figures.x, first.x);
+  EXPECT_GE(figures.Max().x, last.Max().x);
+  EXPECT_EQ(Text("Deck0/Params/Total"), "Deck total");
+}
+
 TEST_F(DeckListTest, AnUnknownCardShowsTheDefaultFaceAndLeavesTheStatsAlone) {
   const int deck = View().List().DataSource().At(0).deckIndex;
   const int known = ObservableUserData::Deck().Get(deck)->card1;
