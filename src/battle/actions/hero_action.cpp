@@ -10,6 +10,7 @@
 #include "battle/hero/timeline/battle_hero_animation.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/rules/formulas/attack_power.h"
@@ -259,6 +260,7 @@ SceneObject& AcHeroAction::Bone(std::string_view name) const {
 
 SceneObject* AcHeroAction::Own(SceneObject* object) {
   if (object) m_ownedObjects.emplace_back(object);
+  AcEffectMaker::Mark(object, Hero().Object());
   return object;
 }
 

@@ -32,6 +32,10 @@ namespace {
 constexpr int kJotun = 50;
 constexpr int kFlint = 130;
 constexpr int kKaze = 40;
+// Heroes with something of their own beside them.
+constexpr int kEagle = 340;
+constexpr int kCompanion = 370;
+constexpr int kTrunks = 460;
 
 // The player camera plays a clip, as the hero skill's close shot does.
 bool IsInClipShot() {
@@ -124,9 +128,9 @@ class CloseShotTest : public BattleTest {
             .ofView = static_cast<float>(inView) / static_cast<float>(shown.width * shown.height)};
   }
 
-  // Kaze beside Kaze, as a team of the starting hero stands.
-  void StartWithAMate() {
-    StartBattle({.own = {.heroId = kKaze}, .allies = {{.heroId = kKaze}}, .enemies = {{}}});
+  // Kaze beside Kaze, as a team of the starting hero stands, or beside another mate.
+  void StartWithAMate(int mate = kKaze) {
+    StartBattle({.own = {.heroId = kKaze}, .allies = {{.heroId = mate}}, .enemies = {{}}});
     StepSeconds(1);
     Place(Enemy(0), Own().Position() + Own().Object().Forward() * 30.0f);
   }
@@ -290,22 +294,27 @@ TEST_F(CloseShotTest, AHeroPartlyBehindTheShotsCameraIsLeftOutFromItsFirstFrame)
   }
 }
 
-// A mate left out draws nothing of what it makes in the world during the shot: a card's flash,
-// left where it struck, filled the picture before the camera in its orange, and the cubes of a fall
-// flew over it.
+// A mate left out draws nothing of what it makes in the world during the shot, nor of what it
+// carries beside it: a card's flash, left where it struck, filled the picture before the camera in
+// its orange, the cubes of a fall flew over it, and the trunks that one hero carries, its companion
+// and another's eagle stayed drawn.
 TEST_F(CloseShotTest, AHeroLeftOutOfTheShotTakesTheEffectsItMakes) {
   const struct {
     const char* what;
+    int mate;
     void (*make)();
     const char* effect;
   } cases[] = {
-      {"a card's strike", [] { ASSERT_TRUE(Ally(0).Skills().SkillAttack(0, 0, true)); },
+      {"a card's strike", kKaze, [] { ASSERT_TRUE(Ally(0).Skills().SkillAttack(0, 0, true)); },
        "fx_skill_ember_jab"},
-      {"a fall", [] { AcBattleFxHeroDeathVoxel::Death(Ally(0).UserId()); }, "fx_death_cube"},
+      {"a fall", kKaze, [] { AcBattleFxHeroDeathVoxel::Death(Ally(0).UserId()); }, "fx_death_cube"},
+      {"its trunks", kTrunks, [] {}, "fx_tm00_trunk"},
+      {"its companion", kCompanion, [] {}, "fx_si00_reziri"},
+      {"its eagle", kEagle, [] {}, "fx_eg00_eagle"},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);
-    StartWithAMate();
+    StartWithAMate(test.mate);
     PlaceRound(Ally(0), 0, 0.9f);
     FireOwnSkill();
     test.make();

@@ -4,9 +4,9 @@
 
 namespace varnex {
 
-// On an effect that a hero made, that hero's body, for what follows the hero without being below
-// it, as an effect left in the world where it struck does. A cached effect handed out again takes
-// its new maker.
+// On an effect that a hero made, or an object that it carries or brings along, that hero's body,
+// for what goes with the hero without being below it, as an effect left in the world where it
+// struck, a companion or a carried trunk. A cached effect handed out again takes its new maker.
 class AcEffectMaker final : public Component {
  public:
   static void Describe(Schema<AcEffectMaker>& schema);
