@@ -9,6 +9,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "platform/web/html_blocks.h"
@@ -58,6 +59,11 @@ void PageViewer::LoadUrl(const std::string& url) {
 void PageViewer::Show(const std::string& html) {
   for (SceneObject* block : std::vector(m_page->Children())) DestroyNow(block);
   for (const HtmlBlock& block : ReadHtmlBlocks(html)) Add(block);
+  // A page opens at its top, not where the last one was left scrolled.
+  if (auto* scroll = m_page->GetComponentInParent<UiScrollView>()) {
+    scroll->StopMovement();
+    scroll->SetOffset(0);
+  }
   loaded.Emit();
 }
 

@@ -4,6 +4,7 @@
 #include "data/observable_user_data.h"
 #include "drive/driver.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/gacha/card_gacha_tables.h"
@@ -122,6 +123,28 @@ TEST_F(GachaListTest, ABannersLocksStayUntilItsPictureHasCome) {
   constexpr int kFree = 1;
   EXPECT_FALSE(locked(kFree));
   EXPECT_TRUE(banner(kFree).RequireComponent<UiImage>().IsEnabled());
+}
+
+// A draw's details open at their top, whatever page was left scrolled before: the standard draw's
+// long page scrolled to its end, then the free draw's.
+TEST_F(GachaListTest, ADrawsDetailsOpenAtTheirTop) {
+  const auto banner = [](int gachaId) {
+    return fmt::format("MenuGacha/CardGachaList/Content/GachaList/{{gacha {}}}/Banner", gachaId);
+  };
+  const auto page = [] {
+    return drive::RequireObject("SimpleHtmlWindow/Page").GetComponentInChildren<UiScrollView>();
+  };
+  constexpr int kFree = 1;
+  Do({"home", "tap ButtonGacha", "wait " + banner(kStandard) + " 10", "seconds 1",
+      "tap " + banner(kStandard), "wait SimpleHtmlWindow/Page 10", "seconds 1"});
+  ASSERT_NE(page(), nullptr);
+  ASSERT_GT(page()->MaxOffset(), 0);
+  for (int i = 0; i < 6; ++i) Do({"swipe 0 900 SimpleHtmlWindow/Page", "seconds 0.5"});
+  ASSERT_GT(page()->Offset(), 0);
+  Do({"tap SimpleHtmlWindow/Close", "seconds 1", "tap " + banner(kFree),
+      "wait SimpleHtmlWindow/Page 10", "seconds 1"});
+  ASSERT_GT(page()->MaxOffset(), 0);
+  EXPECT_EQ(page()->Offset(), 0);
 }
 
 }  // namespace
