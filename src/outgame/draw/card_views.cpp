@@ -555,6 +555,7 @@ Observable<bool> MultipleGachaResultView::BeforeDisplay(MainContentView*) {
   RefreshPlayerInfo();
   const Ref<MultipleGachaResultView> self(this);
   return LoadResultTables()
+      .SelectMany([self](Unit) { return self->LoadTilePictures(); })
       .Select([self](Unit) {
         Common::MainViewArgs& args = Args();
         args.ShowCardImage = true;
@@ -577,6 +578,26 @@ Observable<bool> MultipleGachaResultView::BeforeDisplay(MainContentView*) {
       })
       .Catch([](const StreamError&) { return Observe::Return(false); })
       .Finally(HideTransition);
+}
+
+// The tiles' pictures are loaded before the view shows, and kept meanwhile, so that each tile has
+// its own as it is made: none is an empty outline under the falling flash.
+Observable<> MultipleGachaResultView::LoadTilePictures() {
+  std::vector<Observable<Ptr<Texture>>> loads;
+  if (const Ptr<message::ResPlayCardGacha>& drawn = Args().ResPlayCardGacha) {
+    for (const Ptr<structure::CardInfo>& card : drawn->forEffect) {
+      const auto record = AcMasterDataCard::GetRecordById(card->cardId);
+      if (!record) continue;
+      for (const std::string& path : {record->DeckImage(), record->ImageRarity()}) {
+        loads.push_back(LcAssetBundleLoaderEx::LoadAssetAsObservable<Texture>(path));
+      }
+    }
+  }
+  const Ref<MultipleGachaResultView> self(this);
+  return Observe::WhenAll(loads).Select([self](const std::vector<Ptr<Texture>>& pictures) {
+    if (self) self->m_tilePictures = pictures;
+    return kUnit;
+  });
 }
 
 void MultipleGachaResultView::BeforeDisplayOnBack(MainContentView*) { UpdateData(); }

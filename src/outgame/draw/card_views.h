@@ -9,6 +9,7 @@
 
 namespace varnex {
 class CountTween;
+class Texture;
 class Tween;
 class UiButton;
 class UiGroup;
@@ -158,12 +159,14 @@ class MultipleGachaResultView final : public BasePlayGachaView {
 
  private:
   bool MayDrawAgain(const message::ResPlayCardGacha& answer) const;
+  Observable<> LoadTilePictures();
 
   Ref<MultipleGachaCardPanel> panel;
   Ref<UiText> txtAddBattleExp;
   Ref<UiText> txtAddBonusBattleExp;
   Ref<CountTween> twnAddTotalBattleExp;
   Ref<UiButton> btnAgain;
+  std::vector<Ptr<Texture>> m_tilePictures;
 };
 
 }  // namespace varnex::Main::Vavuze::CardGacha
