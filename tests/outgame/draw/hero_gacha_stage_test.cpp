@@ -117,5 +117,23 @@ TEST_F(HeroGachaStageTest, TheDrawnHeroStandsWholeAboveTheResultsWords) {
   EXPECT_LE(highest, title.Min().y) << "the head over the title";
 }
 
+// The skip is offered only while the opening plays: from the frame the result comes in, the
+// skip control is no longer drawn over it, with the opening played whole or skipped.
+TEST_F(HeroGachaStageTest, TheSkipIsGoneWhenTheResultComes) {
+  for (const bool skipped : {false, true}) {
+    SCOPED_TRACE(skipped);
+    if (skipped) Quit();
+    DrawAHero();
+    Do({"tap HeroGachaStartRoot/CardButtonRoot/Window", "wait HeroGachaStartRoot/Skip 10"});
+    if (skipped) drive::Execute("tap HeroGachaStartRoot/Skip");
+    ASSERT_TRUE(StepUntil([] {
+      const SceneObject* result = drive::FindObject("HeroGachaResultRoot");
+      return result && result->IsActive();
+    }));
+    const SceneObject* skip = drive::FindObject("HeroGachaStartRoot/Skip");
+    EXPECT_FALSE(skip && skip->IsActive());
+  }
+}
+
 }  // namespace
 }  // namespace varnex

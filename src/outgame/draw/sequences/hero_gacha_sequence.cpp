@@ -247,7 +247,9 @@ Routine HeroGachaSequence::AfterSequenceRoutine() {
     isSkip = false;
   }
   HideFlash(SkipTransitionTime);
+  // The skip is offered only while the opening plays: it leaves as the result comes, not over it.
   skipButtonSubscription = {};
+  if (SkipButton) SkipButton->Object().SetActive(false);
   OnAfterSequenceEnd.Emit();
   RestoreTimeScale();
   isIdleSequenceStarted = false;
