@@ -8,6 +8,7 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
+#include "core/time/game_timer.h"
 #include "core/update_order.h"
 #include "engine/base/random.h"
 #include "engine/behavior/behavior_tree.h"
@@ -88,8 +89,10 @@ void AcBattleHeroAIBt::onStart() {
   }
 }
 
+// While the battle's time is stopped (a lesson's box, the app in the background) the bot holds:
+// it takes no decision and sends no input, so that nothing it starts stands frozen under the stop.
 void AcBattleHeroAIBt::onUpdate() {
-  if (!m_isReady || !behaviorTree || !heroControl) return;
+  if (!m_isReady || !behaviorTree || !heroControl || AcGameTimer::IsStopTime()) return;
   if (!AcBattleUtility::IsBattleRunning() || heroControl->Hero()->IsHpZero()) {
     if (!behaviorTree->IsEnabled()) return;
     behaviorTree->SetEnabled(false);
