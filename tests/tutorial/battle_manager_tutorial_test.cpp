@@ -55,6 +55,7 @@
 #include "engine/render/graphics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/text/words_box.h"
@@ -2623,7 +2624,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, TutorialLastBattle, testing::Values(1, 2, 3, 4))
 // half a second after it shows, the card lesson's last `lastOkLate` frames later still, the lands
 // of the hero skill lesson walked to by hand when autoplay is off, and from the last battle on by
 // the first run's scenario, to `until` or its end, the home. No box waits for long over a stopped
-// battle.
+// battle, and the button's picture says in every frame, stopped or not, whether the hero plays by
+// its bot.
 struct AutoplayRoad {
   const char* name;
   std::vector<std::string_view> switchedAt;
@@ -2669,6 +2671,7 @@ TEST_P(TutorialAutoplayRoadLong, EveryLessonAnswersAndTheRoadComesHome) {
   PlayFirstRunUntil([] { return Shows("It starts now"); });
   Run({"seconds 0.4", "tap TutorialWindowTop(Clone)/Frame/Buttons/Ok"});
   const AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  const auto& autoplayPicture = drive::RequireObject("AutoPlay/Icon").RequireComponent<UiImage>();
   size_t nextSwitch = 0;
   std::string shown;
   int shownFrames = 0;
@@ -2684,6 +2687,8 @@ TEST_P(TutorialAutoplayRoadLong, EveryLessonAnswersAndTheRoadComesHome) {
     stoppedFrames = AcGameTimer::IsStopTime() && shownFrames > 0 ? stoppedFrames + 1 : 0;
     shown = now;
     ASSERT_LT(stoppedFrames, kStuckFrames) << "stuck at \"" << shown << "\"";
+    ASSERT_EQ(autoplayPicture.Sprite()->Path(), hero.IsEnableAI() ? "icons/bot" : "icons/gamepad")
+        << "at \"" << shown << "\"" << (AcGameTimer::IsStopTime() ? ", stopped" : "");
     if (shownFrames == road.switchLate && nextSwitch < road.switchedAt.size() &&
         shown.starts_with(road.switchedAt[nextSwitch])) {
       Run({"tap AutoPlay"});
