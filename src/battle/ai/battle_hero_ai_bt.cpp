@@ -89,8 +89,8 @@ void AcBattleHeroAIBt::onStart() {
   }
 }
 
-// While the battle's time is stopped (a lesson's box, the app in the background) the bot holds:
-// it takes no decision and sends no input, so that nothing it starts stands frozen under the stop.
+// While the battle's time is stopped under a lesson's box the bot holds: it takes no decision and
+// sends no input, so that nothing it starts stands frozen under the stop.
 void AcBattleHeroAIBt::onUpdate() {
   if (!m_isReady || !behaviorTree || !heroControl || AcGameTimer::IsStopTime()) return;
   if (!AcBattleUtility::IsBattleRunning() || heroControl->Hero()->IsHpZero()) {
