@@ -1,5 +1,9 @@
 #include "standin/game/account_changes.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "engine/base/strings.h"
 #include "standin/game/sessions.h"
 #include "standin/standin.h"
@@ -17,11 +21,17 @@ void ChangeAccounts(Standin& standin, std::optional<int> userId,
                     const std::function<void(const Account&)>& change) {
   GameServer& server = standin.Get<GameServer>();
   server.GetStore().Transaction([&] {
+    bool isFound = false;
     for (const int id : server.UserIds()) {
       if (userId && *userId != id) continue;
+      isFound = true;
       const Account account = server.AccountOf(id);
       change(account);
       Sessions::AskToReload(account);
+    }
+    if (userId && !isFound) {
+      throw std::invalid_argument(
+          fmt::format("no account has the user id {}; try 'users'", *userId));
     }
   });
 }

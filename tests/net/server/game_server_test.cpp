@@ -404,6 +404,23 @@ TEST_F(GameServerTest, AControlLineThatChangesAnAccountHasItsGameLoadAgain) {
   }
 }
 
+// A control line that names an account the server does not hold (its words in the wrong order,
+// say) is refused, where it answered as if done, and changes no account.
+TEST_F(GameServerTest, AControlLineNamingNoAccountIsRefusedAndChangesNothing) {
+  const int ann = ObservableUserData::User()->userId;
+  const int nobody = ann + 4000;
+  for (const std::string& line :
+       {"battle-exp 1001 " + std::to_string(nobody), "card 100001 5 " + std::to_string(nobody),
+        "grant 6 " + std::to_string(nobody), "charge 3000 " + std::to_string(nobody)}) {
+    client.SignIn("Ann");
+    EXPECT_THAT([&] { client.Command(line); },
+                testing::ThrowsMessage<std::exception>(
+                    testing::HasSubstr("error: no account has the user id")))
+        << line;
+    EXPECT_EQ(client.RefusalOf(ReqGetServerStatus{}), SUCCESS) << line;
+  }
+}
+
 TEST_F(GameServerTest, HostileFramesHarmNobody) {
   const int ann = ObservableUserData::User()->userId;
   client.SignUp("Bob");
