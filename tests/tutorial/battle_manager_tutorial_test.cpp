@@ -1646,7 +1646,7 @@ TEST_F(TutorialBattleTest, AnEnemyComesToAHeroThatMetNoneAndASkipLetsItGo) {
 // hero's, are first set clear of the hero, so that neither waits inside it through the windows.
 TEST_F(TutorialBattleTest, TheHeroSkillLessonStopsTheBattleWithNoHeroInsideTheHero) {
   Launch({.seed = 3});
-  PlayFirstRunUntil([] { return Shows("All four cards are yours to use now"); });
+  PlayFirstRunUntil([] { return Shows("From now on all four cards are yours to use"); });
   // The lesson begins with every land free, whatever the battle before it took.
   for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
     land->ResetCaptureLand();
@@ -1825,7 +1825,7 @@ TEST_F(TutorialBattleTest, TheHeroSkillLessonHoldsEveryHeroWhereTheStopSetItUnti
 TEST_F(TutorialBattleTest, TheHeroSkillLessonSaysItWaitsForThreeLandsAndCountsThem) {
   Launch({.seed = 3});
   PlayUntil("tests/scenarios/long_settings_tutorial.drive",
-            [] { return Shows("All four cards are yours to use now"); });
+            [] { return Shows("From now on all four cards are yours to use"); });
   // The lesson begins with every land free, whatever the battle before it took.
   for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
     land->ResetCaptureLand();
@@ -2194,7 +2194,7 @@ TEST_F(TutorialBattleTest, ASkipLetsTheCardLessonsWaitingEnemiesGo) {
 // the player reading its box loses nothing; once the hero walks away they fight for themselves.
 TEST_F(TutorialBattleTest, TheHeroSkillLessonBeginsWithTheHeroSafeFromTheCardLessonsFight) {
   Launch({.seed = 3});
-  PlayFirstRunUntil([] { return Shows("All four cards are yours to use now"); });
+  PlayFirstRunUntil([] { return Shows("From now on all four cards are yours to use"); });
   AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
   AcBattleHero& body = *hero.Hero();
   int placed = 0;
@@ -2695,7 +2695,7 @@ TEST_P(TutorialAutoplayRoadLong, EveryLessonAnswersAndTheRoadComesHome) {
       ++nextSwitch;
     }
     const SceneObject* ok = drive::FindObject("TutorialWindowTop(Clone)/Frame/Buttons/Ok");
-    const bool isLast = shown.starts_with("All four cards are yours");
+    const bool isLast = shown.starts_with("From now on all four cards");
     if (isLast && shownFrames == kReadFrames) swungAtTheLastCardBox = hero.Hero()->IsAttacking();
     if (ok && ok->IsActive() && shownFrames == kReadFrames + (isLast ? road.lastOkLate : 0)) {
       Run({"tap TutorialWindowTop(Clone)/Frame/Buttons/Ok"});
