@@ -461,6 +461,25 @@ TEST_F(TutorialWidgetsTest, AFingersTipLiesWellInsideItsButton) {
   }
 }
 
+// A finger on a wide button whose words stand in its middle, as the chip window's OK, points
+// beside the words, its hand touching their side, where it stood at the button's far left end;
+// the hand as drawn and turned over.
+TEST_F(TutorialWidgetsTest, AFingerOnAWideButtonPointsBesideItsWords) {
+  for (const bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "turned over" : "as drawn");
+    const Ref<AcTutorialUIObject> hint = TapOnAim(
+        "{name: Aim, anchor: center, size: [872, 112], box: white}, "
+        "{text: OK, anchor: center, size: [120, 60], font_size: 40, align: center}",
+        mirrored);
+    const Rect box = UiRect::Of(*Ref(hint->Object().FindChild("Finger"))).ScreenRect();
+    const Rect words = WordsScreenRect(*Panel().GetComponentsInChildren<UiText>().front());
+    EXPECT_FALSE(LayoutChecks::Meet(box, words)) << "on the words";
+    const float gap = std::max(words.x - box.Max().x, box.x - words.Max().x);
+    EXPECT_LT(gap, box.width * 0.25f) << "the hand " << gap << " px off the words' side";
+    CloseTap(*hint);
+  }
+}
+
 // A finger by a control at the screen's edge, which would be drawn past the edge, lies wholly on
 // the screen, its tip still on the control; one that the screen holds stays across where it is
 // drawn, its tip on the control's middle line.

@@ -1,6 +1,7 @@
 #include "tutorial/widgets/tutorial_ui_object.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/anim/tween/tweens.h"
 #include "engine/reactive/observe.h"
@@ -20,6 +21,8 @@ constexpr float kTipReach = 0.06f;
 // The tip lies at least this share of the target's width and height inside its edges, so that it
 // points at the target and not at the glow round its edge or at what lies beside it.
 constexpr float kTipInside = 0.2f;
+// How many places the tip tries on each side of its drawn place along a line, out to the sides.
+constexpr int kSideSteps = 24;
 
 bool Meet(const Rect& a, const Rect& b) {
   const Rect shared = a.Intersection(b);
@@ -85,6 +88,19 @@ Rect TipRoom(const Rect& aim, Vec2 inside, float least, float beat, bool handBel
 Vec2 TipOf(const Rect& box, bool mirrored) {
   return {box.x + kTipAcross * box.width,
           mirrored ? box.y + kTipDown * box.height : box.Max().y - kTipDown * box.height};
+}
+
+// Places along the line at `y` across the room, the nearest to `middle` first, one side and then
+// the other, out to the room's sides: a finger that its target's words keep off their place points
+// beside them, not at the target's far end.
+void AddBesideTheMiddle(std::vector<Vec2>& tips, const Rect& room, float middle, float y) {
+  const float step = std::max(middle - room.x, room.Max().x - middle) / kSideSteps;
+  if (step <= 0) return;
+  for (int each = 1; each <= kSideSteps; ++each) {
+    const float apart = step * static_cast<float>(each);
+    tips.push_back({std::max(middle - apart, room.x), y});
+    tips.push_back({std::min(middle + apart, room.Max().x), y});
+  }
 }
 
 }  // namespace
@@ -176,13 +192,9 @@ void AcTutorialUIObject::PlaceFinger() {
       // target.
       const float hangEdge = flip > 0 ? room.y : room.Max().y;
       const float farEdge = flip > 0 ? room.Max().y : room.y;
-      const Vec2 tips[] = {drawn,
-                           {drawn.x, hangEdge},
-                           {drawn.x, farEdge},
-                           {room.x, drawn.y},
-                           {room.Max().x, drawn.y},
-                           {room.x, farEdge},
-                           {room.Max().x, farEdge}};
+      std::vector<Vec2> tips = {drawn, {drawn.x, hangEdge}, {drawn.x, farEdge}};
+      AddBesideTheMiddle(tips, room, drawn.x, drawn.y);
+      AddBesideTheMiddle(tips, room, drawn.x, farEdge);
       for (const Vec2& place : tips) {
         const Vec2 shift = place - tip;
         Rect box = home;

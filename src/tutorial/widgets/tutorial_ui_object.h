@@ -22,15 +22,15 @@ class AcTutorialUIObject final : public UiComponent {
   // The finger's tip points at its target's middle line, a fifth of the target's width from its
   // sides at least, and the finger keeps off the words of the screen that its target is on, as it
   // always keeps on the screen: where it would lie on one or past the screen's edge, its tip goes
-  // to the left or the right of the line, else well inside the target (a fifth of its width and
-  // height from its edges as the finger beats) toward the edge that its hand hangs from, else the
-  // other edge with the hand over the target, else the left or the right edge, else a corner of the
-  // other edge; where none of those lies clear, the same with the hand turned over; in a target
-  // wider than it is tall, the same again a fifth of its height inside its sides; where none of
-  // those lies clear, all of them again keeping off only the target's own words and across the
-  // middle of no other; and last, with the hand as it was, as near the edges as the tip reaches,
-  // whichever first lies clear; where none does, it stays where it was drawn. It is placed from the
-  // first frame that shows it.
+  // along the line to the nearest place beside its drawn one, out to the line's ends, else well
+  // inside the target (a fifth of its width and height from its edges as the finger beats) toward
+  // the edge that its hand hangs from, else the other edge with the hand over the target, else
+  // along its drawn line or that other edge, as near its drawn place as lies clear; where none of
+  // those lies clear, the same with the hand turned over; in a target wider than it is tall, the
+  // same again a fifth of its height inside its sides; where none of those lies clear, all of them
+  // again keeping off only the target's own words and across the middle of no other; and last, with
+  // the hand as it was, as near the edges as the tip reaches, whichever first lies clear; where
+  // none does, it stays where it was drawn. It is placed from the first frame that shows it.
   void KeepFingerOffWords() { keepsFingerOffWords = true; }
 
   UiRect* Target() const { return target.Target(); }
