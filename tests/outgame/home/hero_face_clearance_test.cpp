@@ -66,6 +66,19 @@ TEST_F(HeroFaceClearanceTest, TheWindowsAndDialogsOverTheHomeLeaveTheHerosFaceIn
   EXPECT_GT(Head().Up().y, kUpright) << "the head bows out of sight";
 }
 
+// The data-changed notice that the News's opening brings comes up while the home is still the
+// current view, and is moved under the face; once the News stands over the home, hiding the
+// hero, the notice stands in the middle of the screen, as it does over the other screens.
+TEST_F(HeroFaceClearanceTest, ADialogLeavesTheFacesPlaceWhenAViewCoversTheHome) {
+  Do({"home", "seconds 3", "standin charge 100"});
+  drive::Execute("tap {News}/Face");
+  Do({"wait NetworkError 20"});
+  ASSERT_NE(View(), "SNSMenu") << "a view other than the home's is current";
+  const Rect frame = LayoutChecks::Box("NetworkError/Frame");
+  const float middle = Screen::Size().y / 2;
+  EXPECT_NEAR(frame.y + frame.height / 2, middle, 1) << View();
+}
+
 // The first login bonus comes under the face, and its second page, too tall for that, takes the
 // middle of the screen again rather than reaching past its foot.
 TEST_F(HeroFaceClearanceTest, AWindowThatGrowsTakesItsPlaceAgain) {

@@ -59,11 +59,16 @@ void HeroFaceClearance::Keep(SceneObject& root) {
 }
 
 // A frame that grows or shrinks, such as a window that turns to a longer page, takes its place
-// again, so that a frame moved down never reaches past the screen's foot.
+// again, so that a frame moved down never reaches past the screen's foot. One that took its place
+// just before another view came over the home, such as the data-changed notice that the News's
+// opening brings, goes back to the middle, where it stands over the other screens, and waits for
+// the home to be shown again.
 void HeroFaceClearance::OnLateUpdate() {
   if (!m_waits) {
     SceneObject* frame = Object().FindChild("Frame");
-    if (!frame || UiRect::Of(*frame).Size().y == m_height) return;
+    if (!frame) return;
+    const bool homeLeft = m_shift != 0 && !IsTheHomeShown();
+    if (!homeLeft && UiRect::Of(*frame).Size().y == m_height) return;
     GoBack();
   }
   m_waits = !Place();

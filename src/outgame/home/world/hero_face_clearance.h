@@ -10,7 +10,8 @@ namespace varnex::Main::World {
 // over a view that was closing, the frame stands under the face, and under the home's side buttons
 // beside it, whose labels it would cut, or over the face where the screen has no room below; one
 // too tall for either stays where it is. It goes back to its own place when it
-// hides, so that a frame shown again elsewhere stands as its layout says.
+// hides, so that a frame shown again elsewhere stands as its layout says, and when another view
+// comes over the home, until the home is shown again.
 class HeroFaceClearance final : public Component {
  public:
   static void Describe(Schema<HeroFaceClearance>& schema) {}
