@@ -1,3 +1,5 @@
+#include <regex>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -78,6 +80,29 @@ TEST_F(HeroDrawMedalsTest, FreeMedalsOfADrawCountInTheMedalSlotAtOnce) {
   EXPECT_EQ(Held(0), 40);
   EXPECT_EQ(Stock(1), "40 left");
   EXPECT_EQ(Stock(0), fmt::format("{} left", Held(kaze)));
+}
+
+// The draw's details say what a costume already held brings, and the reward window after such a
+// draw counts the same: the free medals in its place, then the hero's own.
+TEST_F(HeroDrawMedalsTest, TheDetailsSayWhatADrawOfACostumeHeldBrings) {
+  HoldEveryCostume();
+  Do({"tap MenuGacha/HeroGachaList/Content/GachaList/{Hero draw}/Banner",
+      "wait SimpleHtmlWindow/Page 10"});
+  const std::string page = drive::Execute("tree SimpleHtmlWindow");
+  std::smatch figures;
+  ASSERT_TRUE(std::regex_search(page, figures,
+                                std::regex(R"(and (\d+) of that hero's medals\. In place of a )"
+                                           R"(costume that you have already, it brings (\d+) )"
+                                           R"(free medals)")))
+      << page;
+  Do({"tap SimpleHtmlWindow/Close", std::string("wait ") + kPlay + " 10"});
+  DrawAndReturn();
+  const std::string first = drive::Execute("tree SimpleRewardGet");
+  EXPECT_THAT(first, HasSubstr("Free medals"));
+  EXPECT_THAT(first, HasSubstr(fmt::format("Received in all: {}x", figures[2].str())));
+  Do({"tap SimpleRewardGet/ButtonNext"});
+  EXPECT_THAT(drive::Execute("tree SimpleRewardGet"),
+              HasSubstr(fmt::format("Received in all: {}x", figures[1].str())));
 }
 
 }  // namespace

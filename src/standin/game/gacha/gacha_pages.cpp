@@ -194,8 +194,8 @@ HttpAnswer HeroPage(GameServer& server, int gachaId, int pattern) {
   std::string duplicate;
   if (const RewardRow* reward = tables.Find(&RewardRow::id, Ledger::kDuplicateCostumeRewardId)) {
     duplicate = fmt::format(
-        " A costume that you have already brings {} medals for any hero in its "
-        "place.",
+        " In place of a costume that you have already, it brings {} free medals, which any hero "
+        "can use, besides the hero's medals.",
         reward->value);
   }
   page.Paragraph(fmt::format(
