@@ -277,7 +277,8 @@ TEST_P(HudLayoutTest, TheWorldsLabelsStayOffTheBars) {
 // the window's edge it stops, whole, 8 of the HUD's units inside, where the marker goes on with
 // the land. The own hero stands ever farther aside of the land while the enemy takes it from the
 // own team, near it and far off, where the plate is shrunk to half and the warning stood 2 pixels
-// off the edge of a window 540 wide, its last letter cut.
+// off the edge of a window 540 wide, its last letter cut. Once the letter has gone beyond the edge
+// the warning goes with it, as alone it names no land.
 TEST_P(HudLayoutTest, ALandsWarningStaysWholeOnTheScreen) {
   AcStageLand& land = *AcBattleController::GetAllLandPoint().at(0);
   const SceneObject& eye = AcBattleController::GetPlayerCamera()->Object();
@@ -286,12 +287,15 @@ TEST_P(HudLayoutTest, ALandsWarningStaysWholeOnTheScreen) {
   const std::string path = fmt::format("BaseName(Clone){}/BaseNameRoot", land.Id());
   const Vec2 screen = Screen::Size();
   int byAnEdge = 0;
+  int beyond = 0;
   std::vector<std::string> cut;
+  // A warning beside no letter names no land.
+  std::vector<std::string> alone;
   const auto* canvas = UiCanvas::Root(At("UIRoot/PlayerNameRoot"));
   const float margin = 8 * (canvas ? canvas->ScaleFactor() : 1) - 0.01f;
-  for (int step = 0; step < 26; ++step) {
-    const float away = step < 13 ? 8 : 24;
-    const float aside = (step % 13 - 6) * 1.5f * away / 8;
+  for (int step = 0; step < 50; ++step) {
+    const float away = step < 25 ? 8 : 24;
+    const float aside = (step % 25 - 12) * 0.75f * away / 8;
     Place(Own(), land.Position() - ahead * away - right * aside);
     Place(Enemy(), land.Position() - ahead * 20.0f);
     land.CaptureLand(&Own());
@@ -300,15 +304,19 @@ TEST_P(HudLayoutTest, ALandsWarningStaysWholeOnTheScreen) {
     Place(Enemy(), land.Position());
     ASSERT_TRUE(StepUntil([&] { return land.IsCapturingArea(); }, 2));
     StepFrames(2);
-    if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && step % 13 == 10)
+    if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && step % 25 == 20)
       drive::Execute(fmt::format("shot {}/warning_by_the_edge_{}_{}.png", folder, screen.x, away));
     SceneObject& root = *Ref(At("UIRoot/PlayerNameRoot").FindChild(path));
     UiText& warning = Ref(root.FindDescendant("Warning"))->RequireComponent<UiText>();
+    const float letter = UiRect::Of(*Ref(root.FindDescendant("Letter"))).ScreenRect().Center().x;
+    const bool isLetterOff = letter < 0 || letter > screen.x;
+    beyond += isLetterOff && root.IsActive();
     if (!warning.Object().IsActive()) continue;
+    if (isLetterOff)
+      alone.push_back(fmt::format("{} away {} aside: letter at {:.0f}", away, aside, letter));
     const Rect line = UiRect::Of(warning.Object()).ScreenRect();
     const float width =
         warning.PreferredWidth() * line.width / UiRect::Of(warning.Object()).LocalRect().width;
-    const float letter = UiRect::Of(*Ref(root.FindDescendant("Letter"))).ScreenRect().Center().x;
     byAnEdge += letter < width / 2 || letter > screen.x - width / 2;
     const float left = line.Center().x - width / 2;
     if (left < margin || left + width > screen.x - margin || line.y < 0 ||
@@ -317,7 +325,9 @@ TEST_P(HudLayoutTest, ALandsWarningStaysWholeOnTheScreen) {
                                 left + width, screen.x));
   }
   EXPECT_GT(byAnEdge, 1) << "the land never stood by an edge";
+  EXPECT_GT(beyond, 1) << "the letter never went beyond an edge";
   EXPECT_THAT(cut, testing::IsEmpty());
+  EXPECT_THAT(alone, testing::IsEmpty());
 }
 
 // A land's marker that comes to the red score box is kept off it, as off the other bars, and shows

@@ -718,6 +718,53 @@ TEST_F(HalfMinuteHudTest, TheClockWarnsOnlyOfWhatIsStillAhead) {
   EXPECT_GT(Flow().GameTimer(), 0);
 }
 
+class LastSecondsHudTest : public HudTest {
+ protected:
+  OfflineBattle Battle() const override {
+    return {.seconds = 14, .allies = {{}}, .enemies = {{}, {}}};
+  }
+};
+
+// A land's warning gives way to the big digits of the last seconds, which its words would be read
+// through, while a land's beside them says that it is under attack. The own hero stands before
+// land C, whose plate comes under the digits, and E stands aside; an enemy takes each as the digits
+// count.
+TEST_F(LastSecondsHudTest, ALandsWarningGivesWayToTheLastSecondsDigits) {
+  const auto& lands = AcBattleController::GetAllLandPoint();
+  AcStageLand& under = *lands.at(2);
+  AcStageLand& aside = *lands.at(4);
+  for (AcStageLand* land : {&under, &aside}) {
+    land->CaptureLand(&Own());
+    ASSERT_TRUE(StepUntil([&] { return land->CompleteGroupId() == 1; }, 3));
+  }
+  const SceneObject& eye = AcBattleController::GetPlayerCamera()->Object();
+  Place(Own(), under.Position() - glm::normalize(eye.Forward() * Vec3(1, 0, 1)) * 10.0f);
+  ASSERT_TRUE(StepUntil([] { return Flow().GameTimer() < 9.6f; }, 5));
+  ASSERT_NE(GameCall("GameCallCountDdown"), nullptr);
+  Place(Enemy(0), under.Position());
+  Place(Enemy(1), aside.Position());
+  ASSERT_TRUE(StepUntil([&] { return under.IsCapturingArea() && aside.IsCapturingArea(); }, 2));
+  const auto warning = [](const AcStageLand& land) -> SceneObject& {
+    return *Ref(At(fmt::format("BaseName(Clone){}", land.Id())).FindDescendant("Warning"));
+  };
+  const Rect digits =
+      UiRect::Of(*Ref(GameCall("GameCallCountDdown")->FindDescendant("Ring"))).ScreenRect();
+  int underTheDigits = 0;
+  int readThrough = 0;
+  int besideThem = 0;
+  for (int frame = 0; frame < 15 && under.IsCapturingArea(); ++frame) {
+    const bool isUnder = UiRect::Of(warning(under)).ScreenRect().Overlaps(digits);
+    underTheDigits += isUnder;
+    readThrough += isUnder && warning(under).IsActive();
+    besideThem +=
+        warning(aside).IsActive() && !UiRect::Of(warning(aside)).ScreenRect().Overlaps(digits);
+    StepFrames();
+  }
+  EXPECT_GT(underTheDigits, 5) << "C's warning never came under the digits";
+  EXPECT_EQ(readThrough, 0);
+  EXPECT_GT(besideThem, 5);
+}
+
 // The digits show the battle's clock of the same frame, not of the one before.
 TEST_F(HalfMinuteHudTest, TheClockShowsTheTimeOfItsOwnFrame) {
   const auto& clock = At("TimeLimit/Time").RequireComponent<UiText>();
@@ -1794,6 +1841,9 @@ TEST_F(HudTest, ALandPlateWarnsOfACaptureAndAlarmsAtTheOtherTeams) {
   EXPECT_TRUE(part(0, "Warning").IsActiveSelf());
   EXPECT_FALSE(part(0, "Alarm").IsActiveSelf()) << "the own team is taking it";
 
+  // The own hero looks on from before it, which brings its letter into the view.
+  const Vec3 ahead = AcBattleController::GetPlayerCamera()->Object().Forward() * Vec3(1, 0, 1);
+  Place(Own(), lands[1]->Position() - glm::normalize(ahead) * 8.0f);
   Place(Enemy(), lands[1]->Position());
   ASSERT_TRUE(StepUntil([&] { return lands[1]->IsCapturingArea(); }, 5));
   StepFrames();

@@ -3,6 +3,7 @@
 #include "app/scene_manager.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hud/hud_helpers.h"
+#include "battle/hud/notices/battle_gui_game_call_countdown_manager.h"
 #include "battle/players/battle_param.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
@@ -80,10 +81,9 @@ void AcBattleGuiStageLandName::OnUpdate() {
   const AcStageLand& land = *m_stageLandLink;
   ShowOwner(land.GroupId());
 
-  const bool isAttacked = land.IsCapturingArea() && !GroupArg(land.GroupId()).Is(EGroupId::Free);
-  HudHelpers::Show(m_txtWarning, isAttacked);
+  m_isAttacked = land.IsCapturingArea() && !GroupArg(land.GroupId()).Is(EGroupId::Free);
   HudHelpers::Show(m_imgEnterdWarningEffect,
-                   isAttacked && !own->IsGroupId(land.CapturingGroupId()));
+                   m_isAttacked && !own->IsGroupId(land.CapturingGroupId()));
   Appear(m_imgCooldownTimer, land.CooldownTimer() > 0, m_twgrpEnableCoolDown);
   m_imgCooldownTimer->SetFillAmount(land.CooldownTimer() /
                                     AcBattleParam::Instance()->CAPTURE_BARRIER_COOLDOWN_TIME);
@@ -118,8 +118,25 @@ void AcBattleGuiStageLandName::OnLateUpdate() {
   }
   const bool isNear =
       HudHelpers::GroundDistance(camera->Object().Position(), place) <= m_settings.m_invisibleAll;
-  KeepWarningOnScreen();
+  ShowWarning();
   HudHelpers::Show(m_containtsRoot, isInFront && isNear && IsClearOfHud(*m_containtsRoot));
+}
+
+// Where it stops by the screen's edge it may come under the last seconds' digits, which its words
+// would be read through.
+void AcBattleGuiStageLandName::ShowWarning() const {
+  HudHelpers::Show(m_txtWarning, m_isAttacked && IsLetterOnScreen());
+  KeepWarningOnScreen();
+  if (m_txtWarning->Object().IsActiveSelf() &&
+      MeetsTheLastSecondsDigits(UiRect::Of(m_txtWarning->Object()).ScreenRect()))
+    HudHelpers::Show(m_txtWarning, false);
+}
+
+// Half of the letter at least: the warning beside a sliver of it would seem to stand alone.
+bool AcBattleGuiStageLandName::IsLetterOnScreen() const {
+  const Vec2 letter = UiRect::Of(m_imgIcon->Object()).ScreenRect().Center();
+  const Vec2 screen = Screen::Size();
+  return letter.x >= 0 && letter.y >= 0 && letter.x <= screen.x && letter.y <= screen.y;
 }
 
 // Measured by its words, which are narrower than their line, on the screen that the HUD fills,

@@ -32,7 +32,10 @@ class AcBattleGuiStageLandName final : public AcBattleGuiNameBase {
   void ShowOwner(int groupId) const;
   const Camera* CurrentCamera();
   // The warning follows the land up to the screen's edge, where it stops, whole, rather than be
-  // cut by it.
+  // cut by it; with the letter gone beyond the edge it goes too, for alone it names no land. It
+  // gives way to the big digits of the last seconds.
+  void ShowWarning() const;
+  bool IsLetterOnScreen() const;
   void KeepWarningOnScreen() const;
 
   Ref<UiImage> m_imgIcon;
@@ -49,6 +52,8 @@ class AcBattleGuiStageLandName final : public AcBattleGuiNameBase {
   Ref<AcStageLand> m_stageLandLink;
   PlateSettings m_settings;
   Vec3 m_posOffsetPlayer = kZero;
+  // Whether the land is being taken from the side that holds it.
+  bool m_isAttacked = false;
   // The warning's own place by the letter.
   Vec2 m_warningPlace{0};
   // Until then the stage's own camera shows the introduction.
