@@ -231,6 +231,23 @@ TEST(OnlineBattle, AReplayMarksTheViewersOwnSideOnly) {
   }
 }
 
+// One who watches a replay has no hero to hand to the AI, even one who played in it: the top bar
+// offers the menu, the eye and the turns, and no autoplay button.
+TEST(OnlineBattle, AReplayOffersNoAutoplayButton) {
+  RelayBed bed;
+  ForgedRecording recording;
+  recording.End(bed, 9000, "autoplay");
+  const int viewer = ForgedRecording::Replay(bed, "autoplay");
+  ASSERT_TRUE(bed.RunUntil([&] { return IsRunning(bed, viewer); }, 60));
+  std::string buttons;
+  for (const std::string& line : bed.Send(viewer, "tree Header/Bar/Buttons")) buttons += line;
+  EXPECT_THAT(buttons, HasSubstr("Menu"));
+  EXPECT_THAT(buttons, HasSubstr("Overhead"));
+  EXPECT_THAT(buttons, HasSubstr("Turn"));
+  EXPECT_THAT(buttons, testing::Not(HasSubstr("AutoPlay")));
+  bed.Kill(viewer);
+}
+
 // This client never sends a hero's position, one hit or a player's health, gauge and card alone,
 // but a peer of another build may, and the relay records them: each is taken as it stands. Hero 12
 // takes a hit, 13 one while invincible; 13 is put on a place, and 14 gets health, gauge and the

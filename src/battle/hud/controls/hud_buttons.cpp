@@ -8,6 +8,7 @@
 #include "battle/hud/controls/battle_back_key.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/rules/chat_notices.h"
 #include "common/tutorial_director.h"
@@ -45,6 +46,10 @@ void AcBattleGuiAiButton::Describe(Schema<AcBattleGuiAiButton>& schema) {
   schema.VARNEX_OPERATION(OnButtonAi);
 }
 VARNEX_COMPONENT(AcBattleGuiAiButton);
+
+void AcBattleGuiAiButton::OnStart() {
+  if (IsWatchedBattle()) Object().SetActive(false);
+}
 
 void AcBattleGuiAiButton::OnButtonAi() {
   if (!AcBattlePlayerManager::SwitchIsEnableBattleHeroAiMyself()) return;

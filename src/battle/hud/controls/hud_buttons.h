@@ -18,12 +18,14 @@ class AcBattleGuiMenuButton final : public Component {
   bool m_isOpen = false;
 };
 
-// Hands the own hero to the AI, and takes it back.
+// Hands the own hero to the AI, and takes it back. One who watches a battle has no hero to hand
+// over, and is not offered it.
 class AcBattleGuiAiButton final : public Singleton<AcBattleGuiAiButton> {
  public:
   static void Describe(Schema<AcBattleGuiAiButton>& schema);
 
   void OnButtonAi();
+  void OnStart() override;
 };
 
 // The battle tutorial's skip button, which is never offered.
