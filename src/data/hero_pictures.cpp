@@ -18,7 +18,8 @@ std::string WornPicture(const Ptr<structure::HeroInfo>& hero) {
 
 std::string OwnWornPicture(int heroId) {
   const Ptr<structure::HeroInfo> owned = Main::CacheData::ObservableUserData::Hero().Get(heroId);
-  return WornPicture(heroId, owned ? owned->costumeNo : 0);
+  return owned ? WornPicture(heroId, owned->costumeNo)
+               : AcMasterDataHero::GetMenuListImageFileById(heroId);
 }
 
 }  // namespace varnex::HeroInfoExt

@@ -13,7 +13,8 @@ namespace varnex::HeroInfoExt {
 std::string WornPicture(int heroId, int costumeNo);
 // An absent record is the fail-safe hero too.
 std::string WornPicture(const Ptr<structure::HeroInfo>& hero);
-// The player's own hero, in the costume that the cache of heroes holds for it.
+// The player's own hero, in the costume that the cache of heroes holds for it; a hero not owned
+// is its menu picture, as the lists of every hero show it.
 std::string OwnWornPicture(int heroId);
 
 }  // namespace varnex::HeroInfoExt

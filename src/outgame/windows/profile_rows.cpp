@@ -13,6 +13,7 @@
 #include "outgame/home/main_events.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/widgets/state_widgets.h"
+#include "outgame/home/widgets/worn_hero_picture.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/windows/follow_window.h"
 #include "outgame/windows/follow_window_opening.h"
@@ -30,6 +31,7 @@ using CacheData::ObservableUserData;
 using Network::WebSocket::ObservableSocket;
 using Windows::FollowWindow;
 using Windows::LoadedImage;
+using Windows::WornHeroPicture;
 using Context = FollowWindow::OpenContext;
 
 Observable<Ptr<structure::FriendDeckInfo>> FetchDeck(int userId, bool latest) {
@@ -49,7 +51,7 @@ bool IsMutual(int userId) {
 
 void LoadFaces(const Ptr<structure::Profile>& user, UiImage& icon, UiImage& hero, UiImage& rank) {
   LoadedImage::Load(icon, ProfileExt::IconPath(user));
-  LoadedImage::Load(hero, ProfileExt::HeroMenuPath(user));
+  WornHeroPicture::Load(hero, user);
   LoadedImage::Load(rank, EnumeExt::RankPath(user->battleRank));
 }
 

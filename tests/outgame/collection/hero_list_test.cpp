@@ -143,8 +143,8 @@ TEST_F(HeroListTest, AProfileSavesOnLeavingOnlyAnotherHeroOrCostume) {
   EXPECT_EQ(ServerMainHero(), jotun);
 }
 
-// The chosen hero's picture is the player's hero in the costume it wears, as the home shows it;
-// the tiles keep each hero's own picture, as the roster of heroes that they are.
+// The chosen hero's picture and its tile are the player's hero in the costume it wears, as the
+// home shows it; a hero not owned keeps its own picture.
 TEST_F(HeroListTest, TheChosenHeroShowsTheCostumeThatItWears) {
   const auto path = [](const std::string& image) {
     const Ptr<Texture>& sprite = drive::RequireObject(image).RequireComponent<UiImage>().Sprite();
@@ -158,7 +158,14 @@ TEST_F(HeroListTest, TheChosenHeroShowsTheCostumeThatItWears) {
       "wait MenuHero/HeroList 20", "seconds 1"});
   ASSERT_EQ(ObservableUserData::Hero().Get(kaze)->costumeNo, 1);
   EXPECT_EQ(path("MenuHero/Chosen/Picture/Image"), AcMasterDataHero::GetDeckIconFileById(kaze, 1));
-  EXPECT_EQ(path(Tile(kaze) + "/Portrait/Picture"), AcMasterDataHero::GetById(kaze)->UiManMenu());
+  EXPECT_EQ(path(Tile(kaze) + "/Portrait/Picture"), AcMasterDataHero::GetDeckIconFileById(kaze, 1));
+  EXPECT_EQ(path(Tile(jotun) + "/Portrait/Picture"),
+            AcMasterDataHero::GetDeckIconFileById(jotun, 0));
+  for (const auto& hero : AcMasterDataHero::GetRecordListForDisplay()) {
+    if (ObservableUserData::Hero().Get(hero->Id())) continue;
+    EXPECT_EQ(path(Tile(hero->Id()) + "/Portrait/Picture"), hero->UiManMenu()) << hero->Id();
+    break;
+  }
   Do({"tap " + Tile(jotun)});
   EXPECT_EQ(path("MenuHero/Chosen/Picture/Image"), AcMasterDataHero::GetDeckIconFileById(jotun, 0));
 }

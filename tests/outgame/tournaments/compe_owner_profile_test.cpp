@@ -102,6 +102,8 @@ TEST_F(CompeOwnerDeckTest, TheOrganisersCardAsksForTheLatestDeckAndAListsRowDoes
   CompeTopState state;
   state.Init(answer, common::CompeUserStatus::STATUS_JOINED);
   CompeUtility::ShowOwnerProfile(card, state, 8);
+  // The card's hero picture asks which costume the organiser wears, as every row of a player does.
+  Answer({}, message::ResGetFriendDeck{});
   EXPECT_TRUE(AsksForTheLatest(card)) << "the organiser's card";
 
   auto& row = *Spawn("use: Main/community/profile_row").GetComponent<Community::ProfileComponent>();

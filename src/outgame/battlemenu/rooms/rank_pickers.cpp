@@ -1,6 +1,7 @@
 #include "outgame/battlemenu/rooms/rank_pickers.h"
 
 #include "data/card_level.h"
+#include "data/hero_pictures.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "engine/base/format.h"
@@ -60,7 +61,8 @@ void HeroListPanelComponent::SetData(const HeroListPanelItem& item) {
   const AcMasterDataHeroRecord& hero = *item.record;
   txtName->SetText(hero.Name());
   txtInfo->SetText(hero.Info());
-  LoadedImage::Load(*imgHero, AcMasterDataHero::GetMenuListImageFileById(hero.Id()));
+  // A hero owned in the costume that it will wear in the battle.
+  LoadedImage::Load(*imgHero, HeroInfoExt::OwnWornPicture(hero.Id()));
   LoadedImage::Load(*imgTypeIcon, AcMasterDataHero::GetTypeFileByHeroType(hero.Id()));
   selected->SetActive(item.selected);
   const AcMasterDataUtility::HeroParam figures = AcMasterDataUtility::GetHeroParam(hero.Id());

@@ -3,6 +3,7 @@
 #include "app/achievement_manager.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "assets/observable_resources.h"
+#include "data/hero_pictures.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "engine/base/log.h"
@@ -116,8 +117,10 @@ void ChallengePanel::SetData(const ChallengePanelItem& item) {
   imgLock->SetActive(item.isLock);
   btnSubmit->SetInteractable(!item.isLock);
   imgClear->SetActive(item.state == ChallengeState::COMPLETE);
-  const auto hero = AcMasterDataHero::GetById(item.challengeHeroId);
-  LoadedImage::Load(*imgHero, hero ? hero->UiManMenu() : "");
+  // The board's hero in the costume that it will wear in the challenge.
+  LoadedImage::Load(*imgHero, AcMasterDataHero::GetById(item.challengeHeroId)
+                                  ? HeroInfoExt::OwnWornPicture(item.challengeHeroId)
+                                  : "");
   const Vec2 size = PreferredSize(*objChallenge);
   const int n = item.challengeNo;
   imgHero->OwnRect().SetAnchoredPosition({-(upperLeft.x + size.x * static_cast<float>(n % kSide)),

@@ -1,5 +1,6 @@
 #include "outgame/battlemenu/single/single_menu_view.h"
 
+#include "data/hero_pictures.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "engine/scene/schema.h"
@@ -57,7 +58,8 @@ void HeroListPanelComponent::OnStart() {
 
 void HeroListPanelComponent::SetData(const HeroListPanelItem& item) {
   const AcMasterDataHeroRecord& hero = *item.record;
-  LoadedImage::Load(*imgHero, hero.UiManMenu());
+  // A hero owned in the costume that it will wear in the challenge.
+  LoadedImage::Load(*imgHero, HeroInfoExt::OwnWornPicture(hero.Id()));
   LoadedImage::Load(*imgTypeIcon, TypeIconPath(hero.RoleType()));
   const int cleared = ClearCount(hero.Id());
   txtProgress->SetText(std::to_string(cleared));

@@ -5,6 +5,7 @@
 #include "app/ui/input_field_helpers.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "common/tutorial_director.h"
+#include "data/hero_pictures.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "engine/base/format.h"
@@ -247,7 +248,7 @@ void SortRecords(std::vector<HeroReportItem>& items, int reportType, int dataInd
 }
 
 void HeroReportComponent::SetData(const HeroReportItem& item) {
-  Windows::LoadedImage::Load(*imgHero, item.hero->UiManMenu());
+  Windows::LoadedImage::Load(*imgHero, HeroInfoExt::OwnWornPicture(item.hero->Id()));
   const HeroReportItem::Data& data = item.data.at(item.dataIndex);
   for (int figure = 0; figure < HeroReportItem::kReportSize && figure < std::ssize(txtValues);
        ++figure) {
@@ -325,7 +326,7 @@ void HeroReportView::ShowHeader(const Ptr<const AcMasterDataHeroRecord>& hero) {
   txtReprtName->SetText(AcMasterDataText::GetText(kReportLabels.at(currentReportType)));
   txtHeroName->SetText(hero ? hero->Name() : "");
   if (hero) {
-    Windows::LoadedImage::Load(*imgHero, hero->UiManMenu());
+    Windows::LoadedImage::Load(*imgHero, HeroInfoExt::OwnWornPicture(hero->Id()));
   } else {
     Windows::LoadedImage::Clear(*imgHero);
   }

@@ -66,7 +66,8 @@ void HeroListPanelComponent::OnStart() {
 }
 
 void HeroListPanelComponent::SetData(const HeroListPanelItem& item) {
-  ShowOnce(*imgHero, item.hero->UiManMenu(), m_heroPath);
+  // Each hero owned in the costume that the player chose for it, as its battles show it.
+  ShowOnce(*imgHero, HeroInfoExt::OwnWornPicture(item.hero->Id()), m_heroPath);
   ShowOnce(*imgRole, item.hero->UiIcon(), m_rolePath);
   imgMain->SetActive(item.isMain);
   imgSelect->SetActive(item.isSelect);

@@ -16,6 +16,7 @@
 #include "outgame/home/widgets/guild_rows.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/widgets/press_buttons.h"
+#include "outgame/home/widgets/worn_hero_picture.h"
 #include "protocol/message/guild.h"
 #include "protocol/message/guild_member.h"
 #include "protocol/structure/guild.h"
@@ -168,7 +169,7 @@ void GuildConfirmForceLeaveUser::SetData(const Ptr<structure::Profile>& profile,
 }
 
 void GuildConfirmForceLeaveUser::SetProfile(const Ptr<structure::Profile>& profile) {
-  LoadedImage::Load(*imgHero, ProfileExt::HeroMenuPath(profile));
+  WornHeroPicture::Load(*imgHero, profile);
   LoadedImage::Load(*imgIcon, ProfileExt::IconPath(profile));
   LoadedImage::Load(*imgRank, ProfileExt::BattleRankPath(profile));
   txtName->SetText(ProfileExt::Name(profile));
@@ -234,7 +235,7 @@ void GuildConfirmMigration::BeforeOpen(const GuildAndMember& target) {
   m_targetGuild = target.first;
   m_targetProfile = target.second;
   LoadedImage::Load(*m_imgIcon, ProfileExt::IconPath(m_targetProfile));
-  LoadedImage::Load(*m_imgHero, ProfileExt::HeroMenuPath(m_targetProfile));
+  WornHeroPicture::Load(*m_imgHero, m_targetProfile);
   m_txtName->SetText(ProfileExt::Name(m_targetProfile));
   m_lastLogin->SetText(m_targetProfile ? LastLoginText(*m_targetProfile) : "");
   LoadedImage::Load(*m_imgRank, ProfileExt::BattleRankPath(m_targetProfile));

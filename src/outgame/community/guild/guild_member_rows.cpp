@@ -16,6 +16,7 @@
 #include "outgame/community/guild/guild_dialogs.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/widgets/loaded_image.h"
+#include "outgame/home/widgets/worn_hero_picture.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/windows/follow_window.h"
 #include "outgame/windows/follow_window_opening.h"
@@ -33,11 +34,12 @@ using CacheData::ObservableUserData;
 using Network::WebSocket::ObservableSocket;
 using Windows::LoadedImage;
 using Windows::WindowsManager;
+using Windows::WornHeroPicture;
 
 void DrawMember(const Ptr<structure::Profile>& profile, UiImage& icon, UiImage& hero, UiImage& rank,
                 UiText& name, UiText& lastLogin) {
   LoadedImage::Load(icon, ProfileExt::IconPath(profile));
-  LoadedImage::Load(hero, ProfileExt::HeroMenuPath(profile));
+  WornHeroPicture::Load(hero, profile);
   LoadedImage::Load(rank, ProfileExt::BattleRankPath(profile));
   name.SetText(ProfileExt::Name(profile));
   lastLogin.SetText(profile
