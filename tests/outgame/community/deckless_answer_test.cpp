@@ -44,6 +44,8 @@ TEST_F(DecklessAnswerTest, TheRowsOfPlayersOpenNothing) {
   const message::ResGetFriendDeck others{
       .deckList = {MakePtr<structure::FriendDeckInfo>(structure::FriendDeckInfo{
           .profile = MakePtr<structure::Profile>(structure::Profile{.userId = 8})})}};
+  // The rows' hero pictures ask together which costume Bob wears.
+  Answer({}, others);
   for (const auto& tap : std::vector<std::function<void()>>{
            [&] { row.OnClickfollowButton(); }, [&] { row.OnClickBlockButton(); },
            [&] { suggestion.OnClickfollowButton(); }}) {
@@ -60,6 +62,9 @@ TEST_F(DecklessAnswerTest, TheOwnerCardAsksForTheLatestDataAndAFavouriteNeedsAFo
   ProfileComponent& row =
       *Spawn("use: Main/community/profile_row").GetComponent<ProfileComponent>();
   StepFrames();
+  // The row's hero picture asks which costume Bob wears; the rows drawn after take that answer.
+  row.SetData(MakePtr<ProfileItem>(ProfileItem{.user = Bob()}));
+  Answer({}, message::ResGetFriendDeck{});
   for (const bool latest : {true, false}) {
     row.SetData(
         MakePtr<ProfileItem>(ProfileItem{.user = Bob(), .isForciblyGetLatestInfo = latest}));
