@@ -2058,6 +2058,64 @@ TEST_F(TutorialBattleTest, TheCardLessonsEnemyCloseInFrontIsOneInSight) {
   EXPECT_TRUE(Shows("An enemy is close in front of you"));
 }
 
+// An enemy close and within the hero's facing, but beside it past the screen's side, where the
+// camera behind the hero does not show it, is not the one that the card lesson's box tells of as
+// close in front: the battle goes on until the hero faces it and the screen shows it.
+TEST_F(TutorialBattleTest, TheCardLessonsEnemyCloseInFrontIsOneOnTheScreen) {
+  Launch({.seed = 3});
+  PlayFirstRunUntil([] { return Shows("Walk up to an enemy"); });
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  std::vector<AcBattleHeroControl*> enemies;
+  for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
+    if (other->Hero()->GroupId() != hero.Hero()->GroupId() && other->Hero()->Hp() > 0)
+      enemies.push_back(other.Get());
+  }
+  ASSERT_FALSE(enemies.empty());
+  AcBattleHeroControl& enemy = *enemies.front();
+  const Vec3 spot = hero.Position();
+  const Quat ahead = hero.Object().Rotation();
+  // The hero held where it stands, facing as it does, and the camera come to rest behind it.
+  const auto hold = [&](const Quat& facing, const std::optional<Vec3>& enemyAt) {
+    for (AcBattleHeroControl* other : enemies) {
+      if (other != &enemy || !enemyAt) LessonKit::WarpToRespawnPoint(*other);
+    }
+    if (enemyAt) enemy.Warp(*enemyAt, false);
+    hero.Warp(spot, facing, false);
+    AcBattleController::SetBattleCameraTargetRotation(facing);
+    Run({"frames 1"});
+  };
+  for (int frame = 0; frame < 60; ++frame) hold(ahead, std::nullopt);
+  ASSERT_FALSE(AcGameTimer::IsStopTime());
+  const Camera& camera = *App::MainCamera();
+  const auto onTheScreen = [&camera](const Vec3& place) {
+    return std::ranges::any_of(std::array{0.8f, 1.5f}, [&](float height) {
+      const Vec3 seen = camera.WorldToViewportPoint(place + kUp * height);
+      return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    });
+  };
+  // Within the lesson's reach of 6 and its facing of 50 degrees, its middle and head past the side.
+  std::optional<Vec3> beside;
+  for (float degrees = 48; degrees >= 30 && !beside; degrees -= 2) {
+    for (float apart = 5.8f; apart >= 5 && !beside; apart -= 0.2f) {
+      const Vec3 way = AngleAxis(degrees, kUp) * hero.Object().Forward();
+      const std::optional<Vec3> place = Navigation::SamplePosition(spot + way * apart, 0.2f);
+      if (place && Distance(*place, spot) < 5.9f && !onTheScreen(*place) &&
+          Dot(Normalize(*place - spot), hero.Object().Forward()) > std::cos(glm::radians(49.0f)))
+        beside = place;
+    }
+  }
+  ASSERT_TRUE(beside) << "no ground beside the hero past the screen's side";
+  for (int frame = 0; frame < 90 && !AcGameTimer::IsStopTime(); ++frame) hold(ahead, beside);
+  EXPECT_FALSE(AcGameTimer::IsStopTime()) << "the box told of an enemy past the screen's side";
+  EXPECT_FALSE(onTheScreen(enemy.Position()));
+  const Quat toIt = LookRotation(Normalize(WithY(*beside - spot, 0)));
+  for (int frame = 0; frame < 90 && !AcGameTimer::IsStopTime(); ++frame) hold(toIt, beside);
+  EXPECT_TRUE(AcGameTimer::IsStopTime());
+  EXPECT_TRUE(onTheScreen(enemy.Position()));
+  Run({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 10"});
+  EXPECT_TRUE(Shows("An enemy is close in front of you"));
+}
+
 // A hero that faces away from the enemies, as one by a wall does, and stands: the enemy that comes
 // after a while arrives behind it, and the hero, let go of, turns to it, so that the lesson goes
 // on. When its box says that the enemy is close in front, the camera has come round behind the

@@ -209,7 +209,10 @@ bool IsInCameraSight(const AcBattleHeroControl& other) {
   const Vec3 eye = camera->Object().Position();
   const Physics::Filter scenery{LayerMask::Of({"Default", "LandObj"}), Physics::Triggers::Ignore};
   return std::ranges::any_of(std::array{kMiddleHeight, kHeadHeight}, [&](float height) {
-    const Vec3 way = other.Position() + kUp * height - eye;
+    const Vec3 point = other.Position() + kUp * height;
+    const Vec3 seen = camera->WorldToViewportPoint(point);
+    if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) return false;
+    const Vec3 way = point - eye;
     return std::ranges::none_of(
         Physics::RaycastAll(eye, way, Length(way), scenery),
         [](const RayHit& hit) { return !hit.collider->Object().GetComponent<Body>(); });

@@ -61,8 +61,9 @@ class DummyEnemyHolder {
 // the player's hero, behind it on the screen, is turned round the hero until it shows beside it.
 inline constexpr float kStandingRoom = 1.2f;
 void StopTimeClearOfTheHero(float room = kStandingRoom);
-// Whether the camera sees a hero's middle or its head past the stage's solids and the lands'
-// pillars: one behind a block shows only its plate over it.
+// Whether the camera sees a hero's middle or its head on the screen, past the stage's solids and
+// the lands' pillars: one behind a block shows only its plate over it, and one beside the hero but
+// past the screen's side is not seen at all.
 bool IsInCameraSight(const AcBattleHeroControl& other);
 // The room that the hero skill's close shot takes round the player's hero: its camera goes round
 // the front of the hero up to some 4 units off, and a hero nearer would stand before it.
