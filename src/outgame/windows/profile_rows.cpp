@@ -49,6 +49,7 @@ bool IsMutual(int userId) {
   return ObservableUserData::IsFollow(userId) && ObservableUserData::IsFollower(userId);
 }
 
+// Every list of players, found ones too, shows each one's hero as the card that it opens does.
 void LoadFaces(const Ptr<structure::Profile>& user, UiImage& icon, UiImage& hero, UiImage& rank) {
   LoadedImage::Load(icon, ProfileExt::IconPath(user));
   WornHeroPicture::Load(hero, user);

@@ -182,5 +182,24 @@ TEST_F(WornHeroRowsTest, ARowShowsNoHeroUntilItsCostumeIsKnown) {
             AcMasterDataHero::GetDeckIconFileById(hero, kGrantedCostume));
 }
 
+// A costume that the player has changed since shows once the list is opened again later.
+TEST_F(WornHeroRowsTest, AChangedCostumeShowsWhenTheListOpensAgain) {
+  const auto profileRow = [](const ProfileComponent& row) { return row.Item->user->userId; };
+  Open<User::FollowListView>();
+  ASSERT_EQ(HeroesOfRows<ProfileComponent>(profileRow).at(bob),
+            AcMasterDataHero::GetDeckIconFileById(hero, kGrantedCostume));
+  client.SignIn("Bob");
+  client.Ask(message::ReqSetHeroList{
+      .mainHeroId = hero,
+      .variationlist = {MakePtr<message::ReqSetHeroList::Variation>(
+          message::ReqSetHeroList::Variation{.heroId = hero, .variationNo = 0})}});
+  client.SignIn("Ann");
+  // Past the time for which the rows drawn again take the answer that came for them.
+  StepSeconds(11);
+  Open<User::FollowListView>();
+  EXPECT_EQ(HeroesOfRows<ProfileComponent>(profileRow).at(bob),
+            AcMasterDataHero::GetDeckIconFileById(hero, 0));
+}
+
 }  // namespace
 }  // namespace varnex::Main::Community

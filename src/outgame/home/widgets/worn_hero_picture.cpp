@@ -1,13 +1,13 @@
 #include "outgame/home/widgets/worn_hero_picture.h"
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "data/hero_pictures.h"
 #include "data/observable_user_data.h"
 #include "data/user_ex.h"
 #include "engine/base/date_time.h"
+#include "engine/base/global.h"
 #include "engine/reactive/observe.h"
 #include "engine/reactive/subject.h"
 #include "engine/ui/graphics/image.h"
@@ -29,7 +29,8 @@ using Network::WebSocket::ServerDateTime;
 using Decks = Ptr<message::ResGetFriendDeck>;
 
 // A row drawn again soon after, as a list lays itself out or scrolls back, takes the answer that
-// its player's costume came in, not asking again.
+// its player's costume came in, or waits for the one on its way, not asking again. A request that
+// the connection dropped is not waited for any longer either.
 constexpr double kFreshSeconds = 10;
 
 // The users whose decks the rows drawn in one frame wait for, asked for in one request.
@@ -38,34 +39,36 @@ struct Gathering {
   ResultSubject<Decks> decks;
   Subscription send;
   Subscription request;
-  std::optional<DateTime> answeredAt;
+  DateTime since;  // when it was sent, then when it was answered
   bool failed = false;
 
+  bool IsFresh() const {
+    return !failed && (ServerDateTime::Now() - since).TotalSeconds() < kFreshSeconds;
+  }
   bool Serves(int userId) const {
-    if (failed || std::ranges::find(userIds, userId) == userIds.end()) return false;
-    return !answeredAt || (ServerDateTime::Now() - *answeredAt).TotalSeconds() < kFreshSeconds;
+    return IsFresh() && std::ranges::find(userIds, userId) != userIds.end();
   }
 };
 
-std::shared_ptr<Gathering>& Open() {
-  static std::shared_ptr<Gathering> open;
-  return open;
-}
+// The one being gathered this frame, and those asked for, in flight or fresh, each holding its
+// request's subscription.
+struct Asks {
+  std::shared_ptr<Gathering> open;
+  std::vector<std::shared_ptr<Gathering>> sent;
+};
 
-// Those asked for, in flight or fresh; each holds its request's subscription.
-std::vector<std::shared_ptr<Gathering>>& Sent() {
-  static std::vector<std::shared_ptr<Gathering>> sent;
-  return sent;
-}
+std::shared_ptr<Gathering>& Open() { return Global<Asks>().open; }
+std::vector<std::shared_ptr<Gathering>>& Sent() { return Global<Asks>().sent; }
 
 void Send() {
   const std::shared_ptr<Gathering> gathering = std::exchange(Open(), nullptr);
   if (!gathering) return;
   Sent().push_back(gathering);
+  gathering->since = ServerDateTime::Now();
   const std::weak_ptr<Gathering> weak = gathering;
   const auto pass = [weak](const Decks& decks) {
     if (const auto held = weak.lock()) {
-      held->answeredAt = ServerDateTime::Now();
+      held->since = ServerDateTime::Now();
       held->decks.Finish(decks);
     }
   };
@@ -80,13 +83,9 @@ void Send() {
           .Subscribe(pass, fail);
 }
 
-// Only those that have told their answer go, so that none goes while it tells it.
+// Called as a row is drawn, never while a gathering tells its answer.
 void ForgetStale() {
-  std::erase_if(Sent(), [](const std::shared_ptr<Gathering>& sent) {
-    if (!sent->decks.IsCompleted()) return false;
-    return sent->failed ||
-           (ServerDateTime::Now() - *sent->answeredAt).TotalSeconds() >= kFreshSeconds;
-  });
+  std::erase_if(Sent(), [](const std::shared_ptr<Gathering>& sent) { return !sent->IsFresh(); });
 }
 
 Observable<Decks> DecksOf(int userId) {
@@ -122,21 +121,24 @@ std::string PictureIn(const Decks& decks, const Ptr<structure::Profile>& profile
 void WornHeroPicture::Load(UiImage& image, const Ptr<structure::Profile>& profile) {
   WornHeroPicture& picture = image.Object().GetOrAddComponent<WornHeroPicture>();
   picture.m_ask = {};
-  LoadedImage::Clear(image);
-  if (!profile) return;
+  if (!profile) return LoadedImage::Clear(image);
   const Ptr<structure::User>& me = ObservableUserData::User();
   // A row without a player (a stand-in's partner) or the player's own needs no asking.
   if (profile->userId == 0) return LoadedImage::Load(image, ProfileExt::HeroMenuPath(profile));
   if (me && profile->userId == me->userId)
     return LoadedImage::Load(image, HeroInfoExt::OwnWornPicture(profile->mainHeroId));
+  const auto known = std::make_shared<bool>(false);
   picture.m_ask = DecksOf(profile->userId)
                       .Select([profile](const Decks& decks) { return PictureIn(decks, profile); })
                       .Catch([profile](const StreamError&) {
                         return Observe::Return(ProfileExt::HeroMenuPath(profile));
                       })
-                      .Subscribe([target = Ref(image)](const std::string& path) {
+                      .Subscribe([target = Ref(image), known](const std::string& path) {
+                        *known = true;
                         if (target) LoadedImage::Load(*target, path);
                       });
+  // Not the last player's hero meanwhile, nor a costume that this one may not wear.
+  if (!*known) LoadedImage::Clear(image);
 }
 
 }  // namespace varnex::Main::Windows
