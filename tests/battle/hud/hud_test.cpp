@@ -73,6 +73,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_table.h"
+#include "masterdata/hero/hero_camera_table.h"
 #include "masterdata/records/text_id.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
@@ -541,6 +542,50 @@ TEST_F(HudTest, SilenceLocksTheDeckAndAStunTakesTheFooterAway) {
   StepSeconds(2);
   EXPECT_TRUE(AcBattleGuiFooter::IsSlideOut()) << "one reason is left";
   EXPECT_TRUE(AcBattleGuiFooter::SlideIn(AcBattleGuiFooter::SLIDE_OUT_TYPE_SCENE));
+}
+
+// A stun that lands as the hero-skill drag is let go takes the bar away only while it lasts, or
+// while the skill's close shot plays: the bar is back on the frame after the later of the two ends.
+// A stun before the release refuses the skill and leaves the gauge full.
+TEST_F(HudTest, AStunAtTheHeroSkillsReleaseHidesTheBarOnlyWhileItOrTheCloseShotLasts) {
+  const auto& gauge = PlayerOf(Own()).BattlePlayerSkillGauge();
+  const auto isInCloseShot = [] {
+    const AcPlayerCamera* camera = AcBattleController::CameraManager()->PlayerCamera().Get();
+    return camera && camera->GetCameraParam() &&
+           AcPlayerCameraBase::ConvertCameraResetToMode(camera->GetCameraParam()->reset) ==
+               AcPlayerCameraBase::Mode::Animation;
+  };
+  // Frames of the stun after the release; a negative one comes before it.
+  for (const int offset : {-2, 0, 1, 20}) {
+    SCOPED_TRACE(offset);
+    gauge->SetCurrentValue(gauge->GaugeMax());
+    StepFrames();
+    Drag("HeroButton", {{0, 40}});
+    if (offset < 0) {
+      Afflict(MASTER_CARD_ID::SKILL_STAN, 1);
+      StepFrames(-offset);
+    }
+    InputFeed::Release(0);
+    StepFrames(std::max(offset, 0));
+    if (offset >= 0) Afflict(MASTER_CARD_ID::SKILL_STAN, 1);
+    bool hasBegun = false;
+    int stunnedFrames = 0;
+    int shotFrames = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+      StepFrames();
+      const bool isStunned = Own().Hero()->IsStanDebuff();
+      const bool isInShot = isInCloseShot();
+      hasBegun |= Own().Hero()->IsSpecialAttaking();
+      stunnedFrames += isStunned;
+      shotFrames += isInShot;
+      ASSERT_EQ(AcBattleGuiFooter::IsSlideOut(), isStunned || isInShot) << "frame " << frame;
+    }
+    EXPECT_GT(stunnedFrames, 0);
+    EXPECT_EQ(hasBegun, offset > 0);
+    EXPECT_EQ(shotFrames > 0, offset > 0);
+    EXPECT_EQ(gauge->GetFillRatio(), offset > 0 ? 0.0f : 1.0f);
+    StepSeconds(3);
+  }
 }
 
 // The lock fades out over its last 0.3 s: still whole on the frame on which its end comes that
