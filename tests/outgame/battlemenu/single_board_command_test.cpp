@@ -107,6 +107,20 @@ TEST_F(SingleBoardCommandTest, PartnersAreOtherPlayersFirstAndAtLeastTwo) {
   EXPECT_EQ(asked.front()->profile->name, "Bob");
 }
 
+// The players of a list of rows, one of whom has no account: the others' decks, in the order asked.
+TEST_F(SingleBoardCommandTest, AskedDecksLeaveOutAPlayerWithoutAnAccount) {
+  const int bob = client.SignUp("Bob");
+  const int cid = client.SignUp("Cid");
+  client.SignIn("Ann");
+  constexpr int kNoAccount = 987'654;
+  std::vector<int> answered;
+  for (const auto& deck :
+       client.Ask(ReqGetFriendDeck{.followUserId = {cid, kNoAccount, bob}})->deckList)
+    answered.push_back(deck->profile->userId);
+  EXPECT_EQ(answered, (std::vector<int>{cid, bob}));
+  EXPECT_TRUE(client.Ask(ReqGetFriendDeck{.followUserId = {kNoAccount}})->deckList.empty());
+}
+
 TEST_F(SingleBoardCommandTest, TheReplayListStartsEmpty) {
   const auto replays = client.Ask(ReqGetReplay{.featuredCount = 3, .latestCount = 10});
   EXPECT_TRUE(replays->featuredRankReplays.empty());

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "data/observable_user_data.h"
 #include "outgame/tournaments/list/compe_room_lists.h"
@@ -29,8 +29,9 @@ TEST_F(CompeMemberTapTest, AnotherMembersRowOpensHisProfileAndTheOwnRowNothing) 
   };
   const CompeMemberItemPtr bobRow = member(bob, 200);
   root.GetComponentInChildren<CompeMemberList>()->SetData({member(ann, 100), bobRow});
-  StepFrames(2);
-  client.Command("commands");
+  // Bob's row has asked for the costume that his hero wears.
+  StepSeconds(1);
+  EXPECT_THAT(client.Command("commands"), testing::HasSubstr("reqGetFriendDeck SUCCESS"));
 
   Do({"tap List/Content/Row0"});
   EXPECT_EQ(client.Command("commands"), "");

@@ -11,6 +11,7 @@
 #include "outgame/tournaments/list/compe_detail_view.h"
 #include "outgame/tournaments/list/compe_prize_list.h"
 #include "outgame/tournaments/list/compe_prize_winners_view.h"
+#include "outgame/windows/windows_fixture.h"
 #include "protocol/common/competition.h"
 #include "protocol/message/competition_battle.h"
 #include "support/engine/frames.h"
@@ -27,7 +28,7 @@ using Kind = CompePrizeItem::ECompePrizeItemType;
 // The sample table: basic 1 (everybody) and 2 (the winning team); top 3, 4, 5; role 6 to 9;
 // personal 10; special 11.
 class CompePrizeRowsTest : public testing::Test {
- protected:
+ public:
   void SetUp() override { LoadMasterData(); }
 
   static std::vector<Ptr<CompetitionReward>> Rewards(
@@ -118,19 +119,32 @@ TEST_F(CompePrizeRowsTest, ABasicSectionOfOtherConditionsKeepsItsTitleAlone) {
   EXPECT_EQ(rows[3]->CompeReward->id, 72);
 }
 
+// Ann, signed in, and Bob, whose hero the winner's row asks the stand-in for.
+class CompePrizeWinnerRowTest : public WindowsTest {
+ protected:
+  CompePrizeWinnerRowTest() {
+    bob = client.SignUp("Bob");
+    client.SignIn("Ann");
+  }
+
+  int bob = 0;
+};
+
 // A row drawn: a prize nobody won shows the no-winner mark and neither name nor team colour; a
 // winner shows the name, the hero picture and the team's colour; the winning team's prize shows
 // the team's key and no hero picture.
-TEST_F(CompePrizeRowsTest, ARowShowsItsWinnerOrTheNoWinnerMark) {
+TEST_F(CompePrizeWinnerRowTest, ARowShowsItsWinnerOrTheNoWinnerMark) {
   SceneObject& root = Spawn(
       "canvas: 0\nsize: [1080, 1600]\nchildren:\n  - use: widgets/scroll\n    name: List\n"
       "    components: [CompePrizeWinnerList]\n    column: [{use: Compe/widgets/winner_row, "
       "name: Row}]\n");
   StepFrames(2);
-  const common::CompetitionRoom room{.rewardList = Rewards({{2, 0}, {3, 0}, {4, 0}})};
+  const common::CompetitionRoom room{.rewardList =
+                                         CompePrizeRowsTest::Rewards({{2, 0}, {3, 0}, {4, 0}})};
   message::ResGetCompetitionResult result{.winTeam = CompetitionTeam::TEAM_BLUE};
   result.prizeWinnerList.push_back(MakePtr<common::CompePrizeWinner>(common::CompePrizeWinner{
-      .reward = MakePtr<CompetitionReward>(4, 0), .member = Member(8, CompetitionTeam::TEAM_RED)}));
+      .reward = MakePtr<CompetitionReward>(4, 0),
+      .member = CompePrizeRowsTest::Member(bob, CompetitionTeam::TEAM_RED)}));
   const auto rows = CompePrizeWinnersView::BuildRows(room, &result);
   root.GetComponentInChildren<CompePrizeWinnerList>()->SetData(rows);
   StepFrames(2);

@@ -8,6 +8,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/text/ngword_table.h"
 #include "masterdata/text/text_table.h"
+#include "outgame/windows/windows_fixture.h"
 #include "protocol/common/competition.h"
 #include "protocol/message/competition_chat.h"
 #include "protocol/structure/user.h"
@@ -22,14 +23,15 @@ using common::CompeMemberProfile;
 using common::CompetitionTeam;
 using message::PshMemberListUpdate;
 
-constexpr int kMe = 3;
-
-class CompeRoomListsTest : public testing::Test {
+// Ann, signed in, and three other players who signed up in turn, so that their user ids rise in
+// that order: the members' rows ask the stand-in for the costumes that their heroes wear.
+class CompeRoomListsTest : public WindowsTest {
  protected:
-  void SetUp() override {
-    LoadMasterData();
-    CacheData::ObservableUserData::SetUser(
-        MakePtr<structure::User>(structure::User{.userId = kMe, .name = "Ann"}));
+  CompeRoomListsTest() {
+    first = client.SignUp("Bob");
+    second = client.SignUp("Cid");
+    third = client.SignUp("Dee");
+    me = client.SignIn("Ann");
   }
 
   static CompeMemberItemPtr Member(int userId, int joinDate,
@@ -41,6 +43,11 @@ class CompeRoomListsTest : public testing::Test {
                                                        .team = team}),
         nullptr, nullptr);
   }
+
+  int me = 0;
+  int first = 0;
+  int second = 0;
+  int third = 0;
 
   static std::vector<int> Order(CompeMemberList& list) {
     std::vector<int> ids;
@@ -56,14 +63,15 @@ TEST_F(CompeRoomListsTest, MembersGoByJoinDateThenUserIdAndShowTheirTeam) {
       "Row}]\n");
   StepFrames(2);
   CompeMemberList& list = *root.GetComponentInChildren<CompeMemberList>();
-  list.SetData({Member(9, 200), Member(kMe, 100, CompetitionTeam::TEAM_NONE), Member(5, 200)});
-  EXPECT_EQ(Order(list), (std::vector<int>{kMe, 5, 9}));
+  list.SetData(
+      {Member(third, 200), Member(me, 100, CompetitionTeam::TEAM_NONE), Member(first, 200)});
+  EXPECT_EQ(Order(list), (std::vector<int>{me, first, third}));
   // A join lands at its place in join order.
-  list.AddData(Member(7, 150, CompetitionTeam::TEAM_RED));
-  EXPECT_EQ(Order(list), (std::vector<int>{kMe, 7, 5, 9}));
+  list.AddData(Member(second, 150, CompetitionTeam::TEAM_RED));
+  EXPECT_EQ(Order(list), (std::vector<int>{me, second, first, third}));
   list.RemoveData(42);
-  list.RemoveData(5);
-  EXPECT_EQ(Order(list), (std::vector<int>{kMe, 7, 9}));
+  list.RemoveData(first);
+  EXPECT_EQ(Order(list), (std::vector<int>{me, second, third}));
   EXPECT_GT(CompeMemberList::Compare(*Member(1, 300), *Member(2, 100)), 0);
   StepFrames(2);
 
@@ -105,7 +113,7 @@ TEST_F(CompeRoomListsTest, ARowMasksABadNameAndANoticeShowsItAsSent) {
       "    column: [{use: Compe/widgets/join_notice_row, name: Row}]\n");
   StepFrames(2);
   const auto profile =
-      MakePtr<CompeMemberProfile>(CompeMemberProfile{.userId = 8, .name = "badguy"});
+      MakePtr<CompeMemberProfile>(CompeMemberProfile{.userId = first, .name = "badguy"});
   root.GetComponentInChildren<CompeMemberList>()->SetData(
       {MakePtr<CompeMemberItem>(profile, nullptr, nullptr)});
   root.GetComponentInChildren<CompeJustJoinList>()->SetData({MakePtr<PshMemberListUpdate>(

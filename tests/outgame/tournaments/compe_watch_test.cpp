@@ -97,15 +97,27 @@ TEST_F(CompeWatchTest, ListsRecentPlayersWithTheirCrowd) {
 }
 
 // A room without its screen: the window keeps the choice and asks no queue of it.
-class CompeWatchWindowTest : public WindowsTest {};
+// Ann, signed in, and the players whom she may watch, whose rows ask the stand-in for their
+// heroes' costumes.
+class CompeWatchWindowTest : public WindowsTest {
+ protected:
+  CompeWatchWindowTest() {
+    bob = client.SignUp("Bob");
+    cid = client.SignUp("Cid");
+    me = client.SignIn("Ann");
+  }
+
+  int me = 0;
+  int bob = 0;
+  int cid = 0;
+};
 
 TEST_F(CompeWatchWindowTest, ClosingStoresTheChoice) {
-  const int me = CacheData::ObservableUserData::User()->userId;
   auto info = MakePtr<message::ResGetCompetitionInfo>();
   auto audience = MakePtr<message::ResGetCompeBattleAudience>();
   const int recent = Network::WebSocket::DateTimeExt::ToUnixTime(
       Network::WebSocket::ServerDateTime::Now().AddMinutes(-1));
-  for (int id : {me, me + 1}) {
+  for (int id : {me, bob}) {
     info->memberList.push_back(MakePtr<CompeMemberProfile>(
         CompeMemberProfile{.userId = id, .name = "Bob", .battleRank = BattleRank::BATTLE_RANK_C}));
     audience->entryInfoList.push_back(
@@ -122,7 +134,7 @@ TEST_F(CompeWatchWindowTest, ClosingStoresTheChoice) {
   Do({"tap CompeWatchSelectPlayer/Players/Content/Row1/Player",
       "tap CompeWatchSelectPlayer/Close"});
   EXPECT_EQ(state->WatchInfo->State, ECompeWatchState::SelectedWait);
-  EXPECT_EQ(state->WatchInfo->UserId, me + 1);
+  EXPECT_EQ(state->WatchInfo->UserId, bob);
   EXPECT_FALSE(Windows().IsActiveWindow());
 
   // The choice comes first when the window opens again; switching it off clears it.
@@ -140,12 +152,11 @@ TEST_F(CompeWatchWindowTest, ClosingStoresTheChoice) {
 
 // Choosing a second member moves the choice; a crowd level without its picture keeps the last one.
 TEST_F(CompeWatchWindowTest, ASecondChoiceMovesItAndAnUnknownCrowdKeepsThePicture) {
-  const int me = CacheData::ObservableUserData::User()->userId;
   auto info = MakePtr<message::ResGetCompetitionInfo>();
   auto audience = MakePtr<message::ResGetCompeBattleAudience>();
   const int recent = Network::WebSocket::DateTimeExt::ToUnixTime(
       Network::WebSocket::ServerDateTime::Now().AddMinutes(-1));
-  for (int id : {me, me + 1, me + 2}) {
+  for (int id : {me, bob, cid}) {
     info->memberList.push_back(MakePtr<CompeMemberProfile>(
         CompeMemberProfile{.userId = id, .name = "Bob", .battleRank = BattleRank::BATTLE_RANK_C}));
     audience->entryInfoList.push_back(

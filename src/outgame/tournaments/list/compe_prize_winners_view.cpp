@@ -18,6 +18,7 @@
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/widgets/reward_ui_setter.h"
+#include "outgame/home/widgets/worn_hero_picture.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/tournaments/compe_utility.h"
 #include "outgame/tournaments/room/compe_top_state.h"
@@ -154,7 +155,11 @@ void CompePrizeWinnerComponent::SetData(const CompePrizeWinnerItemPtr& item) {
                                                                       : m_colRedTeam);
   }
   if (showsKey) Windows::LoadedImage::Load(*m_imgWinnerKey, item->WinnerImagePath);
-  if (!isBasic) Windows::LoadedImage::Load(*m_imgWinnerHero, item->WinnerImagePath);
+  if (isBasic) return;
+  // A winner's row shows the hero in the costume that it wears; the path stays the hero's menu
+  // picture, which tells the row's kind.
+  if (item->Profile) return Windows::WornHeroPicture::Load(*m_imgWinnerHero, item->Profile);
+  Windows::LoadedImage::Load(*m_imgWinnerHero, item->WinnerImagePath);
 }
 
 void CompePrizeWinnerComponent::OpenProfile() {

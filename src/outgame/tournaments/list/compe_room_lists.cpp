@@ -13,6 +13,7 @@
 #include "net/server/observable_socket.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/widgets/reward_ui_setter.h"
+#include "outgame/home/widgets/worn_hero_picture.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/tournaments/compe_utility.h"
 #include "outgame/windows/follow_window.h"
@@ -59,7 +60,7 @@ void CompeMemberComponent::SetData(const CompeMemberItemPtr& item) {
                                                                : kNoTeam;
   m_imgTeam->SetColor(team);
   LoadedImage::Load(*m_imgIcon, ProfileExt::IconPath(item->Profile));
-  LoadedImage::Load(*m_imgHero, ProfileExt::HeroMenuPath(item->Profile));
+  Windows::WornHeroPicture::Load(*m_imgHero, item->Profile);
   LoadedImage::Load(*m_imgRank, ProfileExt::BattleRankPath(item->Profile));
   m_txtName->SetText(ProfileExt::Name(item->Profile));
   // The player's own row answers no tap (OpenProfile), yet keeps its look: a disabled button

@@ -8,6 +8,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/text/server_date_time.h"
 #include "outgame/home/widgets/loaded_image.h"
+#include "outgame/home/widgets/worn_hero_picture.h"
 #include "outgame/tournaments/compe_utility.h"
 #include "protocol/common/competition.h"
 #include "protocol/structure/user.h"
@@ -51,7 +52,7 @@ void CompeWatchPlayerComponent::SetData(const CompeWatchPlayerItemPtr& item) {
   const Ptr<structure::Profile>& profile = item->Profile;
   LoadedImage::Load(*m_imgIcon, ProfileExt::IconPath(profile));
   LoadedImage::Load(*m_imgRank, ProfileExt::BattleRankPath(profile));
-  LoadedImage::Load(*m_imgHero, ProfileExt::HeroMenuPath(profile));
+  Windows::WornHeroPicture::Load(*m_imgHero, profile);
   m_txtName->SetText(ProfileExt::Name(profile));
   m_txtLastLogin->SetText(DateTimeExt::Format09(ServerDateTime::FromUnixTime(profile->lastLogin)));
   if (item->CongestionIndex >= 0 &&

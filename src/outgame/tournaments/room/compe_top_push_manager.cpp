@@ -16,6 +16,7 @@
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/world/hero_manager.h"
+#include "outgame/tournaments/compe_utility.h"
 #include "outgame/tournaments/room/compe_top_state.h"
 #include "outgame/tournaments/room/compe_top_tab_menu.h"
 #include "outgame/tournaments/room/compe_top_top_player.h"
@@ -152,7 +153,8 @@ void CompeTopPushManager::OnTopPlayer(const PshTopPlayer& push) {
   if (phase != CompetitionState::STATE_BATTLE && phase != CompetitionState::STATE_AGGREGATE) return;
   for (const auto& member : *m_state->Member()) {
     if (member->userId != push.playerScoreInfo->userId) continue;
-    return m_topPlayer->Play(member->name, member->mainHeroId, push.playerScoreInfo->score);
+    return m_topPlayer->Play(member->name, CompeMemberProfile_Extensions::ToProfile(member),
+                             push.playerScoreInfo->score);
   }
 }
 

@@ -6,9 +6,8 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
-#include "masterdata/hero/hero_table.h"
 #include "masterdata/text/text_table.h"
-#include "outgame/home/widgets/loaded_image.h"
+#include "outgame/home/widgets/worn_hero_picture.h"
 
 namespace varnex::Main::Competition {
 
@@ -19,14 +18,14 @@ void CompeTopTopPlayer::Describe(Schema<CompeTopTopPlayer>& schema) {
   schema.VARNEX_FIELD(m_animation);
 }
 
-void CompeTopTopPlayer::Play(const std::string& aPlayerName, int aHeroId, int aScore) {
+void CompeTopTopPlayer::Play(const std::string& aPlayerName, const Ptr<structure::Profile>& aPlayer,
+                             int aScore) {
   if (m_txtPlayerName) m_txtPlayerName->SetText(aPlayerName);
   if (m_txtScore) {
     m_txtScore->SetText(
         Format(AcMasterDataText::GetText(TEXT_ID_MAIN("COMPE_TOP_TOPPLAYER_POINT")), aScore));
   }
-  if (m_imgHero)
-    Windows::LoadedImage::Load(*m_imgHero, AcMasterDataHero::GetMenuListImageFileById(aHeroId));
+  if (m_imgHero) Windows::WornHeroPicture::Load(*m_imgHero, aPlayer);
   Object().SetActive(false);
   Object().SetActive(true);
   m_disposer.Dispose();

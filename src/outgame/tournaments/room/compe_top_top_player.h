@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/base/ptr.h"
 #include "engine/scene/component.h"
+#include "protocol/fwd.h"
 
 namespace varnex {
 class ClipPlayer;
@@ -12,13 +14,14 @@ class UiText;
 
 namespace varnex::Main::Competition {
 
-// The banner of the tournament's best player, which plays its animation and hides again.
+// The banner of the tournament's best player, which plays its animation and hides again. The
+// player's main hero shows in the costume that it wears.
 class CompeTopTopPlayer final : public Component {
  public:
   static void Describe(Schema<CompeTopTopPlayer>& schema);
 
   void Init() { Object().SetActive(false); }
-  void Play(const std::string& aPlayerName, int aHeroId, int aScore);
+  void Play(const std::string& aPlayerName, const Ptr<structure::Profile>& aPlayer, int aScore);
 
  private:
   Ref<UiText> m_txtPlayerName;

@@ -116,13 +116,16 @@ Ptr<structure::FriendDeckInfo> BotDeck(const SingleBotRow& bot, int iconNo) {
       .isFollowFavorite = false});
 }
 
-// With ids, the main deck of each of those players. Without, partners for a single battle: the
-// players followed, then others who have signed up, then the stand-in's own, at least two in all.
+// With ids, the main deck of each of those players that has an account: a list of rows that holds
+// one no longer here is answered for the rest, each entry telling its player by its profile.
+// Without, partners for a single battle: the players followed, then others who have signed up,
+// then the stand-in's own, at least two in all.
 void GetFriendDeck(const Call& call, const ReqGetFriendDeck& request, ResGetFriendDeck& answer) {
   const Account me = call.Me();
   const Relations& relations = me.State<Relations>();
   if (!request.followUserId.empty()) {
     for (const int userId : request.followUserId) {
+      if (!call.server.HasAccount(userId)) continue;
       answer.deckList.push_back(
           MainDeckOf(call.server.AccountOf(userId), relations.favourites.contains(userId)));
     }
