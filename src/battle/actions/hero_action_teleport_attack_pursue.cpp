@@ -6,6 +6,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_targeting.h"
 #include "battle/presentation/battle_fx_in_out_effect.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/rules/camera/camera_steps.h"
@@ -121,6 +122,7 @@ void AcHeroActionTeleportAttackPursue::UpdateEffect() {
   if (!m_target) return;
   m_targetEffect = SkillEffects::SpawnUnder("fx_dq00_action_ready", m_target->Object());
   if (!m_targetEffect) return;
+  AcEffectMaker::Mark(m_targetEffect, Hero().Object());
   m_targetEffect->SetPosition(MarkPosition(*m_target));
   auto& fade = m_targetEffect->GetOrAddComponent<AcBattleFxInOutEffect>();
   fade.DestroyWhenOut = true;

@@ -13,6 +13,7 @@
 #include "battle/players/factory/battle_factory.h"
 #include "battle/presentation/battle_fx_in_out_effect.h"
 #include "battle/presentation/battle_hero_effect.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_notices.h"
@@ -98,8 +99,9 @@ void AcHeroActionTrunk::Setup(const Ptr<AcHeroActionTrunkControl>& control,
 }
 
 void AcHeroActionTrunk::CreateMarker() {
-  const SceneObject* marker = AcBattleFactory::Instance()->CreateEffect(
+  SceneObject* marker = AcBattleFactory::Instance()->CreateEffect(
       "fx_tm00_trunk_target_ui", Object().Position(), kNoRotation, kOne, 1, nullptr, false, true);
+  AcEffectMaker::MarkAs(marker, Object());
   m_targetUi = marker ? marker->GetComponent<ITrunkTargetMarker>() : nullptr;
   if (!m_targetUi) return;
   m_targetUi->SetPivot(Object());
@@ -210,6 +212,7 @@ void AcHeroActionTrunk::SpecialSkillEnd() {
 void AcHeroActionTrunk::Dead() {
   SceneObject* cubes = AcBattleFactory::Instance()->CreateEffect(
       "fx_death_cube_new", Object().Position(), Object().Rotation());
+  AcEffectMaker::MarkAs(cubes, Object());
   const bool isBlue = GroupArg(GroupId()).Is(EGroupId::Blue);
   AcBattleUtility::AdaptTeamColor(cubes, isBlue ? EGroupId::Blue : EGroupId::Red);
   SetVisible(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/presentation/effect_contracts.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/presentation/hero/effect_placement.h"
 #include "battle/stage/attach_position.h"
 #include "core/scene/scene_extensions.h"
@@ -276,6 +277,7 @@ void AcBattleFxInOutEffect::CreateOtherEffect(const FxCreateEvent& event) {
   }
   SceneObject* effect = CreateBattleEffect(event.Name, pose, event.Scale * factor);
   if (!effect) return;
+  AcEffectMaker::MarkAs(effect, Object());
   const auto* attachment = GetComponent<AcAttachPosition>();
   if (attachment && event.m_ParentType == ThisParentAndAttachPosition)
     effect->GetOrAddComponent<AcAttachPosition>().Copy(*attachment);

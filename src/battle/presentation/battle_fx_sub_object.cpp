@@ -6,6 +6,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/skill_param_growth.h"
 #include "battle/presentation/effects/toggles.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_types.h"
 #include "battle/rules/object/battle_object.h"
@@ -45,6 +46,7 @@ SceneObject& AcBattleFxSubObject::Emit(SceneObject* parent, const Vec3& localPos
   AcBattleUtility::AdaptFxSubObject(effect, m_battleHeroControl, m_skillParamGrowth, m_cardSlotNo,
                                     m_isSpecial, m_groupId, m_attributeType);
   AcBattleUtility::AdaptColorFilterOwner(effect, m_battleHeroControl->UserId(), m_groupId);
+  AcEffectMaker::Mark(effect, m_battleHeroControl->Object());
   return *effect;
 }
 

@@ -36,6 +36,19 @@ constexpr int kKaze = 40;
 constexpr int kEagle = 340;
 constexpr int kCompanion = 370;
 constexpr int kTrunks = 460;
+// Heroes whose skill or action puts something in the world.
+constexpr int kChanneller = 90;
+constexpr int kPlacer = 70;
+constexpr int kBomber = 140;
+constexpr int kCoiler = 170;
+constexpr int kWaver = 240;
+constexpr int kGunner = 330;
+constexpr int kPusher = 360;
+constexpr int kGrower = 400;
+constexpr int kExploder = 420;
+constexpr int kFreezer = 430;
+constexpr int kDropper = 470;
+constexpr int kTracker = 480;
 
 // The player camera plays a clip, as the hero skill's close shot does.
 bool IsInClipShot() {
@@ -54,9 +67,11 @@ bool Differs(const uint8_t* a, const uint8_t* b) {
   return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 24;
 }
 
-// The pixels of the main view that `objects` draw now, found by drawing it again without them.
+// The pixels of the main view that `objects` draw now, found by drawing it again without them. The
+// first drawing of a frame is put aside, as it can differ from the next with nothing changed.
 int PixelsDrawnBy(const std::vector<Ref<SceneObject>>& objects) {
   Camera& view = *App::MainCamera();
+  (void)Graphics::Screenshot();
   const Bitmap shown = Graphics::Screenshot();
   const std::vector<Ref<SceneObject>> kept = LeftOutOfView::Of(view)
                                                  ? LeftOutOfView::Of(view)->Objects()
@@ -143,6 +158,15 @@ class CloseShotTest : public BattleTest {
     Place(hero, Own().Position() + (ahead * std::cos(angle) + right * std::sin(angle)) * distance);
     StepFrames(2);
   }
+
+  static void FireTheMatesSkill() {
+    PlayerOf(Ally(0)).AddSkillGauge(1000, 1000);
+    const Vec3 foe = Enemy(0).Position();
+    ASSERT_TRUE(StepUntil([&] { return Ally(0).Skills().SpecialAttack(0, foe, foe); }, 1));
+  }
+
+  static void HoldTheMatesAction() { Ally(0).SetIsHeroActionEnabled(true); }
+  static void LetGoOfTheMatesAction() { Ally(0).SetIsHeroActionEnabled(false); }
 
   static void FireOwnSkill() {
     PlayerOf(Own()).AddSkillGauge(1000, 1000);
@@ -295,29 +319,57 @@ TEST_F(CloseShotTest, AHeroPartlyBehindTheShotsCameraIsLeftOutFromItsFirstFrame)
 }
 
 // A mate left out draws nothing of what it makes in the world during the shot, nor of what it
-// carries beside it: a card's flash, left where it struck, filled the picture before the camera in
-// its orange, the cubes of a fall flew over it, and the trunks that one hero carries, its companion
-// and another's eagle stayed drawn.
+// carries beside it, nor of what it put in the world before the shot: a card's flash, left where
+// it struck, filled the picture before the camera in its orange, the cubes of a fall flew over it,
+// the trunks that one hero carries, its companion and another's eagle stayed drawn, and so did what
+// skills and actions put down or throw: a bomb, a thrown missile, a placed object, a growing area,
+// a turret, a coil, a gun, a wave, a field's glow, an explosion's warning, a freezing area, a trap,
+// a tracker, and a held action's glow fading where it was let go.
 TEST_F(CloseShotTest, AHeroLeftOutOfTheShotTakesTheEffectsItMakes) {
+  using Act = void (*)();
+  const Act none = [] {};
   const struct {
     const char* what;
     int mate;
-    void (*make)();
+    // What the mate does `lead` frames before the own skill, and as the own skill begins.
+    Act before;
+    int lead;
+    Act after;
     const char* effect;
   } cases[] = {
-      {"a card's strike", kKaze, [] { ASSERT_TRUE(Ally(0).Skills().SkillAttack(0, 0, true)); },
-       "fx_skill_ember_jab"},
-      {"a fall", kKaze, [] { AcBattleFxHeroDeathVoxel::Death(Ally(0).UserId()); }, "fx_death_cube"},
-      {"its trunks", kTrunks, [] {}, "fx_tm00_trunk"},
-      {"its companion", kCompanion, [] {}, "fx_si00_reziri"},
-      {"its eagle", kEagle, [] {}, "fx_eg00_eagle"},
+      {"a card's strike", kKaze, none, 0,
+       [] { ASSERT_TRUE(Ally(0).Skills().SkillAttack(0, 0, true)); }, "fx_skill_ember_jab"},
+      {"a fall", kKaze, none, 0, [] { AcBattleFxHeroDeathVoxel::Death(Ally(0).UserId()); },
+       "fx_death_cube"},
+      {"its trunks", kTrunks, none, 0, none, "fx_tm00_trunk"},
+      {"its companion", kCompanion, none, 0, none, "fx_si00_reziri"},
+      {"its eagle", kEagle, none, 0, none, "fx_eg00_eagle"},
+      {"a thrown bomb", kBomber, HoldTheMatesAction, 25, LetGoOfTheMatesAction, "HeroActionBomb"},
+      {"a placed object", kPlacer, HoldTheMatesAction, 25, LetGoOfTheMatesAction,
+       "HeroActionObject"},
+      {"a growing area", kGrower, HoldTheMatesAction, 25, LetGoOfTheMatesAction, "HeroAction"},
+      {"a held action's glow let go", kChanneller, HoldTheMatesAction, 15, LetGoOfTheMatesAction,
+       "fx_jn00_action_01"},
+      {"a supply drop", kDropper, FireTheMatesSkill, 60, none, "HeroSkill"},
+      {"a coil", kCoiler, FireTheMatesSkill, 60, none, "fx_gb00_special_01"},
+      {"a gun", kGunner, FireTheMatesSkill, 60, none, "fx_gg00_special_01"},
+      {"a wave", kWaver, FireTheMatesSkill, 58, none, "fx_ig00_special_02"},
+      {"a field's glow", kPusher, FireTheMatesSkill, 60, none, "fx_ln00_special_02"},
+      {"an explosion's warning", kExploder, FireTheMatesSkill, 48, none, "fx_km00_special_alert"},
+      {"a freezing area", kFreezer, FireTheMatesSkill, 75, none, "FreezingArea"},
+      {"a tracker", kTracker, FireTheMatesSkill, 60, none, "fx_la00_special_en"},
+      {"a trap", kTracker, FireTheMatesSkill, 95, none, "SkillRange"},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);
     StartWithAMate(test.mate);
     PlaceRound(Ally(0), 0, 0.9f);
+    // Beyond the own hero, for what aims at an enemy.
+    PlaceRound(Enemy(0), 180, 2.5f);
+    test.before();
+    StepFrames(test.lead);
     FireOwnSkill();
-    test.make();
+    test.after();
     int looks = 0;
     int most = 0;
     for (int frame = 0; frame < 30; ++frame) {

@@ -4,6 +4,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
 #include "battle/presentation/effects/particle_utilities.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/queries/target_queries.h"
 #include "battle/skills/effects/skill_effects.h"
 
@@ -32,6 +33,8 @@ void ChannelledAction::Dispose() {
 void ChannelledAction::CreateFx(const std::string& name) {
   DisposeFx();
   m_fxObject = SkillEffects::SpawnUnder(name, RootBone());
+  // It fades in the world once the action ends.
+  AcEffectMaker::Mark(m_fxObject, Hero().Object());
 }
 
 void ChannelledAction::DisposeFx() {

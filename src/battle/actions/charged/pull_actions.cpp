@@ -7,6 +7,7 @@
 #include "battle/hero/timeline/battle_hero_animation.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/presentation/battle_fx_move_to_target.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/skills/effects/skill_effects.h"
@@ -104,6 +105,7 @@ void AcHeroActionEndAttackPull::ThrowBlade(std::string_view name, AcBattleObject
       fmt::format("{}{:02}", name, Hero().HeroAnimation()->HeroVariation()), kBladeOffset,
       kNoRotation, kOne, 1, &RootBone(), true);
   if (!blade) return;
+  AcEffectMaker::Mark(blade, Hero().Object());
   if (auto* mover = blade->GetComponent<AcBattleFxMoveToTarget>()) {
     !target&& to != kZero ? mover->SetTarget(to) : mover->SetTarget(target);
   }

@@ -4,6 +4,7 @@
 #include "battle/actions/action_geometry.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/factory/battle_factory.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "engine/physics/physics.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
@@ -41,8 +42,10 @@ void RangeAction::SendSkillInternal(float attackRate, ATK_ATTR attribute) {
 }
 
 SceneObject* RangeAction::CreateHitEffect(std::string_view name, Vec3 center) const {
-  return AcBattleFactory::Instance()->CreateEffect(
+  SceneObject* effect = AcBattleFactory::Instance()->CreateEffect(
       name, center, Hero().Object().Rotation(), Vec3(Skill()->AreaRange() / EffectReferenceRadius));
+  AcEffectMaker::Mark(effect, Hero().Object());
+  return effect;
 }
 
 void RangeAction::InvokeAfter(float delay, Vec3 center, ATK_ATTR attribute) {

@@ -4,6 +4,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_attack.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/rules/camera/camera_steps.h"
@@ -120,7 +121,9 @@ void AcHeroActionEndAttackWarp::WarpAndShowEffect(Vec3 position, Vec3 direction)
   SendSync(position, direction);
   Control().Warp(position, LookRotation(direction), false);
   GlideCameraAfterTeleport(Control());
-  SkillEffects::SpawnUnder("fx_nt00_action_01", RootBone(), SkillEffects::Life::Pooled);
+  AcEffectMaker::Mark(
+      SkillEffects::SpawnUnder("fx_nt00_action_01", RootBone(), SkillEffects::Life::Pooled),
+      Hero().Object());
 }
 
 }  // namespace varnex

@@ -1,6 +1,7 @@
 #include "battle/actions/companions/eagle_intel.h"
 
 #include "battle/actions/action_geometry.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
@@ -57,8 +58,9 @@ void AcHeroActionEagle_IntelFreeFly::Describe(Schema<AcHeroActionEagle_IntelFree
 VARNEX_COMPONENT(AcHeroActionEagle_IntelFreeFly);
 
 void AcHeroActionEagle_IntelFreeFly::OnStart() {
-  m_Agent = Instantiate(*m_PrefabAgent, Object().Parent())
-                .RequireComponent<AcHeroActionEagle_FreeFlyNavAgent>();
+  SceneObject& agent = Instantiate(*m_PrefabAgent, Object().Parent());
+  AcEffectMaker::MarkAs(&agent, Object());
+  m_Agent = agent.RequireComponent<AcHeroActionEagle_FreeFlyNavAgent>();
 }
 
 void AcHeroActionEagle_IntelFreeFly::OnDestroy() {

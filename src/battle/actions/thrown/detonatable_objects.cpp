@@ -4,6 +4,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/factory/battle_factory.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/rules/presentation/effect_utility.h"
@@ -42,6 +43,7 @@ Vec3 AcHeroActionDetonatableObject::GetPushDirection(Vec3 source, Vec3 target, A
 void AcHeroActionDetonatableObject::Arm(AcBattleHeroControl& owner, const Blast& blast) {
   m_owner = owner;
   m_ownerGroupId = owner.Hero()->GroupId();
+  AcEffectMaker::Mark(&Object(), owner.Object());
   m_blast = blast;
 }
 
@@ -150,7 +152,9 @@ void AcHeroActionMissileObject::OnCollisionEnter(const Collision& collision) {
 void AcHeroActionMissileObject::Collide(Vec3 position) {
   if (m_collisionPosition) return;
   m_collisionPosition = position;
-  Colour(AcBattleFactory::Instance()->CreateEffect(m_blast.fxName, position));
+  SceneObject* blast = AcBattleFactory::Instance()->CreateEffect(m_blast.fxName, position);
+  AcEffectMaker::MarkAs(blast, Object());
+  Colour(blast);
 }
 
 void AcHeroActionMissileObject::OnUpdate() {

@@ -10,6 +10,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/presentation/battle_fx_setupper.h"
 #include "battle/presentation/battle_hero_effect.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/presentation/hero/lobby_model_outline.h"
 #include "battle/presentation/hero_face_texture_controller.h"
 #include "battle/rules/battle_controller.h"
@@ -195,8 +196,9 @@ void AcBattleHeroReziriControl::FollowOwnersLife() {
     m_remoteSyncOffTimer = kRespawnSyncOffSeconds;
     WarpBackOwner();
   } else if (!m_owner->Marks().DavazoroSpecialKill) {
-    const SceneObject* cubes = SkillEffects::SpawnAt("fx_death_cube_new", Object().Position(),
-                                                     kNoRotation, SkillEffects::Life::Pooled);
+    SceneObject* cubes = SkillEffects::SpawnAt("fx_death_cube_new", Object().Position(),
+                                               kNoRotation, SkillEffects::Life::Pooled);
+    AcEffectMaker::MarkAs(cubes, Object());
     SkillEffects::SetTeam(cubes, m_owner->Hero()->GroupId());
   }
 }

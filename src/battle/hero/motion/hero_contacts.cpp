@@ -8,6 +8,7 @@
 #include "battle/hero/motion/steering.h"
 #include "battle/hero/motion/surroundings.h"
 #include "battle/players/factory/battle_factory.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/skills/buffs/battle_buff_debuff_area.h"
 #include "battle/skills/hits/battle_skill_bullet.h"
@@ -134,7 +135,9 @@ void HeroContacts::ProcessWallCollisionEffect(const Collision& collision) {
   const Ref<AcBattleFactory> factory = AcBattleController::BattleFactory();
   if (timeAfterLastWallCollision > 0 || Hero().IsGround() || !factory) return;
   const ContactPoint& first = collision.points.front();
-  factory->CreateEffect("fx_outside_barrier", first.point, FromToRotation(kForward, first.normal));
+  AcEffectMaker::Mark(factory->CreateEffect("fx_outside_barrier", first.point,
+                                            FromToRotation(kForward, first.normal)),
+                      Hero().Object());
   timeAfterLastWallCollision = kBarrierEffectInterval;
 }
 

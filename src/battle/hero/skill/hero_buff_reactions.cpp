@@ -14,6 +14,7 @@
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/battle_fx_guard.h"
 #include "battle/presentation/battle_hero_effect.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/presentation/hero_color_change.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
@@ -37,9 +38,11 @@ constexpr const char* kPillarEffect = "flyDead1";
 constexpr const char* kHaloEffect = "flyDead2";
 constexpr const char* kIceEffect = "freeze";
 
-void Spawn(std::string_view name, Vec3 position, Quat rotation, SceneObject* parent) {
+SceneObject* Spawn(std::string_view name, Vec3 position, Quat rotation, SceneObject* parent) {
   const Ref<AcBattleFactory> factory = Controller::BattleFactory();
-  if (factory) factory->CreateEffect(name, position, rotation, kOne, 1, parent, parent != nullptr);
+  return factory
+             ? factory->CreateEffect(name, position, rotation, kOne, 1, parent, parent != nullptr)
+             : nullptr;
 }
 
 // On that bone, or on the hero itself.
@@ -165,9 +168,11 @@ void HeroBuffs::OnFreezeChanged(bool isFrozen) {
     AcAudioManager::PlaySe3D("se_ib00_skill_original00_freeze", hero.Position());
   } else if (TakeOff(player, kIceEffect)) {
     const bool survives = hero.Hp() > 0 && !hero.IsDeadReserve();
-    Spawn(fmt::format("fx_{}_ice_break{}", m_isHalvernFreeze ? "ig00" : "ib00",
-                      survives ? "02" : "01"),
-          hero.Position(), hero.Object().Rotation(), nullptr);
+    // Left in the world where the hero stood, as its own.
+    AcEffectMaker::Mark(Spawn(fmt::format("fx_{}_ice_break{}", m_isHalvernFreeze ? "ig00" : "ib00",
+                                          survives ? "02" : "01"),
+                              hero.Position(), hero.Object().Rotation(), nullptr),
+                        hero.Object());
   }
 }
 

@@ -4,6 +4,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/presentation/battle_color_filter.h"
 #include "battle/presentation/battle_fx_in_out_effect.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/presentation/hero/effect_placement.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/presentation/battle_3d_root.h"
@@ -148,7 +149,10 @@ class AcBattleFxSakuraField final : public AcBattleSkillFieldBase<AcBattleHeroCo
   static void Describe(Schema<AcBattleFxSakuraField>& schema);
 
   void OnEnable() override {
-    if (m_kelpers) Instantiate(*m_kelpers, Object().Position(), kNoRotation, Object().Parent());
+    if (!m_kelpers) return;
+    SceneObject& kelpers =
+        Instantiate(*m_kelpers, Object().Position(), kNoRotation, Object().Parent());
+    AcEffectMaker::MarkAs(&kelpers, Object());
   }
 
   void OnUpdate() override {
@@ -158,7 +162,9 @@ class AcBattleFxSakuraField final : public AcBattleSkillFieldBase<AcBattleHeroCo
       if (entry->Time <= entry->Data + m_floorSakuraTime || !hero || !IsValidTarget(*hero))
         continue;
       entry->Data = entry->Time;
-      Instantiate(*m_floorSakura, hero->Position(), hero->Object().Rotation(), Object().Parent());
+      SceneObject& petals = Instantiate(*m_floorSakura, hero->Position(), hero->Object().Rotation(),
+                                        Object().Parent());
+      AcEffectMaker::MarkAs(&petals, Object());
     }
   }
 

@@ -1,5 +1,6 @@
 #include "battle/presentation/effects/trail_objects.h"
 
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/presentation/hero/effect_placement.h"
 #include "core/time/game_timer.h"
 #include "core/time/lc_timer.h"
@@ -41,6 +42,7 @@ void AcBattleFxTrailObjectLauncher::EmitFrom(const Vec3& localPoint) {
   const Vec3 point = localPoint + turn * (kLeft * Random::Range(0.0f, EmitRadius));
   const Vec3 start = Object().TransformPoint(point);
   SceneObject* effect = CreateBattleEffect(TrailObjectName, {start, Object().Rotation()});
+  AcEffectMaker::MarkAs(effect, Object());
   auto* trail = effect ? effect->GetComponent<AcBattleFxTrailObject>() : nullptr;
   if (!trail) return Destroy(effect);
   trail->StartPosition = start;

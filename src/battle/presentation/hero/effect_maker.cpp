@@ -1,5 +1,6 @@
 #include "battle/presentation/hero/effect_maker.h"
 
+#include "battle/hero/body/battle_hero.h"
 #include "engine/scene/schema.h"
 
 namespace varnex {
@@ -9,6 +10,18 @@ VARNEX_COMPONENT(AcEffectMaker);
 
 void AcEffectMaker::Mark(SceneObject* effect, const SceneObject& maker) {
   if (effect) effect->GetOrAddComponent<AcEffectMaker>().m_maker = &maker;
+}
+
+void AcEffectMaker::MarkAs(SceneObject* effect, const SceneObject& source) {
+  if (const SceneObject* maker = MakerOf(source)) Mark(effect, *maker);
+}
+
+const SceneObject* AcEffectMaker::MakerOf(const SceneObject& object) {
+  for (const SceneObject* above = &object; above; above = above->Parent()) {
+    if (const auto* mark = above->GetComponent<AcEffectMaker>()) return mark->Maker();
+    if (above->GetComponent<AcBattleHero>()) return above;
+  }
+  return nullptr;
 }
 
 }  // namespace varnex

@@ -5,6 +5,7 @@
 #include "battle/hero/motion/hero_forces.h"
 #include "battle/hero/timeline/battle_hero_animation.h"
 #include "battle/players/battle_player.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/camera/camera_steps.h"
 #include "battle/rules/damage/hit.h"
@@ -109,7 +110,8 @@ void Banish(const Hit& hit) {
                          .name = "fx_skill_telepo_01",
                          .attach = true,
                          .attachType = HeroAttachType::Position});
-  SpawnEffect("fx_rb00_special_03", origin);
+  const Ref<SceneObject> gone = SpawnEffect("fx_rb00_special_03", origin);
+  if (hit.attacker) AcEffectMaker::Mark(gone.Get(), hit.attacker->Object());
   hit.victim.Marks().IsRespawnByDead = false;
   hit.body.Respawn();
 }

@@ -5,6 +5,7 @@
 #include "battle/hero/timeline/battle_hero_animation.h"
 #include "battle/presentation/battle_fx_camera_2d.h"
 #include "battle/presentation/camera/camera_manager.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/damage/hit.h"
 #include "battle/rules/object/battle_object.h"
@@ -90,8 +91,10 @@ bool ShowsSongBuff(const AttackParam& attack, const AcBattleObject& victim) {
 
 void ApplyVisualEffect(Hit& hit, const Hit::Effect& effect) {
   if (effect.skillType == SKILL_SHOW_EFFECT) {
-    SpawnEffect("fx_skill_" + hit.Record().file + "_01",
-                {effect.param1, effect.param2, effect.param3}, AngleAxis(effect.param4, kUp));
+    const Ref<SceneObject> shown =
+        SpawnEffect("fx_skill_" + hit.Record().file + "_01",
+                    {effect.param1, effect.param2, effect.param3}, AngleAxis(effect.param4, kUp));
+    if (hit.attacker) AcEffectMaker::Mark(shown.Get(), hit.attacker->Object());
   } else if (effect.skillType == SKILL_SHOW_CAMERA2D_EFFECT) {
     ShowOverlay(hit, effect);
   }
@@ -99,7 +102,8 @@ void ApplyVisualEffect(Hit& hit, const Hit::Effect& effect) {
 
 void AcBattleController::CreateBuffDebuffHitEffect(Target victim, const AttackParam& attack) {
   if (attack.GetSkillRecordId() != SP_SKILL17 || victim->HasBuffDebuffBySkillId(SP_SKILL17)) return;
-  SpawnEffect("fx_ex00_special_hit", attack.hit_pos);
+  // As a hit's sparks are, the struck hero's.
+  AcEffectMaker::Mark(SpawnEffect("fx_ex00_special_hit", attack.hit_pos).Get(), victim->Object());
 }
 
 void AcBattleController::TryCreateRandomBuffEffect(int skillRecordId, Hero hero) {

@@ -1,6 +1,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_object_ids.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/object/battle_object.h"
 #include "battle/rules/presentation/rule_effects.h"
 #include "battle/rules/skill/skill_cast.h"
@@ -64,6 +65,7 @@ void CallAirDrop(const SkillCast& cast, const Effect& effect) {
 void ReleaseTracker(const SkillCast& cast, const Effect& effect) {
   const Ref<SceneObject> object = SpawnSelfManagedEffect("fx_la00_special_en", cast.body.Position(),
                                                          cast.body.Object().Rotation());
+  AcEffectMaker::Mark(object.Get(), cast.body.Object());
   auto* tracker = object ? object->GetComponent<AcBattleSkillLayerPhase>() : nullptr;
   if (tracker) tracker->SetUp(cast.caster, cast.skill, effect);
 }

@@ -2,6 +2,7 @@
 
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/skills/buffs/battle_buff_debuff_area.h"
@@ -23,6 +24,7 @@ void AcBattleSkillDamageField::Setup(AcBattleHeroControl* hero, Ptr<AcSkillParam
   if (m_SkillId == MASTER_CARD_ID::SP_SKILL_AT00) {
     m_goEffect =
         SkillEffects::SpawnFollowing("fx_kz00_special_loop", Object(), SkillEffects::Life::Kept);
+    AcEffectMaker::MarkAs(m_goEffect, Object());
   }
   m_ticks = TickClock(effect.param4 > 0 ? effect.param4 : TunableOf({"HR_SKILL_PARAM", 1}));
   m_state = EState::Emitting;
@@ -40,7 +42,9 @@ bool AcBattleSkillDamageField::IsSpent() {
 
 void AcBattleSkillDamageField::OnSpent() {
   if (m_SkillId == MASTER_CARD_ID::SP_SKILL33) {
-    SkillEffects::SpawnFollowing("fx_ln00_special_03", Object(), SkillEffects::Life::Pooled);
+    AcEffectMaker::MarkAs(
+        SkillEffects::SpawnFollowing("fx_ln00_special_03", Object(), SkillEffects::Life::Pooled),
+        Object());
   }
 }
 

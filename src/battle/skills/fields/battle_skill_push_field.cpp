@@ -2,6 +2,7 @@
 
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/skills/buffs/battle_buff_debuff_area.h"
@@ -36,6 +37,7 @@ void AcBattleSkillPushField::Setup(AcBattleHeroControl* hero, Ptr<AcSkillParamGr
   if (m_SkillId == MASTER_CARD_ID::SP_SKILL33) {
     m_goEffect =
         SkillEffects::SpawnFollowing("fx_ln00_special_02", Object(), SkillEffects::Life::Kept);
+    AcEffectMaker::MarkAs(m_goEffect, Object());
   }
 }
 
@@ -59,7 +61,9 @@ void AcBattleSkillPushField::Push() {
 
 void AcBattleSkillPushField::End() {
   if (m_SkillId == MASTER_CARD_ID::SP_SKILL33) {
-    SkillEffects::SpawnFollowing("fx_ln00_special_03", Object(), SkillEffects::Life::Pooled);
+    AcEffectMaker::MarkAs(
+        SkillEffects::SpawnFollowing("fx_ln00_special_03", Object(), SkillEffects::Life::Pooled),
+        Object());
   }
   Destroy(this);
 }

@@ -8,6 +8,7 @@
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/battle_fx_move_to_target.h"
 #include "battle/presentation/effects/spline_movers.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/rules/formulas/attack_power.h"
@@ -178,13 +179,14 @@ void AcBattleSkillDavazoroRocketHelper::ShowChain(const AcBattleHeroControl& vic
   SceneObject* spine = BoneOf(victim, "Character1_Spine");
   SceneObject* bonds =
       SkillEffects::SpawnAt("fx_dn00_special_hit", kZero, kNoRotation, Life::Pooled);
+  AcEffectMaker::Mark(bonds, m_owner->Object());
   if (bonds && spine) {
     auto& attach = bonds->GetOrAddComponent<AcAttachPosition2>();
     attach.AttachTransform = victim.Object();
     *attach.FollowParam = {spine, kHitEffectFollowRate, FollowFlag::All};
   }
-  const SceneObject* link =
-      SkillEffects::SpawnAt("fx_dn00_special_04", kZero, kNoRotation, Life::Pooled);
+  SceneObject* link = SkillEffects::SpawnAt("fx_dn00_special_04", kZero, kNoRotation, Life::Pooled);
+  AcEffectMaker::Mark(link, m_owner->Object());
   if (auto* chain = link ? link->GetComponent<AcBattleFxChain>() : nullptr) {
     chain->SetPositions(BoneOf(*m_owner, "Character1_RightHand"), spine);
   }

@@ -5,6 +5,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/timeline/battle_hero_animation.h"
 #include "battle/presentation/effects/particle_utilities.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/skills/effects/skill_effects.h"
@@ -74,6 +75,7 @@ void AcBattleSkillFreezingArea::SetUp(const Ref<AcBattleHeroControl>& hero,
   m_freezingAreaSetRate = setRate;
   m_freezingAreaLifeTime = lifeTime;
   m_goPlace = SceneObject::Create("FreezingArea", Object().Parent());
+  AcEffectMaker::Mark(m_goPlace, hero->Object());
   m_hit = AcBattleUtility::CreateSelfAttack(*hero->Hero());
   m_hit.attr = battle::ATK_ATTR::SKILL;
   m_hit.AddParam(MASTER_CARD_ID::SKILL_FREEZE, freezingTime);
@@ -202,8 +204,9 @@ void AcBattleSkillFreezingArea::SkillEnd() {
   StopFreezingEffect();
   if (const SceneObject* spine =
           m_owner->Hero()->HeroAnimation()->FindTransform("Character1_Spine")) {
-    SkillEffects::SpawnAt("fx_ib00_special_09", spine->Position(), spine->Rotation(), Life::Pooled,
-                          kOne, &Object());
+    AcEffectMaker::MarkAs(SkillEffects::SpawnAt("fx_ib00_special_09", spine->Position(),
+                                                spine->Rotation(), Life::Pooled, kOne, &Object()),
+                          Object());
   }
   ShowStopMoveEffect(Object().Position());
   AcAudioManager::StopSeById(m_skillSeId, kSoundFadeSeconds);

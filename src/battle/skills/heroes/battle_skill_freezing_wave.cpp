@@ -2,6 +2,7 @@
 
 #include "battle/hero/body/battle_hero.h"
 #include "battle/presentation/effect_contracts.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/skills/effects/skill_effects.h"
@@ -69,8 +70,10 @@ void AcBattleSkillFreezingWave::Initialize(AcBattleHeroControl& caster,
   initialPosition = currentPosition = nextColliderPosition = StartPoint(caster);
   initialRotation = caster.Object().Rotation();
   for (const std::string& name : NormalEffects) {
-    effectSceneObjects.emplace_back(
-        SkillEffects::SpawnAt(name, initialPosition, initialRotation, SkillEffects::Life::Pooled));
+    SceneObject* wave =
+        SkillEffects::SpawnAt(name, initialPosition, initialRotation, SkillEffects::Life::Pooled);
+    AcEffectMaker::Mark(wave, caster.Object());
+    effectSceneObjects.emplace_back(wave);
   }
   maxDistance = skill->AreaRange();
   colliderWidth = skill->SkillParamLink()->area_param2;

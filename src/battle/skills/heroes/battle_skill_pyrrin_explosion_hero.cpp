@@ -4,6 +4,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/skills/effects/skill_effects.h"
 #include "battle/skills/fields/hero_hit_field.h"
@@ -114,8 +115,10 @@ Vec3 AcBattleSkillPyrrinExplosionHero::Centre() const {
 }
 
 SceneObject* AcBattleSkillPyrrinExplosionHero::SpawnAtCentre(const std::string& effect) const {
-  return SkillEffects::SpawnAt(effect, Centre(), kNoRotation, SkillEffects::Life::Pooled,
-                               kOne * (Radius() / BASE_RANGE));
+  SceneObject* made = SkillEffects::SpawnAt(
+      effect, Centre(), kNoRotation, SkillEffects::Life::Pooled, kOne * (Radius() / BASE_RANGE));
+  AcEffectMaker::MarkAs(made, Object());
+  return made;
 }
 
 void AcBattleSkillPyrrinExplosionHero::CreateWarningEffect() {

@@ -4,6 +4,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/rules/queries/teams.h"
@@ -273,7 +274,9 @@ void AcBattleSkillRange::LeaveBattle() {
 
 void AcBattleSkillRange::DestroySkill() {
   if (GetSkillType() == SKILL_HERO_AIRDROP && m_goObj) {
-    SkillEffects::SpawnLike("fx_nh00_supplies_out", *m_goObj, nullptr, SkillEffects::Life::Pooled);
+    AcEffectMaker::MarkAs(SkillEffects::SpawnLike("fx_nh00_supplies_out", *m_goObj, nullptr,
+                                                  SkillEffects::Life::Pooled),
+                          Object());
   }
   if (GetSkillType() == SKILL_HERO_TURRET_MOVE_MYSELF) {
     ShowMagazineDisposal();

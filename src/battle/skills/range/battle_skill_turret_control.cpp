@@ -3,6 +3,7 @@
 #include "app/audio/audio_manager.h"
 #include "app/config_param.h"
 #include "battle/presentation/battle_fx_move_to_target.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/presentation/effect_utility.h"
 #include "battle/skills/effects/skill_effects.h"
 #include "battle/skills/range/battle_skill_range.h"
@@ -119,7 +120,7 @@ void AcBattleSkillTurretControl::Reload(float seconds) {
 }
 
 void AcBattleSkillTurretControl::StartCharge() {
-  SceneObject* charge = Coloured(SkillEffects::SpawnUnder(chargePrefabName, Object()));
+  SceneObject* charge = Made(SkillEffects::SpawnUnder(chargePrefabName, Object()));
   if (!charge) return;
   const Vec3 corner = WithY(magazineRange / -2.0f, 1);
   charge->SetLocalPosition(RandomEx::Range(corner, corner + magazineRange));
@@ -134,7 +135,7 @@ void AcBattleSkillTurretControl::LoadFinishedCharges() {
     if (charge._gameObject && charge._timing > m_reloadIntervalWork) continue;
     m_ChargeMagazineList.erase(m_ChargeMagazineList.begin() + slot);
     if (!charge._gameObject) continue;
-    m_MagazineList.emplace_back(Coloured(SkillEffects::SpawnLike(
+    m_MagazineList.emplace_back(Made(SkillEffects::SpawnLike(
         magazineBulletPrefabName, *charge._gameObject, &Object(), Life::Kept)));
     // Put out, not destroyed: finished charges and spent bullets stay with the turret as
     // inactive children, and go when it goes.
@@ -151,10 +152,10 @@ void AcBattleSkillTurretControl::Shoot() {
     if (spent && !m_UseMazzle) origin = spent;
     if (spent) spent->SetActive(false);
   }
-  Coloured(SkillEffects::SpawnLike(firingPrefabName, *origin, nullptr, Life::Pooled));
+  Made(SkillEffects::SpawnLike(firingPrefabName, *origin, nullptr, Life::Pooled));
   AcAudioManager::PlaySe3D(firingSoundName, m_trMuzzle->Position());
   const SceneObject* bullet =
-      Coloured(SkillEffects::SpawnLike(bulletPrefabName, *origin, nullptr, Life::Pooled));
+      Made(SkillEffects::SpawnLike(bulletPrefabName, *origin, nullptr, Life::Pooled));
   if (auto* mover = bullet ? bullet->GetComponent<AcBattleFxMoveToTarget>() : nullptr) {
     mover->Speed = kBulletSpeed;
     mover->FallbackSpeed = kForward * kBulletSpeed;
@@ -175,8 +176,9 @@ void AcBattleSkillTurretControl::QueueDamage() {
   m_target->SendAttack(m_attackParam);
 }
 
-SceneObject* AcBattleSkillTurretControl::Coloured(SceneObject* effect) const {
+SceneObject* AcBattleSkillTurretControl::Made(SceneObject* effect) const {
   AcBattleUtility::AdaptTeamColor(effect, m_groupId);
+  AcEffectMaker::MarkAs(effect, Object());
   return effect;
 }
 

@@ -43,7 +43,8 @@ class AcBattleSkillTurretControl final : public Component {
   void LoadFinishedCharges();
   void Shoot();
   void QueueDamage();
-  SceneObject* Coloured(SceneObject* effect) const;
+  // In the team's colour, with the turret's maker, as what the turret fires flies off on its own.
+  SceneObject* Made(SceneObject* effect) const;
 
   Ref<SceneObject> m_trRotAxis;
   Ref<SceneObject> m_trMuzzle;

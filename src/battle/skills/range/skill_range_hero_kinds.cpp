@@ -3,6 +3,7 @@
 #include "battle/hero/motion/hero_forces.h"
 #include "battle/hero/skill/hero_skills.h"
 #include "battle/presentation/battle_fx_in_out_effect.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_utility.h"
@@ -237,8 +238,10 @@ void AcBattleSkillRange::ShowMagazineDisposal() {
   if (!m_turretCtrl) return;
   for (const SceneObject* bullet : m_turretCtrl->GetMagazineBurretList()) {
     if (!bullet) continue;
-    Colour(SkillEffects::SpawnLike("fx_re00_special_07", *bullet, Object().Parent(),
-                                   SkillEffects::Life::Kept));
+    SceneObject* spent = SkillEffects::SpawnLike("fx_re00_special_07", *bullet, Object().Parent(),
+                                                 SkillEffects::Life::Kept);
+    AcEffectMaker::MarkAs(spent, Object());
+    Colour(spent);
   }
 }
 

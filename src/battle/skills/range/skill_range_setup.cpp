@@ -3,6 +3,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_object_ids.h"
 #include "battle/players/stats/battle_hero_real.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_utility.h"
@@ -64,6 +65,7 @@ void AcBattleSkillRange::Setup(AcBattleHeroControl* owner, const AttackParam& at
                                float prepareTime, AcBattleObject* selectedTarget) {
   if (!owner || !skill) return Destroy(this);
   m_battleHeroControlLink = owner;
+  AcEffectMaker::Mark(&Object(), OwnerBody().Object());
   m_skillParamGrowthLink = std::move(skill);
   m_SkillParam = effect;
   m_baseAttackParam = attack.Clone();
@@ -83,6 +85,7 @@ void AcBattleSkillRange::Setup(AcBattleHeroControl* owner, const AttackParam& at
   if (GetEffectType() == EEffectType::AttachPos) {
     m_goEffect =
         SkillEffects::SpawnFollowing(RangeEffectName(), Object(), SkillEffects::Life::Kept);
+    AcEffectMaker::MarkAs(m_goEffect, Object());
     Colour(m_goEffect);
   }
 

@@ -3,6 +3,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/presentation/battle_fx_in_out_effect.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/skills/effects/skill_effects.h"
@@ -39,8 +40,10 @@ bool AcBattleSkillGatlingGunField::IsValidTarget(AcBattleHeroPreciseColliderWrap
 void AcBattleSkillGatlingGunField::OnObjectEnter(ObjectWrapper& entry) {
   OnObjectExit(entry);
   SendDamage(*entry.TargetObject->HeroControl()->Hero());
-  entry.Data = AsSwitchable(SkillEffects::SpawnAt(context->HeroHitEffectName, kZero, kNoRotation,
-                                                  SkillEffects::Life::Pooled));
+  SceneObject* impact = SkillEffects::SpawnAt(context->HeroHitEffectName, kZero, kNoRotation,
+                                              SkillEffects::Life::Pooled);
+  AcEffectMaker::MarkAs(impact, Object());
+  entry.Data = AsSwitchable(impact);
   PlaceImpact(entry);
   if (entry.Data) entry.Data->PlayIn(false);
 }

@@ -5,6 +5,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/motion/steering.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/skills/effects/skill_effects.h"
@@ -52,8 +53,9 @@ void AcBattleSkillGatlingGunHero::CreateNewGatlingGunByLocalSkill() {
 
 AcBattleSkillGatlingGunObject* AcBattleSkillGatlingGunHero::SpawnGun(Vec3 position,
                                                                      float yaw) const {
-  const SceneObject* object = SkillEffects::SpawnAt("fx_gg00_special_01", position,
-                                                    FromEuler(0, yaw, 0), SkillEffects::Life::Kept);
+  SceneObject* object = SkillEffects::SpawnAt("fx_gg00_special_01", position, FromEuler(0, yaw, 0),
+                                              SkillEffects::Life::Kept);
+  AcEffectMaker::Mark(object, m_context.HeroControl->Object());
   SkillEffects::SetTeam(object, m_context.HeroControl->Hero()->GroupId());
   return object ? &object->RequireComponent<Gun>() : nullptr;
 }

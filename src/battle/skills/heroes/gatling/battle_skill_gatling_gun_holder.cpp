@@ -4,6 +4,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/presentation/battle_fx_in_out_effect.h"
 #include "battle/presentation/effects/trail_objects.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/skills/effects/skill_effects.h"
 #include "battle/skills/heroes/gatling/battle_skill_gatling_gun_field.h"
@@ -63,8 +64,10 @@ void AcBattleSkillGatlingGunHolder::RequireInitialized() const {
 
 void AcBattleSkillGatlingGunHolder::CreateEffects() {
   using Field = AcBattleSkillGatlingGunField;
-  entityHitEffect = Field::AsSwitchable(SkillEffects::SpawnAt(
-      context->EntityHitEffectName, kZero, kNoRotation, SkillEffects::Life::Kept));
+  SceneObject* impact = SkillEffects::SpawnAt(context->EntityHitEffectName, kZero, kNoRotation,
+                                              SkillEffects::Life::Kept);
+  AcEffectMaker::MarkAs(impact, Object());
+  entityHitEffect = Field::AsSwitchable(impact);
   const size_t muzzles = context->EmitTransforms.size();
   if (SceneObject* launcher = SkillEffects::SpawnUnder(context->LauncherEffectName, Object())) {
     launcher->SetActive(false);

@@ -5,6 +5,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/components/battle_hero_precise_collider_wrapper.h"
 #include "battle/presentation/effects/toggles.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/skills/effects/skill_effects.h"
@@ -120,7 +121,9 @@ void AcBattleSkillGatlingGunObject::Destroy() {
   if (isTurnOn) SetFiring(false);
   Object().SetActive(false);
   varnex::Destroy(&Object());
-  SkillEffects::SpawnLike("fx_gg00_special_04", Object(), nullptr, SkillEffects::Life::Pooled);
+  AcEffectMaker::MarkAs(
+      SkillEffects::SpawnLike("fx_gg00_special_04", Object(), nullptr, SkillEffects::Life::Pooled),
+      Object());
 }
 
 void AcBattleSkillGatlingGunObject::OnUpdate() {

@@ -4,6 +4,7 @@
 
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/motion/steering.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/skills/effects/skill_effects.h"
 #include "battle/skills/heroes/tesla/battle_skill_tesla_coil.h"
@@ -57,9 +58,10 @@ void AcBattleSkillTeslaCoilHero::CreateNewCoil(battle::ATK_ATTR attr) {
 }
 
 AcBattleSkillTeslaCoil* AcBattleSkillTeslaCoilHero::CreateCoil(int id, Vec3 position, float yaw) {
-  const SceneObject* object = SkillEffects::SpawnAt("fx_gb00_special_01", position,
-                                                    FromEuler(0, yaw, 0), SkillEffects::Life::Kept);
+  SceneObject* object = SkillEffects::SpawnAt("fx_gb00_special_01", position, FromEuler(0, yaw, 0),
+                                              SkillEffects::Life::Kept);
   if (!object) return nullptr;
+  AcEffectMaker::Mark(object, heroControl->Object());
   SkillEffects::SetTeam(object, heroControl->Hero()->GroupId());
   Coil& coil = object->RequireComponent<Coil>();
   coil.Id = m_lastCoilId = id;

@@ -2,6 +2,7 @@
 
 #include "battle/presentation/battle_fx_in_out_effect.h"
 #include "battle/presentation/effects/particle_utilities.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/skills/effects/skill_effects.h"
 #include "battle/skills/heroes/tesla/battle_skill_tesla_coil.h"
 
@@ -15,7 +16,8 @@ struct WallEffects {
   // Null without a template, or if that cannot be timed.
   AcBattleFxInOutEffect* Spawn(const char* name, Vec3 position, Quat rotation, Vec3 scale,
                                Life life) const {
-    const SceneObject* object = SkillEffects::SpawnAt(name, position, rotation, life, scale);
+    SceneObject* object = SkillEffects::SpawnAt(name, position, rotation, life, scale);
+    AcEffectMaker::MarkAs(object, start.Object());
     SkillEffects::SetTeam(object, groupId);
     auto* effect = object ? object->GetComponent<AcBattleFxInOutEffect>() : nullptr;
     if (effect) StartTimer(*effect);
