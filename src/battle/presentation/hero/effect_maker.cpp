@@ -13,7 +13,12 @@ void AcEffectMaker::Mark(SceneObject* effect, const SceneObject& maker) {
 }
 
 void AcEffectMaker::MarkAs(SceneObject* effect, const SceneObject& source) {
-  if (const SceneObject* maker = MakerOf(source)) Mark(effect, *maker);
+  if (!effect) return;
+  const SceneObject* maker = MakerOf(source);
+  // A cached effect that a hero's made before goes out again as no hero's.
+  if (auto* mark = maker ? &effect->GetOrAddComponent<AcEffectMaker>()
+                         : effect->GetComponent<AcEffectMaker>())
+    mark->m_maker = maker;
 }
 
 const SceneObject* AcEffectMaker::MakerOf(const SceneObject& object) {

@@ -14,7 +14,7 @@ class AcEffectMaker final : public Component {
 
   // Null is ignored.
   static void Mark(SceneObject* effect, const SceneObject& maker);
-  // Gives `effect` the maker of `source`, the object that spawns it; nothing where it has none.
+  // Gives `effect` the maker of `source`, the object that spawns it, or none where it has none.
   static void MarkAs(SceneObject* effect, const SceneObject& source);
   // The maker marked on `object` or on what it lies below, or else the hero's body that it lies
   // below; null where neither is.
