@@ -90,6 +90,9 @@ TEST_F(BotsUnderTheStop, TakeNoDecisionAndSendNoInputWhileTheBattlesTimeIsStoppe
     StepFrames(stop % 8 == 7 ? 300 : 45);
     const std::vector<Doing> after = EveryHerosDoing();
     for (size_t hero = 0; hero < before.size(); ++hero) {
+      // A blow dealt before the stop can land in its first frame: the hero that it staggers lets
+      // go of its held action by its own rules, and the one that dealt it is held to them all.
+      if (Flow().GetAllPlayer().at(hero)->Hero()->IsMidDamage()) continue;
       EXPECT_EQ(after.at(hero), before.at(hero)) << "stop " << stop << ", hero " << hero;
     }
     AcGameTimer::ResumeTime();

@@ -43,6 +43,7 @@ class HeroLocomotion : public HeroUnit {
   bool UpdateMoveUnique(float deltaTime, Vec3& move);
   Vec3 Glide(const AcMasterDataHeroMoveRecord& move, float deltaTime);
 
+  Vec3 WayRoundASide(Vec3 direction, float deltaTime);
   void MeetObstacles(Vec3& move, float deltaTime);
   Vec3 StallNudge() const;
 
@@ -61,6 +62,7 @@ class HeroLocomotion : public HeroUnit {
   Vec3 m_PrevVelocity = kZero;
   bool m_isMoveBeginSync = false;
   std::optional<Vec3> m_lastPosition;
+  float m_pressTime = 0;
   float aiIdleTime = 0;
   float aiRandomMoveTime = 0;
   Vec3 aiRandomMoveTargetPosition = kZero;

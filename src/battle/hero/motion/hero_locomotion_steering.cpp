@@ -6,6 +6,7 @@
 #include "battle/hero/motion/hero_locomotion.h"
 #include "battle/hero/motion/hero_remote_sync.h"
 #include "battle/hero/motion/steering.h"
+#include "battle/hero/motion/surroundings.h"
 #include "battle/players/battle_param.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
@@ -26,6 +27,11 @@ constexpr float kAimDeadAngle = 10;
 constexpr float kCameraSwingAngle = 89;
 constexpr float kStopMargin = 0.1f;
 constexpr float kGlideTurnRate = 5;
+// A body pressed this long against a wall that its agent stands higher than by this takes the way
+// round, leaning on the wall by this much so that it keeps touching it.
+constexpr float kPressTime = 1;
+constexpr float kAgentRise = 0.1f;
+constexpr float kLean = 0.3f;
 
 float CameraYaw() {
   const Ref<SceneObject> camera = AcBattleController::GetBattleCameraTransform();
@@ -135,6 +141,7 @@ Vec3 HeroLocomotion::UpdateAgentMoveGround(float deltaTime) {
   const Vec3 position = hero.Position();
   const AcBattleObject* target = m_control.TargetObj();
   if (!m_control.State().CanMove()) {
+    m_pressTime = 0;
     WarpAgent(position);
     if (target && !hero.IsLandCapturing()) hero.MoveRotation(m_control.TargetPos() - position);
     return steering.Brake(deltaTime);
@@ -147,11 +154,13 @@ Vec3 HeroLocomotion::UpdateAgentMoveGround(float deltaTime) {
   const PathCourse course =
       FollowPath(Agent(), position, m_control.TargetPos(), steering.speed * deltaTime);
   if (!steering.MustBrake(course.distance - stop)) {
-    const Vec3 direction = OntoGround(course.direction, hero.GetGroundNormal());
+    const Vec3 way = WayRoundASide(course.direction, deltaTime);
+    const Vec3 direction = OntoGround(way, hero.GetGroundNormal());
     hero.MoveRotation(direction);
     return steering.Accelerate(direction, deltaTime);
   }
 
+  m_pressTime = 0;
   if (course.distance - stop > kSmallestFloat) {
     hero.MoveRotation(course.toEnd);
   } else if (target) {
@@ -161,6 +170,25 @@ Vec3 HeroLocomotion::UpdateAgentMoveGround(float deltaTime) {
   if (slower == kZero && Distance(Agent().Object().Position(), position) > 1) WarpAgent(position);
   m_latches.m_AIGroundMoveStopping = true;
   return slower;
+}
+
+// The mesh, baked with a climb of 0.4 m, joins the ground to a ramp through the foot of its side,
+// up a step higher than the body climbs where it meets it at a slant: an agent that has gone up
+// there leads the body into the side for ever. A body that has pressed a wall for a second with its
+// agent above it goes along the wall, leaning on it, to where its top is lower, for as long as it
+// touches it, and follows its agent again once past. A shorter press, as the body steps up, or one
+// where the wall's top is level, is left as it was.
+Vec3 HeroLocomotion::WayRoundASide(Vec3 direction, float deltaTime) {
+  const AcBattleHero& hero = Hero();
+  const std::optional<Vec3> wall = m_control.Contacts().GetWallNormal();
+  const bool isGoingRound = m_pressTime >= kPressTime;
+  const bool isPressed = m_control.Remote().IsCatchWall() &&
+                         Agent().Object().Position().y - hero.Position().y > kAgentRise;
+  m_pressTime = wall && (isPressed || isGoingRound) ? m_pressTime + deltaTime : 0;
+  if (m_pressTime < kPressTime) return direction;
+  const std::optional<Vec3> lower = TowardLowerTop(hero.Position(), *wall, hero.Radius());
+  if (!lower) return direction;
+  return Normalize(*lower - Normalize(Flat(*wall)) * kLean);
 }
 
 float HeroLocomotion::StoppingDistance() const {

@@ -10,6 +10,11 @@ namespace varnex {
 namespace {
 
 constexpr float kCosWallAhead = 0.49999997f;
+// Where a wall's top is felt for, inside it and along it, and how much lower it must be there.
+constexpr float kTopDepth = 0.25f;
+constexpr float kTopReach = 0.5f;
+constexpr float kLowerTop = 0.05f;
+constexpr float kTopLift = 4;
 
 float JetStrength(const JetParam& jet, float height) {
   if (height < jet.beginPushPowerLimitDist) return jet.pushPower;
@@ -23,6 +28,25 @@ float JetStrength(const JetParam& jet, float height) {
 bool IsWallAhead(std::span<const Vec3> wallNormals, Vec3 forward) {
   return std::ranges::any_of(wallNormals,
                              [&](Vec3 normal) { return Dot(normal, -forward) > kCosWallAhead; });
+}
+
+std::optional<Vec3> TowardLowerTop(Vec3 feet, Vec3 wallNormal, float radius) {
+  const Vec3 out = Normalize(WithY(wallNormal, 0));
+  if (out == kZero) return std::nullopt;
+  const Vec3 along = Cross(kUp, out);
+  // Well above any wall that an agent could lead onto; where one stands higher, the rays start
+  // inside it and meet the ground, and both ways are alike.
+  const float lift = kTopLift;
+  const auto top = [&](float side) {
+    const Vec3 probe = feet - out * (radius + kTopDepth) + along * (side * kTopReach);
+    const auto hit = Physics::Raycast(probe + kUp * lift, kDown, 2 * lift,
+                                      {kBackgroundLayers, Physics::Triggers::Ignore});
+    return hit ? hit->point.y : feet.y - lift;
+  };
+  const float left = top(-1);
+  const float right = top(1);
+  if (std::abs(left - right) < kLowerTop) return std::nullopt;
+  return left < right ? -along : along;
 }
 
 std::optional<Vec3> CombinedNormal(std::span<const Vec3> wallNormals) {

@@ -20,6 +20,9 @@ bool IsWallAhead(std::span<const Vec3> wallNormals, Vec3 forward);
 std::optional<Vec3> CombinedNormal(std::span<const Vec3> wallNormals);
 // Shortens the step so that a walker of that radius stops at a wall.
 Vec3 ShortenAtWall(Vec3 from, Vec3 step, float radius);
+// For a walker of that radius against a low wall, such as a ramp's side: the way along the wall to
+// where its top is lower, if one way is.
+std::optional<Vec3> TowardLowerTop(Vec3 feet, Vec3 wallNormal, float radius);
 
 // Adds the object's conveyor once, if it has one that carries this walker.
 void ListBelt(std::vector<Ref<AcBeltConveyor>>& belts, SceneObject& touched,
