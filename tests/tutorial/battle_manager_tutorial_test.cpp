@@ -2432,6 +2432,8 @@ TEST_F(TutorialBattleTest, TheLastBattleBegunOnEveryLandIsWonByTakingThemAllAgai
       const Ref<SceneObject> base =
           AcBattleController::GetRespawnPoint(static_cast<int>(EGroupId::Red), info->groupIndex);
       other->Warp(base->Position(), false);
+      // It stands there, as a lesson holds an enemy, rather than walk on to where it was going.
+      other->Object().AddComponent<AcBattleHeroMoveToPosition>().TargetPosition = base->Position();
       // One that was taking a land takes it no more from there.
       AcBattleController::LeaveEnteredBattleObjectArea(other);
     }

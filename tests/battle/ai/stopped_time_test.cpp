@@ -90,9 +90,11 @@ TEST_F(BotsUnderTheStop, TakeNoDecisionAndSendNoInputWhileTheBattlesTimeIsStoppe
     StepFrames(stop % 8 == 7 ? 300 : 45);
     const std::vector<Doing> after = EveryHerosDoing();
     for (size_t hero = 0; hero < before.size(); ++hero) {
-      // A blow dealt before the stop can land in its first frame: the hero that it staggers lets
-      // go of its held action by its own rules, and the one that dealt it is held to them all.
-      if (Flow().GetAllPlayer().at(hero)->Hero()->IsMidDamage()) continue;
+      // A blow dealt before the stop can land in its first frame: the hero it fells lets its
+      // target go as it dies, and the one it staggers lets go of its held action, each by its own
+      // rules; the one that dealt it is held to them all.
+      const AcBattleHero& body = *Flow().GetAllPlayer().at(hero)->Hero();
+      if (body.IsHpZero() || body.IsMidDamage()) continue;
       EXPECT_EQ(after.at(hero), before.at(hero)) << "stop " << stop << ", hero " << hero;
     }
     AcGameTimer::ResumeTime();
