@@ -487,8 +487,9 @@ TEST_F(TutorialBattleTest, TheAttackLessonOpensTheWhiteCoverOnceItsDummyStands) 
   EXPECT_TRUE(cover.IsOpened());
   // The frames of 1/30 s that the cover stood closed: the lesson's template and its dummy's hero
   // were loaded over the move lesson's last window, and what is left is placing them. Loading them
-  // under the cover kept it closed 11, and the hero's cut-ins waited for one after another 8.
-  EXPECT_LE(coveredFrames, 7);
+  // under the cover kept it closed 11, the hero's cut-ins waited for one after another 8, and
+  // looked for in the frame after they came 7.
+  EXPECT_LE(coveredFrames, 6);
   // The dummy's two seconds, whole, before the first window.
   EXPECT_GE(framesWithTheDummy, 60);
 }
@@ -607,11 +608,12 @@ TEST_F(TutorialBattleTest, TheTeamLessonOpensTheWhiteCoverOnItsBotsLoadedAhead) 
   }
   ASSERT_TRUE(drive::FindObject("TutorialWindowTop(Clone)"));
   EXPECT_EQ(heroesAtTheOpening, 6);
-  // Five bots placed one at a time, three frames each: the frame in which the battle HUD hands
-  // their cut-ins over from memory, the factory's and the battle manager's. Loading them too under
-  // the cover took 31; waiting for each cut-in in turn, and the lesson looking for each bot a frame
-  // after it came, five frames a bot, 28.
-  EXPECT_LE(coveredFrames, 18);
+  // Five bots placed one at a time, two frames each: the frame in which the battle HUD hands their
+  // cut-ins over from memory, at whose end the factory finds them, and the battle manager's.
+  // Loading them too under the cover took 31; waiting for each cut-in in turn, and the lesson
+  // looking for each bot a frame after it came, five frames a bot, 28; the factory looking for the
+  // cut-ins in the frame after they came, 18.
+  EXPECT_LE(coveredFrames, 13);
 }
 
 // The land lesson ends with the white cover, and the capture lesson's dummy, whose hero the attack
@@ -628,8 +630,9 @@ TEST_F(TutorialBattleTest, TheCaptureLessonOpensTheWhiteCoverOnceItsDummyIsPlace
   }
   EXPECT_TRUE(cover.IsOpened());
   EXPECT_EQ(Flow().GetAllPlayer().size(), 2);
-  // Frames of 1/30 s; with the dummy's cut-ins waited for one after another, 10.
-  EXPECT_LE(coveredFrames, 9);
+  // Frames of 1/30 s; with the dummy's cut-ins waited for one after another, 10; looked for in the
+  // frame after they came, 9.
+  EXPECT_LE(coveredFrames, 8);
 }
 
 // A window that stays up while the player plays, its OK hidden until the lesson's task is done,
@@ -2693,8 +2696,10 @@ struct AutoplayRoad {
   const char* until = nullptr;
   // Frames after a box shows that the button is tapped.
   int switchLate = 5;
-  // Whether the hero's bot swings under the card lesson's last box, as a newcomer met it.
-  bool swingsAtTheLastCardBox = false;
+  // The part of its swing's clip that the hero's bot has played, at least and less than, under the
+  // card lesson's last box, as a newcomer met it; none asked where both are 0.
+  float swingFrom = 0;
+  float swingTo = 0;
 };
 
 class TutorialAutoplayRoadLong : public TutorialBattleTest,
@@ -2736,7 +2741,7 @@ TEST_P(TutorialAutoplayRoadLong, EveryLessonAnswersAndTheRoadComesHome) {
   std::string shown;
   int shownFrames = 0;
   int stoppedFrames = 0;
-  bool swungAtTheLastCardBox = false;
+  std::optional<float> swungAtTheLastCardBox;
   const auto inTheLastBattle = [&] {
     return shown.starts_with("Hold as many lands") && shownFrames > kReadFrames;
   };
@@ -2756,7 +2761,8 @@ TEST_P(TutorialAutoplayRoadLong, EveryLessonAnswersAndTheRoadComesHome) {
     }
     const SceneObject* ok = drive::FindObject("TutorialWindowTop(Clone)/Frame/Buttons/Ok");
     const bool isLast = shown.starts_with("From now on all four cards");
-    if (isLast && shownFrames == kReadFrames) swungAtTheLastCardBox = hero.Hero()->IsAttacking();
+    if (isLast && shownFrames == kReadFrames && hero.Hero()->IsAttacking())
+      swungAtTheLastCardBox = hero.Hero()->GetAnimatonNormalizedTime();
     if (ok && ok->IsActive() && shownFrames == kReadFrames + (isLast ? road.lastOkLate : 0)) {
       Run({"tap TutorialWindowTop(Clone)/Frame/Buttons/Ok"});
     }
@@ -2772,20 +2778,26 @@ TEST_P(TutorialAutoplayRoadLong, EveryLessonAnswersAndTheRoadComesHome) {
   ASSERT_TRUE(inTheLastBattle()) << "at \"" << shown << "\"";
   EXPECT_EQ(nextSwitch, road.switchedAt.size())
       << "the autoplay button was not tapped at every box";
-  if (road.swingsAtTheLastCardBox) EXPECT_TRUE(swungAtTheLastCardBox);
+  if (road.swingTo > 0) {
+    ASSERT_TRUE(swungAtTheLastCardBox) << "the bot was in no swing under the last card box";
+    EXPECT_GE(*swungAtTheLastCardBox, road.swingFrom);
+    EXPECT_LT(*swungAtTheLastCardBox, road.swingTo);
+  }
   PlayFirstRunFrom("wait-end 120", road.until);
 }
 
 const AutoplayRoad kAutoplayRoads[] = {
-    // The newcomer's road, the bot two thirds, a quarter and once round and a little into its
-    // swing under the card lesson's last box.
-    {"OnFromTheLevels", {"Fight beside"}, 0, nullptr, 4, true},
-    {"OnFromTheLevelsTheLastCardBoxLater", {"Fight beside"}, 8, "wait-scene Main 60", 4, true},
-    {"OnFromTheLevelsEarlyInTheSwing", {"Fight beside"}, 0, "wait-scene Main 60", 18, true},
-    {"OnFromTheLevelsLateInTheSwing", {"Fight beside"}, 0, "wait-scene Main 60", 12, true},
+    // The newcomer's road, the bot in its swing under the card lesson's last box, its box tapped
+    // then and later; then the bot early and late in the swing.
+    {"OnFromTheLevels", {"Fight beside"}, 0, nullptr, 14, 0, 1},
+    {"OnFromTheLevelsTheLastCardBoxLater", {"Fight beside"}, 8, "wait-scene Main 60", 14, 0, 1},
+    {"OnFromTheLevelsEarlyInTheSwing", {"Fight beside"}, 0, "wait-scene Main 60", 19, 0, 0.5f},
+    {"OnFromTheLevelsLateInTheSwing", {"Fight beside"}, 0, "wait-scene Main 60", 18, 0.5f, 1},
     {"OnInTheCardLesson", {"Walk up to an enemy", "Drag the first card"}, 0, "wait-end 120"},
-    {"OnAtTheCardsDrag", {"Drag the first card", "Take lands"}, 0, "wait-end 120"},
-    {"OnInTheHeroSkillLesson", {"Take lands", "The gauge is full"}, 0, "wait-end 120"},
+    // The team may hold its three lands as the card lesson ends: the "Take lands" box then shows
+    // for a frame, and the button is tapped in the frame that it shows.
+    {"OnAtTheCardsDrag", {"Drag the first card", "Take lands"}, 0, "wait-end 120", 0},
+    {"OnInTheHeroSkillLesson", {"Take lands", "The gauge is full"}, 0, "wait-end 120", 0},
     {"OnAtTheHeroSkillsDrag", {"The gauge is full", "Hold as many lands"}, 0, "wait-scene Main 60"},
     {"OnInTheLastBattle", {"Hold as many lands"}, 0, "wait-scene Main 60"},
 };

@@ -1,5 +1,7 @@
 #include <array>
 #include <limits>
+#include <map>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/battle_player_score.h"
 #include "battle/presentation/hero_outline.h"
+#include "battle/presentation/screen_clearance.h"
 #include "battle/results/chat/battle_gui_chat.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
@@ -932,27 +935,40 @@ TEST_F(BotBattleLabelsTest, NumbersGiveWayToThePlatesAndNumbersThatComeOntoThem)
 
 // Five heroes huddle by a land on stage 1, their plates stacked over the own hero's, and a number
 // that a plate comes onto finds no place within its reach clear of them all: it goes to where it
-// lies on the fewest. Where it stayed, numbers at half strength lay on a plate in 7 frames of this
-// battle; at the fewest, in 2.
+// lies on the fewest. Where it stayed, numbers at half strength lay on a plate in 7 frames of the
+// battle that this test first played; at the fewest, in 2.
 TEST_F(BotBattleLabelsTest, NumbersInAHuddleOfPlatesLieOnTheFewest) {
-  Play(12 * 7919, {1, 3, 1, 1, 2}, 1);
+  Play(23 * 7919, {1, 3, 1, 1, 2}, 1);
   int shownFrames = 0;
   int onAPlate = 0;
+  // Frames in which a number had no place within its reach clear of the plates.
+  int huddled = 0;
   while (!Flow().IsGameEnded()) {
     StepFrames();
+    const std::vector<Rect> plates = PlateBoxes();
     std::vector<std::vector<Rect>> numbers;
+    bool inAHuddle = false;
     for (const AcBattleGuiPlayerDamage* number : FindComponents<AcBattleGuiPlayerDamage>()) {
       const auto* fade = number->Object().GetComponentInChildren<AlphaTween>();
-      if (number->IsShown() && fade && fade->Value() >= 0.5f)
-        numbers.push_back(WordBoxes(number->Object()));
+      if (!number->IsShown() || !fade || fade->Value() < 0.5f) continue;
+      numbers.push_back(WordBoxes(number->Object()));
+      const UiRect& space = UiRect::Of(*number->Object().Parent());
+      const std::vector<Rect> platesThere = ScreenClearance::FromScreen(space, plates);
+      for (const Rect& words : numbers.back()) {
+        const std::optional<Rect> box = ScreenClearance::FromScreen(space, words);
+        inAHuddle = inAHuddle ||
+                    (box && !ScreenClearance::NearestClearMove(*box, Vec2(0), platesThere, {},
+                                                               ScreenClearance::kGiveWayReach));
+      }
     }
     if (numbers.empty()) continue;
     ++shownFrames;
-    const std::vector<Rect> plates = PlateBoxes();
+    huddled += inAHuddle;
     onAPlate += std::ranges::any_of(numbers,
                                     [&](const auto& words) { return Meetings(words, plates) > 0; });
   }
   EXPECT_GT(shownFrames, 600);
+  EXPECT_GT(huddled, 0) << "the plates never huddled round a number";
   EXPECT_LE(onAPlate, 2) << "frames in which a number still at half strength lay on a plate";
 }
 
@@ -960,13 +976,17 @@ TEST_F(BotBattleLabelsTest, NumbersInAHuddleOfPlatesLieOnTheFewest) {
 // that come onto a text as it rises, after it started clear of them, find it gone off them; and a
 // text that its pool has just made stands over its hero from its first frame.
 TEST_F(BotBattleLabelsTest, BuffTextsGiveWayToThePlatesAndNumbersThatComeOntoThem) {
-  Play(5, {2, 3, 2, 3, 4});
+  Play(4, {2, 3, 2, 3, 4});
   const int kinds[] = {MASTER_CARD_ID::SKILL_UP_DEFENCE, MASTER_CARD_ID::SKILL_DOWN_SPEED,
                        MASTER_CARD_ID::SKILL_UP_ATTACK};
   int shownFrames = 0;
   int onAPlate = 0;
   int onANumber = 0;
   int offTheirHero = 0;
+  // Each text's start and strength in the frame before: a start that moves while the text goes on
+  // fading is a give-way.
+  std::map<const AcBattleGuiBuffDebuffPopup*, std::pair<Vec2, float>> before;
+  int givenWay = 0;
   for (int frame = 0; !Flow().IsGameEnded(); ++frame) {
     if (frame % 15 == 0) {
       const auto& heroes = Flow().GetAllPlayer();
@@ -993,6 +1013,12 @@ TEST_F(BotBattleLabelsTest, BuffTextsGiveWayToThePlatesAndNumbersThatComeOntoThe
       UiText& text = *popup->GetComponentInChildren<UiText>();
       const Rect words = GlyphBox(text);
       const AlphaTween* fade = text.Object().GetComponent<AlphaTween>();
+      if (const auto* rise = popup->GetComponentInChildren<AnchoredPositionTween>(); rise && fade) {
+        const auto last = before.find(popup);
+        givenWay += last != before.end() && rise->from != last->second.first &&
+                    fade->Value() <= last->second.second;
+        before[popup] = {rise->from, fade->Value()};
+      }
       if (fade && fade->Value() >= 0.5f && IsWholeOnTheScreen(words)) {
         onPlate = onPlate || Meetings({words}, plates) > 0;
         onNumber = onNumber || Meetings({words}, numbers) > 0;
@@ -1007,6 +1033,7 @@ TEST_F(BotBattleLabelsTest, BuffTextsGiveWayToThePlatesAndNumbersThatComeOntoThe
     offTheirHero += off;
   }
   EXPECT_GT(shownFrames, 1500);
+  EXPECT_GT(givenWay, 100) << "moves of a text out of the way of a plate or a number";
   EXPECT_EQ(onAPlate, 0) << "frames in which a text still at half strength lay on a plate";
   EXPECT_EQ(onANumber, 0) << "frames in which such a text lay on such a number";
   EXPECT_EQ(offTheirHero, 0) << "frames in which a text stood off where its hero is drawn";

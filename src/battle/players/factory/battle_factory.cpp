@@ -184,8 +184,11 @@ Routine AcBattleFactory::StateLoadHeroResources(Ptr<structure::Player> player,
   LoadCardImage(player->battleDeckInfo, flag(1));
   Notices().cutInSpriteWanted.Emit(false, shortName, costumeNo, flag(2));
   Notices().cutInSpriteWanted.Emit(true, shortName, costumeNo, flag(3));
-  co_await Until([done] { return std::ranges::all_of(*done, std::identity()); },
-                 "a hero's camera clips, card images and cut-in images");
+  // Looked at as the frame ends, after the frame's timers: a picture that memory hands over a
+  // frame after it is asked for then counts in the frame it comes, not in the next.
+  Until loaded([done] { return std::ranges::all_of(*done, std::identity()); },
+               "a hero's camera clips, card images and cut-in images");
+  while (!loaded.IsOver()) co_await EndOfFrame();
 }
 
 Routine AcBattleFactory::StatePrepareModel(Ref<AcBattleHeroControl> control, int costumeNo,
