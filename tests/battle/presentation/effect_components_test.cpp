@@ -16,6 +16,7 @@
 #include "battle/presentation/effects/spline_movers.h"
 #include "battle/presentation/effects/team_materials.h"
 #include "battle/presentation/effects/toggles.h"
+#include "battle/presentation/hero/effect_maker.h"
 #include "battle/presentation/hero/spring_bone.h"
 #include "battle/presentation/hero/target_face_info.h"
 #include "battle/presentation/hero_face_texture_controller.h"
@@ -699,6 +700,24 @@ TEST_F(EffectComponentsTest, ACachedParticleSleepsAfterItsLifeAndPlaysAgainOnRes
   EXPECT_TRUE(spark.IsActiveSelf());
   StepSeconds(2.1f);
   EXPECT_FALSE(spark.IsActiveSelf());
+}
+
+// A cached effect handed out again is the hero's that made what spawns it this time: one that a
+// hero's bomb spawned before and an object of no hero's spawns now is no hero's, and does not leave
+// a close shot with that hero; spawned by the bomb again, it is the hero's again.
+TEST_F(EffectComponentsTest, ACachedEffectTakesTheMakerOfWhatSpawnsItEachTime) {
+  SceneObject& hero = Spawn("name: Hero");
+  SceneObject& bomb = Spawn("name: Bomb");
+  AcEffectMaker::Mark(&bomb, hero);
+  SceneObject& stageObject = Spawn("name: StageObject");
+  SceneObject& effect = Spawn("name: Effect");
+  AcEffectMaker::MarkAs(&effect, bomb);
+  ASSERT_EQ(AcEffectMaker::MakerOf(effect), &hero);
+  AcEffectMaker::MarkAs(&effect, stageObject);
+  EXPECT_EQ(AcEffectMaker::MakerOf(effect), nullptr);
+  AcEffectMaker::MarkAs(&effect, bomb);
+  EXPECT_EQ(AcEffectMaker::MakerOf(effect), &hero);
+  AcEffectMaker::MarkAs(nullptr, bomb);
 }
 
 }  // namespace
