@@ -580,6 +580,7 @@ TEST_F(HudTest, AStunAtTheHeroSkillsReleaseHidesTheBarOnlyWhileItOrTheCloseShotL
       shotFrames += isInShot;
       ASSERT_EQ(AcBattleGuiFooter::IsSlideOut(), isStunned || isInShot) << "frame " << frame;
     }
+    EXPECT_FALSE(AcBattleGuiFooter::IsSlideOut()) << "neither the stun nor the shot ended";
     EXPECT_GT(stunnedFrames, 0);
     EXPECT_EQ(hasBegun, offset > 0);
     EXPECT_EQ(shotFrames > 0, offset > 0);
