@@ -700,6 +700,27 @@ int PlaySolo(RelayBed& bed, const std::string& room, int watcher = 0) {
   return player;
 }
 
+// One who watches a battle as it is played has no hero to hand to the AI either; the player in it
+// is offered the button.
+TEST(OnlineBattle, AWatchedBattleOffersNoAutoplayButton) {
+  RelayBed bed;
+  const int player = PlaySolo(bed, kSoloRoom, 50);
+  const int watcher = bed.AddClient();
+  bed.Send(watcher, std::string("watch 50 ") + kSoloRoom);
+  ASSERT_TRUE(bed.RunUntil([&] { return IsRunning(bed, watcher); }, kStartSeconds));
+  const auto buttons = [&bed](int client) {
+    std::string all;
+    for (const std::string& line : bed.Send(client, "tree Header/Bar/Buttons")) all += line;
+    return all;
+  };
+  EXPECT_THAT(buttons(player), HasSubstr("AutoPlay"));
+  const std::string watched = buttons(watcher);
+  EXPECT_THAT(watched, HasSubstr("Menu"));
+  EXPECT_THAT(watched, testing::Not(HasSubstr("AutoPlay")));
+  bed.Kill(watcher);
+  bed.Kill(player);
+}
+
 // Hero 1 and the bots are the host's, 2 and 3 their players'. Whoever does not drive a hero
 // must have seen each of its actions once, like every other onlooker.
 TEST(OnlineBattleLong, ActionsArriveOnceOverABadLine) {
