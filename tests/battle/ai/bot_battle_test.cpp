@@ -192,7 +192,7 @@ TEST_P(ThrownHeroes, KeepTheirHeadsOverTheirHipsInTheAir) {
 
 // Rosters in which heroes are thrown up, on each stage.
 INSTANTIATE_TEST_SUITE_P(StagesAndRosters, ThrownHeroes,
-                         ::testing::Values(std::tuple(1, 2), std::tuple(2, 2), std::tuple(3, 1),
+                         ::testing::Values(std::tuple(1, 2), std::tuple(2, 2), std::tuple(3, 2),
                                            std::tuple(4, 2)));
 
 void MashButtons() {
