@@ -179,48 +179,64 @@ class CloseShotTest : public BattleTest {
 
 // The own hero's skill brings the camera close among the heroes round it. Those that come before
 // the camera over the hero, or over much of the picture, leave the picture until the shot is over;
-// those beyond the hero stay, and the battle goes on as it would.
+// those beyond the hero stay, and none is drawn and then left out part-way (one was, for the shot's
+// first 22 frames); the battle goes on as it would.
 TEST_F(CloseShotTest, TheOwnHeroSkillsCloseShotLeavesOutTheHeroesBeforeTheCamera) {
-  StartInACrowd();
-  StepSeconds(1);
-  const Vec3 at = Own().Position();
-  const Vec3 ahead = Own().Object().Forward();
-  const Vec3 right = Own().Object().Right();
-  const std::vector<AcBattleHeroControl*> others = Others();
-  for (size_t i = 0; i < others.size(); ++i) {
-    const float angle = 6.2831853f * static_cast<float>(i) / 5.0f + 0.4f;
-    Place(*others[i], at + (ahead * std::cos(angle) + right * std::sin(angle)) * 1.6f);
-  }
-  FireOwnSkill();
-  Camera& view = *App::MainCamera();
-  int shotFrames = 0;
-  int leftOutBeyond = 0;
-  std::vector<bool> wasNearer(others.size(), false);
-  size_t leftOut = 0;
-  Cover most;
-  while (Own().Hero()->IsSpecialAttaking() && shotFrames < 200) {
-    StepFrames();
-    if (!IsInClipShot()) continue;
-    ++shotFrames;
-    const Cover cover = CoverOfTheNearer();
-    most.ofOwn = std::max(most.ofOwn, cover.ofOwn);
-    most.ofView = std::max(most.ofView, cover.ofView);
-    const float own = DepthOf(view, Own().Object());
-    // Left out while it has stood beyond the own hero through the whole shot.
+  {
+    StartInACrowd();
+    StepSeconds(1);
+    const Vec3 at = Own().Position();
+    const Vec3 ahead = Own().Object().Forward();
+    const Vec3 right = Own().Object().Right();
+    const std::vector<AcBattleHeroControl*> others = Others();
     for (size_t i = 0; i < others.size(); ++i) {
-      if (DepthOf(view, others[i]->Object()) < own) wasNearer[i] = true;
-      leftOutBeyond += !wasNearer[i] && AcCloseShotClearance::IsLeftOut(others[i]->Object());
+      const float angle = 6.2831853f * static_cast<float>(i) / 5.0f + 0.4f;
+      Place(*others[i], at + (ahead * std::cos(angle) + right * std::sin(angle)) * 1.6f);
     }
-    leftOut += LeftOutOfView::Of(view) ? LeftOutOfView::Of(view)->Objects().size() : 0;
+    // Long enough for the own hero to have settled among the heroes put round it, as among heroes
+    // that walked there.
+    StepFrames(15);
+    FireOwnSkill();
+    Camera& view = *App::MainCamera();
+    int shotFrames = 0;
+    std::vector<bool> wasNearer(others.size(), false);
+    std::vector<int> outFrames(others.size(), 0);
+    std::vector<int> drawnFrames(others.size(), 0);
+    int popped = 0;
+    size_t leftOut = 0;
+    Cover most;
+    while (Own().Hero()->IsSpecialAttaking() && shotFrames < 200) {
+      StepFrames();
+      if (!IsInClipShot()) continue;
+      ++shotFrames;
+      const Cover cover = CoverOfTheNearer();
+      most.ofOwn = std::max(most.ofOwn, cover.ofOwn);
+      most.ofView = std::max(most.ofView, cover.ofView);
+      const float own = DepthOf(view, Own().Object());
+      // The shot is foreseen from its first frame, and the own hero's own steps in its skill, a
+      // few centimetres, are not: one that comes about level with it counts as coming before it.
+      for (size_t i = 0; i < others.size(); ++i) {
+        if (DepthOf(view, others[i]->Object()) < own + 0.2f) wasNearer[i] = true;
+        const bool isOut = AcCloseShotClearance::IsLeftOut(others[i]->Object());
+        outFrames[i] += isOut;
+        popped += isOut && drawnFrames[i] > 0;
+        drawnFrames[i] += !isOut;
+      }
+      leftOut += LeftOutOfView::Of(view) ? LeftOutOfView::Of(view)->Objects().size() : 0;
+    }
+    // Left out while it stood beyond the own hero through the whole shot.
+    int leftOutBeyond = 0;
+    for (size_t i = 0; i < others.size(); ++i) leftOutBeyond += wasNearer[i] ? 0 : outFrames[i];
+    EXPECT_GT(shotFrames, 20);
+    EXPECT_LT(most.ofOwn, 0.02f);
+    EXPECT_LT(most.ofView, 1.0f / 3);
+    EXPECT_EQ(leftOutBeyond, 0);
+    EXPECT_EQ(popped, 0);
+    EXPECT_GT(leftOut, 0u);
+    ASSERT_TRUE(StepUntil([] { return !Own().Hero()->IsSpecialAttaking(); }, 5));
+    StepFrames();
+    EXPECT_EQ(LeftOutOfView::Of(view), nullptr);
   }
-  EXPECT_GT(shotFrames, 20);
-  EXPECT_LT(most.ofOwn, 0.02f);
-  EXPECT_LT(most.ofView, 1.0f / 3);
-  EXPECT_EQ(leftOutBeyond, 0);
-  EXPECT_GT(leftOut, 0u);
-  ASSERT_TRUE(StepUntil([] { return !Own().Hero()->IsSpecialAttaking(); }, 5));
-  StepFrames();
-  EXPECT_EQ(LeftOutOfView::Of(view), nullptr);
 }
 
 // A mate left out beside the own hero stays out to the shot's last frame: one that came back once
@@ -247,6 +263,58 @@ TEST_F(CloseShotTest, AHeroLeftOutOfTheShotStaysOutToItsEnd) {
   EXPECT_GT(shotFrames, 20);
   EXPECT_GT(outFrames, 0);
   EXPECT_EQ(backFrames, 0);
+}
+
+// No hero is drawn in the shot and then left out of it part-way: a mate beside and behind the own
+// hero filled a third of the picture for the shot's first frames and vanished as the camera swung
+// round to bring it before the hero. Whoever the shot's camera meets on its way is out from the
+// first frame, standing or walking across.
+TEST_F(CloseShotTest, NoHeroDrawnInTheShotIsLeftOutLaterInIt) {
+  struct Case {
+    float degrees;
+    float distance;
+    // The mate's walk through the shot, in metres a second to the own hero's right and ahead.
+    float right = 0;
+    float ahead = 0;
+  };
+  std::vector<Case> cases;
+  for (int degrees = 0; degrees < 360; degrees += 30) {
+    for (const float distance : {0.9f, 1.6f, 2.6f}) {
+      cases.push_back({static_cast<float>(degrees), distance});
+    }
+  }
+  cases.push_back({200, 1.6f, -1.5f, 0});
+  cases.push_back({160, 1.6f, 1.5f, 0});
+  cases.push_back({240, 2.6f, 0, 1.5f});
+  int outFromTheStart = 0;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << test.degrees << " degrees, " << test.distance << " m, walking " << test.right
+                 << " right, " << test.ahead << " ahead");
+    StartWithAMate();
+    PlaceRound(Ally(0), test.degrees, test.distance);
+    const Vec3 walk = Own().Object().Right() * test.right + Own().Object().Forward() * test.ahead;
+    FireOwnSkill();
+    int shotFrames = 0;
+    int drawnFrames = 0;
+    int poppedHere = 0;
+    while (shotFrames < 200) {
+      if (walk != kZero) Ally(0).Hero()->SetVelocity(walk);
+      StepFrames();
+      if (!IsInClipShot()) {
+        if (shotFrames > 0) break;
+        continue;
+      }
+      const bool isOut = AcCloseShotClearance::IsLeftOut(Ally(0).Object());
+      if (shotFrames++ == 0) outFromTheStart += isOut;
+      poppedHere += isOut && drawnFrames > 0;
+      drawnFrames += !isOut;
+    }
+    EXPECT_GT(shotFrames, 20);
+    EXPECT_EQ(poppedHere, 0);
+  }
+  // The table does reach the rule: some placements are left out.
+  EXPECT_GT(outFromTheStart, 0);
 }
 
 // A hero left out takes with it what lies on the ground under it: its shadow, its reach's ring and

@@ -16,8 +16,10 @@ class Camera;
 // the picture or stood over the hero, whose skill the player watches. A hero that comes nearer the
 // camera than the own hero and lies over its outline on the screen, or over a large share of the
 // picture, is left out of the main view until the shot ends, with its plate, numbers, marker on the
-// ground and the effects that it made; heroes that stay beyond the own hero are drawn. Only the
-// picture changes: the battle goes on as it would.
+// ground and the effects that it made; heroes that stay beyond the own hero are drawn. Whether a
+// hero is in the way is decided at the shot's first frame over the whole of its clip, so that none
+// is drawn and then taken out of the picture part-way as the camera swings round to meet it. Only
+// the picture changes: the battle goes on as it would.
 class AcCloseShotClearance final : public Component {
  public:
   static void Describe(Schema<AcCloseShotClearance>& schema);
@@ -42,9 +44,29 @@ class AcCloseShotClearance final : public Component {
   static void AddTheirEffects(std::vector<Ref<SceneObject>>& leftOut);
   void Release();
 
+  // Where the shot's camera stands at a moment of what is left of its clip, and how far ahead of
+  // now that moment lies, in the battle's seconds.
+  struct ShotPose {
+    Vec3 position;
+    Quat rotation;
+    float ahead = 0;
+  };
+  // The poses of the main view over the rest of the clip that the player camera plays, one a frame
+  // of the clip to its end; none while it plays no clip.
+  static std::vector<ShotPose> RestOfTheShot(const Camera& view);
+  // Whether `other` comes into the way anywhere on `path`, standing where it stands or going on
+  // as it and the own hero move now.
+  bool MeetsThePath(const std::vector<ShotPose>& path, const Camera& view,
+                    const AcBattleHeroControl& own, const AcBattleHeroControl& other);
+  // A lens like the main view's that draws nothing, moved along the path.
+  Camera& Probe(const Camera& view);
+
   // The share of the picture that a hero nearer the camera may cover beside the own hero.
   float m_mostShare = 0.25f;
   std::vector<Ref<SceneObject>> m_leftOut;
+  Ref<Camera> m_probe;
+  // The shot's path has been looked along, at its first frame.
+  bool m_hasLookedAhead = false;
 };
 
 }  // namespace varnex

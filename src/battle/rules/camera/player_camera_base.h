@@ -64,6 +64,8 @@ class AcPlayerCameraBase : public AcLateUpdateCamera {
 
   // Camera clips. One that is bound to a hero runs at that hero's speed.
   const Ref<SceneObject>& AnimationTransform() const { return m_AnimTrans; }
+  // The clip that moves the animation transform now, while one bound to a hero plays.
+  const Ptr<ClipState>& PlayingClip() const { return m_playingAnimationState; }
   void PlayCameraAnimation(AcBattleHeroControl* hero, const ClipPlayer* player,
                            std::string_view clipName);
   void SetAnimationTimeSclae(AcBattleHeroControl* hero, const ClipPlayer* player,
